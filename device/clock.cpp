@@ -1,0 +1,26 @@
+#include "device/clock.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+const auto start = std::chrono::steady_clock::now();
+SystemClock system_clock;
+std::atomic<Clock*> current{&system_clock};
+}  // namespace
+
+std::uint64_t SystemClock::NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+void SystemClock::SleepMs(std::uint32_t ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+Clock& TheClock() { return *current.load(); }
+void SetClock(Clock& clock) { current.store(&clock); }
+void ResetClock() { current.store(&system_clock); }

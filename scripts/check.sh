@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test: the whole suite, then the
+# core again under AddressSanitizer + UndefinedBehaviorSanitizer, the threaded link
+# tests under ThreadSanitizer, and the fuzz targets for a short while.
+# Exits non-zero on the first failure.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+jobs=$(nproc)
+
+stage() { printf '\n=== %s ===\n' "$*"; }
+
+stage "sanitizers: address + undefined (core)"
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_CORE_ONLY=ON \
+      -DVANTOR_SANITIZE=address,undefined >/dev/null
+cmake --build build-asan -j"$jobs"
+ctest --test-dir build-asan -L core --output-on-failure -j"$jobs"
+
+stage "sanitizers: thread (threaded link tests)"
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_CORE_ONLY=ON \
+      -DVANTOR_SANITIZE=thread >/dev/null
+cmake --build build-tsan -j"$jobs"
+ctest --test-dir build-tsan -L threaded --output-on-failure --no-tests=ignore
+
+stage "fuzz targets"
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_CORE_ONLY=ON \
+      -DVANTOR_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j"$jobs"
+ctest --test-dir build-fuzz -L fuzz --output-on-failure --no-tests=ignore
+
+stage "full build and tests"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs"
+ctest --test-dir build --output-on-failure -j"$jobs"

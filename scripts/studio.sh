@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the studio.
+# "scripts/studio.sh demo" starts it against the simulated hub instead of a real one.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)"
+if [ "${1:-}" = demo ]; then
+  exec build/bin/vantor_studio_demo
+fi
+exec build/bin/vantor_studio
