@@ -12,13 +12,13 @@ void ResetPalette() {
     color_id = 0;
 }
 
-std::size_t LoadPalette(SlotArray& slots, const std::filesystem::path& file) {
-    return BlockFile(file, slots.data(), sizeof(slots), true);
+std::size_t LoadPalette(SlotArray& palette, const std::filesystem::path& file) {
+    return BlockFile(file, palette.data(), sizeof(palette), true);
 }
 
-bool SavePalette(const SlotArray& slots, const std::filesystem::path& file, std::ostream& err) {
+bool SavePalette(const SlotArray& palette, const std::filesystem::path& file, std::ostream& err) {
     // BlockFile takes one pointer for both directions; a write only reads from it.
-    SlotArray copy = slots;
+    SlotArray copy = palette;
     if (BlockFile(file, copy.data(), sizeof(copy), false) == sizeof(copy)) {
         return true;
     }

@@ -40,19 +40,19 @@ extern int color_id;
 
 // Slot 0 black with its cursor at (0, 0), slots 1..13 empty.
 constexpr SlotArray StartupSlots() {
-    SlotArray slots{};
-    for (std::size_t k = 1; k < slots.size(); ++k) {
-        slots[k].empty = 1;
+    SlotArray palette{};
+    for (std::size_t k = 1; k < palette.size(); ++k) {
+        palette[k].empty = 1;
     }
-    return slots;
+    return palette;
 }
 // Puts slot_data and color_id back to their start-up values.
 void ResetPalette();
 
-// Reads the palette file over slots. A short file fills only the first slots; a missing
-// file fills none; bytes beyond the palette are ignored. Returns the bytes read.
-std::size_t LoadPalette(SlotArray& slots, const std::filesystem::path& file);
+// Reads the palette file over palette. A short file fills only the first slots, a missing
+// file none; bytes beyond the 14 slots are ignored. Returns the bytes read.
+std::size_t LoadPalette(SlotArray& palette, const std::filesystem::path& file);
 
-// Writes all of slots to the palette file. When that fails the palette stays as it is in
+// Writes the whole palette to its file. When that fails the palette stays as it is in
 // memory, a line on err says the file was not written, and the result is false.
-bool SavePalette(const SlotArray& slots, const std::filesystem::path& file, std::ostream& err);
+bool SavePalette(const SlotArray& palette, const std::filesystem::path& file, std::ostream& err);
