@@ -21,35 +21,38 @@ bool CanCreateFileIn(const QString& folder) {
     return probe.open();
 }
 
-// The folder the first save will write into: files/ itself, or the folder that will
-// hold it once the save creates it.
-bool CanSaveBeside(const QString& exe_dir) {
-    const QString files = QDir(exe_dir).filePath(QStringLiteral("files"));
-    if (QFileInfo::exists(files)) {
-        return CanCreateFileIn(files);
-    }
-    return CanCreateFileIn(exe_dir);
-}
-
 std::filesystem::path ToPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
+QString FileIn(const QString& dir) {
+    return QDir(dir).filePath(QString::fromUtf8(kPaletteFileName));
+}
+
 }  // namespace
 
-std::filesystem::path PaletteFile(const QString& exe_dir, const QString& data_dir) {
-    const QString name = QString::fromUtf8(kPaletteFileName);
-    const QString beside = QDir(exe_dir).filePath(name);
-    if (CanSaveBeside(exe_dir)) {
-        return ToPath(beside);
-    }
-    const QString own = QDir(data_dir).filePath(name);
-    if (!QFileInfo::exists(own) && QFileInfo(beside).isFile()) {
-        QDir().mkpath(QFileInfo(own).absolutePath());
+bool CanSavePaletteBeside(const QString& exe_dir) {
+    // The first save creates files/ when it is missing, so then the executable's own
+    // folder must take it.
+    const QString files = QFileInfo(FileIn(exe_dir)).path();
+    return QFileInfo::exists(files) ? CanCreateFileIn(files) : CanCreateFileIn(exe_dir);
+}
+
+std::filesystem::path OwnPaletteFile(const QString& data_dir, const QString& shipped) {
+    const QString own = FileIn(data_dir);
+    if (!QFileInfo::exists(own) && QFileInfo(shipped).isFile()) {
         // Without the copy the user starts from the start-up palette, which still works.
-        QFile::copy(beside, own);
+        QDir().mkpath(QFileInfo(own).path());
+        QFile::copy(shipped, own);
     }
     return ToPath(own);
+}
+
+std::filesystem::path PaletteFile(const QString& exe_dir, const QString& data_dir) {
+    if (CanSavePaletteBeside(exe_dir)) {
+        return ToPath(FileIn(exe_dir));
+    }
+    return OwnPaletteFile(data_dir, FileIn(exe_dir));
 }
 
 std::filesystem::path PaletteFile() {
