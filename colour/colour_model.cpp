@@ -1,6 +1,5 @@
 #include "colour/colour_model.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -51,10 +50,7 @@ void HSV2Location(std::int32_t H, std::int32_t S, double& x, double& y) {
     // The cursor's distance from the centre moves in whole pixels.
     const double reach = static_cast<double>(std::int64_t{S} * 75 / 100);
     y = kCentre - std::sin(H * kPi * 2 / 360) * reach;
-    // Rounding can leave the square a hair below zero on the vertical axis, where the
-    // true value is exactly zero.
-    const double across =
-        std::sqrt(std::max(0.0, reach * reach - (y - kCentre) * (y - kCentre)));
+    const double across = std::sqrt(reach * reach - (y - kCentre) * (y - kCentre));
     x = (H >= 91 && H <= 269) ? kCentre - across : kCentre + across;
 }
 
@@ -73,8 +69,7 @@ void Location2HSV(double& x, double& y, double& H, double& S) {
         S = 0;
         return;
     }
-    // A point pulled onto the rim can land a rounding step beyond it.
-    const double a = std::asin(std::clamp(dy / d, -1.0, 1.0)) * 360 * 0.5 / kPi + 180;
+    const double a = std::asin(dy / d) * 360 * 0.5 / kPi + 180;
     if (x <= kCentre) {
         H = a;
     } else if (y < kCentre) {

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <iosfwd>
+#include <iostream>
 
 #include "colour/led_data.h"
 
@@ -55,4 +55,5 @@ std::size_t LoadPalette(SlotArray& palette, const std::filesystem::path& file);
 
 // Writes the whole palette to its file. When that fails the palette stays as it is in
 // memory, a line on err says the file was not written, and the result is false.
-bool SavePalette(const SlotArray& palette, const std::filesystem::path& file, std::ostream& err);
+bool SavePalette(const SlotArray& palette, const std::filesystem::path& file,
+                 std::ostream& err = std::cerr);

@@ -178,6 +178,21 @@ TEST(Location2HSV, PointsOutsideTheRimArePulledOntoItAlongTheirDirection) {
     }
 }
 
+TEST(Location2HSV, EveryPointerPositionGivesAColourOnTheWheel) {
+    // Dragging goes anywhere on the screen; the result must never be NaN, which the
+    // callers' truncation to integers cannot take. The grid crosses both axes and both
+    // diagonals through the centre, where the rim is reached exactly.
+    for (double px = -1000; px <= 1000; px += 5) {
+        for (double py = -1000; py <= 1000; py += 5) {
+            double x = px, y = py, hue = 0, sat = 0;
+            Location2HSV(x, y, hue, sat);
+            ASSERT_TRUE(hue >= 0 && hue < 360) << px << "," << py << " hue " << hue;
+            ASSERT_TRUE(sat >= 0 && sat <= 100 + 1e-9) << px << "," << py << " sat " << sat;
+            ASSERT_LE(std::hypot(x - 75, y - 75), 75 + 1e-9);
+        }
+    }
+}
+
 // The wheel must hand back the colour it was given: the cursor placed for (h, s) reads
 // as (h, s) again, to within the one pixel the placement truncates.
 TEST(WheelRoundTrip, EveryHueAndSaturationComesBack) {
