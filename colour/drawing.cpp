@@ -24,14 +24,18 @@ QPen CentredPen(const QColor& color, int width) {
     return pen;
 }
 
+// A pen wider than half the picture leaves a box of no size: nothing to draw, where a
+// negative box would otherwise be flipped into a disc.
 void FillDisc(QPainter& painter, const QRectF& box, const QColor& color) {
+    if (box.width() <= 0) {
+        return;
+    }
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     painter.drawEllipse(box);
 }
 
 void StrokeCircle(QPainter& painter, const QRectF& box, int width, const QColor& color) {
-    // A pen as wide as the picture leaves no circle to stroke.
     if (box.width() <= 0) {
         return;
     }
