@@ -1,5 +1,6 @@
 #include "assets/app_icon.h"
 
+#include <QBuffer>
 #include <QLinearGradient>
 #include <QtEndian>
 
@@ -57,6 +58,15 @@ QByteArray IconBitmap(const QImage& picture) {
   return out;
 }
 
+// Large entries are stored as PNG, as desktops expect and to keep the file small.
+QByteArray PngEntry(const QImage& image) {
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  image.convertToFormat(QImage::Format_ARGB32).save(&buffer, "PNG");
+  return png;
+}
+
 }  // namespace
 
 QImage AppIcon(int size) {
@@ -75,7 +85,10 @@ QImage AppIcon(int size) {
     painter.drawPath(RoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), s * 0.2));
     painter.setPen(Qt::NoPen);
   }
-  PaintEmblem(painter, QPointF(s / 2, s / 2), s * 0.32, kAmber);
+  const double r = s * 0.32;
+  PaintEmblem(painter, QPointF(s / 2, s / 2), r, kAmber);
+  // The straight-ahead mark racing wheels carry at the top of the rim.
+  painter.fillRect(QRectF(s / 2 - r * 0.09, s / 2 - r, r * 0.18, r * 0.2), Qt::white);
   return image;
 }
 
@@ -86,7 +99,7 @@ QByteArray IconFile(const std::vector<QImage>& sizes) {
   Append16(out, static_cast<quint16>(sizes.size()));
   std::vector<QByteArray> bitmaps;
   for (const QImage& image : sizes) {
-    bitmaps.push_back(IconBitmap(image));
+    bitmaps.push_back(image.width() >= 256 ? PngEntry(image) : IconBitmap(image));
   }
   quint32 offset = static_cast<quint32>(6 + 16 * sizes.size());
   for (std::size_t i = 0; i < sizes.size(); ++i) {

@@ -11,8 +11,8 @@ namespace pictures {
 // The emblem on a rounded dark tile, size x size.
 QImage AppIcon(int size);
 
-// An icon file (.ico) holding each picture as an uncompressed 32-bit entry with its
-// transparency mask; pictures up to 256 x 256.
+// An icon file (.ico) holding each picture: 32-bit bitmaps with their transparency
+// masks, and PNG for the 256 x 256 entry; pictures up to 256 x 256.
 QByteArray IconFile(const std::vector<QImage>& sizes);
 
 }  // namespace pictures

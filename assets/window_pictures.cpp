@@ -106,7 +106,7 @@ QImage Connecting() {
 
   // The cable from the hub's chin to a plug that points at the message.
   const QPointF chin = hub_origin + QPointF(380, 394);
-  const QPointF plug(852, kConnectingText.top() + 28);
+  const QPointF plug(840, kConnectingText.top() + 28);
   QPainterPath cable;
   cable.moveTo(chin);
   cable.cubicTo(chin + QPointF(0, 90), plug + QPointF(-260, 0), plug + QPointF(-26, 0));
