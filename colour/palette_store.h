@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "colour/led_data.h"
+#include "image/flash.h"
 
 #pragma pack(push, 1)
 struct Sslot {
