@@ -52,7 +52,7 @@ void PaintBody(QPainter& painter) {
 }
 
 void PaintGrip(QPainter& painter, const QRectF& key, bool left) {
-  const QRectF grip = key.adjusted(6, 5, -6, -5);
+  const QRectF grip = key.adjusted(8, 5, -8, -5);
   const QPainterPath shape = RoundedRect(grip, 34);
   // Rubber: dark, rounded towards its edges.
   QLinearGradient rubber(grip.topLeft(), grip.topRight());
