@@ -51,8 +51,7 @@ void PaintCard(QPainter& painter, const QRectF& rect) {
 
 // Every pixel fully opaque: nothing of these pictures may let the desktop through.
 QImage Opaque(const QImage& image) {
-  QImage out = image.convertToFormat(QImage::Format_RGB32);
-  return out.convertToFormat(QImage::Format_ARGB32);
+  return image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace
