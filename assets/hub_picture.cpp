@@ -263,7 +263,7 @@ void PaintHub(QPainter& painter) {
   for (const QPointF& c : kRotarySwitches) {
     PaintRotarySwitch(painter, c);
   }
-  for (const QPointF& c : {QPointF(122, 118), QPointF(122, 214), QPointF(280, 376)}) {
+  for (const QPointF& c : {QPointF(122, 118), QPointF(122, 214), QPointF(298, 379)}) {
     PaintScrew(painter, c);
     PaintScrew(painter, Mirror(c));
   }

@@ -131,7 +131,7 @@ QImage Connecting() {
     painter.drawEllipse(c, 3.5, 3.5);
   }
   // A short accent rule beside the message.
-  painter.fillRect(QRectF(kConnectingText.left() - 16, kConnectingText.top() + 6, 3, 82), kAmber);
+  painter.fillRect(QRectF(kConnectingText.left() - 16, kConnectingText.top() + 6, 3, 96), kAmber);
   return Opaque(image);
 }
 
