@@ -1,0 +1,14 @@
+#pragma once
+// The rules of the digit-only text box, kept apart from the widget so they can be
+// checked directly.
+#include <QString>
+
+// Whether a key press may reach the text of a digit box: digits, backspace, delete, keys that
+// type nothing (arrows, Delete, Home) and shortcut chords (copy, paste, select all).
+// Every other typed character, Enter and minus included, is dropped.
+bool IsAcceptedKey(int key, const QString& typed, bool shortcut);
+
+// The text a digit box shows after a key release. A whole signed 16-bit number
+// (surrounding white space and one leading sign allowed) becomes its plain decimal
+// form; a number beyond that range becomes "0"; anything else keeps only its digits.
+QString NormaliseDigits(const QString& text);

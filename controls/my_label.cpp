@@ -1,0 +1,162 @@
+#include "controls/my_label.h"
+
+#include "controls/picture.h"
+
+#include <QFontMetricsF>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+
+namespace {
+// Multi-line text laid out from the top-left corner, never wrapped.
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
+}  // namespace
+
+MyLabel::MyLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    setGeometry(0, 0, 100, 23);
+    // Hover moves reach the handlers without a held button, as the wheel cursor needs.
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // A label made after its parent was shown appears like one made before.
+    if (parent)
+        show();
+}
+
+void MyLabel::SetImage(const QPixmap& picture)
+{
+    image_ = picture;
+    update();
+}
+
+void MyLabel::SetImage(const QString& file)
+{
+    SetImage(LoadPicture(file));
+}
+
+void MyLabel::SetBackColor(const QColor& colour)
+{
+    back_colour_ = colour;
+    update();
+}
+
+void MyLabel::SetForeColor(const QColor& colour)
+{
+    fore_colour_ = colour;
+    update();
+}
+
+void MyLabel::SetAutoSize(bool on)
+{
+    auto_size_ = on;
+    FitText();
+}
+
+void MyLabel::setText(const QString& text)
+{
+    QLabel::setText(text);
+    FitText();
+}
+
+void MyLabel::FitText()
+{
+    if (!auto_size_)
+        return;
+    const QRectF box = QFontMetricsF(font()).boundingRect(QRectF(0, 0, 1e6, 1e6), kTextFlags, text());
+    resize(static_cast<int>(std::ceil(box.width())), static_cast<int>(std::ceil(box.height())));
+}
+
+void MyLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (back_colour_.alpha() != 0)
+        painter.fillRect(rect(), back_colour_);
+    if (!image_.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), image_);
+    }
+    if (!text().isEmpty()) {
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(font());
+        painter.setPen(fore_colour_);
+        // The alignment setting is ignored on purpose: screens place their texts by the
+        // top-left corner of the label.
+        painter.drawText(QRectF(rect()), kTextFlags, text());
+    }
+}
+
+void MyLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        FitText();
+    QLabel::changeEvent(event);
+}
+
+// Mouse events are always accepted: a press on a label belongs to that label and never
+// reaches the label underneath, so a child never drags or clicks its parent.
+void MyLabel::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = true;
+    event->accept();
+    emit MouseDown(this, event);
+}
+
+void MyLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const bool click = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = event->buttons() != Qt::NoButton && pressed_;
+    // Focus first, so that a button-up handler that moves the focus has the last word.
+    // Named labels (elements of a row) leave the focus alone: an open panel that closes
+    // on focus loss stays open while its own elements are clicked.
+    if (click && objectName().isEmpty())
+        setFocus(Qt::MouseFocusReason);
+    emit MouseUp(this, event);
+}
+
+void MyLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit MouseMove(this, event);
+}
+
+void MyLabel::enterEvent(QEnterEvent* event)
+{
+    emit MouseEnter(this, event);
+}
+
+void MyLabel::leaveEvent(QEvent* event)
+{
+    emit MouseLeave(this, event);
+}
+
+void MyLabel::wheelEvent(QWheelEvent* event)
+{
+    // An unbound label passes the wheel on to its parent, so a handler on a list's base
+    // also hears turns made over the list's rows.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&MyLabel::MouseWheel))) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit MouseWheel(this, event);
+}
+
+void MyLabel::keyPressEvent(QKeyEvent* event)
+{
+    emit KeyDown(this, event);
+}
+
+void MyLabel::keyReleaseEvent(QKeyEvent* event)
+{
+    emit KeyUp(this, event);
+}
+
+void MyLabel::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    emit LostFocus(this, event);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The building block of every screen: text, picture tile, button, swatch, panel
+// background and hot area. It draws its own text from the top-left corner and hands
+// every mouse, key and focus event to the handlers bound to its signals together
+// with itself, so one handler can serve a whole row of labels by reading the sender's
+// name (see sender_name.h).
+#include <QColor>
+#include <QLabel>
+#include <QPixmap>
+
+class MyLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit MyLabel(QWidget* parent = nullptr);
+
+    // Drawn stretched over the whole label, after the back colour.
+    void SetImage(const QPixmap& picture);
+    // Loads images/<file> through LoadPicture.
+    void SetImage(const QString& file);
+    const QPixmap& Image() const { return image_; }
+
+    void SetBackColor(const QColor& colour);
+    QColor BackColor() const { return back_colour_; }
+    void SetForeColor(const QColor& colour);
+    QColor ForeColor() const { return fore_colour_; }
+
+    // With auto-size on, every text or font change sizes the label to its text.
+    void SetAutoSize(bool on);
+    bool AutoSize() const { return auto_size_; }
+    // Hides QLabel::setText so that auto-size follows the text; call it through a
+    // MyLabel pointer.
+    void setText(const QString& text);
+
+signals:
+    void MouseDown(QWidget* sender, QMouseEvent* event);
+    void MouseUp(QWidget* sender, QMouseEvent* event);
+    void MouseMove(QWidget* sender, QMouseEvent* event);
+    void MouseEnter(QWidget* sender, QEvent* event);
+    void MouseLeave(QWidget* sender, QEvent* event);
+    void MouseWheel(QWidget* sender, QWheelEvent* event);
+    void KeyDown(QWidget* sender, QKeyEvent* event);
+    void KeyUp(QWidget* sender, QKeyEvent* event);
+    void LostFocus(QWidget* sender, QFocusEvent* event);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void FitText();
+
+    QPixmap image_;
+    QColor back_colour_{Qt::transparent};
+    QColor fore_colour_{Qt::white};
+    bool auto_size_ = false;
+    bool pressed_ = false;
+};

@@ -1,0 +1,206 @@
+#include "device/vantor.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "device/clock.h"
+#include "device/discovery.h"
+
+CVantor vantor{flash};
+
+CVantor::CVantor(SVantor_Flash& image) : image_(image) {}
+
+bool CVantor::GetVantorHandle()
+{
+    std::lock_guard io(io_mutex_);
+    std::int32_t found_rev = rev;
+    const int found = GetHandle(TheTransport(), kVantorVendor, kVantorProduct, found_rev, handle);
+    rev = found_rev;
+    return found == 1;
+}
+
+void CVantor::Discover()
+{
+    std::lock_guard io(io_mutex_);
+    std::int32_t found_rev = rev;
+    const bool found = GetHandle(TheTransport(), kVantorVendor, kVantorProduct, found_rev, handle) == 1;
+    rev = found_rev;
+    // connected before opened: whoever sees the link open also sees the new connection.
+    if (found)
+        connected = true;
+    opened = found;
+}
+
+// Called with the I/O mutex held. The handle is closed here rather than left for the
+// next discovery to overwrite.
+void CVantor::Fail()
+{
+    handle.reset();
+    opened = false;
+    connected = false;
+    lost = true;
+}
+
+bool CVantor::Write()
+{
+    std::lock_guard report(report_mutex_);
+    std::array<std::uint8_t, kWireBytes> wire{};
+    std::memcpy(wire.data() + 1, &out_report, kReportBytes);
+
+    ++writers_waiting_;
+    std::unique_lock io(io_mutex_);
+    --writers_waiting_;
+    const int sent = handle ? handle->Write(wire) : -1;
+    const bool ok = sent == static_cast<int>(wire.size());
+    if (!ok)
+        Fail();
+    transferred = static_cast<std::uint32_t>(std::max(sent, 0));
+    io.unlock();
+    io_free_.notify_all();
+    return ok;
+}
+
+bool CVantor::HandedOver() const
+{
+    return takers_.load() > 0 && lease_holder_.load() != std::this_thread::get_id();
+}
+
+CVantor::ReadResult CVantor::ReadReport(std::optional<std::uint32_t> wait_ms)
+{
+    if (HandedOver())
+        return ReadResult::none;
+    std::lock_guard consumer(consumer_mutex_);
+    const std::uint64_t deadline = wait_ms ? TheClock().NowMs() + *wait_ms : 0;
+    for (;;) {
+        if (HandedOver())
+            return ReadResult::none;
+        int slice = kReadSliceMs;
+        if (wait_ms) {
+            const std::uint64_t now = TheClock().NowMs();
+            slice = static_cast<int>(std::min<std::uint64_t>(slice, deadline > now ? deadline - now : 0));
+        }
+        std::array<std::uint8_t, kReportBytes> buffer{};
+        int got = -1;
+        {
+            std::unique_lock io(io_mutex_);
+            io_free_.wait(io, [this] { return writers_waiting_.load() == 0; });
+            if (handle)
+                got = handle->Read(buffer, slice);
+            if (got < 0)
+                Fail();
+        }
+        if (got < 0) {
+            transferred = 0;
+            return ReadResult::failed;
+        }
+        if (got > 0) {
+            // A short report leaves no stale bytes behind; byte 64 never comes from the hub.
+            in_report = HidData_t{};
+            std::memcpy(&in_report, buffer.data(), std::min<std::size_t>(got, kReportBytes));
+            transferred = static_cast<std::uint32_t>(got);
+            return ReadResult::report;
+        }
+        if (wait_ms && slice == 0)
+            return ReadResult::none;
+    }
+}
+
+bool CVantor::Read() { return ReadReport(std::nullopt) == ReadResult::report; }
+
+CVantor::ReadResult CVantor::ReadWithin(std::uint32_t wait_ms) { return ReadReport(wait_ms); }
+
+bool CVantor::Drain()
+{
+    std::lock_guard consumer(consumer_mutex_);
+    // A hub keeps sending while we drain, so stop after what two full queues hold.
+    for (int i = 0; i < 2 * kQueuedReports; ++i) {
+        const auto result = ReadReport(0);
+        if (result != ReadResult::report)
+            return result != ReadResult::failed;
+    }
+    return true;
+}
+
+void CVantor::ReadInput()
+{
+    if (HandedOver())
+        return;
+    std::lock_guard consumer(consumer_mutex_);
+    if (!opened) {
+        Discover();
+        return;
+    }
+    if (Read()) {
+        std::lock_guard guard(input_mutex_);
+        ApplyLiveInput(in_report, input);
+    }
+}
+
+int CVantor::ReadInputQueued(std::uint32_t wait_ms)
+{
+    if (HandedOver())
+        return 0;
+    std::lock_guard consumer(consumer_mutex_);
+    if (!opened) {
+        Discover();
+        return 0;
+    }
+    int count = 0;
+    for (auto result = ReadReport(wait_ms); result == ReadResult::report && count < 2 * kQueuedReports;
+         result = ReadReport(0)) {
+        ++count;
+        std::lock_guard guard(input_mutex_);
+        ApplyLiveInput(in_report, input);
+    }
+    return count;
+}
+
+LiveInput CVantor::CopyInput() const
+{
+    std::lock_guard guard(input_mutex_);
+    return input;
+}
+
+CVantor::HubLease CVantor::TakeHub()
+{
+    ++takers_;
+    consumer_mutex_.lock();
+    const auto previous = lease_holder_.exchange(std::this_thread::get_id());
+    return HubLease(this, previous);
+}
+
+CVantor::HubLease::HubLease(HubLease&& other) noexcept
+    : link_(std::exchange(other.link_, nullptr)), previous_(other.previous_)
+{
+}
+
+CVantor::HubLease::~HubLease()
+{
+    if (!link_)
+        return;
+    link_->lease_holder_ = previous_;
+    link_->consumer_mutex_.unlock();
+    --link_->takers_;
+}
+
+std::unique_lock<std::recursive_mutex> CVantor::LockReport() { return std::unique_lock(report_mutex_); }
+
+void CVantor::Reset()
+{
+    std::lock_guard consumer(consumer_mutex_);
+    std::lock_guard report(report_mutex_);
+    std::lock_guard io(io_mutex_);
+    handle.reset();
+    rev = 0;
+    replied = false;
+    updating = false;
+    connected = false;
+    lost = true;
+    opened = false;
+    transferred = 0;
+    out_report = HidData_t{};
+    in_report = HidData_t{};
+    std::lock_guard guard(input_mutex_);
+    input = LiveInput{};
+}

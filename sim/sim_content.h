@@ -1,0 +1,19 @@
+#pragma once
+// What the simulated hub holds and shows when a test or the demo changes nothing: a hub
+// somebody has set up for a car, streaming a keypad with a key pressed and the engine
+// idling.
+#include <cstdint>
+
+#include "device/hid_data.h"
+#include "image/flash.h"
+
+// Keys in order, four distinct LED colours per button, coloured extra LEDs, a filled RPM
+// map with descending thresholds, owner and distributor names, Haltech emulation on.
+SVantor_Flash SimDefaultImage();
+
+// A live input report of 50 values: key 0 pressed with its green lamp lit, 3500 rpm.
+HidData_t SimLiveReport();
+
+// The demo's animation, one frame per live report: each key pressed in turn with its
+// lamps lit, and the engine speed sweeping up and down.
+HidData_t SimDemoLiveReport(std::uint64_t frame);

@@ -1,0 +1,244 @@
+#include "controls/my_label.h"
+#include "controls/sender_name.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+int argc = 1;
+char arg0[] = "test";
+char* argv[] = {arg0, nullptr};
+
+// A window with a focusable line edit that holds the focus at the start, and labels.
+class MyLabelTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { app = new QApplication(argc, argv); }
+    void SetUp() override
+    {
+        window = new QWidget;
+        window->resize(400, 300);
+        editor = new QWidget(window);
+        editor->setFocusPolicy(Qt::StrongFocus);
+        editor->setGeometry(300, 0, 50, 20);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        editor->setFocus();
+        ASSERT_TRUE(editor->hasFocus());
+    }
+    void TearDown() override { delete window; }
+
+    MyLabel* Label(const QString& name, QPoint at)
+    {
+        auto* label = new MyLabel(window);
+        label->setObjectName(name);
+        label->move(at);
+        return label;
+    }
+
+    static QApplication* app;
+    QWidget* window = nullptr;
+    QWidget* editor = nullptr;
+};
+QApplication* MyLabelTest::app = nullptr;
+
+QRect InkBounds(const QImage& image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+}  // namespace
+
+TEST_F(MyLabelTest, AClickFocusesOnlyAnUnnamedLabel)
+{
+    struct Case {
+        const char* name;
+        QString label_name;
+        bool takes_focus;
+    };
+    const Case cases[] = {
+        {"unnamed label takes the focus", "", true},
+        {"element number 3 leaves it", "3", false},
+        {"any other name leaves it", "0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->setFocus();
+        MyLabel* label = Label(c.label_name, {10, 10});
+        QTest::mouseClick(label, Qt::LeftButton);
+        EXPECT_EQ(label->hasFocus(), c.takes_focus);
+        EXPECT_EQ(editor->hasFocus(), !c.takes_focus);
+        delete label;
+    }
+}
+
+TEST_F(MyLabelTest, TheClickFocusComesBeforeTheButtonUpHandlers)
+{
+    MyLabel* label = Label("", {10, 10});
+    bool focused_in_handler = false;
+    QObject::connect(label, &MyLabel::MouseUp, [&](QWidget* sender, QMouseEvent*) {
+        focused_in_handler = sender->hasFocus();
+        editor->setFocus();  // a handler that moves the focus elsewhere has the last word
+    });
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_TRUE(focused_in_handler);
+    EXPECT_TRUE(editor->hasFocus());
+}
+
+TEST_F(MyLabelTest, AReleaseOutsideThePressedLabelIsNoClick)
+{
+    MyLabel* label = Label("", {10, 10});
+    QTest::mousePress(label, Qt::LeftButton, {}, {5, 5});
+    QTest::mouseRelease(label, Qt::LeftButton, {}, {150, 5});
+    EXPECT_TRUE(editor->hasFocus());
+}
+
+TEST_F(MyLabelTest, FocusLossReachesItsHandler)
+{
+    MyLabel* panel = Label("", {10, 10});
+    panel->setFocus();
+    QWidget* lost = nullptr;
+    QObject::connect(panel, &MyLabel::LostFocus, [&](QWidget* sender, QFocusEvent*) { lost = sender; });
+    QTest::mouseClick(Label("", {10, 100}), Qt::LeftButton);
+    EXPECT_EQ(lost, panel);
+}
+
+TEST_F(MyLabelTest, ARowSharesOneHandlerThatReadsTheSendersName)
+{
+    std::vector<int> clicked;
+    std::vector<MyLabel*> row;
+    for (int i = 0; i < 4; ++i) {
+        row.push_back(Label(QString::number(i), {i * 40, 50}));
+        row.back()->resize(30, 20);
+        QObject::connect(row.back(), &MyLabel::MouseUp,
+                         [&](QWidget* sender, QMouseEvent*) { clicked.push_back(SenderNumber(sender)); });
+    }
+    QTest::mouseClick(row[2], Qt::LeftButton);
+    QTest::mouseClick(row[0], Qt::LeftButton);
+    EXPECT_EQ(clicked, (std::vector<int>{2, 0}));
+    EXPECT_EQ(SenderNumber(Label("", {})), -1);
+    EXPECT_EQ(SenderNumber(Label("x", {})), -1);
+}
+
+TEST_F(MyLabelTest, ThePressedLabelKeepsThePointerWhileTheButtonIsHeld)
+{
+    MyLabel* pressed = Label("", {0, 0});
+    MyLabel* other = Label("", {200, 0});
+    std::vector<QPoint> moves_on_pressed;
+    int moves_on_other = 0;
+    QObject::connect(pressed, &MyLabel::MouseMove, [&](QWidget*, QMouseEvent* event) {
+        if (event->buttons() & Qt::LeftButton)
+            moves_on_pressed.push_back(event->position().toPoint());
+    });
+    QObject::connect(other, &MyLabel::MouseMove, [&](QWidget*, QMouseEvent*) { ++moves_on_other; });
+
+    // Through the window, so the application routes the events as it does for a user.
+    QWindow* handle = window->windowHandle();
+    QTest::mousePress(handle, Qt::LeftButton, {}, {10, 10});
+    QTest::mouseMove(handle, {250, 10});
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, {250, 10});
+
+    ASSERT_FALSE(moves_on_pressed.empty());
+    EXPECT_EQ(moves_on_pressed.back(), QPoint(250, 10));  // in the pressed label's coordinates
+    EXPECT_EQ(moves_on_other, 0);
+}
+
+TEST_F(MyLabelTest, APressOnAChildNeverReachesTheLabelBelow)
+{
+    MyLabel* base = Label("", {0, 0});
+    base->resize(200, 200);
+    auto* child = new MyLabel(base);
+    child->move(20, 20);
+    int base_downs = 0;
+    int child_downs = 0;
+    QObject::connect(base, &MyLabel::MouseDown, [&](QWidget*, QMouseEvent*) { ++base_downs; });
+    QObject::connect(child, &MyLabel::MouseDown, [&](QWidget*, QMouseEvent*) { ++child_downs; });
+    QTest::mouseClick(child, Qt::LeftButton);
+    EXPECT_EQ(child_downs, 1);
+    EXPECT_EQ(base_downs, 0);
+}
+
+TEST_F(MyLabelTest, StartsAsAWhiteTransparent100By23LabelAtTheOrigin)
+{
+    MyLabel label(window);
+    EXPECT_EQ(label.geometry(), QRect(0, 0, 100, 23));
+    EXPECT_EQ(label.ForeColor(), QColor(Qt::white));
+    EXPECT_EQ(label.BackColor().alpha(), 0);
+    EXPECT_FALSE(label.AutoSize());
+    EXPECT_TRUE(label.isVisible());
+}
+
+TEST_F(MyLabelTest, TextIsDrawnFromTheTopLeftWhateverTheAlignment)
+{
+    const auto render = [](Qt::Alignment alignment) {
+        MyLabel label;
+        label.resize(200, 60);
+        label.setFont(QFont("DejaVu Sans", 12));
+        label.setAlignment(alignment);
+        label.setText("Hi\nthere");
+        QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        label.render(&image, {}, {}, QWidget::DrawChildren);
+        return image;
+    };
+    const QImage reference = render(Qt::AlignLeft | Qt::AlignTop);
+    const QRect ink = InkBounds(reference);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_LE(ink.left(), 2);
+    EXPECT_LE(ink.top(), 6);
+    EXPECT_LT(ink.right(), 100);  // two short lines, nothing pushed to the right
+
+    struct Case {
+        const char* name;
+        Qt::Alignment alignment;
+    };
+    const Case cases[] = {
+        {"right bottom", Qt::AlignRight | Qt::AlignBottom},
+        {"centre", Qt::AlignCenter},
+        {"right, vertically centred", Qt::AlignRight | Qt::AlignVCenter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(render(c.alignment), reference);
+    }
+}
+
+TEST_F(MyLabelTest, PaintsBackColourThenStretchedPictureThenText)
+{
+    MyLabel label;
+    label.resize(40, 20);
+    label.SetBackColor(Qt::blue);
+    QPixmap picture(2, 2);
+    picture.fill(QColor(255, 0, 0, 0));  // see-through picture: the back colour shows
+    QImage half(2, 1, QImage::Format_ARGB32);
+    half.setPixelColor(0, 0, Qt::red);
+    half.setPixelColor(1, 0, Qt::transparent);
+    label.SetImage(QPixmap::fromImage(half));
+    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    label.render(&image);
+    // Left half red from the stretched picture; right half the back colour through it.
+    EXPECT_EQ(image.pixelColor(2, 10), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(37, 10), QColor(Qt::blue));
+}
+
+TEST_F(MyLabelTest, AutoSizeFitsTheLabelToItsText)
+{
+    MyLabel label;
+    label.setFont(QFont("DejaVu Sans", 12));
+    label.SetAutoSize(true);
+    label.setText("V1");
+    const QSize short_size = label.size();
+    label.setText("Vantor Studio");
+    EXPECT_GT(label.width(), short_size.width());
+    EXPECT_EQ(label.height(), short_size.height());
+    label.setText("one\ntwo");
+    EXPECT_GT(label.height(), short_size.height());
+}

@@ -1,0 +1,105 @@
+#include "controls/my_text_box_a.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+int argc = 1;
+char arg0[] = "test";
+char* argv[] = {arg0, nullptr};
+
+class MyTextBoxATest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { app = new QApplication(argc, argv); }
+    void SetUp() override
+    {
+        box = new MyTextBoxA;
+        box->resize(60, 24);
+        box->show();
+        box->activateWindow();
+        box->setFocus();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+    }
+    void TearDown() override { delete box; }
+
+    static QApplication* app;
+    MyTextBoxA* box = nullptr;
+};
+QApplication* MyTextBoxATest::app = nullptr;
+}  // namespace
+
+TEST_F(MyTextBoxATest, TypingKeepsDigitsAndNormalisesOnEveryKeyRelease)
+{
+    struct Case {
+        const char* name;
+        QString start;
+        QString typed;
+        QString want;
+    };
+    const Case cases[] = {
+        {"digits", "", "123", "123"},
+        {"leading zeros", "", "007", "7"},
+        {"beyond 16 bits", "", "40000", "0"},
+        {"letters never arrive", "", "4a2b", "42"},
+        {"minus never arrives", "", "-5", "5"},
+        {"typing into a normalised box", "7", "0", "70"},
+        {"space never arrives", "", "1 2", "12"},
+        {"nothing typed into an empty box", "", "x", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->setText(c.start);
+        box->end(false);
+        QTest::keyClicks(box, c.typed);
+        EXPECT_EQ(box->text().toStdString(), c.want.toStdString());
+    }
+}
+
+TEST_F(MyTextBoxATest, EnterNeverAddsALineBreakButStillNormalises)
+{
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        SCOPED_TRACE(key);
+        box->setText("012");
+        QTest::keyClick(box, key);
+        EXPECT_EQ(box->text(), "12");
+    }
+}
+
+TEST_F(MyTextBoxATest, PastedTextKeepsOnlyItsDigitsAtTheNextKeyRelease)
+{
+    QApplication::clipboard()->setText("12ab");
+    box->clear();
+    QTest::keySequence(box, QKeySequence::Paste);
+    EXPECT_EQ(box->text(), "12");
+
+    // A paste that leaves a whole number in range is only rewritten to its plain form.
+    QApplication::clipboard()->setText(" 0012 ");
+    box->clear();
+    QTest::keySequence(box, QKeySequence::Paste);
+    EXPECT_EQ(box->text(), "12");
+}
+
+TEST_F(MyTextBoxATest, KeyDownHandlersSeeEnterWithTheSender)
+{
+    QWidget* seen = nullptr;
+    int key = 0;
+    QObject::connect(box, &MyTextBox::KeyDown, [&](QWidget* sender, QKeyEvent* event) {
+        seen = sender;
+        key = event->key();
+    });
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(seen, box);
+    EXPECT_EQ(key, Qt::Key_Return);
+}
+
+TEST_F(MyTextBoxATest, CarriesTheStudioLook)
+{
+    EXPECT_EQ(box->maxLength(), 20);
+    EXPECT_FALSE(box->hasFrame());
+    EXPECT_EQ(box->palette().color(QPalette::Base), QColor(19, 19, 19));
+    EXPECT_EQ(box->palette().color(QPalette::Text), QColor(Qt::white));
+    EXPECT_EQ(box->font().family(), "Source Han Sans SC Normal");
+    EXPECT_EQ(box->font().pointSizeF(), 9.0);
+}
