@@ -12,6 +12,11 @@ namespace pictures {
 namespace {
 
 constexpr double kAxis = 380.0;  // the wheel's vertical axis of symmetry
+constexpr double kRoundWell = 19.5;    // recess under the 18-pixel disc
+constexpr double kRoundBezel = 23.5;
+constexpr double kSmallCap = 5.5;      // shows through the 6..10 ring
+constexpr double kSmallBezel = 13.5;
+constexpr double kRotaryKnob = 23.0;   // the selection ring runs at 25.5..28.5
 
 QPointF Mirror(QPointF p) { return {2 * kAxis - p.x(), p.y()}; }
 
@@ -52,7 +57,7 @@ void PaintBody(QPainter& painter) {
 }
 
 void PaintGrip(QPainter& painter, const QRectF& key, bool left) {
-  const QRectF grip = key.adjusted(6, 5, -6, -5);
+  const QRectF grip = key.adjusted(8, 5, -8, -5);
   const QPainterPath shape = RoundedRect(grip, 34);
   // Rubber: dark, rounded towards its edges.
   QLinearGradient rubber(grip.topLeft(), grip.topRight());
@@ -263,7 +268,7 @@ void PaintHub(QPainter& painter) {
   for (const QPointF& c : kRotarySwitches) {
     PaintRotarySwitch(painter, c);
   }
-  for (const QPointF& c : {QPointF(122, 118), QPointF(122, 214), QPointF(280, 376)}) {
+  for (const QPointF& c : {QPointF(122, 118), QPointF(122, 214), QPointF(298, 379)}) {
     PaintScrew(painter, c);
     PaintScrew(painter, Mirror(c));
   }
