@@ -50,6 +50,8 @@ int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
 {
     DisableAutomaticScaling();
     QApplication app(argc, argv);
+    // Message boxes, menus and text boxes look the same on every desktop, whatever
+    // theme the user runs.
     QApplication::setStyle(QStringLiteral("Fusion"));
     InstallFontSubstitutions();
 

@@ -2,6 +2,7 @@
 // the studio with a non-zero status, at start-up and when a screen loads it later.
 #include "app/vantor_studio.h"
 #include "controls/picture.h"
+#include "unique_program.h"
 
 #include <QApplication>
 #include <QImage>
@@ -10,7 +11,12 @@
 #include <gtest/gtest.h>
 
 namespace {
-const QString kHelper = QStringLiteral(PICTURE_HELPER);
+QString Helper()
+{
+    static const QTemporaryDir folder;
+    static const QString copy = UniqueCopy(QStringLiteral(PICTURE_HELPER), folder);
+    return copy;
+}
 
 // Stand-ins for the generated pictures: only their presence matters here.
 void WritePictures(const QString& folder, const QStringList& files)
@@ -34,7 +40,7 @@ HelperRun RunHelper(const QStringList& args)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     helper.setProcessEnvironment(environment);
-    helper.start(kHelper, args);
+    helper.start(Helper(), args);
     EXPECT_TRUE(helper.waitForFinished());
     return {helper.exitCode(), helper.exitStatus(), QString::fromLocal8Bit(helper.readAllStandardOutput()),
             QString::fromLocal8Bit(helper.readAllStandardError())};

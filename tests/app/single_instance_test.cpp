@@ -1,18 +1,25 @@
 // The newest instance wins, unless an older one is in a firmware transfer. Driven with
 // instance_helper, a program built for this test, so no real studio is touched.
+#include "unique_program.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-const QString kHelper = QStringLiteral(INSTANCE_HELPER);
+QString Helper()
+{
+    static const QTemporaryDir folder;
+    static const QString copy = UniqueCopy(QStringLiteral(INSTANCE_HELPER), folder);
+    return copy;
+}
 
 // An older instance, running until told to stop.
 class OlderInstance {
 public:
     explicit OlderInstance(const QStringList& args)
     {
-        process_.start(kHelper, args);
+        process_.start(Helper(), args);
         started_ = process_.waitForStarted() && process_.waitForReadyRead() &&
                    process_.readLine().trimmed() == "ready";
     }
@@ -35,7 +42,7 @@ private:
 QStringList RunTakeOver(const QString& lock_path)
 {
     QProcess newer;
-    newer.start(kHelper, {"take-over", lock_path});
+    newer.start(Helper(), {"take-over", lock_path});
     EXPECT_TRUE(newer.waitForFinished());
     EXPECT_EQ(newer.exitCode(), 0);
     return QString::fromLocal8Bit(newer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
