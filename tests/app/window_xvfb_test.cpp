@@ -63,7 +63,10 @@ protected:
         window = new VANTOR_STUDIO;
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        QTest::qWait(200);  // let X finish drawing before the root window is read
+        // Paints and the mask refresh after them are posted events; once they are done,
+        // X answers the read of the root window only after every earlier drawing request.
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
         shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
