@@ -54,12 +54,12 @@ TEST_F(SimHubTest, WritesChangeTheHubsConfiguration)
              flash.haltech.extra_led[1] = {17, 18, 19};
              return vantor.SetHLED(19, 12);
          },
-         [](const SVantor_Flash& h) { EXPECT_EQ(h.haltech.extra_led[1].hue, 17); }},
+         [](const SVantor_Flash& h) { EXPECT_EQ(+h.haltech.extra_led[1].hue, 17); }},
         {"button LED", [] {
              flash.haltech.button[7].led[2] = {200, 50, 100};
              return vantor.SetHLED(7, 2);
          },
-         [](const SVantor_Flash& h) { EXPECT_EQ(h.haltech.button[7].led[2].hue, 200); }},
+         [](const SVantor_Flash& h) { EXPECT_EQ(+h.haltech.button[7].led[2].hue, 200); }},
         {"effect", [] { return vantor.SetHEffect(0, 5, 3); },
          [](const SVantor_Flash& h) { EXPECT_EQ(h.haltech.button[5].effect[2], 0); }},
         {"button brightness", [] {
