@@ -35,6 +35,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "device/hid_data.h"
 #include "device/live_input.h"
@@ -149,7 +150,18 @@ public:
 private:
     enum class Wait { reply, gave_up, failed };
 
-    using ConsumerLock = std::unique_lock<std::recursive_timed_mutex>;
+    // The right to consume reports, held by one thread at a time and re-entrant on it.
+    class ConsumerLock {
+    public:
+        explicit ConsumerLock(CVantor* link = nullptr) : link_(link) {}
+        ConsumerLock(ConsumerLock&& other) noexcept : link_(std::exchange(other.link_, nullptr)) {}
+        ConsumerLock& operator=(ConsumerLock&&) = delete;
+        ~ConsumerLock();
+        explicit operator bool() const { return link_ != nullptr; }
+
+    private:
+        CVantor* link_;
+    };
 
     ReadResult ReadReport(std::optional<std::uint32_t> wait_ms);
     bool HandedOver() const;
@@ -172,7 +184,10 @@ private:
     std::unique_ptr<HidDevice> handle;
 
     std::recursive_mutex report_mutex_;
-    std::recursive_timed_mutex consumer_mutex_;
+    std::mutex consumer_mutex_;
+    std::condition_variable consumer_free_;
+    std::thread::id consumer_;
+    int consumer_depth_ = 0;
     std::atomic<int> takers_{0};
     std::atomic<std::thread::id> lease_holder_{};
 
