@@ -4,27 +4,28 @@
 //
 // How the threads share it:
 // - Every call on the device handle, discovery included (hidapi keeps a global error
-//   string), runs under one I/O mutex. hidapi 0.13 is not safe with a read and a write
-//   on one handle at the same time, so reads wait for the hub in slices of kReadSliceMs
-//   and a waiting writer always goes next: a write never waits longer than one slice.
+//   string), runs under one I/O mutex: hidapi 0.13 double-frees when a read and a write
+//   on one handle meet an unplug. Reads wait for the hub in slices of kReadSliceMs and a
+//   waiting writer always goes next, so a write never waits longer than one slice.
 // - Filling out_report and sending it is one step. The commands do this themselves;
 //   code that fills out_report by hand holds the report lock until Write returns:
 //       { auto report = vantor.LockReport(); vantor.out_report.command = 16; ...; vantor.Write(); }
 // - One thread at a time consumes incoming reports (Read, ReadWithin, Drain, ReadInput,
 //   ReadInputQueued, every read command, and in_report). By default that is the link
 //   worker. Another thread that must read from the hub (the firmware transfer, the
-//   post-update sequence, shutdown) takes the hub first:
+//   post-update sequence) takes the hub first:
 //       { CVantor::HubLease lease = vantor.TakeHub();  // returns once the worker let go
 //         vantor.GetVantorHandle(); vantor.GetKey(); ...
 //       }                                                // the worker may read again
 //   While a lease is out or being taken, ReadInput and ReadInputQueued return at once
 //   without touching the hub, and a read of any other thread gives up within one slice
-//   (returning false without touching the link flags). A lease is released on the
-//   thread that took it.
+//   (returning false, link flags untouched). A lease is released on the thread that took
+//   it. Stopping the worker works the same way: take the hub, tell the worker to stop,
+//   join it, release.
 // - Linux hidraw keeps only 64 reports per open handle and drops newer ones when full.
-//   Every read command therefore drops what queued up before it sends its request
-//   (Drain), and the worker can take everything queued in one go, keeping the newest
-//   live input (ReadInputQueued).
+//   Every read command drops what queued up before it sends its request; code that
+//   sends its own request after a pause calls Drain() first. The worker takes
+//   everything queued in one go, keeping the newest live input, with ReadInputQueued.
 // - The flags are atomics. The live input array is guarded; other threads take a
 //   consistent copy with CopyInput().
 #include <array>

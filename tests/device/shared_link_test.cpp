@@ -108,6 +108,16 @@ TEST_F(SharedLinkTest, WritesWhileTheWorkerReadsSurviveUnplugging)
     EXPECT_EQ(hub.Received().back().report.subcommand, 24);
 }
 
+TEST_F(SharedLinkTest, WritesGetThroughWhileTheWorkerWaitsForASilentHub)
+{
+    hub.Change([](SimConfig& c) { c.live_period_ms = 0; });
+    StartWorker();
+    ASSERT_TRUE(WaitFor(vantor.opened));
+    for (int i = 0; i < 50; ++i)
+        ASSERT_TRUE(vantor.SetHMode(i % 2));
+    EXPECT_EQ(hub.Received().size(), 50u);
+}
+
 TEST_F(SharedLinkTest, TakingTheHubKeepsTheWorkerOffUntilReleased)
 {
     for (const std::uint32_t live_period : {1u, 0u}) {
