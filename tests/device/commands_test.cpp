@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "../link_fixture.h"
+#include "link_fixture.h"
 #include "image/haltech_profile.h"
 
 namespace {

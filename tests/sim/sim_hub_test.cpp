@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "../link_fixture.h"
+#include "../device/link_fixture.h"
 
 namespace {
 
