@@ -66,11 +66,35 @@ bool CVantor::HandedOver() const
     return takers_.load() > 0 && lease_holder_.load() != std::this_thread::get_id();
 }
 
+CVantor::ConsumerLock CVantor::Consume()
+{
+    const auto self = std::this_thread::get_id();
+    std::unique_lock lock(consumer_mutex_);
+    consumer_free_.wait(lock, [&] { return HandedOver() || consumer_depth_ == 0 || consumer_ == self; });
+    if (HandedOver())
+        return ConsumerLock();
+    consumer_ = self;
+    ++consumer_depth_;
+    return ConsumerLock(this);
+}
+
+CVantor::ConsumerLock::~ConsumerLock()
+{
+    if (!link_)
+        return;
+    {
+        std::lock_guard lock(link_->consumer_mutex_);
+        if (--link_->consumer_depth_ == 0)
+            link_->consumer_ = std::thread::id();
+    }
+    link_->consumer_free_.notify_all();
+}
+
 CVantor::ReadResult CVantor::ReadReport(std::optional<std::uint32_t> wait_ms)
 {
-    if (HandedOver())
+    const auto consumer = Consume();
+    if (!consumer)
         return ReadResult::none;
-    std::lock_guard consumer(consumer_mutex_);
     const std::uint64_t deadline = wait_ms ? TheClock().NowMs() + *wait_ms : 0;
     for (;;) {
         if (HandedOver())
@@ -112,7 +136,9 @@ CVantor::ReadResult CVantor::ReadWithin(std::uint32_t wait_ms) { return ReadRepo
 
 bool CVantor::Drain()
 {
-    std::lock_guard consumer(consumer_mutex_);
+    const auto consumer = Consume();
+    if (!consumer)
+        return true;
     // A hub keeps sending while we drain, so stop after what two full queues hold.
     for (int i = 0; i < 2 * kQueuedReports; ++i) {
         const auto result = ReadReport(0);
@@ -124,9 +150,9 @@ bool CVantor::Drain()
 
 void CVantor::ReadInput()
 {
-    if (HandedOver())
+    const auto consumer = Consume();
+    if (!consumer)
         return;
-    std::lock_guard consumer(consumer_mutex_);
     if (!opened) {
         Discover();
         return;
@@ -139,9 +165,9 @@ void CVantor::ReadInput()
 
 int CVantor::ReadInputQueued(std::uint32_t wait_ms)
 {
-    if (HandedOver())
+    const auto consumer = Consume();
+    if (!consumer)
         return 0;
-    std::lock_guard consumer(consumer_mutex_);
     if (!opened) {
         Discover();
         return 0;
@@ -164,10 +190,15 @@ LiveInput CVantor::CopyInput() const
 
 CVantor::HubLease CVantor::TakeHub()
 {
+    const auto self = std::this_thread::get_id();
+    std::unique_lock lock(consumer_mutex_);
     ++takers_;
-    consumer_mutex_.lock();
-    const auto previous = lease_holder_.exchange(std::this_thread::get_id());
-    return HubLease(this, previous);
+    // Whoever waits to consume looks again and steps back; a reader notices within a slice.
+    consumer_free_.notify_all();
+    consumer_free_.wait(lock, [&] { return consumer_depth_ == 0 || consumer_ == self; });
+    consumer_ = self;
+    ++consumer_depth_;
+    return HubLease(this, lease_holder_.exchange(self));
 }
 
 CVantor::HubLease::HubLease(HubLease&& other) noexcept
@@ -179,16 +210,21 @@ CVantor::HubLease::~HubLease()
 {
     if (!link_)
         return;
-    link_->lease_holder_ = previous_;
-    link_->consumer_mutex_.unlock();
-    --link_->takers_;
+    {
+        std::lock_guard lock(link_->consumer_mutex_);
+        link_->lease_holder_ = previous_;
+        if (--link_->consumer_depth_ == 0)
+            link_->consumer_ = std::thread::id();
+        --link_->takers_;
+    }
+    link_->consumer_free_.notify_all();
 }
 
 std::unique_lock<std::recursive_mutex> CVantor::LockReport() { return std::unique_lock(report_mutex_); }
 
 void CVantor::Reset()
 {
-    std::lock_guard consumer(consumer_mutex_);
+    const auto consumer = Consume();
     std::lock_guard report(report_mutex_);
     std::lock_guard io(io_mutex_);
     handle.reset();
