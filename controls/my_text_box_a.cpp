@@ -12,7 +12,11 @@ MyTextBoxA::MyTextBoxA(QWidget* parent)
 void MyTextBoxA::keyPressEvent(QKeyEvent* event)
 {
     emit KeyDown(this, event);
-    if (!IsAcceptedKey(event->key(), event->text(), event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    // Control chords are shortcuts (copy, paste, select all); with Alt, or as AltGr
+    // (Control+Alt), a key types its character like any other.
+    const Qt::KeyboardModifiers held = event->modifiers();
+    const bool shortcut = (held & Qt::ControlModifier) && !(held & Qt::AltModifier);
+    if (!IsAcceptedKey(event->key(), event->text(), shortcut)) {
         event->accept();
         return;
     }

@@ -57,6 +57,30 @@ TEST_F(MyTextBoxATest, TypingKeepsDigitsAndNormalisesOnEveryKeyRelease)
     }
 }
 
+TEST_F(MyTextBoxATest, ACharacterTypedWithAModifierIsStillFiltered)
+{
+    // Alt+key and AltGr (Control+Alt on some platforms) type characters like any other key.
+    struct Case {
+        const char* name;
+        char typed;
+        Qt::KeyboardModifiers modifiers;
+        QString want;
+    };
+    const Case cases[] = {
+        {"minus with Alt", '-', Qt::AltModifier, "12"},
+        {"letter with Alt", 'a', Qt::AltModifier, "12"},
+        {"minus with AltGr", '-', Qt::ControlModifier | Qt::AltModifier, "12"},
+        {"digit with Alt", '3', Qt::AltModifier, "312"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        box->setText("12");
+        box->home(false);
+        QTest::keyClick(box, c.typed, c.modifiers);
+        EXPECT_EQ(box->text().toStdString(), c.want.toStdString());
+    }
+}
+
 TEST_F(MyTextBoxATest, EnterNeverAddsALineBreakButStillNormalises)
 {
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
