@@ -157,5 +157,8 @@ void MyLabel::keyReleaseEvent(QKeyEvent* event)
 void MyLabel::focusOutEvent(QFocusEvent* event)
 {
     QLabel::focusOutEvent(event);
-    emit LostFocus(this, event);
+    // A context menu borrows the keyboard only while it is open and then hands it back;
+    // a panel that closes on focus loss must stay open under its own slot's menu.
+    if (event->reason() != Qt::PopupFocusReason)
+        emit LostFocus(this, event);
 }

@@ -70,5 +70,7 @@ void MyTextBox::keyReleaseEvent(QKeyEvent* event)
 void MyTextBox::focusOutEvent(QFocusEvent* event)
 {
     QLineEdit::focusOutEvent(event);
-    emit LostFocus(this, event);
+    // The box's own edit menu borrows the keyboard and hands it back: no end of editing.
+    if (event->reason() != Qt::PopupFocusReason)
+        emit LostFocus(this, event);
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -108,6 +109,28 @@ TEST_F(MyLabelTest, FocusLossReachesItsHandler)
     QObject::connect(panel, &MyLabel::LostFocus, [&](QWidget* sender, QFocusEvent*) { lost = sender; });
     QTest::mouseClick(Label("", {10, 100}), Qt::LeftButton);
     EXPECT_EQ(lost, panel);
+}
+
+TEST_F(MyLabelTest, AContextMenuOpeningIsNoFocusLoss)
+{
+    // A right click on a palette slot opens its menu while the colour panel holds the
+    // focus; the panel must stay open under the menu.
+    MyLabel* panel = Label("", {10, 10});
+    panel->setFocus();
+    int lost = 0;
+    QObject::connect(panel, &MyLabel::LostFocus, [&](QWidget*, QFocusEvent*) { ++lost; });
+    QMenu menu(window);
+    menu.addAction("Delete");
+    menu.popup(window->mapToGlobal(QPoint(50, 50)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    menu.close();
+    QApplication::processEvents();
+    EXPECT_EQ(lost, 0);
+    EXPECT_TRUE(panel->hasFocus());
+
+    // A real move of the focus still counts.
+    editor->setFocus();
+    EXPECT_EQ(lost, 1);
 }
 
 TEST_F(MyLabelTest, ARowSharesOneHandlerThatReadsTheSendersName)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -116,6 +117,22 @@ TEST_F(MyTextBoxATest, KeyDownHandlersSeeEnterWithTheSender)
     QTest::keyClick(box, Qt::Key_Return);
     EXPECT_EQ(seen, box);
     EXPECT_EQ(key, Qt::Key_Return);
+}
+
+TEST_F(MyTextBoxATest, ItsContextMenuIsNoFocusLoss)
+{
+    // The box's own edit menu must not end the editing: the focus-loss handler would
+    // correct a value the user is still typing.
+    int lost = 0;
+    QObject::connect(box, &MyTextBox::LostFocus, [&](QWidget*, QFocusEvent*) { ++lost; });
+    QMenu menu(box);
+    menu.addAction("Paste");
+    menu.popup(box->mapToGlobal(QPoint(5, 5)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    menu.close();
+    QApplication::processEvents();
+    EXPECT_EQ(lost, 0);
+    EXPECT_TRUE(box->hasFocus());
 }
 
 TEST_F(MyTextBoxATest, CarriesTheStudioLook)
