@@ -9,6 +9,15 @@ MyTextBoxA::MyTextBoxA(QWidget* parent)
 {
 }
 
+// Digits need no composing, and a composed text would reach the box without passing the
+// key filter, so input methods are told to leave the box to plain key presses.
+QVariant MyTextBoxA::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled)
+        return false;
+    return MyTextBox::inputMethodQuery(query);
+}
+
 void MyTextBoxA::keyPressEvent(QKeyEvent* event)
 {
     emit KeyDown(this, event);

@@ -9,6 +9,8 @@ class MyTextBoxA : public MyTextBox {
 public:
     explicit MyTextBoxA(QWidget* parent = nullptr);
 
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodQueryEvent>
 #include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -80,6 +81,15 @@ TEST_F(MyTextBoxATest, ACharacterTypedWithAModifierIsStillFiltered)
         QTest::keyClick(box, c.typed, c.modifiers);
         EXPECT_EQ(box->text().toStdString(), c.want.toStdString());
     }
+}
+
+TEST_F(MyTextBoxATest, AnInputMethodNeverTypesIntoIt)
+{
+    // The platform asks the focused box whether an input method may compose into it; a
+    // composed text would reach the box without passing the key filter.
+    QInputMethodQueryEvent query(Qt::ImEnabled);
+    QApplication::sendEvent(box, &query);
+    EXPECT_FALSE(query.value(Qt::ImEnabled).toBool());
 }
 
 TEST_F(MyTextBoxATest, EnterNeverAddsALineBreakButStillNormalises)
