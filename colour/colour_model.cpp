@@ -1,5 +1,6 @@
 #include "colour/colour_model.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -69,7 +70,9 @@ void Location2HSV(double& x, double& y, double& H, double& S) {
         S = 0;
         return;
     }
-    const double a = std::asin(dy / d) * 360 * 0.5 / kPi + 180;
+    // A point pulled onto the rim can land a rounding step beyond it, where asin has no
+    // value; every point that is truly on or inside the disc keeps its exact result.
+    const double a = std::asin(std::clamp(dy / d, -1.0, 1.0)) * 360 * 0.5 / kPi + 180;
     if (x <= kCentre) {
         H = a;
     } else if (y < kCentre) {

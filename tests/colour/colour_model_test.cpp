@@ -165,6 +165,9 @@ TEST(Location2HSV, PointsOutsideTheRimArePulledOntoItAlongTheirDirection) {
     };
     const std::vector<Case> cases = {
         {75, -500}, {75, 1000}, {-300, 75}, {172, 172}, {-1e6, -1e6}, {151, 76}, {0, 0}, {171, 3},
+        // A fractional pointer straight above the centre: moved onto the rim it can land a
+        // rounding step beyond it.
+        {75, -153.63532732556814},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
@@ -189,6 +192,15 @@ TEST(Location2HSV, EveryPointerPositionGivesAColourOnTheWheel) {
             ASSERT_TRUE(hue >= 0 && hue < 360) << px << "," << py << " hue " << hue;
             ASSERT_TRUE(sat >= 0 && sat <= 100 + 1e-9) << px << "," << py << " sat " << sat;
             ASSERT_LE(std::hypot(x - 75, y - 75), 75 + 1e-9);
+        }
+    }
+    // Pointers report fractional positions too; along the axes through the centre the
+    // pull onto the rim is most sensitive to rounding.
+    for (double far = -5000; far <= 5000; far += 0.013) {
+        for (const auto& [px, py] : {std::pair{75.0, far}, std::pair{far, 75.0}}) {
+            double x = px, y = py, hue = 0, sat = 0;
+            Location2HSV(x, y, hue, sat);
+            ASSERT_TRUE(hue >= 0 && hue < 360) << px << "," << py << " hue " << hue;
         }
     }
 }
