@@ -333,24 +333,49 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
     }
 }
 
-HidData_t RpmChunk(std::uint32_t chunk, std::uint8_t fill)
+HidData_t Reply(std::uint8_t subcommand, std::uint32_t arg32b, std::uint8_t fill)
 {
     HidData_t report{};
     report.command = kRead;
-    report.subcommand = 8;
-    report.arg32b = chunk;
+    report.subcommand = subcommand;
+    report.arg32b = arg32b;
     std::memset(report.payload, fill, 52);
     return report;
 }
 
-TEST_F(CommandTest, GetRpmWaitsForItsOwnChunk)
+// A reply of the same code for another index is not the reply.
+TEST_F(CommandTest, IndexedReadsWaitForTheirOwnIndex)
 {
-    hub.Change([](SimConfig& c) { c.stray_before[SimCode(17, 8)] = {RpmChunk(2, 0xEE)}; });
-    Connect();
-    ASSERT_TRUE(vantor.GetRpm(3));
-    const SVantor_Flash held = hub.Image();
-    EXPECT_EQ(+flash.rpm_map[26].hue, 0) << "chunk 2 ignored";
-    EXPECT_EQ(0, std::memcmp(&flash.rpm_map[39], &held.rpm_map[39], 52));
+    struct Case {
+        std::string name;
+        HidData_t stray;
+        std::function<bool()> read;
+        std::function<void(const SVantor_Flash& image, const SVantor_Flash& hub)> check;
+    };
+    const Case cases[] = {
+        {"GetRpm(3) ignores chunk 2", Reply(8, 2, 0xEE), [] { return vantor.GetRpm(3); },
+         [](const SVantor_Flash& image, const SVantor_Flash& hub) {
+             EXPECT_EQ(+image.rpm_map[26].hue, 0);
+             EXPECT_EQ(0, std::memcmp(&image.rpm_map[39], &hub.rpm_map[39], 52));
+         }},
+        {"GetName(4) ignores name 3", Reply(5, 3, 'z'), [] { return vantor.GetName(4); },
+         [](const SVantor_Flash& image, const SVantor_Flash& hub) {
+             EXPECT_EQ(image.names[3][0], 0);
+             EXPECT_EQ(0, std::memcmp(image.names[4], hub.names[4], 50));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetFlash();
+        hub.Change([&](SimConfig& config) {
+            config.stray_before.clear();
+            config.stray_before[SimCode(c.stray.command, c.stray.subcommand)] = {c.stray};
+        });
+        vantor.Reset();
+        Connect();
+        ASSERT_TRUE(c.read());
+        c.check(flash, hub.Image());
+    }
 }
 
 TEST_F(CommandTest, AReadGivesUpAfter1000ForeignReports)
