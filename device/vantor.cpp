@@ -172,12 +172,16 @@ int CVantor::ReadInputQueued(std::uint32_t wait_ms)
         Discover();
         return 0;
     }
+    // Stops after what two full queues hold, without reading a report it would not take.
     int count = 0;
-    for (auto result = ReadReport(wait_ms); result == ReadResult::report && count < 2 * kQueuedReports;
-         result = ReadReport(0)) {
+    for (auto result = ReadReport(wait_ms); result == ReadResult::report; result = ReadReport(0)) {
         ++count;
-        std::lock_guard guard(input_mutex_);
-        ApplyLiveInput(in_report, input);
+        {
+            std::lock_guard guard(input_mutex_);
+            ApplyLiveInput(in_report, input);
+        }
+        if (count == 2 * kQueuedReports)
+            break;
     }
     return count;
 }

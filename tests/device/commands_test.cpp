@@ -310,53 +310,104 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
         hub.Change([&](SimConfig& config) { config.image = held; });
         vantor.Reset();
         Connect();
+        vantor.out_report = Leftovers();
         vantor.replied = false;
         EXPECT_TRUE(c.read());
         EXPECT_TRUE(vantor.replied);
         c.check(flash);
+        // A request names its code and, for GetRpm and GetName, arg32b; every other
+        // byte is what the previous command left.
+        HidData_t want = Leftovers();
+        want.command = c.want_request.command;
+        want.subcommand = c.want_request.subcommand;
+        if (c.want_request.arg32b)
+            want.arg32b = c.want_request.arg32b;
         const auto received = hub.Received();
         ASSERT_GE(received.size(), 1u);
-        EXPECT_EQ(received[0].report.command, c.want_request.command);
-        EXPECT_EQ(received[0].report.subcommand, c.want_request.subcommand);
-        EXPECT_EQ(+received[0].report.arg32b, +c.want_request.arg32b);
+        EXPECT_EQ(0, std::memcmp(&received[0].report, &want, 64));
+        if (c.want_request.command == kRead && c.want_request.subcommand == 1) {
+            ASSERT_EQ(received.size(), 2u);
+            want.subcommand = 7;
+            EXPECT_EQ(0, std::memcmp(&received[1].report, &want, 64)) << "the second step changes only the item";
+        }
     }
 }
 
-HidData_t RpmChunk(std::uint32_t chunk, std::uint8_t fill)
+HidData_t Reply(std::uint8_t subcommand, std::uint32_t arg32b, std::uint8_t fill)
 {
     HidData_t report{};
     report.command = kRead;
-    report.subcommand = 8;
-    report.arg32b = chunk;
+    report.subcommand = subcommand;
+    report.arg32b = arg32b;
     std::memset(report.payload, fill, 52);
     return report;
 }
 
-TEST_F(CommandTest, GetRpmWaitsForItsOwnChunk)
+// A reply of the same code for another index is not the reply.
+TEST_F(CommandTest, IndexedReadsWaitForTheirOwnIndex)
 {
-    hub.Change([](SimConfig& c) { c.stray_before[SimCode(17, 8)] = {RpmChunk(2, 0xEE)}; });
-    Connect();
-    ASSERT_TRUE(vantor.GetRpm(3));
-    const SVantor_Flash held = hub.Image();
-    EXPECT_EQ(+flash.rpm_map[26].hue, 0) << "chunk 2 ignored";
-    EXPECT_EQ(0, std::memcmp(&flash.rpm_map[39], &held.rpm_map[39], 52));
+    struct Case {
+        std::string name;
+        HidData_t stray;
+        std::function<bool()> read;
+        std::function<void(const SVantor_Flash& image, const SVantor_Flash& hub)> check;
+    };
+    const Case cases[] = {
+        {"GetRpm(3) ignores chunk 2", Reply(8, 2, 0xEE), [] { return vantor.GetRpm(3); },
+         [](const SVantor_Flash& image, const SVantor_Flash& hub) {
+             EXPECT_EQ(+image.rpm_map[26].hue, 0);
+             EXPECT_EQ(0, std::memcmp(&image.rpm_map[39], &hub.rpm_map[39], 52));
+         }},
+        {"GetName(4) ignores name 3", Reply(5, 3, 'z'), [] { return vantor.GetName(4); },
+         [](const SVantor_Flash& image, const SVantor_Flash& hub) {
+             EXPECT_EQ(image.names[3][0], 0);
+             EXPECT_EQ(0, std::memcmp(image.names[4], hub.names[4], 50));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetFlash();
+        hub.Change([&](SimConfig& config) {
+            config.stray_before.clear();
+            config.stray_before[SimCode(c.stray.command, c.stray.subcommand)] = {c.stray};
+        });
+        vantor.Reset();
+        Connect();
+        ASSERT_TRUE(c.read());
+        c.check(flash, hub.Image());
+    }
 }
 
 TEST_F(CommandTest, AReadGivesUpAfter1000ForeignReports)
 {
-    hub.Change([](SimConfig& c) {
-        c.silent.insert(SimCode(17, 25));
-        c.live_period_ms = 1;
-    });
-    Connect();
-    const SVantor_Flash before = flash;
-    EXPECT_FALSE(vantor.GetHaltechEnable());
-    EXPECT_EQ(0, std::memcmp(&flash, &before, sizeof before));
-    EXPECT_EQ(vantor.CopyInput(), LiveInput{}) << "dropped live input is not taken";
-    EXPECT_FALSE(vantor.replied);
-    EXPECT_TRUE(vantor.opened);
-    EXPECT_GE(hub.Sent(), 1000u);
-    EXPECT_LT(hub.Sent(), 1010u);
+    struct Case {
+        std::string name;
+        std::size_t foreign;  // live input reports the hub sends before the reply
+        bool want_reply;
+    };
+    const Case cases[] = {
+        {"reply after 999 others", 999, true},
+        {"reply after 1000 others", 1000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetFlash();
+        hub.Change([&](SimConfig& config) {
+            config.live_period_ms = 0;
+            config.image.haltech.haltech_enable = 7;
+            config.stray_before[SimCode(17, 25)] = std::vector<HidData_t>(c.foreign, SimLiveReport());
+        });
+        vantor.Reset();
+        Connect();
+        EXPECT_EQ(vantor.GetHaltechEnable(), c.want_reply);
+        EXPECT_EQ(vantor.replied, c.want_reply);
+        SVantor_Flash want = DefaultFlash();
+        if (c.want_reply)
+            want.haltech.haltech_enable = 7;
+        EXPECT_EQ(0, std::memcmp(&flash, &want, sizeof want)) << "a read that gives up changes nothing";
+        EXPECT_EQ(vantor.CopyInput(), LiveInput{}) << "dropped live input is not taken";
+        EXPECT_TRUE(vantor.opened);
+    }
 }
 
 TEST_F(CommandTest, ALateReplyStillCounts)
@@ -378,24 +429,35 @@ TEST_F(CommandTest, AReadFirstDropsWhatQueuedWhileNobodyRead)
 
 TEST_F(CommandTest, GetHLEDTakesThreeReplies)
 {
+    // What a button ends up with: all four colours, only Light, or nothing.
+    enum Got { none, light, all };
     struct Case {
         std::string name;
         std::vector<std::uint32_t> parts;
         bool want_result;
-        std::vector<int> want_buttons;  // fully filled
+        Got want_buttons[8];
         bool want_extra;
     };
     const Case cases[] = {
-        {"parts 0, 1, 2", {0, 1, 2}, true, {0, 1, 2, 3, 4, 5, 6, 7}, true},
-        {"parts 2, 1, 0", {2, 1, 0}, true, {0, 1, 2, 3, 4, 5, 6, 7}, true},
-        {"unknown part 5 uses up a wait", {0, 5, 2}, true, {0, 1, 2, 6, 7}, true},
-        {"only part 1", {1}, true, {3, 4, 5}, false},
-        {"no reply", {}, false, {}, false},
+        {"parts 0, 1, 2", {0, 1, 2}, true, {all, all, all, all, all, all, all, all}, true},
+        {"parts 2, 1, 0", {2, 1, 0}, true, {all, all, all, all, all, all, all, all}, true},
+        {"part 0 alone", {0}, true, {all, all, all, light, none, none, none, none}, false},
+        {"unknown part 5 uses up a wait", {0, 5, 2}, true, {all, all, all, light, none, none, all, all}, true},
+        {"only part 1", {1}, true, {none, none, none, all, all, all, light, none}, false},
+        {"only an unknown part", {9}, true, {none, none, none, none, none, none, none, none}, false},
+        {"no reply", {}, false, {none, none, none, none, none, none, none, none}, false},
     };
+    // Every button colour of the hub differs, so a colour landing in the wrong place shows.
+    SVantor_Flash held = SimDefaultImage();
+    for (int k = 0; k < 8; ++k)
+        for (int m = 0; m < 4; ++m)
+            held.haltech.button[k].led[m] = {static_cast<std::uint16_t>(10 * k + m), static_cast<std::uint8_t>(k),
+                                             static_cast<std::uint8_t>(m + 1)};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ResetFlash();
         hub.Change([&](SimConfig& config) {
+            config.image = held;
             config.hled_parts = c.parts;
             config.live_period_ms = 1;
         });
@@ -403,12 +465,14 @@ TEST_F(CommandTest, GetHLEDTakesThreeReplies)
         Connect();
         EXPECT_EQ(vantor.GetHLED(), c.want_result);
         EXPECT_EQ(vantor.replied, c.want_result);
-        const SVantor_Flash held = hub.Image();
         const SVantor_Flash start = DefaultFlash();
         for (int k = 0; k < 10; ++k) {
-            const bool filled = std::find(c.want_buttons.begin(), c.want_buttons.end(), k) != c.want_buttons.end();
-            const SLedData* want = filled ? held.haltech.button[k].led : start.haltech.button[k].led;
-            EXPECT_EQ(0, std::memcmp(flash.haltech.button[k].led + 1, want + 1, 12)) << "button " << k;
+            const Got got = k < 8 ? c.want_buttons[k] : none;
+            for (int m = 0; m < 4; ++m) {
+                const bool filled = got == all || (got == light && m == 0);
+                const SLedData& want = filled ? held.haltech.button[k].led[m] : start.haltech.button[k].led[m];
+                EXPECT_EQ(0, std::memcmp(&flash.haltech.button[k].led[m], &want, 4)) << "button " << k << " mode " << m;
+            }
         }
         const auto& want_extra = c.want_extra ? held.haltech.extra_led : start.haltech.extra_led;
         EXPECT_EQ(0, std::memcmp(flash.haltech.extra_led, want_extra, 16));

@@ -116,6 +116,22 @@ TEST_F(LinkRecordTest, AFailedTransferClosesTheLink)
     }
 }
 
+// The script is what the hub sends once a request is out: a command reads through
+// foreign reports to its reply, as the fuzz target relies on.
+TEST_F(LinkRecordTest, AScriptedReplyReachesItsCommand)
+{
+    std::vector<std::uint8_t> live(64, 0);
+    live[0] = kLiveInput;
+    std::vector<std::uint8_t> reply = Pattern(64, 40);
+    reply[0] = kRead;
+    reply[1] = 21;
+    bus.reads = {live, reply};
+    ASSERT_TRUE(vantor.GetKey());
+    EXPECT_EQ(flash.haltech.button[0].key, 52);
+    ASSERT_EQ(bus.written.size(), 1u);
+    EXPECT_EQ(bus.written[0][1], kRead);
+}
+
 TEST_F(LinkRecordTest, GetVantorHandleRefreshesHandleAndReleaseOnly)
 {
     vantor.connected = false;

@@ -96,4 +96,23 @@ TEST_F(ReadInputTest, QueuedReadKeepsTheNewestLiveInput)
     EXPECT_EQ(input[kRpmHighEntry], newest.payload[kRpmHighEntry]);
 }
 
+// More queued than one call takes: the next call goes on where the first stopped.
+TEST_F(ReadInputTest, QueuedReadLosesNoReportBetweenCalls)
+{
+    hub.Change([](SimConfig& c) {
+        c.live_period_ms = 1;
+        c.input_queue = 1000;
+    });
+    Connect();
+    clock.SleepMs(300);
+    ASSERT_TRUE(hub.Plugged());  // the hub puts out what it sent meanwhile
+    hub.Change([](SimConfig& c) { c.live_period_ms = 0; });
+    const std::uint64_t queued = hub.Sent();
+    ASSERT_GT(queued, 2u * CVantor::kQueuedReports);
+    int read = 0;
+    for (int taken = vantor.ReadInputQueued(0); taken > 0; taken = vantor.ReadInputQueued(0))
+        read += taken;
+    EXPECT_EQ(static_cast<std::uint64_t>(read), queued);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
 // One hub on a bus whose reads come from a script and whose writes are recorded byte for
-// byte, report id included. When the script runs out the device is gone.
+// byte, report id included. When the script runs out the device is gone. The script is
+// what arrives while somebody waits: nothing is queued beforehand, so the link's drain
+// before a request leaves it for the reply.
 #include <algorithm>
 #include <deque>
 #include <string>
@@ -34,8 +36,10 @@ private:
             return static_cast<int>(report.size());
         }
 
-        int Read(std::span<std::uint8_t> report, int) override
+        int Read(std::span<std::uint8_t> report, int timeout_ms) override
         {
+            if (timeout_ms == 0)
+                return 0;
             if (bus_.reads.empty())
                 return -1;
             const auto next = std::move(bus_.reads.front());
