@@ -20,7 +20,9 @@
 //     SimHub hub(config);
 //
 // Faults, one at a time like every other fault of the simulated hub:
-//     SimInstallFirmware(config, {.mismatch = SimFirmwareFault{SimFirmwareStage::application, 5}});
+//     SimFirmwareFaults faults;
+//     faults.mismatch = SimFirmwareFault{SimFirmwareStage::application, 5};   // once
+//     SimInstallFirmware(config, faults);
 #include <cstdint>
 #include <limits>
 #include <memory>
