@@ -227,7 +227,7 @@ std::optional<std::uint32_t> CFirmwareUpdate::AwaitStart()
             return std::nullopt;
         if (Acknowledged()) {
             link_.replied = true;
-            return link_.in_report.arg32b;
+            return std::uint32_t{link_.in_report.arg32b};
         }
     }
     return std::nullopt;

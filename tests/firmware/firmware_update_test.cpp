@@ -77,10 +77,11 @@ TEST_F(FirmwareTest, ReportFieldsOfTheApplicationStage)
     ASSERT_TRUE(update.FirmwareUpdate());
     const std::uint32_t n = kApplicationBlocks;
 
+    // Fields of the packed report are read as values (+), never bound to references.
     const auto starts = Reports(kFirmwareStart);
     ASSERT_EQ(starts.size(), 1u);
-    EXPECT_EQ(starts[0].report.arg32a, n);
-    EXPECT_EQ(starts[0].report.arg32b, application.size() + 4097);
+    EXPECT_EQ(+starts[0].report.arg32a, n);
+    EXPECT_EQ(+starts[0].report.arg32b, application.size() + 4097);
 
     // The hub asks for blocks 0..n in turn; each data report carries the block asked for.
     const auto data = Reports(kFirmwareData);
@@ -90,18 +91,18 @@ TEST_F(FirmwareTest, ReportFieldsOfTheApplicationStage)
     for (std::uint32_t b = 0; b <= n; ++b) {
         SCOPED_TRACE(b);
         const HidData_t& report = data[b].report;
-        EXPECT_EQ(report.arg16, 52);
-        EXPECT_EQ(report.arg32a, n);
-        EXPECT_EQ(report.arg32b, b);
+        EXPECT_EQ(+report.arg16, 52);
+        EXPECT_EQ(+report.arg32a, n);
+        EXPECT_EQ(+report.arg32b, b);
         EXPECT_EQ(0, std::memcmp(report.payload, padded.data() + std::size_t{b} * 52, 52));
     }
 
     const auto read_back = Reports(kFirmwareReadBack);
     for (std::uint32_t b = 0; b < read_back.size(); ++b) {
         SCOPED_TRACE(b);
-        EXPECT_EQ(read_back[b].report.arg16, 52);
-        EXPECT_EQ(read_back[b].report.arg32a, n);
-        EXPECT_EQ(read_back[b].report.arg32b, b);
+        EXPECT_EQ(+read_back[b].report.arg16, 52);
+        EXPECT_EQ(+read_back[b].report.arg32a, n);
+        EXPECT_EQ(+read_back[b].report.arg32b, b);
     }
     EXPECT_EQ(update.progress, n);
     EXPECT_EQ(update.packetnum, static_cast<std::int32_t>(n));
@@ -203,8 +204,8 @@ TEST_F(FirmwareTest, UnacknowledgedBlockIsPassedOverInTheBootLoaderAndSentAgainI
     ASSERT_TRUE(again.FirmwareUpdate());
     const auto resent = Reports(kFirmwareData);
     EXPECT_EQ(resent.size(), kApplicationBlocks + 2);
-    EXPECT_EQ(resent[30].report.arg32b, 30u);
-    EXPECT_EQ(resent[31].report.arg32b, 30u);
+    EXPECT_EQ(+resent[30].report.arg32b, 30u);
+    EXPECT_EQ(+resent[31].report.arg32b, 30u);
 }
 
 TEST_F(FirmwareTest, FailedApplicationStageLeavesTheFlagsForTheGate)
