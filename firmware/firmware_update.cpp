@@ -204,6 +204,10 @@ bool CFirmwareUpdate::Acknowledged() const
 
 bool CFirmwareUpdate::StartReport(const FirmwareImage& image)
 {
+    // Linux keeps only 64 reports per handle and drops newer ones: after a pause the
+    // queue is full of old live input, and the acknowledgement would be lost. A link
+    // that failed meanwhile shows in the start report's own write.
+    link_.Drain();
     const auto fill = [&](HidData_t& out) {
         out.arg32a = image.blocks;
         out.arg32b = image.length;

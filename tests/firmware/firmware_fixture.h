@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../link_fixture.h"
+#include "../device/link_fixture.h"
 #include "firmware/firmware_update.h"
 #include "sim/sim_firmware.h"
 

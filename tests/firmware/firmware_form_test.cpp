@@ -24,7 +24,9 @@ protected:
         static int argc = 1;
         static char name[] = "test_firmware_form";
         static char* argv[] = {name, nullptr};
-        static QApplication app(argc, argv);
+        // Never destroyed: Qt tears down its own parts at exit first.
+        if (!qApp)
+            new QApplication(argc, argv);
         SetPictureFolder(QStringLiteral(VANTOR_IMAGES_DIR));
     }
 

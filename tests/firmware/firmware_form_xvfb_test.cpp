@@ -32,7 +32,9 @@ protected:
         static char name[] = "test_firmware_form_xvfb";
         static char* argv[] = {name, nullptr};
         DisableAutomaticScaling();
-        static QApplication app(argc, argv);
+        // Never destroyed: Qt tears down its own parts at exit first.
+        if (!qApp)
+            new QApplication(argc, argv);
         InstallFontSubstitutions();
         SetPictureFolder(QStringLiteral(VANTOR_IMAGES_DIR));
     }
