@@ -55,17 +55,22 @@ bool CFirmwareUpdate::FirmwareUpdate()
     // acknowledgement the transfer waits for.
     const CVantor::HubLease lease = link_.TakeHub();
     const bool boot_loader = NeedsBootLoader(link_.rev);
-    if (!application_ || (boot_loader && !boot_loader_)) {
-        if (Prepare())
+    const bool completed = [&] {
+        if ((!application_ || (boot_loader && !boot_loader_)) && Prepare())
             return false;
-    }
-    if (boot_loader) {
-        DownLoadCheckBootToApp();
-        // The hub starts the new boot loader.
-        if (!Pause(kSwitchPauseMs))
-            return false;
-    }
-    return DownloadAppToApp();
+        if (boot_loader) {
+            DownLoadCheckBootToApp();
+            // The hub starts the new boot loader.
+            if (!Pause(kSwitchPauseMs))
+                return false;
+        }
+        return DownloadAppToApp();
+    }();
+    // The boot loader stage leaves `replied` set when the hub took its image; only a
+    // completed update may leave it set for the gate.
+    if (!completed)
+        link_.replied = false;
+    return completed;
 }
 
 bool CFirmwareUpdate::DownLoadCheckBootToApp()

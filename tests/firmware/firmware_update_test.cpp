@@ -296,6 +296,28 @@ TEST_F(FirmwareTest, HubNotOpenFailsBothStages)
     EXPECT_TRUE(hub.Received().empty());
 }
 
+// What the firmware gate does once the dialog has closed on a completed update: after its
+// 500 ms the hub is back with the new release and takes the Haltech reset and the reads.
+TEST_F(FirmwareTest, HubIsBackForThePostUpdateSequence)
+{
+    StartHub(0x0300);
+    CFirmwareUpdate update(vantor, folder);
+    ASSERT_TRUE(update.FirmwareUpdate());
+    hub.ClearReceived();
+
+    clock.SleepMs(500);
+    const CVantor::HubLease lease = vantor.TakeHub();
+    ASSERT_TRUE(vantor.GetVantorHandle());
+    EXPECT_EQ(vantor.rev, 0x0400);
+    vantor.SetHaltechAll();
+    EXPECT_TRUE(vantor.GetHaltechEnable());
+    EXPECT_TRUE(vantor.GetKey());
+    const auto received = hub.Received();
+    EXPECT_TRUE(std::none_of(received.begin(), received.end(),
+                             [](const SimReceived& r) { return r.report.command == kFirmware; }));
+    EXPECT_EQ(hub.Image().haltech.hmode, 0);
+}
+
 TEST(ProgressFill, WidthIs305TimesBlockOverBlockCount)
 {
     struct Case {
