@@ -61,16 +61,6 @@ public:
     QPoint mouse_location_to_controller;
     QTimer firmware_worker;
 
-private:
-    CVantor& link_;
-    CFirmwareUpdate transfer_;
-    QThread* transfer_thread_ = nullptr;
-
-public:
-    // Written by the transfer, read here.
-    std::atomic<bool>& running = transfer_.running;
-    std::atomic<std::int32_t>& packetnum = transfer_.packetnum;
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void done(int result) override;
@@ -80,6 +70,15 @@ private:
     void StartTransfer();
     void StopTransfer();
     void ShowRefusal(const FirmwareFileError& error);
+
+    CVantor& link_;
+    CFirmwareUpdate transfer_;
+    QThread* transfer_thread_ = nullptr;
+
+public:
+    // The transfer's own, read here: the update has not completed; block count n.
+    std::atomic<bool>& running = transfer_.running;
+    std::atomic<std::int32_t>& packetnum = transfer_.packetnum;
 };
 
 // The message shown when a firmware file cannot be sent: Chinese, then English.
