@@ -90,8 +90,8 @@ bool CFirmwareUpdate::DownLoadCheckBootToApp()
     if (!first)
         return false;
     const bool sent = SendBlocks(image, *first, true);
-    // The boot loader installs what it received; a stage cut short by a failed read or
-    // write has nothing to end.
+    // The boot loader installs what it received; a stage cut short (a failed read or
+    // write, or a hub asking for blocks without end) is left without an end report.
     return sent && SendSwitch(kFirmwareEnd);
 }
 
@@ -128,7 +128,7 @@ bool CFirmwareUpdate::DownloadAppToApp()
     }
 
     link_.in_report.arg32b = image.blocks;
-    ShowProgress(image.blocks);
+    progress = image.blocks;
     if (!SendSwitch(kFirmwareEnd))
         return fail();
     // running last: the dialog offers "Complete" only once the flags its caller reads
@@ -177,7 +177,7 @@ bool CFirmwareUpdate::ReadNext()
             // Only the hub's firmware reports move the bar; live input carries other
             // numbers in the same bytes.
             if (link_.in_report.command == kFirmware)
-                ShowProgress(link_.in_report.arg32b);
+                progress = link_.in_report.arg32b;
             return true;
         case CVantor::ReadResult::failed:
             return false;
@@ -198,8 +198,6 @@ bool CFirmwareUpdate::Pause(std::uint32_t ms)
     }
     return !stop_;
 }
-
-void CFirmwareUpdate::ShowProgress(std::uint32_t block) { progress = block; }
 
 bool CFirmwareUpdate::Acknowledged() const
 {
@@ -284,7 +282,7 @@ bool CFirmwareUpdate::SendBlocks(const FirmwareImage& image, std::uint32_t b, bo
 CFirmwareUpdate::Pass CFirmwareUpdate::ReadBack(const FirmwareImage& image)
 {
     link_.in_report.arg32b = 0;
-    ShowProgress(0);
+    progress = 0;
     // The hub has always been asked for its first 868 blocks; an image longer than that
     // is read back whole.
     const std::uint32_t blocks = std::max(kReadBackBlocks, image.blocks);

@@ -100,7 +100,6 @@ private:
     // Reads the hub's next report into in_report; false when the link failed or Stop.
     bool ReadNext();
     bool Pause(std::uint32_t ms);
-    void ShowProgress(std::uint32_t block);
     bool Acknowledged() const;
     // Steps 5 to 8 of a stage: start report, acknowledgement, data blocks. Leaves the
     // stage at the end report.
