@@ -52,7 +52,7 @@ void PaintBody(QPainter& painter) {
 }
 
 void PaintGrip(QPainter& painter, const QRectF& key, bool left) {
-  const QRectF grip = key.adjusted(6, 5, -6, -5);
+  const QRectF grip = key.adjusted(8, 5, -8, -5);
   const QPainterPath shape = RoundedRect(grip, 34);
   // Rubber: dark, rounded towards its edges.
   QLinearGradient rubber(grip.topLeft(), grip.topRight());
@@ -263,7 +263,7 @@ void PaintHub(QPainter& painter) {
   for (const QPointF& c : kRotarySwitches) {
     PaintRotarySwitch(painter, c);
   }
-  for (const QPointF& c : {QPointF(122, 118), QPointF(122, 214), QPointF(280, 376)}) {
+  for (const QPointF& c : {QPointF(122, 118), QPointF(122, 214), QPointF(298, 379)}) {
     PaintScrew(painter, c);
     PaintScrew(painter, Mirror(c));
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "assets/app_icon.h"
+#include "assets/colour_wheel.h"
 #include "assets/control_pictures.h"
 #include "assets/hub_picture.h"
 #include "assets/window_pictures.h"
@@ -35,6 +36,7 @@ std::vector<Picture> Pictures() {
       {"warnning_icon.png", WarningIcon},
       {"alert.png", Alert},
       {"vantor.png", HubPicture},
+      {"palette.png", ColourWheel},
       {"light_day.png", LightDay},
       {"add_icon.png", AddIcon},
       {"minus_icon.png", MinusIcon},

@@ -2,8 +2,10 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 
 namespace pictures {
 
@@ -32,15 +34,33 @@ QPainterPath Circle(QPointF centre, double radius) {
 }
 
 void PaintBackdrop(QPainter& painter, const QRectF& area, QPointF glow_centre) {
-  QLinearGradient ink(area.topLeft(), area.bottomLeft());
-  ink.setColorAt(0, kInkTop);
-  ink.setColorAt(1, kInkBottom);
-  painter.fillRect(area, ink);
-  // A wide, faint light behind the hub keeps the large dark field from looking flat.
-  QRadialGradient glow(glow_centre, area.width() * 0.45);
-  glow.setColorAt(0, QColor(255, 255, 255, 14));
-  glow.setColorAt(1, QColor(255, 255, 255, 0));
-  painter.fillRect(area, glow);
+  // Computed per pixel and dithered: the gradient spans only a few levels over hundreds
+  // of pixels, and painted in 8 bits it shows as rings. A fixed seed keeps every build's
+  // pictures the same.
+  const int width = static_cast<int>(area.width());
+  const int height = static_cast<int>(area.height());
+  const double reach = area.width() * 0.45;
+  QImage ground(width, height, QImage::Format_RGB32);
+  std::minstd_rand grain(20261213);
+  std::uniform_real_distribution<double> jitter(-0.5, 0.5);
+  for (int y = 0; y < height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(ground.scanLine(y));
+    const double t = height > 1 ? static_cast<double>(y) / (height - 1) : 0.0;
+    for (int x = 0; x < width; ++x) {
+      // A wide, faint light behind the hub keeps the large dark field from looking flat.
+      const double d = std::hypot(x + 0.5 - glow_centre.x(), y + 0.5 - glow_centre.y()) / reach;
+      const double glow = d < 1.0 ? (1.0 - d) * 14.0 / 255.0 : 0.0;
+      const double noise = jitter(grain) + jitter(grain);
+      auto level = [&](int top, int bottom) {
+        const double base = top + (bottom - top) * t;
+        const double lit = base + (255.0 - base) * glow;
+        return std::clamp(static_cast<int>(std::lround(lit + noise)), 0, 255);
+      };
+      row[x] = qRgb(level(kInkTop.red(), kInkBottom.red()), level(kInkTop.green(), kInkBottom.green()),
+                    level(kInkTop.blue(), kInkBottom.blue()));
+    }
+  }
+  painter.drawImage(area.topLeft(), ground);
 }
 
 void PaintCarbon(QPainter& painter, const QPainterPath& path) {

@@ -3,8 +3,6 @@
 #include <QLinearGradient>
 #include <QRadialGradient>
 #include <array>
-#include <cmath>
-#include <numbers>
 
 #include "assets/hub_picture.h"
 #include "assets/painting.h"
@@ -41,26 +39,6 @@ void PaintHeader(QPainter& painter, double width, QPointF offset) {
   PaintBrand(painter, offset);
 }
 
-// A faint rev-counter scale around the hub: the studio's instrument theme, below notice.
-void PaintDial(QPainter& painter, QPointF centre, double radius) {
-  painter.save();
-  painter.setBrush(Qt::NoBrush);
-  for (int i = 0; i <= 40; ++i) {
-    const double degrees = 200.0 + i * 3.5;  // 200..340, the top of the circle
-    const double a = degrees * std::numbers::pi / 180.0;
-    const QPointF dir(std::cos(a), std::sin(a));
-    const bool major = i % 5 == 0;
-    const bool red = i >= 34;
-    QColor ink = red ? QColor(255, 70, 50, major ? 90 : 60) : QColor(255, 255, 255, major ? 34 : 16);
-    painter.setPen(QPen(ink, major ? 2.5 : 1.5, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(centre + dir * radius, centre + dir * (radius - (major ? 16 : 9)));
-  }
-  painter.setPen(QPen(QColor(255, 255, 255, 14), 1));
-  painter.drawArc(QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius),
-                  -200 * 16, -140 * 16);
-  painter.restore();
-}
-
 void PaintCard(QPainter& painter, const QRectF& rect) {
   const QPainterPath card = RoundedRect(rect, 10);
   painter.fillPath(card, QColor(255, 255, 255, 6));
@@ -73,8 +51,7 @@ void PaintCard(QPainter& painter, const QRectF& rect) {
 
 // Every pixel fully opaque: nothing of these pictures may let the desktop through.
 QImage Opaque(const QImage& image) {
-  QImage out = image.convertToFormat(QImage::Format_RGB32);
-  return out.convertToFormat(QImage::Format_ARGB32);
+  return image.convertToFormat(QImage::Format_RGB32).convertToFormat(QImage::Format_ARGB32);
 }
 
 }  // namespace
@@ -87,9 +64,8 @@ QImage Home() {
   PaintBackdrop(painter, image.rect(), hub_centre);
   PaintHeader(painter, kHomeWidth, QPointF(0, 0));
   // The settings screen's two areas: the hub with its sliders, and the live monitor.
-  PaintCard(painter, QRectF(14.5, 86.5, 770, 604));
-  PaintCard(painter, QRectF(789.5, 132.5, 402, 430));
-  PaintDial(painter, hub_centre + QPointF(0, 150), 382);
+  PaintCard(painter, QRectF(14.5, 86.5, 772, 604));
+  PaintCard(painter, QRectF(790.5, 132.5, 401, 430));
   return Opaque(image);
 }
 
@@ -155,7 +131,7 @@ QImage Connecting() {
     painter.drawEllipse(c, 3.5, 3.5);
   }
   // A short accent rule beside the message.
-  painter.fillRect(QRectF(kConnectingText.left() - 16, kConnectingText.top() + 6, 3, 82), kAmber);
+  painter.fillRect(QRectF(kConnectingText.left() - 16, kConnectingText.top() + 6, 3, 96), kAmber);
   return Opaque(image);
 }
 

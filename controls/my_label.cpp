@@ -20,7 +20,6 @@ MyLabel::MyLabel(QWidget* parent)
     setGeometry(0, 0, 100, 23);
     // Hover moves reach the handlers without a held button, as the wheel cursor needs.
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
     // A label made after its parent was shown appears like one made before.
     if (parent)
         show();

@@ -2,12 +2,24 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QIcon>
+#include <QImageReader>
 
 namespace {
 QString& FolderOverride()
 {
     static QString folder;
     return folder;
+}
+
+MissingPictureHandler missing_handler = nullptr;
+
+[[noreturn]] void Missing(const QString& path)
+{
+    const MissingPicture missing(QDir::toNativeSeparators(path));
+    if (missing_handler)
+        missing_handler(missing);
+    throw missing;
 }
 }  // namespace
 
@@ -39,6 +51,27 @@ QPixmap LoadPicture(const QString& file)
     const QString path = QDir(PictureFolder()).filePath(file);
     QPixmap picture;
     if (!picture.load(path))
-        throw MissingPicture(QDir::toNativeSeparators(path));
+        Missing(path);
     return picture;
+}
+
+QIcon LoadIcon(const QString& file)
+{
+    const QString path = QDir(PictureFolder()).filePath(file);
+    QIcon icon;
+    QImageReader reader(path);
+    do {
+        const QImage size = reader.read();
+        if (size.isNull())
+            break;
+        icon.addPixmap(QPixmap::fromImage(size));
+    } while (reader.jumpToNextImage());
+    if (icon.isNull())
+        Missing(path);
+    return icon;
+}
+
+void SetMissingPictureHandler(MissingPictureHandler handler)
+{
+    missing_handler = handler;
 }

@@ -87,7 +87,9 @@ CVantor::Wait CVantor::AwaitReply(std::uint8_t command, std::uint8_t subcommand,
 template <typename Store>
 bool CVantor::ReadItem(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b, Store store)
 {
-    std::lock_guard consumer(consumer_mutex_);
+    const auto consumer = Consume();
+    if (!consumer)
+        return false;
     if (!Request(command, subcommand, arg32b) || AwaitReply(command, subcommand, arg32b) != Wait::reply)
         return false;
     store(in_report.payload);
@@ -106,7 +108,9 @@ bool CVantor::Send(std::uint8_t subcommand, Fill fill)
 
 bool CVantor::GetLED()
 {
-    std::lock_guard consumer(consumer_mutex_);
+    const auto consumer = Consume();
+    if (!consumer)
+        return false;
     if (!Request(kRead, kLedColourA) || AwaitReply(kRead, kLedColourA) != Wait::reply)
         return false;
     ForEachFunctionRecord(image_, [&](SLedData& colour_a, SLedData&, int at) {
@@ -285,7 +289,9 @@ bool CVantor::SetKey(int function, int index, int keyboard_id)
 
 bool CVantor::GetHLED()
 {
-    std::lock_guard consumer(consumer_mutex_);
+    const auto consumer = Consume();
+    if (!consumer)
+        return false;
     if (!Request(kRead, kHled))
         return false;
     const auto copy_buttons = [this](const std::uint8_t* from, int first, int count) {

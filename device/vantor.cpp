@@ -1,6 +1,7 @@
 #include "device/vantor.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -66,11 +67,21 @@ bool CVantor::HandedOver() const
     return takers_.load() > 0 && lease_holder_.load() != std::this_thread::get_id();
 }
 
+CVantor::ConsumerLock CVantor::Consume()
+{
+    ConsumerLock lock(consumer_mutex_, std::defer_lock);
+    while (!HandedOver()) {
+        if (lock.try_lock_for(std::chrono::milliseconds(kReadSliceMs)))
+            break;
+    }
+    return lock;
+}
+
 CVantor::ReadResult CVantor::ReadReport(std::optional<std::uint32_t> wait_ms)
 {
-    if (HandedOver())
+    const auto consumer = Consume();
+    if (!consumer)
         return ReadResult::none;
-    std::lock_guard consumer(consumer_mutex_);
     const std::uint64_t deadline = wait_ms ? TheClock().NowMs() + *wait_ms : 0;
     for (;;) {
         if (HandedOver())
@@ -112,7 +123,9 @@ CVantor::ReadResult CVantor::ReadWithin(std::uint32_t wait_ms) { return ReadRepo
 
 bool CVantor::Drain()
 {
-    std::lock_guard consumer(consumer_mutex_);
+    const auto consumer = Consume();
+    if (!consumer)
+        return true;
     // A hub keeps sending while we drain, so stop after what two full queues hold.
     for (int i = 0; i < 2 * kQueuedReports; ++i) {
         const auto result = ReadReport(0);
@@ -124,9 +137,9 @@ bool CVantor::Drain()
 
 void CVantor::ReadInput()
 {
-    if (HandedOver())
+    const auto consumer = Consume();
+    if (!consumer)
         return;
-    std::lock_guard consumer(consumer_mutex_);
     if (!opened) {
         Discover();
         return;
@@ -139,9 +152,9 @@ void CVantor::ReadInput()
 
 int CVantor::ReadInputQueued(std::uint32_t wait_ms)
 {
-    if (HandedOver())
+    const auto consumer = Consume();
+    if (!consumer)
         return 0;
-    std::lock_guard consumer(consumer_mutex_);
     if (!opened) {
         Discover();
         return 0;

@@ -149,8 +149,12 @@ public:
 private:
     enum class Wait { reply, gave_up, failed };
 
+    using ConsumerLock = std::unique_lock<std::recursive_timed_mutex>;
+
     ReadResult ReadReport(std::optional<std::uint32_t> wait_ms);
     bool HandedOver() const;
+    // Owns the lock unless another thread is taking the hub meanwhile.
+    ConsumerLock Consume();
     void Discover();
     void Fail();
     bool Request(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b = {});
@@ -168,7 +172,7 @@ private:
     std::unique_ptr<HidDevice> handle;
 
     std::recursive_mutex report_mutex_;
-    std::recursive_mutex consumer_mutex_;
+    std::recursive_timed_mutex consumer_mutex_;
     std::atomic<int> takers_{0};
     std::atomic<std::thread::id> lease_holder_{};
 

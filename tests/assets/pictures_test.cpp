@@ -27,6 +27,7 @@ struct PictureCase {
 const std::vector<PictureCase> kPictures{
     {"home.png", 1200, 700},        {"disconnected.png", 1210, 700},
     {"message_box.png", 330, 210},  {"vantor.png", 762, 399},
+    {"palette.png", 172, 172},
     {"min_normal.png", 45, 28},     {"min_enter.png", 45, 28},
     {"min_pressed.png", 45, 28},    {"close_normal.png", 45, 28},
     {"close_enter.png", 45, 28},    {"close_pressed.png", 45, 28},

@@ -242,3 +242,32 @@ TEST_F(MyLabelTest, AutoSizeFitsTheLabelToItsText)
     label.setText("one\ntwo");
     EXPECT_GT(label.height(), short_size.height());
 }
+
+TEST_F(MyLabelTest, OnlyALabelThatListensForTheWheelKeepsTheTurn)
+{
+    // A turn a label does not keep goes on to its parent (the toolkit passes ignored wheel
+    // events up), so a handler on a list's base also hears turns made over its rows.
+    struct Case {
+        const char* name;
+        bool bound;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"unbound row passes it on", false, false},
+        {"bound label keeps it", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MyLabel* label = Label("", {0, 0});
+        int heard = 0;
+        if (c.bound)
+            QObject::connect(label, &MyLabel::MouseWheel, [&](QWidget*, QWheelEvent*) { ++heard; });
+        const QPointF at(5, 5);
+        QWheelEvent event(at, label->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(label, &event);
+        EXPECT_EQ(event.isAccepted(), c.kept);
+        EXPECT_EQ(heard, c.bound ? 1 : 0);
+        delete label;
+    }
+}

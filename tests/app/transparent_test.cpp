@@ -1,0 +1,74 @@
+#include "app/transparent.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "controls/my_label.h"
+
+TEST(OpaqueRegion, LeavesOutExactlyTheKeyColour)
+{
+    struct Case {
+        const char* name;
+        QColor colour;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"the key colour", QColor(97, 89, 96), false},
+        {"blue one off", QColor(97, 89, 97), true},
+        {"green one off", QColor(97, 88, 96), true},
+        {"red one off", QColor(98, 89, 96), true},
+        {"black", Qt::black, true},
+        {"white", Qt::white, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image(8, 4, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        image.setPixelColor(3, 2, c.colour);
+        const QRegion region = OpaqueRegion(image);
+        EXPECT_EQ(region.contains(QPoint(3, 2)), c.opaque);
+        EXPECT_TRUE(region.contains(QPoint(0, 0)));
+        EXPECT_TRUE(region.contains(QPoint(7, 3)));
+    }
+}
+
+TEST(OpaqueRegion, IgnoresAlphaInTheImageFormat)
+{
+    QImage image(4, 1, QImage::Format_ARGB32);
+    image.fill(QColor(97, 89, 96));
+    image.setPixelColor(0, 0, Qt::red);
+    EXPECT_EQ(OpaqueRegion(image), QRegion(0, 0, 1, 1));
+}
+
+TEST(Transparent, TheMaskFollowsWhatTheWindowShows)
+{
+    int argc = 1;
+    char arg0[] = "test";
+    char* argv[] = {arg0, nullptr};
+    QApplication app(argc, argv);
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.resize(100, 100);
+    Transparent(&window);
+    auto* panel = new MyLabel(&window);
+    panel->setGeometry(0, 0, 100, 40);
+    panel->SetBackColor(Qt::darkGray);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // Shaped before it first appears: only the panel is opaque.
+    EXPECT_EQ(window.mask(), QRegion(0, 0, 100, 40));
+
+    // The panel grows: the mask follows once the event loop has painted it.
+    panel->resize(100, 70);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.mask() == QRegion(0, 0, 100, 70); }));
+
+    // A child showing the key colour opens a hole in the panel.
+    auto* hole = new MyLabel(panel);
+    hole->setGeometry(10, 10, 20, 20);
+    hole->SetBackColor(QColor(97, 89, 96));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.mask().contains(QPoint(15, 15)); }));
+    EXPECT_TRUE(window.mask().contains(QPoint(5, 5)));
+}
