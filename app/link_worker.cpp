@@ -155,10 +155,14 @@ bool CLinkWorker::RunFirmwareGate(const std::function<void()>& dialog)
     dialog();
     if (!link_.replied || link_.updating)
         return false;
+    // The worker stays paused from the dialog's end until the sequence is over, and the
+    // lease waits for a pass that was under way to let go.
+    link_.updating = true;
     {
         const auto lease = link_.TakeHub();
         PostUpdate(link_, image_);
     }
     data_ready_ = true;
+    link_.updating = false;
     return true;
 }
