@@ -127,7 +127,7 @@ void Chome_panel::ShowIntroduction()
 {
     // Runs on every progress report while no hub is open: restacking repaints the whole
     // window, so it happens only when something else came to the front meanwhile.
-    if (l[9]->isVisible() && OnTopBelow(l[9], {l[1], l[2]}))
+    if (!l[9]->isHidden() && OnTopBelow(l[9], {l[1], l[2]}))
         return;
     l[9]->show();
     l[9]->raise();
@@ -137,7 +137,7 @@ void Chome_panel::ShowIntroduction()
 
 void Chome_panel::HideIntroduction()
 {
-    if (!l[9]->isVisible())
+    if (l[9]->isHidden())
         return;
     l[9]->hide();
     l[9]->lower();

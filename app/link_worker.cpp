@@ -89,6 +89,10 @@ void CLinkWorker::LinkDoWork()
     while (!stop_) {
         if (Pass() && !report_waiting_.exchange(true) && report_)
             report_();
+        // While the search goes on only a udev event can bring the hub: wait for one
+        // rather than wake every 10 ms, where the transport can.
+        if (still_searching_ && WaitForHidChange(TheTransport(), kSearchWaitMs))
+            continue;
         TheClock().SleepMs(kLoopPauseMs);
     }
 }
@@ -99,16 +103,21 @@ bool CLinkWorker::Pass()
         return false;
     const bool searching = !link_.opened;
     link_.ReadInputQueued(kReportWaitMs);
-    if (searching) {
-        hub_refused_ = !link_.opened && ::HubRefused(TheTransport());
-        // Only a discovery opens the link, so a link open after one is a new connection,
-        // however long the UI takes to clear the pair.
-        if (link_.opened && link_.connected)
-            NewConnection();
-    } else {
+    if (!searching) {
         hub_refused_ = false;
+        still_searching_ = false;
+        return true;
     }
-    return true;
+    const bool refused = !link_.opened && ::HubRefused(TheTransport());
+    const bool refused_changed = hub_refused_.exchange(refused) != refused;
+    // Only a discovery opens the link, so a link open after one is a new connection,
+    // however long the UI takes to clear the pair.
+    if (link_.opened && link_.connected)
+        NewConnection();
+    // A search that goes on would only report what the last report showed.
+    const bool due = link_.opened || !still_searching_ || refused_changed;
+    still_searching_ = !link_.opened;
+    return due;
 }
 
 void CLinkWorker::NewConnection()

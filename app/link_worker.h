@@ -25,6 +25,8 @@ inline constexpr std::uint32_t kSettleAfterResetMs = 1000;
 // How long one pass waits for the hub's next report. The hub streams live input every
 // few milliseconds; the limit only keeps a silent hub from parking the worker for good.
 inline constexpr std::uint32_t kReportWaitMs = 100;
+// The longest wait for a udev event between two discoveries while no hub is open.
+inline constexpr std::uint32_t kSearchWaitMs = 250;
 
 // GetHaltechEnable; when the image then holds anything but 1 (also because the hub did
 // not answer), the image gets 1 and the hub SetHaltechEnable(1).
@@ -61,7 +63,8 @@ public:
     void LinkDoWork();
     // One pass without the pause: discovery while the link is closed, else every report
     // queued (the newest live input wins), and the full read on a new connection.
-    // Returns whether a progress report is due: not while a firmware update runs.
+    // Returns whether a progress report is due: not while a firmware update runs, nor
+    // for a search that goes on with nothing new to show.
     bool Pass();
 
     // --- the UI thread's side ------------------------------------------------------
@@ -102,6 +105,8 @@ private:
     std::atomic<bool> reading_{false};
     std::atomic<bool> hub_refused_{false};
     std::atomic<bool> report_waiting_{false};
+    // The worker's own: the last pass searched and found nothing to open.
+    bool still_searching_ = false;
     std::atomic<bool> stop_{false};
     std::function<void()> report_;
     std::thread thread_;

@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <utility>
 
@@ -56,10 +57,33 @@ bool HidMonitor::Changed()
     return changed;
 }
 
-WatchedTransport::WatchedTransport(HidTransport& inner, std::function<bool()> changed,
-                                   std::function<bool(const std::string&)> denied)
-    : inner_(inner), changed_(std::move(changed)), denied_(std::move(denied))
+bool HidMonitor::Wait(std::uint32_t max_ms)
 {
+    if (!udev_)
+        return false;
+    pollfd watch{udev_monitor_get_fd(udev_->monitor), POLLIN, 0};
+    poll(&watch, 1, static_cast<int>(max_ms));
+    return true;
+}
+
+WatchedTransport::WatchedTransport(HidTransport& inner, std::function<bool()> changed,
+                                   std::function<bool(const std::string&)> denied,
+                                   std::function<bool(std::uint32_t)> wait)
+    : inner_(inner), changed_(std::move(changed)), denied_(std::move(denied)), wait_(std::move(wait))
+{
+}
+
+bool WatchedTransport::WaitForChange(std::uint32_t max_ms)
+{
+    if (!wait_)
+        return false;
+    std::uint64_t relist_in = 0;
+    {
+        std::lock_guard lock(mutex_);
+        const std::uint64_t since = TheClock().NowMs() - listed_at_ms_;
+        relist_in = have_list_ && since < kRelistMs ? kRelistMs - since : 0;
+    }
+    return wait_(static_cast<std::uint32_t>(std::min<std::uint64_t>(max_ms, relist_in)));
 }
 
 std::vector<HidDeviceInfo> WatchedTransport::Enumerate()
@@ -112,8 +136,15 @@ HidTransport& WatchedHidapi()
 {
     static HidapiTransport hidapi;
     static HidMonitor monitor;
-    static WatchedTransport watched(hidapi, [] { return monitor.Changed(); }, AccessDenied);
+    static WatchedTransport watched(
+        hidapi, [] { return monitor.Changed(); }, AccessDenied, [](std::uint32_t max_ms) { return monitor.Wait(max_ms); });
     return watched;
+}
+
+bool WaitForHidChange(HidTransport& transport, std::uint32_t max_ms)
+{
+    auto* watched = dynamic_cast<WatchedTransport*>(&transport);
+    return watched && watched->WaitForChange(max_ms);
 }
 
 bool HubRefused(const HidTransport& transport)

@@ -125,7 +125,7 @@ TEST_F(WorkerTest, UnplugAtEveryReportOfTheFullReadRecovers)
         EXPECT_TRUE(worker.TakeConnection().has_value());
 
         for (int pass = 0; pass < 3; ++pass)
-            EXPECT_TRUE(worker.Pass());
+            worker.Pass();
         EXPECT_FALSE(vantor.opened);
 
         fresh.ClearReceived();
@@ -181,6 +181,29 @@ TEST_F(WorkerTest, ConnectionMadeWhileTheUiWasSlowIsNotLost)
     const auto release = worker.TakeConnection();
     ASSERT_TRUE(release);
     EXPECT_EQ(*release, 0x0300);
+}
+
+// While the search goes on, reports come only when there is something new to show.
+TEST_F(WorkerTest, SearchReportsWhatChanges)
+{
+    struct Step {
+        const char* name;
+        bool plugged;
+        bool report;
+    };
+    const Step steps[] = {
+        {"connected", true, true},         {"streaming", true, true},       {"read fails", false, true},
+        {"first search", false, true},     {"search goes on", false, false}, {"and on", false, false},
+        {"found again", true, true},       {"streaming again", true, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.plugged && !hub.Plugged())
+            hub.Replug();
+        if (!step.plugged && hub.Plugged())
+            hub.Unplug();
+        EXPECT_EQ(worker.Pass(), step.report);
+    }
 }
 
 TEST_F(WorkerTest, PausedWorkerNeitherTouchesTheHubNorReports)
@@ -304,18 +327,20 @@ TEST_F(WorkerTest, HubThatRefusesAccessIsReported)
         bool present;
         bool denied;
         bool refused;
+        bool report;
     };
     const Case cases[] = {
-        {"present, access denied", true, true, true},
-        {"present, gone before the open", true, false, false},
-        {"absent", false, true, false},
-        {"present again, access denied", true, true, true},
+        {"present, access denied", true, true, true, true},
+        {"present, gone before the open", true, false, false, true},
+        {"absent", false, true, false, false},
+        {"present again, access denied", true, true, true, true},
+        {"still denied", true, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         refusing.present = c.present;
         denied = c.denied;
-        worker.Pass();
+        EXPECT_EQ(worker.Pass(), c.report);
         EXPECT_FALSE(vantor.opened);
         EXPECT_EQ(worker.HubRefused(), c.refused);
     }
