@@ -173,11 +173,14 @@ void StreamCpu(double seconds)
 }
 
 // The hub sends reports numbered in their first three lamp entries; each shown number
-// tells which reports have reached the screen, and when.
+// tells which reports have reached the screen, and when. The feeder thread is the hub's
+// clock: the simulated wire adds no frame pacing of its own, which at 1000/s would turn
+// the feeder's sleep jitter into a backlog no real hub has.
 void Staleness(int rate, double seconds)
 {
     SimConfig config;
     config.live_period_ms = 0;
+    config.report_interval_ms = 0;
     SimHub hub(config);
     SetTransport(hub);
     auto window = NewWindow();
