@@ -130,9 +130,12 @@ TEST_F(WindowLinkTest, OtherReleaseOpensTheGateAndEndsWithoutAnUpdate)
     }
 }
 
+// The hub sends only replies here: on the manual clock the paused worker's loop makes
+// time fly, and streamed input would bury the sequence's replies.
 TEST_F(WindowLinkTest, CompletedUpdateReadsTheHubAndRefreshes)
 {
     hub.Change([](SimConfig& config) {
+        config.live_period_ms = 0;
         config.release = 0x0300;
         config.image.rpm_interval[0] = 6543;
     });
