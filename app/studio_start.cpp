@@ -40,6 +40,9 @@ void ReportMissingPicture(const MissingPicture& missing)
 void DisableAutomaticScaling()
 {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Point sizes turn into the same pixels on every screen, so texts keep fitting the
+    // fixed pixel layout of the pictures around them.
+    qputenv("QT_FONT_DPI", "96");
     qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");

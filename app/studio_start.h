@@ -6,7 +6,8 @@
 #include <functional>
 
 // Turns off every automatic scaling of geometry (high-DPI scaling, scale factors from
-// the environment): each coordinate of the studio is a screen pixel. Must run before the
+// the environment) and fixes fonts at 96 dots per inch: each coordinate of the studio is
+// a screen pixel, and a 12-point text is 16 pixels high everywhere. Must run before the
 // application object is made; RunStudio calls it.
 void DisableAutomaticScaling();
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>

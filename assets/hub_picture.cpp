@@ -12,6 +12,11 @@ namespace pictures {
 namespace {
 
 constexpr double kAxis = 380.0;  // the wheel's vertical axis of symmetry
+constexpr double kRoundWell = 19.5;    // recess under the 18-pixel disc
+constexpr double kRoundBezel = 23.5;
+constexpr double kSmallCap = 5.5;      // shows through the 6..10 ring
+constexpr double kSmallBezel = 13.5;
+constexpr double kRotaryKnob = 23.0;   // the selection ring runs at 25.5..28.5
 
 QPointF Mirror(QPointF p) { return {2 * kAxis - p.x(), p.y()}; }
 

@@ -29,12 +29,6 @@ inline constexpr std::array<QRectF, 4> kExtraLeds{
 inline constexpr QRectF kRpmStrip(287, 7, 186, 42);
 inline constexpr std::array<QRectF, 2> kSideKeys{QRectF(2, 0, 86, 318), QRectF(671, 3, 86, 318)};
 
-inline constexpr double kRoundWell = 19.5;    // recess under the 18-pixel disc
-inline constexpr double kRoundBezel = 23.5;
-inline constexpr double kSmallCap = 5.5;      // shows through the 6..10 ring
-inline constexpr double kSmallBezel = 13.5;
-inline constexpr double kRotaryKnob = 23.0;   // the selection ring runs at 25.5..28.5
-
 // Paints the wheel into a painter whose origin is the picture's top-left corner.
 void PaintHub(QPainter& painter);
 

@@ -1,7 +1,6 @@
 #include "device/vantor.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstring>
 #include <utility>
 
@@ -69,12 +68,26 @@ bool CVantor::HandedOver() const
 
 CVantor::ConsumerLock CVantor::Consume()
 {
-    ConsumerLock lock(consumer_mutex_, std::defer_lock);
-    while (!HandedOver()) {
-        if (lock.try_lock_for(std::chrono::milliseconds(kReadSliceMs)))
-            break;
+    const auto self = std::this_thread::get_id();
+    std::unique_lock lock(consumer_mutex_);
+    consumer_free_.wait(lock, [&] { return HandedOver() || consumer_depth_ == 0 || consumer_ == self; });
+    if (HandedOver())
+        return ConsumerLock();
+    consumer_ = self;
+    ++consumer_depth_;
+    return ConsumerLock(this);
+}
+
+CVantor::ConsumerLock::~ConsumerLock()
+{
+    if (!link_)
+        return;
+    {
+        std::lock_guard lock(link_->consumer_mutex_);
+        if (--link_->consumer_depth_ == 0)
+            link_->consumer_ = std::thread::id();
     }
-    return lock;
+    link_->consumer_free_.notify_all();
 }
 
 CVantor::ReadResult CVantor::ReadReport(std::optional<std::uint32_t> wait_ms)
@@ -177,10 +190,15 @@ LiveInput CVantor::CopyInput() const
 
 CVantor::HubLease CVantor::TakeHub()
 {
+    const auto self = std::this_thread::get_id();
+    std::unique_lock lock(consumer_mutex_);
     ++takers_;
-    consumer_mutex_.lock();
-    const auto previous = lease_holder_.exchange(std::this_thread::get_id());
-    return HubLease(this, previous);
+    // Whoever waits to consume looks again and steps back; a reader notices within a slice.
+    consumer_free_.notify_all();
+    consumer_free_.wait(lock, [&] { return consumer_depth_ == 0 || consumer_ == self; });
+    consumer_ = self;
+    ++consumer_depth_;
+    return HubLease(this, lease_holder_.exchange(self));
 }
 
 CVantor::HubLease::HubLease(HubLease&& other) noexcept
@@ -192,16 +210,21 @@ CVantor::HubLease::~HubLease()
 {
     if (!link_)
         return;
-    link_->lease_holder_ = previous_;
-    link_->consumer_mutex_.unlock();
-    --link_->takers_;
+    {
+        std::lock_guard lock(link_->consumer_mutex_);
+        link_->lease_holder_ = previous_;
+        if (--link_->consumer_depth_ == 0)
+            link_->consumer_ = std::thread::id();
+        --link_->takers_;
+    }
+    link_->consumer_free_.notify_all();
 }
 
 std::unique_lock<std::recursive_mutex> CVantor::LockReport() { return std::unique_lock(report_mutex_); }
 
 void CVantor::Reset()
 {
-    std::lock_guard consumer(consumer_mutex_);
+    const auto consumer = Consume();
     std::lock_guard report(report_mutex_);
     std::lock_guard io(io_mutex_);
     handle.reset();

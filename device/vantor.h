@@ -4,27 +4,28 @@
 //
 // How the threads share it:
 // - Every call on the device handle, discovery included (hidapi keeps a global error
-//   string), runs under one I/O mutex. hidapi 0.13 is not safe with a read and a write
-//   on one handle at the same time, so reads wait for the hub in slices of kReadSliceMs
-//   and a waiting writer always goes next: a write never waits longer than one slice.
+//   string), runs under one I/O mutex: hidapi 0.13 double-frees when a read and a write
+//   on one handle meet an unplug. Reads wait for the hub in slices of kReadSliceMs and a
+//   waiting writer always goes next, so a write never waits longer than one slice.
 // - Filling out_report and sending it is one step. The commands do this themselves;
 //   code that fills out_report by hand holds the report lock until Write returns:
 //       { auto report = vantor.LockReport(); vantor.out_report.command = 16; ...; vantor.Write(); }
 // - One thread at a time consumes incoming reports (Read, ReadWithin, Drain, ReadInput,
 //   ReadInputQueued, every read command, and in_report). By default that is the link
 //   worker. Another thread that must read from the hub (the firmware transfer, the
-//   post-update sequence, shutdown) takes the hub first:
+//   post-update sequence) takes the hub first:
 //       { CVantor::HubLease lease = vantor.TakeHub();  // returns once the worker let go
 //         vantor.GetVantorHandle(); vantor.GetKey(); ...
 //       }                                                // the worker may read again
 //   While a lease is out or being taken, ReadInput and ReadInputQueued return at once
 //   without touching the hub, and a read of any other thread gives up within one slice
-//   (returning false without touching the link flags). A lease is released on the
-//   thread that took it.
+//   (returning false, link flags untouched). A lease is released on the thread that took
+//   it. Stopping the worker works the same way: take the hub, tell the worker to stop,
+//   join it, release.
 // - Linux hidraw keeps only 64 reports per open handle and drops newer ones when full.
-//   Every read command therefore drops what queued up before it sends its request
-//   (Drain), and the worker can take everything queued in one go, keeping the newest
-//   live input (ReadInputQueued).
+//   Every read command drops what queued up before it sends its request; code that
+//   sends its own request after a pause calls Drain() first. The worker takes
+//   everything queued in one go, keeping the newest live input, with ReadInputQueued.
 // - The flags are atomics. The live input array is guarded; other threads take a
 //   consistent copy with CopyInput().
 #include <array>
@@ -35,6 +36,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "device/hid_data.h"
 #include "device/live_input.h"
@@ -149,7 +151,18 @@ public:
 private:
     enum class Wait { reply, gave_up, failed };
 
-    using ConsumerLock = std::unique_lock<std::recursive_timed_mutex>;
+    // The right to consume reports, held by one thread at a time and re-entrant on it.
+    class ConsumerLock {
+    public:
+        explicit ConsumerLock(CVantor* link = nullptr) : link_(link) {}
+        ConsumerLock(ConsumerLock&& other) noexcept : link_(std::exchange(other.link_, nullptr)) {}
+        ConsumerLock& operator=(ConsumerLock&&) = delete;
+        ~ConsumerLock();
+        explicit operator bool() const { return link_ != nullptr; }
+
+    private:
+        CVantor* link_;
+    };
 
     ReadResult ReadReport(std::optional<std::uint32_t> wait_ms);
     bool HandedOver() const;
@@ -172,7 +185,10 @@ private:
     std::unique_ptr<HidDevice> handle;
 
     std::recursive_mutex report_mutex_;
-    std::recursive_timed_mutex consumer_mutex_;
+    std::mutex consumer_mutex_;
+    std::condition_variable consumer_free_;
+    std::thread::id consumer_;
+    int consumer_depth_ = 0;
     std::atomic<int> takers_{0};
     std::atomic<std::thread::id> lease_holder_{};
 

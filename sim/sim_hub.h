@@ -74,6 +74,8 @@ struct SimConfig {
     std::vector<std::uint32_t> hled_parts = {0, 1, 2};
 
     // Group 16 (firmware transfer); without a handler the hub ignores those reports.
+    // Called with the hub locked: it answers through its result and must not call the
+    // SimHub. Its replies go out after reply_delay_ms, paced like any other report.
     std::function<SimFirmwareAnswer(const HidData_t& request)> firmware;
     std::uint32_t restart_ms = 0;
 };

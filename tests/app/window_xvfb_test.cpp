@@ -2,11 +2,13 @@
 // server (no window manager, no compositor) in front of a backdrop of known colour.
 #include "app/studio_start.h"
 #include "app/vantor_studio.h"
+#include "controls/fonts.h"
 #include "controls/my_label.h"
 #include "controls/picture.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
@@ -31,8 +33,9 @@ class WindowOnX : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        // A scale factor from the environment must not change a single pixel.
+        // Scale factors and a font DPI from the environment must not change a single pixel.
         qputenv("QT_SCALE_FACTOR", "2");
+        qputenv("QT_FONT_DPI", "192");
         DisableAutomaticScaling();
         app = new QApplication(argc, argv);
 
@@ -63,7 +66,10 @@ protected:
         window = new VANTOR_STUDIO;
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        QTest::qWait(200);  // let X finish drawing before the root window is read
+        // Paints and the mask refresh after them are posted events; once they are done,
+        // X answers the read of the root window only after every earlier drawing request.
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
         shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     }
 
@@ -90,6 +96,7 @@ TEST_F(WindowOnX, IsABorderless1200By900WindowInTheMiddleOfTheScreen)
     shot.save(QDir::current().filePath("window_xvfb.png"));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(window->devicePixelRatio(), 1.0);
+    EXPECT_EQ(QFontInfo(StudioFont(StudioFace::Normal, 12)).pixelSize(), 16);
     EXPECT_EQ(window->geometry().size(), QSize(1200, 900));
     EXPECT_EQ(window->frameGeometry(), window->geometry());  // no frame
     EXPECT_EQ(window->geometry().center(), screen.center());

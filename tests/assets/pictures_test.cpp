@@ -3,14 +3,13 @@
 // and the hub picture's controls where the settings panel puts their markers.
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
 #include <QPointF>
 #include <QSet>
 #include <QString>
-#include <cmath>
+#include <algorithm>
 #include <vector>
 
 namespace {

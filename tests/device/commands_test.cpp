@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "../link_fixture.h"
+#include "link_fixture.h"
 #include "image/haltech_profile.h"
 
 namespace {
@@ -167,7 +167,7 @@ TEST_F(CommandTest, ARequestCarriesWhatThePreviousCommandLeft)
     const HidData_t& request = received[1].report;
     EXPECT_EQ(request.command, kRead);
     EXPECT_EQ(request.subcommand, 6);
-    EXPECT_EQ(request.arg32b, 4u);
+    EXPECT_EQ(+request.arg32b, 4u);
     EXPECT_EQ(request.payload[49], 'x');
 }
 
@@ -207,8 +207,8 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
          },
          [] { return vantor.GetRpm(6); },
          [](const SVantor_Flash& f) {
-             EXPECT_EQ(f.rpm_map[77].hue, 0);
-             EXPECT_EQ(f.rpm_map[78].hue, 33);
+             EXPECT_EQ(+f.rpm_map[77].hue, 0);
+             EXPECT_EQ(+f.rpm_map[78].hue, 33);
              EXPECT_EQ(f.rpm_map[89].val, 55);
          },
          request(17, 8, 6)},
@@ -220,8 +220,8 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
          },
          [] { return vantor.GetRpmInterval(); },
          [](const SVantor_Flash& f) {
-             EXPECT_EQ(f.rpm_interval[0], 0x1234);
-             EXPECT_EQ(f.rpm_interval[9], 0xBEEF);
+             EXPECT_EQ(+f.rpm_interval[0], 0x1234);
+             EXPECT_EQ(+f.rpm_interval[9], 0xBEEF);
              EXPECT_EQ(f.rpm_interval_extra, 11) << "stored as it comes";
          },
          request(17, 9)},
@@ -263,7 +263,7 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
              EXPECT_EQ(f.haltech.button[0].effect[0], 1);
              EXPECT_EQ(f.haltech.button[4].effect[2], 1);
              EXPECT_EQ(f.haltech.button[5].effect[0], 0) << "button 5 keeps its value";
-             EXPECT_EQ(f.haltech.button[0].led[0].hue, 0) << "never reaches the LEDs";
+             EXPECT_EQ(+f.haltech.button[0].led[0].hue, 0) << "never reaches the LEDs";
          },
          request(17, 23)},
         {"GetHMode", [](SVantor_Flash& h) { h.haltech.hmode = 1; }, [] { return vantor.GetHMode(); },
@@ -272,7 +272,7 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
          [] { return vantor.GetHaltechEnable(); },
          [](const SVantor_Flash& f) { EXPECT_EQ(f.haltech.haltech_enable, 3); }, request(17, 25)},
         {"GetID", [](SVantor_Flash& h) { h.device_id = 0xCAFE; }, [] { return vantor.GetID(); },
-         [](const SVantor_Flash& f) { EXPECT_EQ(f.device_id, 0xCAFE); }, request(20, 1)},
+         [](const SVantor_Flash& f) { EXPECT_EQ(+f.device_id, 0xCAFE); }, request(20, 1)},
         {"GetFunction",
          [](SVantor_Flash& h) {
              h.function_a[7].function[3] = 0x71;
@@ -297,7 +297,7 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
          [] { return vantor.GetLED(); },
          [](const SVantor_Flash& f) {
              EXPECT_EQ(f.function_a[7].colour_a.val, 3);
-             EXPECT_EQ(f.function_b[3].colour_b.hue, 4);
+             EXPECT_EQ(+f.function_b[3].colour_b.hue, 4);
              EXPECT_EQ(f.led_brightness, 60);
          },
          request(17, 1)},
@@ -318,7 +318,7 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
         ASSERT_GE(received.size(), 1u);
         EXPECT_EQ(received[0].report.command, c.want_request.command);
         EXPECT_EQ(received[0].report.subcommand, c.want_request.subcommand);
-        EXPECT_EQ(received[0].report.arg32b, c.want_request.arg32b);
+        EXPECT_EQ(+received[0].report.arg32b, +c.want_request.arg32b);
     }
 }
 
@@ -338,7 +338,7 @@ TEST_F(CommandTest, GetRpmWaitsForItsOwnChunk)
     Connect();
     ASSERT_TRUE(vantor.GetRpm(3));
     const SVantor_Flash held = hub.Image();
-    EXPECT_EQ(flash.rpm_map[26].hue, 0) << "chunk 2 ignored";
+    EXPECT_EQ(+flash.rpm_map[26].hue, 0) << "chunk 2 ignored";
     EXPECT_EQ(0, std::memcmp(&flash.rpm_map[39], &held.rpm_map[39], 52));
 }
 
@@ -504,9 +504,9 @@ TEST_F(CommandTest, SetHaltechAllSendsTheResetSequence)
         const Want& w = want[i];
         EXPECT_EQ(r.command, kWrite);
         EXPECT_EQ(r.subcommand, w.subcommand);
-        EXPECT_EQ(r.arg16, w.arg16);
+        EXPECT_EQ(+r.arg16, +w.arg16);
         if (w.subcommand == 22) {
-            EXPECT_EQ(r.arg32a, w.arg32a);
+            EXPECT_EQ(+r.arg32a, +w.arg32a);
             EXPECT_EQ(0, std::memcmp(r.payload, &w.colour, 4));
         } else {
             EXPECT_EQ(r.payload[0], w.payload0);
@@ -524,7 +524,7 @@ TEST_F(CommandTest, SetHaltechAllSendsTheResetSequence)
     for (int e = 0; e < 4; ++e)
         EXPECT_EQ(0, std::memcmp(&flash.haltech.extra_led[e], &kProfileWhite, 4)) << e;
     EXPECT_EQ(flash.haltech.hmode, 0);
-    EXPECT_EQ(flash.haltech.button[8].led[0].hue, 0x5A5A) << "buttons 8 and 9 have no LED";
+    EXPECT_EQ(+flash.haltech.button[8].led[0].hue, 0x5A5A) << "buttons 8 and 9 have no LED";
     EXPECT_EQ(flash.haltech.button[0].key, 0) << "key codes are sent, not stored";
     const SVantor_Flash held = hub.Image();
     EXPECT_EQ(held.haltech.button[9].key, 9);

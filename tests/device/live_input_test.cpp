@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "../link_fixture.h"
+#include "link_fixture.h"
 
 namespace {
 

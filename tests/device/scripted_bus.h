@@ -1,6 +1,7 @@
 #pragma once
 // One hub on a bus whose reads come from a script and whose writes are recorded byte for
 // byte, report id included. When the script runs out the device is gone.
+#include <algorithm>
 #include <deque>
 #include <string>
 #include <vector>

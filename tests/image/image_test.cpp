@@ -129,10 +129,10 @@ TEST(Image, TheProfileColoursButtonsZeroToSevenOnly)
     std::memset(&image.haltech.button[8], 0x5A, 2 * sizeof(SHButtonData));
     ApplyProfileButtonLeds(image);
     const auto& green = image.haltech.button[3].led[1];
-    EXPECT_EQ(green.hue, 90);
+    EXPECT_EQ(+green.hue, 90);
     EXPECT_EQ(green.sat, 100);
     EXPECT_EQ(green.val, 100);
-    EXPECT_EQ(image.haltech.button[7].led[3].hue, 0);
+    EXPECT_EQ(+image.haltech.button[7].led[3].hue, 0);
     EXPECT_EQ(image.haltech.button[7].led[3].sat, 100);
     EXPECT_EQ(image.haltech.button[8].led[0].sat, 0x5A);
     EXPECT_EQ(image.haltech.button[9].led[3].val, 0x5A);
