@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/link_worker.h"
-#include "tests/link_fixture.h"
+#include "tests/device/link_fixture.h"
 
 // Every request the full read sends, in its order (the RPM chunks by number).
 struct Request {
