@@ -68,7 +68,7 @@ TEST_F(ThreadedWorkerTest, OneFullReadPerConnectionWhateverTheUiPace)
         hub.Replug();
         ASSERT_TRUE(Eventually([&] {
             TakeReport();
-            return refreshes == cycle;
+            return refreshes == cycle && releases.size() == static_cast<std::size_t>(cycle);
         }));
         EXPECT_EQ(FullReads(), cycle);
         EXPECT_EQ(releases.size(), static_cast<std::size_t>(cycle));
