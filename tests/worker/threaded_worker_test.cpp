@@ -112,12 +112,18 @@ TEST_F(ThreadedWorkerTest, GateHoldsTheHubForThePostUpdateSequence)
         vantor.updating = false;
     });
     ASSERT_TRUE(completed);
+    // Now the worker finds the restarted hub and reads it, as for any new connection.
+    worker.Stop();
     std::vector<Request> reads;
     for (const Request& request : Requests()) {
         if (request.command == kRead)
             reads.push_back(request);
     }
-    EXPECT_EQ(reads, FullReadRequests());
+    const auto sequence = FullReadRequests();
+    ASSERT_GE(reads.size(), sequence.size());
+    EXPECT_TRUE(std::equal(sequence.begin(), sequence.end(), reads.begin()));
+    // What follows is the worker's own read, from its start.
+    EXPECT_TRUE(std::equal(reads.begin() + sequence.size(), reads.end(), sequence.begin()));
     EXPECT_EQ(flash.rpm_interval[0], 7777);
     EXPECT_TRUE(ReadFieldsEqual(flash, hub.Image()));
     TakeReport();
