@@ -185,6 +185,8 @@ void Staleness(int rate, double seconds)
     SetTransport(hub);
     auto window = NewWindow();
     RunEventsUntil([&] { return vantor.opened.load() && !window->data_ready; });
+    // The window's first paints and its see-through mask settle before the count starts.
+    RunEventsFor(500);
 
     std::mutex mutex;
     std::vector<std::uint64_t> sent_us;
