@@ -1,14 +1,19 @@
 #include "app/vantor_studio.h"
 
+#include "app/firmware_stand_in.h"
 #include "app/transparent.h"
 #include "controls/my_label.h"
 #include "controls/picture.h"
+#include "device/vantor.h"
+#include "image/flash.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      vantor_worker(vantor, flash, data_ready),
+      firmware_dialog(OpenStandInFirmwareDialog)
 {
     setObjectName(QStringLiteral("VANTOR_STUDIO"));
     setWindowTitle(QStringLiteral("VANTOR_STUDIO"));
@@ -26,7 +31,13 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
     base_->SetImage(QStringLiteral("home.png"));
 
     BuildPanels();
+
+    // The body runs on the worker's thread; the handler is queued to this window's.
+    vantor_worker.Start([this] { QMetaObject::invokeMethod(this, [this] { LinkProgressChanged(); }, Qt::QueuedConnection); });
 }
+
+// The worker must not post to a window that is going away, nor outlive `vantor`.
+VANTOR_STUDIO::~VANTOR_STUDIO() { vantor_worker.Stop(); }
 
 // Every panel is created on the base and built at once, in this order: home panel,
 // LED and function side panel, rotary switch panel, RPM light map editor, power-up lock
@@ -36,4 +47,6 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
 // the lock openers are wired after the panels exist.
 void VANTOR_STUDIO::BuildPanels()
 {
+    panel_home.parent = base_;
+    panel_home.Set();
 }

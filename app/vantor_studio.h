@@ -4,6 +4,12 @@
 // the home picture and is the parent of every panel.
 #include <QStringList>
 #include <QWidget>
+#include <atomic>
+#include <functional>
+
+#include "app/home_panel.h"
+#include "app/link_worker.h"
+#include "device/live_input.h"
 
 class MyLabel;
 
@@ -17,8 +23,30 @@ public:
     // file is missing. The arguments are accepted and not used.
     explicit VANTOR_STUDIO(const QStringList& args = {});
 
+    ~VANTOR_STUDIO() override;
+
     // 1200 x 700 at (0, 0); the band below it shows the key colour and so is see-through.
     MyLabel* Base() const { return base_; }
+
+    Chome_panel panel_home;
+    // A full read of the hub has completed and the screens have not been refreshed from
+    // it yet; shared with the link worker.
+    std::atomic<bool> data_ready{false};
+    CLinkWorker vantor_worker;
+    // Shows the firmware update dialog modally over `window` and returns once it closed;
+    // an update that completed leaves `vantor.replied` set and `vantor.updating` clear.
+    std::function<void(QWidget* window)> firmware_dialog;
+
+    // The link worker's progress report, on the UI thread: overlay and live view, the
+    // version label and the firmware gate for a new connection, and the refresh after
+    // a full read.
+    void LinkProgressChanged();
+
+signals:
+    // The live input taken with this progress report, for the settings panel.
+    void InputShown(const LiveInput& input);
+    // The image holds a new full read of the hub; screens refresh from it.
+    void ScreensRefreshed();
 
 private:
     void BuildPanels();

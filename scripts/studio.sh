@@ -7,6 +7,6 @@ scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 if [ "${1:-}" = demo ]; then
-  exec build/bin/vantor_studio_demo
+  exec build/bin/demo/vantor_studio_demo
 fi
 exec build/bin/vantor_studio

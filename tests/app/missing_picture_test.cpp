@@ -58,7 +58,10 @@ TEST(MissingPicture, TheStudioNamesTheFileAndExitsWithAnError)
     const Case cases[] = {
         {"empty folder: the icon comes first", {}, {}, "VANTOR.ico"},
         {"icon present, home picture missing", {"VANTOR.ico"}, {}, "home.png"},
-        {"a button picture missing once the window runs", {"VANTOR.ico", "home.png"}, {"late", "min_enter.png"},
+        {"a button picture missing once the window runs",
+         {"VANTOR.ico", "home.png", "min_normal.png", "close_normal.png", "vantor.png", "warnning_icon.png",
+          "disconnected.png"},
+         {"late", "min_enter.png"},
          "min_enter.png"},
     };
     for (const Case& c : cases) {

@@ -47,6 +47,12 @@ protected:
         painter.fillRect(kNearKeyPatch, kNearKey);
         painter.end();
         ASSERT_TRUE(home.save(folder->filePath("home.png")));
+        // The home panel's pictures draw nothing, so only the home picture shows.
+        QImage clear(16, 16, QImage::Format_ARGB32);
+        clear.fill(Qt::transparent);
+        for (const char* file : {"min_normal.png", "close_normal.png", "vantor.png", "warnning_icon.png",
+                                 "disconnected.png"})
+            ASSERT_TRUE(clear.save(folder->filePath(QString::fromLatin1(file))));
         QImage icon(32, 32, QImage::Format_ARGB32);
         icon.fill(Qt::red);
         ASSERT_TRUE(icon.save(folder->filePath("VANTOR.ico")));

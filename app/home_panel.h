@@ -1,0 +1,47 @@
+#pragma once
+// The chrome of the borderless main window and its connection screen: product name,
+// firmware version, disclaimer, the hub picture (host of the settings panel's button
+// markers), minimise and close buttons, window dragging, and the connecting overlay
+// that covers everything while no hub is open.
+#include <QObject>
+#include <QPoint>
+
+class MyLabel;
+class QEvent;
+class QMouseEvent;
+class QWidget;
+
+class Chome_panel : public QObject {
+    Q_OBJECT
+public:
+    // Set by the main window before Set(): its base label (1200 x 700).
+    QWidget* parent = nullptr;
+    // l[1] minimise, l[2] close, l[3] hub picture, l[4] product name, l[5] version,
+    // l[6] disclaimer icon, l[7] and l[8] disclaimer lines, l[9] connecting overlay,
+    // l[10] and l[11] its text lines, l[12] its line for a hub that refused access.
+    MyLabel* l[16] = {};
+    bool mouse_down = false;
+    QPoint mouse_location_to_controller;
+
+    void Set();
+    void ShowIntroduction();
+    void HideIntroduction();
+    // The line on the overlay telling that the hub was found but could not be opened.
+    void ShowRefused(bool refused);
+
+    void OnMinEnter(QWidget* sender, QEvent* event);
+    void OnMinLeave(QWidget* sender, QEvent* event);
+    void OnMinPressed(QWidget* sender, QMouseEvent* event);
+    void OnMin(QWidget* sender, QMouseEvent* event);
+    void OnCloseEnter(QWidget* sender, QEvent* event);
+    void OnCloseLeave(QWidget* sender, QEvent* event);
+    void OnClosePressed(QWidget* sender, QMouseEvent* event);
+    void OnClose(QWidget* sender, QMouseEvent* event);
+    void OnMouseDown(QWidget* sender, QMouseEvent* event);
+    void OnMouseMove(QWidget* sender, QMouseEvent* event);
+    void OnMouseUp(QWidget* sender, QMouseEvent* event);
+
+private:
+    MyLabel* MakeLabel(QWidget* on, int x, int y);
+    void MakeDraggable(MyLabel* control);
+};

@@ -1,0 +1,31 @@
+// The main window's side of the link worker: its progress handler and firmware gate.
+#include "app/vantor_studio.h"
+
+#include "controls/my_label.h"
+#include "device/vantor.h"
+
+void VANTOR_STUDIO::LinkProgressChanged()
+{
+    vantor_worker.ReportTaken();
+
+    if (vantor.opened) {
+        panel_home.HideIntroduction();
+        emit InputShown(vantor.CopyInput());
+    } else {
+        panel_home.ShowRefused(vantor_worker.HubRefused());
+        panel_home.ShowIntroduction();
+    }
+
+    if (const auto release = vantor_worker.TakeConnection()) {
+        panel_home.l[5]->setText(QString::fromStdString(VersionText(*release)));
+        if (*release != kExpectedRelease && !vantor.updating) {
+            if (!vantor_worker.RunFirmwareGate([this] { firmware_dialog(this); })) {
+                close();
+                return;
+            }
+        }
+    }
+
+    if (vantor_worker.TakeDataReady())
+        emit ScreensRefreshed();
+}

@@ -1,0 +1,177 @@
+#include "app/link_worker.h"
+
+#include "device/clock.h"
+#include "device/hid_monitor.h"
+#include "device/transport.h"
+#include "device/vantor.h"
+
+namespace {
+constexpr int kRpmChunks = 7;
+}  // namespace
+
+void EnsureHaltechEnabled(CVantor& link, SVantor_Flash& image)
+{
+    link.GetHaltechEnable();
+    if (image.haltech.haltech_enable != 1) {
+        image.haltech.haltech_enable = 1;
+        link.SetHaltechEnable(1);
+    }
+}
+
+void ReadConfiguration(CVantor& link)
+{
+    Clock& clock = TheClock();
+    link.GetKey();
+    clock.SleepMs(kReadPauseMs);
+    link.GetHEffect();
+    clock.SleepMs(kReadPauseMs);
+    link.GetHLED();
+    clock.SleepMs(kReadPauseMs);
+    link.GetHMode();
+    clock.SleepMs(kReadPauseMs);
+    link.GetRpmInterval();
+    for (int chunk = 0; chunk < kRpmChunks; ++chunk) {
+        link.GetRpm(chunk);
+        clock.SleepMs(kReadPauseMs);
+    }
+    link.GetUserNameBlock();
+    link.GetDistributor();
+}
+
+void FullRead(CVantor& link, SVantor_Flash& image)
+{
+    EnsureHaltechEnabled(link, image);
+    ReadConfiguration(link);
+}
+
+void PostUpdate(CVantor& link, SVantor_Flash& image)
+{
+    Clock& clock = TheClock();
+    clock.SleepMs(kSettleAfterDialogMs);
+    // The hub restarted with the new firmware, so look for it again.
+    link.GetVantorHandle();
+    link.SetHaltechAll();
+    EnsureHaltechEnabled(link, image);
+    clock.SleepMs(kSettleAfterResetMs);
+    ReadConfiguration(link);
+}
+
+std::string VersionText(std::int32_t release) { return "V" + std::to_string(release >> 8); }
+
+CLinkWorker::CLinkWorker(CVantor& link, SVantor_Flash& image, std::atomic<bool>& data_ready)
+    : link_(link), image_(image), data_ready_(data_ready)
+{
+}
+
+CLinkWorker::~CLinkWorker() { Stop(); }
+
+void CLinkWorker::Start(std::function<void()> report)
+{
+    report_ = std::move(report);
+    stop_ = false;
+    thread_ = std::thread([this] { LinkDoWork(); });
+}
+
+void CLinkWorker::Stop()
+{
+    if (!thread_.joinable())
+        return;
+    stop_ = true;
+    {
+        // A worker waiting for a report or a reply gives up within one read slice.
+        const auto lease = link_.TakeHub();
+        thread_.join();
+    }
+}
+
+void CLinkWorker::LinkDoWork()
+{
+    while (!stop_) {
+        if (Pass() && !report_waiting_.exchange(true) && report_)
+            report_();
+        // While the search goes on only a udev event can bring the hub: wait for one
+        // rather than wake every 10 ms, where the transport can.
+        if (still_searching_ && WaitForHidChange(TheTransport(), kSearchWaitMs))
+            continue;
+        TheClock().SleepMs(kLoopPauseMs);
+    }
+}
+
+bool CLinkWorker::Pass()
+{
+    if (link_.updating)
+        return false;
+    const bool searching = !link_.opened;
+    link_.ReadInputQueued(kReportWaitMs);
+    if (!searching) {
+        hub_refused_ = false;
+        still_searching_ = false;
+        return true;
+    }
+    const bool refused = !link_.opened && ::HubRefused(TheTransport());
+    const bool refused_changed = hub_refused_.exchange(refused) != refused;
+    // Only a discovery opens the link, so a link open after one is a new connection,
+    // however long the UI takes to clear the pair.
+    if (link_.opened && link_.connected)
+        NewConnection();
+    // A search that goes on would only report what the last report showed.
+    const bool due = link_.opened || !still_searching_ || refused_changed;
+    still_searching_ = !link_.opened;
+    return due;
+}
+
+void CLinkWorker::NewConnection()
+{
+    const std::int32_t release = link_.rev;
+    if (release == kExpectedRelease) {
+        reading_ = true;
+        if (!link_.updating) {
+            FullRead(link_, image_);
+            data_ready_ = true;
+        }
+        reading_ = false;
+    }
+    connection_release_ = release;
+    ++connections_;
+}
+
+std::optional<std::int32_t> CLinkWorker::TakeConnection()
+{
+    const std::uint64_t made = connections_;
+    if (made == connections_handled_)
+        return std::nullopt;
+    connections_handled_ = made;
+    link_.connected = false;
+    link_.lost = false;
+    return connection_release_.load();
+}
+
+void CLinkWorker::WaitUntilOffHub()
+{
+    // The lease ends any exchange of the worker within one read slice; a full read that
+    // had begun before `updating` was set then runs out with failing commands.
+    const auto lease = link_.TakeHub();
+    while (reading_)
+        TheClock().SleepMs(1);
+}
+
+bool CLinkWorker::RunFirmwareGate(const std::function<void()>& dialog)
+{
+    link_.updating = true;
+    WaitUntilOffHub();
+    // The reads of earlier connections set `replied` too; only this update may.
+    link_.replied = false;
+    dialog();
+    if (!link_.replied || link_.updating)
+        return false;
+    // The worker stays paused from the dialog's end until the sequence is over, and the
+    // lease waits for a pass that was under way to let go.
+    link_.updating = true;
+    {
+        const auto lease = link_.TakeHub();
+        PostUpdate(link_, image_);
+    }
+    data_ready_ = true;
+    link_.updating = false;
+    return true;
+}

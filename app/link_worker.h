@@ -1,0 +1,113 @@
+#pragma once
+// The link worker: one background thread that keeps the studio connected to the hub,
+// takes its live input and reads the hub's whole configuration once per new connection.
+// It touches no control. After each pass it asks for a progress report; the main
+// window handles it on the UI thread (LinkProgressChanged) through the Take... calls
+// below, which are safe against the worker setting things meanwhile.
+//
+// Toolkit-free, so the threaded tests also run under ThreadSanitizer.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "image/flash.h"
+
+class CVantor;
+
+inline constexpr std::int32_t kExpectedRelease = 0x0400;
+inline constexpr std::uint32_t kLoopPauseMs = 10;
+inline constexpr std::uint32_t kReadPauseMs = 10;
+inline constexpr std::uint32_t kSettleAfterDialogMs = 500;
+inline constexpr std::uint32_t kSettleAfterResetMs = 1000;
+// How long one pass waits for the hub's next report. The hub streams live input every
+// few milliseconds; the limit only keeps a silent hub from parking the worker for good.
+inline constexpr std::uint32_t kReportWaitMs = 100;
+// The longest wait for a udev event between two discoveries while no hub is open.
+inline constexpr std::uint32_t kSearchWaitMs = 250;
+
+// GetHaltechEnable; when the image then holds anything but 1 (also because the hub did
+// not answer), the image gets 1 and the hub SetHaltechEnable(1).
+void EnsureHaltechEnabled(CVantor& link, SVantor_Flash& image);
+// Keys, effects, LEDs, mode, RPM thresholds and map, owner and distributor, with the
+// pauses the hub needs between them. Results are not looked at: an item that fails
+// keeps its image value.
+void ReadConfiguration(CVantor& link);
+// What a new connection reads: EnsureHaltechEnabled, then ReadConfiguration.
+void FullRead(CVantor& link, SVantor_Flash& image);
+// After a completed firmware update, with the hub held by the caller: find the restarted
+// hub, reset its Haltech set-up, enable Haltech and read the configuration again.
+void PostUpdate(CVantor& link, SVantor_Flash& image);
+
+// Renders the version label's text for a release: "V" and the high byte, "V4" for 0x0400.
+std::string VersionText(std::int32_t release);
+
+class CLinkWorker {
+public:
+    // `data_ready` is the main window's: set after each full read, cleared by the
+    // refresh that follows.
+    CLinkWorker(CVantor& link, SVantor_Flash& image, std::atomic<bool>& data_ready);
+    ~CLinkWorker();
+    CLinkWorker(const CLinkWorker&) = delete;
+    CLinkWorker& operator=(const CLinkWorker&) = delete;
+
+    // Runs LinkDoWork on its own thread; `report` is called on that thread when a
+    // progress report is due and none is waiting to be taken.
+    void Start(std::function<void()> report);
+    // Takes the hub from the worker (so a wait for the hub ends at once) and joins it.
+    void Stop();
+
+    // The loop: a pass, a progress report, the loop pause; until Stop.
+    void LinkDoWork();
+    // One pass without the pause: discovery while the link is closed, else every report
+    // queued (the newest live input wins), and the full read on a new connection.
+    // Returns whether a progress report is due: not while a firmware update runs, nor
+    // for a search that goes on with nothing new to show.
+    bool Pass();
+
+    // --- the UI thread's side ------------------------------------------------------
+    // Called first by the progress handler, so the next pass reports again.
+    void ReportTaken() { report_waiting_ = false; }
+    // A connection the UI has not handled yet: clears the connected/lost pair and
+    // returns the release of the hub last connected.
+    std::optional<std::int32_t> TakeConnection();
+    // Test-and-clear of data_ready.
+    bool TakeDataReady() { return data_ready_.exchange(false); }
+    // The last discovery listed the hub but could not open it (on Linux: no access to
+    // its hidraw node).
+    bool HubRefused() const { return hub_refused_; }
+
+    // The firmware gate for a hub with another release: pauses the worker, waits until
+    // it has let go of the hub, and runs `dialog` (modal; returns when closed). Decides
+    // on this update only: `replied` is cleared before the dialog, and an update counts
+    // as completed when the dialog leaves `replied` set and `updating` cleared. Then runs
+    // PostUpdate with the hub held, sets data_ready and returns true; false otherwise.
+    bool RunFirmwareGate(const std::function<void()>& dialog);
+
+private:
+    void NewConnection();
+    void WaitUntilOffHub();
+
+    CVantor& link_;
+    SVantor_Flash& image_;
+    std::atomic<bool>& data_ready_;
+
+    // Connections made by the worker; the UI remembers how many it has handled, so a
+    // connection made while it clears the pair is still handled.
+    std::atomic<std::uint64_t> connections_{0};
+    std::atomic<std::int32_t> connection_release_{0};
+    std::uint64_t connections_handled_ = 0;
+    // Set from before the worker looks at `updating` for a full read until the read
+    // is over, so the gate can wait for a full read that started before it paused
+    // the worker.
+    std::atomic<bool> reading_{false};
+    std::atomic<bool> hub_refused_{false};
+    std::atomic<bool> report_waiting_{false};
+    // The worker's own: the last pass searched and found nothing to open.
+    bool still_searching_ = false;
+    std::atomic<bool> stop_{false};
+    std::function<void()> report_;
+    std::thread thread_;
+};

@@ -1,0 +1,187 @@
+// The main window with its link worker running against the simulated hub: what the
+// user sees of connecting, the firmware gate, unplugging and plugging in again.
+#include "app/vantor_studio.h"
+#include "controls/fonts.h"
+#include "controls/my_label.h"
+#include "controls/picture.h"
+#include "device/hid_monitor.h"
+#include "tests/worker/worker_fixture.h"
+
+#include <QApplication>
+#include <thread>
+
+namespace {
+
+int argc = 1;
+char arg0[] = "test_window_link";
+char* argv[] = {arg0, nullptr};
+
+// Counts how often a control was shown.
+class ShowCounter : public QObject {
+public:
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+class WindowLinkTest : public LinkTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        app = new QApplication(argc, argv);
+        InstallFontSubstitutions();
+        SetPictureFolder(QStringLiteral(PICTURES_DIR));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        LinkTest::TearDown();
+    }
+
+    // Builds the window; `dialog` replaces the firmware dialog before any report runs.
+    void Open(std::function<void(QWidget*)> dialog = {})
+    {
+        window = std::make_unique<VANTOR_STUDIO>();
+        if (dialog)
+            window->firmware_dialog = std::move(dialog);
+        QObject::connect(window.get(), &VANTOR_STUDIO::ScreensRefreshed, [this] { ++refreshes; });
+        window->panel_home.l[9]->installEventFilter(&overlay_shows);
+        window->show();
+    }
+
+    // Runs the UI thread's events until `condition` holds; the worker's time is the
+    // manual clock's, so this takes only as long as the machine needs.
+    template <typename Condition>
+    bool Until(Condition condition)
+    {
+        for (long spin = 0; spin < 2'000'000; ++spin) {
+            QCoreApplication::processEvents();
+            if (condition())
+                return true;
+            std::this_thread::yield();
+        }
+        return false;
+    }
+
+    bool OverlayShown() const { return !window->panel_home.l[9]->isHidden(); }
+    QString Version() const { return window->panel_home.l[5]->text(); }
+    long Count(std::uint8_t command, std::uint8_t subcommand) const
+    {
+        long count = 0;
+        for (const auto& received : hub.Received())
+            count += received.report.command == command && received.report.subcommand == subcommand;
+        return count;
+    }
+
+    static QApplication* app;
+    std::unique_ptr<VANTOR_STUDIO> window;
+    ShowCounter overlay_shows;
+    int refreshes = 0;
+};
+QApplication* WindowLinkTest::app = nullptr;
+
+TEST_F(WindowLinkTest, HubAttachedAtStartIsReadOnceAndShown)
+{
+    Open();
+    ASSERT_TRUE(Until([&] { return refreshes == 1; }));
+    EXPECT_EQ(Version(), "V4");
+    EXPECT_FALSE(OverlayShown());
+    EXPECT_EQ(overlay_shows.shows, 0);
+    const std::uint64_t later = clock.NowMs() + 1000;
+    ASSERT_TRUE(Until([&] { return clock.NowMs() > later; }));
+    EXPECT_EQ(Count(kRead, 21), 1);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(WindowLinkTest, OtherReleaseOpensTheGateAndEndsWithoutAnUpdate)
+{
+    struct Case {
+        const char* name;
+        std::uint16_t release;
+        const char* label;
+    };
+    const Case cases[] = {{"newer minor", 0x0401, "V4"}, {"older", 0x0300, "V3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vantor.Reset();
+        hub.ClearReceived();
+        hub.Change([&](SimConfig& config) { config.release = c.release; });
+        int dialogs = 0;
+        QString label_at_dialog;
+        Open([&](QWidget*) {
+            ++dialogs;
+            label_at_dialog = Version();
+            EXPECT_TRUE(vantor.updating);
+        });
+        ASSERT_TRUE(Until([&] { return dialogs == 1; }));
+        EXPECT_EQ(label_at_dialog, c.label);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_EQ(Count(kRead, 21), 0);
+        EXPECT_EQ(refreshes, 0);
+        window.reset();
+    }
+}
+
+// The hub sends only replies here: on the manual clock the paused worker's loop makes
+// time fly, and streamed input would bury the sequence's replies.
+TEST_F(WindowLinkTest, CompletedUpdateReadsTheHubAndRefreshes)
+{
+    hub.Change([](SimConfig& config) {
+        config.live_period_ms = 0;
+        config.release = 0x0300;
+        config.image.rpm_interval[0] = 6543;
+    });
+    Open([&](QWidget*) {
+        hub.Change([](SimConfig& config) { config.release = 0x0400; });
+        vantor.replied = true;
+        vantor.updating = false;
+    });
+    ASSERT_TRUE(Until([&] { return refreshes == 1; }));
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(flash.rpm_interval[0], 6543);
+    EXPECT_EQ(Count(kRead, 21), 1);
+    EXPECT_EQ(Count(kWrite, 21), 26) << "the Haltech reset gives every button and rotary position its key";
+}
+
+TEST_F(WindowLinkTest, UnplugShowsTheOverlayAndReplugReadsAgain)
+{
+    Open();
+    ASSERT_TRUE(Until([&] { return refreshes == 1; }));
+    for (int cycle = 2; cycle <= 3; ++cycle) {
+        SCOPED_TRACE(cycle);
+        hub.Unplug();
+        ASSERT_TRUE(Until([&] { return OverlayShown(); }));
+        EXPECT_EQ(Version(), "V4");
+        hub.Replug();
+        ASSERT_TRUE(Until([&] { return refreshes == cycle; }));
+        EXPECT_FALSE(OverlayShown());
+        EXPECT_EQ(Count(kRead, 21), cycle);
+    }
+}
+
+class RefusingTransport final : public HidTransport {
+public:
+    std::vector<HidDeviceInfo> Enumerate() override { return {{"hub", kVantorVendor, kVantorProduct, 0x0400}}; }
+    std::unique_ptr<HidDevice> Open(const std::string&) override { return nullptr; }
+};
+
+TEST_F(WindowLinkTest, HubWithoutAccessRightsIsNamedOnTheOverlay)
+{
+    RefusingTransport refusing;
+    WatchedTransport watched(refusing, [] { return true; }, [](const std::string&) { return true; });
+    SetTransport(watched);
+    Open();
+    ASSERT_TRUE(Until([&] { return OverlayShown() && window->panel_home.l[12]->isVisible(); }));
+    window.reset();
+    SetTransport(hub);
+}
+
+}  // namespace
