@@ -4,6 +4,7 @@
 #include "app/demo_control.h"
 #include "app/studio_start.h"
 #include "device/transport.h"
+#include "sim/sim_firmware.h"
 #include "sim/sim_hub.h"
 
 #include <QGuiApplication>
@@ -11,17 +12,18 @@
 
 namespace {
 // The hub the demo starts with.
-SimConfig DemoHubConfig()
+SimConfig DemoHubConfig(bool old_firmware)
 {
     SimConfig config;
     config.live_demo = true;
+    SimDemoFirmware(config, old_firmware);
     return config;
 }
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    static SimHub hub(DemoHubConfig());
+    static SimHub hub(DemoHubConfig(SimDemoOldFirmwareRequested({argv, static_cast<std::size_t>(argc)})));
     return RunStudio(argc, argv, [] {
         SetTransport(hub);
         // Lives as long as the process, like the hub it controls.

@@ -1,10 +1,10 @@
 #include "app/vantor_studio.h"
 
-#include "app/firmware_stand_in.h"
 #include "app/transparent.h"
 #include "controls/my_label.h"
 #include "controls/picture.h"
 #include "device/vantor.h"
+#include "firmware/firmware_form.h"
 #include "image/flash.h"
 
 #include <QGuiApplication>
@@ -13,7 +13,10 @@
 VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       vantor_worker(vantor, flash, data_ready),
-      firmware_dialog(OpenStandInFirmwareDialog)
+      firmware_dialog([](QWidget* window) {
+          Nfirmware_form::Cfirmware_form dialog(window);
+          dialog.exec();
+      })
 {
     setObjectName(QStringLiteral("VANTOR_STUDIO"));
     setWindowTitle(QStringLiteral("VANTOR_STUDIO"));

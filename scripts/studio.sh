@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the studio.
-# "scripts/studio.sh demo" starts it against the simulated hub instead of a real one.
+# "scripts/studio.sh demo" starts it against the simulated hub instead of a real one;
+# "scripts/studio.sh demo --old-firmware" starts that hub with an old firmware release,
+# so the whole firmware update can be watched.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 if [ "${1:-}" = demo ]; then
-  exec build/bin/demo/vantor_studio_demo
+  exec build/bin/demo/vantor_studio_demo "${@:2}"
 fi
 exec build/bin/vantor_studio
