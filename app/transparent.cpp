@@ -2,15 +2,17 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 namespace {
-// Watches every paint inside one window and, once the event loop is idle again,
-// renders the window and sets its mask from the result. Renders only after something
-// was painted, and sets the mask only when it changed, so an unchanged screen costs
-// nothing and repaints caused by the mask itself settle after one round.
+// Watches every paint inside one window and, once the event loop is idle again, renders
+// what was painted and reshapes the mask there. Live views repaint small areas many times
+// a second, so only the painted area is rendered and scanned; a widget shown, hidden,
+// moved or resized may uncover any part of the window, so that renders the whole window.
+// The mask is set only when it changed, so repaints caused by the mask itself settle.
 class KeyColourMask : public QObject {
 public:
     explicit KeyColourMask(QWidget* window)
@@ -27,12 +29,18 @@ public:
     {
         if (!window_)
             return;
+        const QRect area = dirty_.boundingRect() & window_->rect();
+        dirty_ = QRegion();
+        if (area.isEmpty())
+            return;
         rendering_ = true;
-        QImage image(window_->size(), QImage::Format_RGB32);
-        window_->render(&image, {}, {},
+        QImage image(area.size(), QImage::Format_RGB32);
+        window_->render(&image, {}, QRegion(area),
                         QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
         rendering_ = false;
-        const QRegion shape = OpaqueRegion(image);
+        QRegion shape = window_->mask().isEmpty() ? QRegion(window_->rect()) : window_->mask();
+        shape -= area;
+        shape += OpaqueRegion(image).translated(area.topLeft());
         if (shape != window_->mask())
             window_->setMask(shape);
     }
@@ -41,11 +49,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const QEvent::Type type = event->type();
-        if (rendering_ || (type != QEvent::Paint && type != QEvent::Show && type != QEvent::Resize))
+        if (rendering_)
+            return false;
+        if (type != QEvent::Paint && type != QEvent::Show && type != QEvent::Hide && type != QEvent::Move &&
+            type != QEvent::Resize)
             return false;
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || widget->window() != window_)
             return false;
+        if (type == QEvent::Paint) {
+            const QPoint offset = widget->mapTo(window_, QPoint());
+            dirty_ += static_cast<QPaintEvent*>(event)->region().translated(offset);
+        } else {
+            dirty_ = window_->rect();
+        }
         // A window is shaped before it first appears, so it never flashes the key colour.
         if (widget == window_ && type == QEvent::Show)
             Refresh();
@@ -57,6 +74,7 @@ protected:
 private:
     QPointer<QWidget> window_;
     QTimer refresh_;
+    QRegion dirty_;
     bool rendering_ = false;
 };
 }  // namespace

@@ -1,5 +1,7 @@
-// The cost of keeping a see-through window's mask in step with what it shows: after each
-// repaint the whole window is rendered once more and scanned for the key colour.
+// The cost of keeping a see-through window's mask in step with what it shows: a repaint
+// renders and scans only the painted area, while showing, hiding or moving a widget
+// renders and scans the whole window. Both are measured on the studio's own window with
+// the pictures the build draws.
 #include "app/transparent.h"
 #include "app/vantor_studio.h"
 #include "controls/my_label.h"
@@ -7,57 +9,37 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QPainter>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
-// A home picture with soft gradients and rounded cards, like the drawn one, and the key
-// colour nowhere.
-QImage StandInHome()
+void BM_WholeWindowMask(benchmark::State& state)
 {
-    QImage home(VANTOR_STUDIO::kWidth, 700, QImage::Format_RGB32);
-    QPainter painter(&home);
-    QLinearGradient shade(0, 0, 0, 700);
-    shade.setColorAt(0, QColor(30, 30, 32));
-    shade.setColorAt(1, QColor(12, 12, 14));
-    painter.fillRect(home.rect(), shade);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(28, 28, 28));
-    painter.drawRoundedRect(20, 130, 770, 560, 12, 12);
-    painter.drawRoundedRect(800, 170, 390, 420, 12, 12);
-    return home;
-}
-
-void BM_OpaqueRegionOfAWindowFrame(benchmark::State& state)
-{
-    QImage frame(VANTOR_STUDIO::kWidth, VANTOR_STUDIO::kHeight, QImage::Format_RGB32);
-    frame.fill(QColor(kTransparencyKey));
-    QPainter painter(&frame);
-    painter.drawImage(0, 0, StandInHome());
-    painter.end();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(OpaqueRegion(frame));
-}
-BENCHMARK(BM_OpaqueRegionOfAWindowFrame)->Unit(benchmark::kMillisecond);
-
-void BM_MaskRefreshOfTheMainWindow(benchmark::State& state)
-{
-    QTemporaryDir folder;
-    StandInHome().save(folder.filePath("home.png"));
-    QImage icon(32, 32, QImage::Format_ARGB32);
-    icon.fill(Qt::red);
-    icon.save(folder.filePath("VANTOR.ico"));
-    SetPictureFolder(folder.path());
     VANTOR_STUDIO window;
     QImage image(window.size(), QImage::Format_RGB32);
     for (auto _ : state) {
         window.render(&image, {}, {}, QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
         benchmark::DoNotOptimize(OpaqueRegion(image));
     }
-    ResetPictureFolder();
 }
-BENCHMARK(BM_MaskRefreshOfTheMainWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeWindowMask)->Unit(benchmark::kMillisecond);
+
+// A live value redrawn in a small label, as the screens do many times a second: the
+// paint itself and the mask update of its area, through the event loop.
+void BM_SmallRepaintWithMask(benchmark::State& state)
+{
+    VANTOR_STUDIO window;
+    window.show();
+    auto* value = new MyLabel(&window);
+    value->setGeometry(300, 60, 100, 23);
+    QApplication::processEvents();
+    int n = 0;
+    for (auto _ : state) {
+        value->setText(QString::number(++n));
+        value->repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_SmallRepaintWithMask)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv)
@@ -65,6 +47,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    SetPictureFolder(QStringLiteral(VANTOR_PICTURES));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
