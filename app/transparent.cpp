@@ -12,6 +12,8 @@ namespace {
 // what was painted and reshapes the mask there. Live views repaint small areas many times
 // a second, so only the painted area is rendered and scanned; a widget shown, hidden,
 // moved or resized may uncover any part of the window, so that renders the whole window.
+// Qt paints nothing in a part of the window that the mask cuts away, so a picture that
+// turns from the key colour to solid in place shows once its control is shown again.
 // The mask is set only when it changed, so repaints caused by the mask itself settle.
 class KeyColourMask : public QObject {
 public:

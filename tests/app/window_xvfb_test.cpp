@@ -157,3 +157,40 @@ TEST_F(WindowOnX, TheSeeThroughPartsTakeNoMouseInput)
         EXPECT_EQ(under->window() == window, c.hits_window);
     }
 }
+
+TEST_F(WindowOnX, TheShapeFollowsWhatTheWindowShows)
+{
+    auto settle = [] {
+        for (int pass = 0; pass < 3; ++pass)
+            QCoreApplication::processEvents();
+    };
+    QPixmap solid(40, 20);
+    solid.fill(Qt::white);
+    QPixmap key(40, 20);
+    key.fill(kKey);
+
+    // A control that appears over the see-through band makes its place solid.
+    auto* over_band = new MyLabel(window);
+    over_band->setGeometry(500, 800, 40, 20);
+    over_band->SetImage(solid);
+    settle();
+    EXPECT_TRUE(window->mask().contains(QPoint(520, 810)));
+    EXPECT_FALSE(window->mask().contains(QPoint(600, 850)));
+
+    // A repaint of a small control reshapes its own area only.
+    auto* lamp = new MyLabel(window->Base());
+    lamp->setGeometry(400, 300, 40, 20);
+    lamp->SetImage(solid);
+    settle();
+    EXPECT_TRUE(window->mask().contains(QPoint(420, 310)));
+    lamp->SetImage(key);
+    settle();
+    EXPECT_FALSE(window->mask().contains(QPoint(420, 310)));
+    EXPECT_TRUE(window->mask().contains(QPoint(380, 310)));
+    // Showing it again reshapes the window as a whole.
+    lamp->hide();
+    lamp->SetImage(solid);
+    lamp->show();
+    settle();
+    EXPECT_TRUE(window->mask().contains(QPoint(420, 310)));
+}
