@@ -35,13 +35,13 @@ FirmwareTransferLock::FirmwareTransferLock(const QString& path)
     held_ = file_.tryLock(2000);
 }
 
-TakeOverResult TakeOver(const QString& lock_path, const std::function<void()>& end_others)
+TakeOverResult TakeOver(const QString& lock_path, const std::function<void()>& end_others, int wait_ms)
 {
     QLockFile gate(lock_path);
     Configure(gate);
     // Only a lock held by a live instance stops the take-over; a lock that cannot be
     // made at all (no writable runtime folder) protects nothing and blocks nothing.
-    if (!gate.tryLock(0) && gate.error() == QLockFile::LockFailedError)
+    if (!gate.tryLock(wait_ms) && gate.error() == QLockFile::LockFailedError)
         return TakeOverResult::OtherIsUpdating;
     end_others();
     return TakeOverResult::Started;

@@ -33,5 +33,7 @@ enum class TakeOverResult { Started, OtherIsUpdating };
 
 // The entry's instance rule: unless another instance holds the transfer lock at
 // lock_path, calls end_others. The lock is held while end_others runs, so an older
-// instance cannot begin a transfer between the check and its end.
-TakeOverResult TakeOver(const QString& lock_path, const std::function<void()>& end_others);
+// instance cannot begin a transfer between the check and its end. An instance starting
+// at the same moment holds the lock only that long, so the lock counts as a transfer
+// only once it has stayed held for wait_ms.
+TakeOverResult TakeOver(const QString& lock_path, const std::function<void()>& end_others, int wait_ms = 2000);

@@ -2,13 +2,19 @@
 // is ever started or ended by a test run. Modes:
 //   wait                 prints "ready", then waits for its stdin to close
 //   hold-lock <path>     holds the firmware transfer lock at <path>, prints "ready", waits
-//   take-over <path>     applies the entry's rule with the lock at <path> and prints the
-//                        ids it ended, or "refused" when another instance is updating
+//   hold-lock-briefly <path>
+//                        holds that lock for a moment only, as a starting instance does
+//   take-over <path> <ms>
+//                        applies the entry's rule with the lock at <path> (a lock held
+//                        for <ms> counts as a transfer) and prints the ids it ended, or
+//                        "refused" when another instance is updating
 #include "app/instances.h"
 #include "app/transfer_lock.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -38,10 +44,19 @@ int main(int argc, char* argv[])
         WaitForStdinToClose();
         return 0;
     }
-    if (mode == "take-over" && argc > 2) {
+    if (mode == "hold-lock-briefly" && argc > 2) {
+        FirmwareTransferLock lock(QString::fromLocal8Bit(argv[2]));
+        if (!lock.Held())
+            return 2;
+        std::puts("ready");
+        std::fflush(stdout);
+        QThread::msleep(200);
+        return 0;
+    }
+    if (mode == "take-over" && argc > 3) {
         std::vector<pid_t> ended;
-        const TakeOverResult result =
-            TakeOver(QString::fromLocal8Bit(argv[2]), [&] { ended = EndOtherInstances(); });
+        const TakeOverResult result = TakeOver(QString::fromLocal8Bit(argv[2]),
+                                               [&] { ended = EndOtherInstances(); }, std::atoi(argv[3]));
         if (result == TakeOverResult::OtherIsUpdating) {
             std::puts("refused");
             return 0;

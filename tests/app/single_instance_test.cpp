@@ -39,10 +39,11 @@ private:
     bool started_ = false;
 };
 
-QStringList RunTakeOver(const QString& lock_path)
+// wait_ms: how long a held lock must stay held to count as a transfer.
+QStringList RunTakeOver(const QString& lock_path, int wait_ms = 100)
 {
     QProcess newer;
-    newer.start(Helper(), {"take-over", lock_path});
+    newer.start(Helper(), {"take-over", lock_path, QString::number(wait_ms)});
     EXPECT_TRUE(newer.waitForFinished());
     EXPECT_EQ(newer.exitCode(), 0);
     return QString::fromLocal8Bit(newer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -71,6 +72,17 @@ TEST(SingleInstance, AnInstanceInAFirmwareTransferIsLeftRunning)
 
     EXPECT_EQ(RunTakeOver(lock), QStringList{"refused"});
     EXPECT_EQ(older.Process().state(), QProcess::Running);
+}
+
+TEST(SingleInstance, AnInstanceStartingAtTheSameMomentIsNoTransfer)
+{
+    QTemporaryDir folder;
+    const QString lock = folder.filePath("firmware.lock");
+    // It holds the lock for a moment only, as a starting instance does while it ends others.
+    OlderInstance starting({"hold-lock-briefly", lock});
+    ASSERT_TRUE(starting.Started());
+
+    EXPECT_NE(RunTakeOver(lock, 5000), QStringList{"refused"});
 }
 
 TEST(SingleInstance, ALockLeftByAnInstanceThatDiedBlocksNothing)
