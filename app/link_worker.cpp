@@ -99,8 +99,12 @@ void CLinkWorker::LinkDoWork()
 
 bool CLinkWorker::Pass()
 {
-    if (link_.updating || gated_)
+    if (link_.updating || gated_) {
+        // A paused worker does not search, so its loop keeps the plain pause rather than
+        // a wait for udev that returns at once once the periodic listing is overdue.
+        still_searching_ = false;
         return false;
+    }
     const bool searching = !link_.opened;
     link_.ReadInputQueued(kReportWaitMs);
     if (!searching) {
