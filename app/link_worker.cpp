@@ -99,8 +99,12 @@ void CLinkWorker::LinkDoWork()
 
 bool CLinkWorker::Pass()
 {
-    if (link_.updating)
+    if (link_.updating || gated_) {
+        // A paused worker does not search, so its loop keeps the plain pause rather than
+        // a wait for udev that returns at once once the periodic listing is overdue.
+        still_searching_ = false;
         return false;
+    }
     const bool searching = !link_.opened;
     link_.ReadInputQueued(kReportWaitMs);
     if (!searching) {
@@ -125,7 +129,7 @@ void CLinkWorker::NewConnection()
     const std::int32_t release = link_.rev;
     if (release == kExpectedRelease) {
         reading_ = true;
-        if (!link_.updating) {
+        if (!link_.updating && !gated_) {
             FullRead(link_, image_);
             data_ready_ = true;
         }
@@ -157,21 +161,21 @@ void CLinkWorker::WaitUntilOffHub()
 
 bool CLinkWorker::RunFirmwareGate(const std::function<void()>& dialog)
 {
+    gated_ = true;
     link_.updating = true;
     WaitUntilOffHub();
     // The reads of earlier connections set `replied` too; only this update may.
     link_.replied = false;
     dialog();
-    if (!link_.replied || link_.updating)
-        return false;
-    // The worker stays paused from the dialog's end until the sequence is over, and the
-    // lease waits for a pass that was under way to let go.
-    link_.updating = true;
-    {
+    const bool completed = link_.replied && !link_.updating;
+    if (completed) {
         const auto lease = link_.TakeHub();
         PostUpdate(link_, image_);
+        data_ready_ = true;
+    } else {
+        // The program ends: the worker stays paused and the hub hears nothing more.
+        link_.updating = true;
     }
-    data_ready_ = true;
-    link_.updating = false;
-    return true;
+    gated_ = false;
+    return completed;
 }

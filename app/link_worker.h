@@ -83,7 +83,8 @@ public:
     // it has let go of the hub, and runs `dialog` (modal; returns when closed). Decides
     // on this update only: `replied` is cleared before the dialog, and an update counts
     // as completed when the dialog leaves `replied` set and `updating` cleared. Then runs
-    // PostUpdate with the hub held, sets data_ready and returns true; false otherwise.
+    // PostUpdate with the hub held, sets data_ready and returns true; false otherwise,
+    // leaving `updating` set. The worker stays paused until the gate returns.
     bool RunFirmwareGate(const std::function<void()>& dialog);
 
 private:
@@ -103,6 +104,9 @@ private:
     // is over, so the gate can wait for a full read that started before it paused
     // the worker.
     std::atomic<bool> reading_{false};
+    // The gate's own pause, from before the dialog until the post-update sequence is
+    // over: a completed transfer clears `updating` while the dialog is still open.
+    std::atomic<bool> gated_{false};
     std::atomic<bool> hub_refused_{false};
     std::atomic<bool> report_waiting_{false};
     // The worker's own: the last pass searched and found nothing to open.

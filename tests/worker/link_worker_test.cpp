@@ -274,6 +274,7 @@ TEST_F(WorkerTest, FirmwareGateLooksAtThisUpdateOnly)
         });
         EXPECT_EQ(dialogs, 1);
         EXPECT_EQ(completed, c.completed);
+        EXPECT_EQ(vantor.updating.load(), !c.completed) << "after a failed update the worker stays off the hub";
         EXPECT_EQ(data_ready.load(), c.completed);
         EXPECT_EQ(Count({kRead, 21}), c.completed ? 1 : 0);
         if (c.completed) {
@@ -284,6 +285,56 @@ TEST_F(WorkerTest, FirmwareGateLooksAtThisUpdateOnly)
             EXPECT_TRUE(ReadFieldsEqual(flash, hub.Image()));
             EXPECT_EQ(hub.Image().haltech.haltech_enable, 1);
         }
+    }
+}
+
+// A completed transfer clears `updating` at once, but the dialog stays open until the
+// user closes it; the worker must stay off the hub until the post-update sequence is over.
+TEST_F(WorkerTest, WorkerStaysOffTheHubWhileTheCompletedDialogIsOpen)
+{
+    struct Case {
+        const char* name;
+        bool hub_restarted;
+    };
+    const Case cases[] = {
+        {"link still open", false},
+        {"hub restarted, link closed", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vantor.Reset();
+        ResetFlash();
+        data_ready = false;
+        hub.Change([](SimConfig& config) {
+            config.release = 0x0300;
+            config.live_demo = true;
+        });
+        worker.Pass();
+        ASSERT_TRUE(worker.TakeConnection());
+
+        const bool completed = worker.RunFirmwareGate([&] {
+            hub.Change([](SimConfig& config) { config.release = 0x0400; });
+            if (c.hub_restarted) {
+                hub.Unplug();
+                EXPECT_FALSE(vantor.GetHMode());
+                hub.Replug();
+            }
+            vantor.replied = true;
+            vantor.updating = false;
+            hub.ClearReceived();
+            // The dialog offers "Complete" and waits for the user.
+            for (int pass = 0; pass < 5; ++pass) {
+                clock.SleepMs(kLoopPauseMs);
+                EXPECT_FALSE(worker.Pass());
+            }
+            EXPECT_TRUE(hub.Received().empty());
+            EXPECT_FALSE(data_ready);
+        });
+        ASSERT_TRUE(completed);
+        EXPECT_EQ(FullReads(), 1);
+        EXPECT_EQ(Requests().front(), (Request{kWrite, 21})) << "the Haltech reset comes first";
+        EXPECT_FALSE(worker.TakeConnection().has_value());
+        EXPECT_TRUE(worker.TakeDataReady());
     }
 }
 

@@ -2,6 +2,7 @@
 // two share must stay consistent however the threads interleave.
 #include <thread>
 
+#include "device/hid_monitor.h"
 #include "tests/worker/worker_fixture.h"
 
 namespace {
@@ -128,6 +129,29 @@ TEST_F(ThreadedWorkerTest, GateHoldsTheHubForThePostUpdateSequence)
     EXPECT_TRUE(ReadFieldsEqual(flash, hub.Image()));
     TakeReport();
     EXPECT_EQ(refreshes, 1);
+}
+
+// A pause that begins while the worker searches (a hub connected and gone again before
+// the gate ran) must not turn the search's wait for a udev event into a spin once the
+// periodic listing is overdue: the paused loop keeps its plain pause.
+TEST_F(ThreadedWorkerTest, PauseDuringASearchKeepsTheLoopPause)
+{
+    hub.Unplug();
+    std::atomic<int> waits{0};
+    WatchedTransport watched(
+        hub, [] { return false; }, [](const std::string&) { return false; },
+        [&](std::uint32_t max_ms) {
+            ++waits;
+            clock.SleepMs(max_ms);
+            return true;
+        });
+    SetTransport(watched);
+    Start();
+    EXPECT_TRUE(Eventually([&] { return waits > 0; }));
+    vantor.updating = true;
+    const std::uint64_t paused_at = clock.NowMs();
+    EXPECT_TRUE(Eventually([&] { return clock.NowMs() > paused_at + 2 * WatchedTransport::kRelistMs; }));
+    worker.Stop();
 }
 
 TEST_F(ThreadedWorkerTest, StopEndsAWorkerWaitingForASilentHub)
