@@ -115,8 +115,9 @@ bool CLinkWorker::Pass()
     const bool refused = !link_.opened && ::HubRefused(TheTransport());
     const bool refused_changed = hub_refused_.exchange(refused) != refused;
     // Only a discovery opens the link, so a link open after one is a new connection,
-    // however long the UI takes to clear the pair.
-    if (link_.opened && link_.connected)
+    // however long the UI takes to clear the pair, even when it clears the pair of the
+    // previous connection just now.
+    if (link_.opened)
         NewConnection();
     // A search that goes on would only report what the last report showed.
     const bool due = link_.opened || !still_searching_ || refused_changed;
