@@ -1,5 +1,6 @@
 #include "app/vantor_studio.h"
 
+#include "app/centre_on_screen.h"
 #include "app/transparent.h"
 #include "controls/my_label.h"
 #include "controls/picture.h"
@@ -7,8 +8,6 @@
 #include "firmware/firmware_form.h"
 #include "image/flash.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 
 VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
@@ -22,11 +21,7 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
     setWindowTitle(QStringLiteral("VANTOR_STUDIO"));
     setWindowIcon(LoadIcon(QStringLiteral("VANTOR.ico")));
     setFixedSize(kWidth, kHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect placed(QPoint(), size());
-        placed.moveCenter(screen->availableGeometry().center());
-        move(placed.topLeft());
-    }
+    CentreOnScreen(this);
     Transparent(this);
 
     base_ = new MyLabel(this);

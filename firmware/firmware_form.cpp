@@ -1,13 +1,12 @@
 #include "firmware/firmware_form.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <QThread>
 
 #include "app/transfer_lock.h"
+#include "app/centre_on_screen.h"
 #include "app/transparent.h"
 #include "controls/fonts.h"
 #include "controls/my_label.h"
@@ -65,11 +64,7 @@ Cfirmware_form::Cfirmware_form(CVantor& link, std::filesystem::path files, QWidg
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), link_(link), transfer_(link, std::move(files))
 {
     setFixedSize(kWidth, kHeight);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect placed(QPoint(), size());
-        placed.moveCenter(screen->availableGeometry().center());
-        move(placed.topLeft());
-    }
+    CentreOnScreen(this);
     Transparent(this);
     Build();
 }

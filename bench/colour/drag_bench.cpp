@@ -12,19 +12,24 @@
 
 namespace {
 
+// The wheel's arithmetic for one pointer position of a sweep around and beyond the rim,
+// so both branches of the wheel run.
+QColor ColourUnderPointer(int step)
+{
+    double x = 10 + (step * 37) % 160;
+    double y = 5 + (step * 53) % 170;
+    double hue = 0, sat = 0;
+    Location2HSV(x, y, hue, sat);
+    std::uint8_t r = 0, g = 0, b = 0;
+    HSVtoRGB(r, g, b, static_cast<std::int32_t>(hue), static_cast<std::int32_t>(sat), 100);
+    return QColor(r, g, b);
+}
+
 void BM_WheelDragMove(benchmark::State& state) {
     const QColor white(255, 255, 255);
     int step = 0;
     for (auto _ : state) {
-        // Sweep the pointer around and beyond the rim so both branches of the wheel run.
-        double x = 10 + (step * 37) % 160;
-        double y = 5 + (step * 53) % 170;
-        ++step;
-        double hue = 0, sat = 0;
-        Location2HSV(x, y, hue, sat);
-        std::uint8_t r = 0, g = 0, b = 0;
-        HSVtoRGB(r, g, b, static_cast<std::int32_t>(hue), static_cast<std::int32_t>(sat), 100);
-        const QColor colour(r, g, b);
+        const QColor colour = ColourUnderPointer(step++);
         QImage cursor = PaintCircle(23, 2, white, colour);
         QImage button = PaintCircle(36, 2, white, colour);
         benchmark::DoNotOptimize(cursor.constBits());
@@ -37,16 +42,8 @@ BENCHMARK(BM_WheelDragMove)->Unit(benchmark::kMicrosecond);
 // Where a move's time goes: the arithmetic, and each of the two pictures.
 void BM_WheelMaths(benchmark::State& state) {
     int step = 0;
-    for (auto _ : state) {
-        double x = 10 + (step * 37) % 160;
-        double y = 5 + (step * 53) % 170;
-        ++step;
-        double hue = 0, sat = 0;
-        Location2HSV(x, y, hue, sat);
-        std::uint8_t r = 0, g = 0, b = 0;
-        HSVtoRGB(r, g, b, static_cast<std::int32_t>(hue), static_cast<std::int32_t>(sat), 100);
-        benchmark::DoNotOptimize(r + g + b);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ColourUnderPointer(step++));
 }
 BENCHMARK(BM_WheelMaths)->Unit(benchmark::kMicrosecond);
 
