@@ -1,7 +1,6 @@
 #include "app/link_worker.h"
 
 #include "device/clock.h"
-#include "device/hid_monitor.h"
 #include "device/transport.h"
 #include "device/vantor.h"
 
@@ -12,10 +11,15 @@ constexpr int kRpmChunks = 7;
 void EnsureHaltechEnabled(CVantor& link, SVantor_Flash& image)
 {
     link.GetHaltechEnable();
-    if (image.haltech.haltech_enable != 1) {
-        image.haltech.haltech_enable = 1;
-        link.SetHaltechEnable(1);
+    bool enable = false;
+    {
+        const auto lock = link.LockImage();
+        enable = image.haltech.haltech_enable != 1;
+        if (enable)
+            image.haltech.haltech_enable = 1;
     }
+    if (enable)
+        link.SetHaltechEnable(1);
 }
 
 void ReadConfiguration(CVantor& link)
@@ -89,10 +93,12 @@ void CLinkWorker::LinkDoWork()
     while (!stop_) {
         if (Pass() && !report_waiting_.exchange(true) && report_)
             report_();
-        // While the search goes on only a udev event can bring the hub: wait for one
-        // rather than wake every 10 ms, where the transport can.
-        if (still_searching_ && WaitForHidChange(TheTransport(), kSearchWaitMs))
-            continue;
+        // While the search goes on only a change of the device set can bring the hub:
+        // wait for one rather than wake every 10 ms, where the transport can tell.
+        if (still_searching_)
+            TheTransport().WaitForChange(kSearchWaitMs);
+        // Whatever ended the wait, the pause follows: a hub that is listed but fails to
+        // open would otherwise be listed and opened again at once, over and over.
         TheClock().SleepMs(kLoopPauseMs);
     }
 }
@@ -105,23 +111,24 @@ bool CLinkWorker::Pass()
         still_searching_ = false;
         return false;
     }
-    const bool searching = !link_.opened;
-    link_.ReadInputQueued(kReportWaitMs);
-    if (!searching) {
+    const CVantor::InputStep step = link_.ReadInputQueued(kReportWaitMs);
+    if (!step.searched) {
         hub_refused_ = false;
         still_searching_ = false;
         return true;
     }
-    const bool refused = !link_.opened && ::HubRefused(TheTransport());
+    const bool refused = !step.found && TheTransport().Refused();
     const bool refused_changed = hub_refused_.exchange(refused) != refused;
-    // Only a discovery opens the link, so a link open after one is a new connection,
-    // however long the UI takes to clear the pair, even when it clears the pair of the
-    // previous connection just now.
-    if (link_.opened)
+    // Only a discovery opens the link, so a link this pass's discovery opened is a new
+    // connection, however long the UI takes to clear the pair, even when it clears the
+    // pair of the previous connection just now. The link's flags cannot tell: another
+    // thread's failed exchange may have closed the link after this pass began, and a
+    // flag read then would take the reopened link for the old one.
+    if (step.found)
         NewConnection();
     // A search that goes on would only report what the last report showed.
-    const bool due = link_.opened || !still_searching_ || refused_changed;
-    still_searching_ = !link_.opened;
+    const bool due = step.found || !still_searching_ || refused_changed;
+    still_searching_ = !step.found;
     return due;
 }
 

@@ -92,6 +92,7 @@ bool CVantor::ReadItem(std::uint8_t command, std::uint8_t subcommand, std::optio
         return false;
     if (!Request(command, subcommand, arg32b) || AwaitReply(command, subcommand, arg32b) != Wait::reply)
         return false;
+    const auto image = LockImage();
     store(in_report.payload);
     return true;
 }
@@ -100,9 +101,12 @@ template <typename Fill>
 bool CVantor::Send(std::uint8_t subcommand, Fill fill)
 {
     auto report = LockReport();
-    out_report.command = kWrite;
-    out_report.subcommand = subcommand;
-    fill(out_report);
+    {
+        const auto image = LockImage();
+        out_report.command = kWrite;
+        out_report.subcommand = subcommand;
+        fill(out_report);
+    }
     return Write();
 }
 
@@ -113,11 +117,14 @@ bool CVantor::GetLED()
         return false;
     if (!Request(kRead, kLedColourA) || AwaitReply(kRead, kLedColourA) != Wait::reply)
         return false;
-    ForEachFunctionRecord(image_, [&](SLedData& colour_a, SLedData&, int at) {
-        std::memcpy(&colour_a, in_report.payload + at, sizeof colour_a);
-    });
-    image_.led_brightness = in_report.payload[48];
-    image_.button_brightness = in_report.payload[49];
+    {
+        const auto image = LockImage();
+        ForEachFunctionRecord(image_, [&](SLedData& colour_a, SLedData&, int at) {
+            std::memcpy(&colour_a, in_report.payload + at, sizeof colour_a);
+        });
+        image_.led_brightness = in_report.payload[48];
+        image_.button_brightness = in_report.payload[49];
+    }
 
     bool sent = false;
     {
@@ -128,6 +135,7 @@ bool CVantor::GetLED()
         sent = Write();
     }
     if (sent && AwaitReply(kRead, kLedColourB) == Wait::reply) {
+        const auto image = LockImage();
         ForEachFunctionRecord(image_, [&](SLedData&, SLedData& colour_b, int at) {
             std::memcpy(&colour_b, in_report.payload + at, sizeof colour_b);
         });
@@ -307,6 +315,7 @@ bool CVantor::GetHLED()
         if (result == Wait::gave_up)
             continue;
         any = true;
+        const auto image = LockImage();
         const std::uint8_t* payload = in_report.payload;
         switch (in_report.arg32b) {
         case 0:

@@ -1,12 +1,9 @@
 #include "device/hid_monitor.h"
 
-#include <fcntl.h>
 #include <libudev.h>
 #include <poll.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <utility>
 
 #include "device/clock.h"
@@ -57,33 +54,31 @@ bool HidMonitor::Changed()
     return changed;
 }
 
-bool HidMonitor::Wait(std::uint32_t max_ms)
+void HidMonitor::Wait(std::uint32_t max_ms)
 {
     if (!udev_)
-        return false;
+        return;
     pollfd watch{udev_monitor_get_fd(udev_->monitor), POLLIN, 0};
     poll(&watch, 1, static_cast<int>(max_ms));
-    return true;
 }
 
 WatchedTransport::WatchedTransport(HidTransport& inner, std::function<bool()> changed,
-                                   std::function<bool(const std::string&)> denied,
-                                   std::function<bool(std::uint32_t)> wait)
-    : inner_(inner), changed_(std::move(changed)), denied_(std::move(denied)), wait_(std::move(wait))
+                                   std::function<void(std::uint32_t)> wait)
+    : inner_(inner), changed_(std::move(changed)), wait_(std::move(wait))
 {
 }
 
-bool WatchedTransport::WaitForChange(std::uint32_t max_ms)
+void WatchedTransport::WaitForChange(std::uint32_t max_ms)
 {
     if (!wait_)
-        return false;
+        return;
     std::uint64_t relist_in = 0;
     {
         std::lock_guard lock(mutex_);
         const std::uint64_t since = TheClock().NowMs() - listed_at_ms_;
         relist_in = have_list_ && since < kRelistMs ? kRelistMs - since : 0;
     }
-    return wait_(static_cast<std::uint32_t>(std::min<std::uint64_t>(max_ms, relist_in)));
+    wait_(static_cast<std::uint32_t>(std::min<std::uint64_t>(max_ms, relist_in)));
 }
 
 std::vector<HidDeviceInfo> WatchedTransport::Enumerate()
@@ -107,10 +102,11 @@ std::unique_ptr<HidDevice> WatchedTransport::Open(const std::string& path)
     std::lock_guard lock(mutex_);
     if (device) {
         refused_ = false;
-    } else if (denied_(path)) {
+    } else if (inner_.Refused()) {
         refused_ = true;
     } else {
-        // Gone since it was listed: list again next time rather than retrying a ghost.
+        // Gone since it was listed, or failing: list again next time rather than
+        // retrying a ghost.
         have_list_ = false;
     }
     return device;
@@ -122,33 +118,11 @@ bool WatchedTransport::Refused() const
     return refused_;
 }
 
-bool AccessDenied(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    if (fd >= 0) {
-        ::close(fd);
-        return false;
-    }
-    return errno == EACCES || errno == EPERM;
-}
-
 HidTransport& WatchedHidapi()
 {
     static HidapiTransport hidapi;
     static HidMonitor monitor;
-    static WatchedTransport watched(
-        hidapi, [] { return monitor.Changed(); }, AccessDenied, [](std::uint32_t max_ms) { return monitor.Wait(max_ms); });
+    static WatchedTransport watched(hidapi, [] { return monitor.Changed(); },
+                                    [](std::uint32_t max_ms) { monitor.Wait(max_ms); });
     return watched;
-}
-
-bool WaitForHidChange(HidTransport& transport, std::uint32_t max_ms)
-{
-    auto* watched = dynamic_cast<WatchedTransport*>(&transport);
-    return watched && watched->WaitForChange(max_ms);
-}
-
-bool HubRefused(const HidTransport& transport)
-{
-    const auto* watched = dynamic_cast<const WatchedTransport*>(&transport);
-    return watched && watched->Refused();
 }

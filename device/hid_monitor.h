@@ -24,9 +24,9 @@ public:
     // Whether a hidraw device was added, removed or changed since the last call; true
     // on the first call. Never blocks.
     bool Changed();
-    // Waits at most max_ms for a udev event, leaving it for Changed. False at once when
+    // Waits at most max_ms for a udev event, leaving it for Changed. Returns at once when
     // there is no udev to wait on.
-    bool Wait(std::uint32_t max_ms);
+    void Wait(std::uint32_t max_ms);
 
 private:
     struct Udev;
@@ -35,31 +35,27 @@ private:
 };
 
 // A transport that keeps the last device list until `changed` says it may be out of
-// date or kRelistMs passed, and remembers whether the last discovery found a device it
-// was refused access to.
+// date or kRelistMs passed. It tells a refused device from a gone one by asking the
+// transport it wraps.
 class WatchedTransport final : public HidTransport {
 public:
     static constexpr std::uint64_t kRelistMs = 1000;
 
-    // `denied(path)`: after a failed open, whether access was refused rather than the
-    // device gone. `wait(max_ms)`: waits for a change as HidMonitor::Wait does.
+    // `wait(max_ms)`: waits for a change as HidMonitor::Wait does; without it
+    // WaitForChange returns at once.
     WatchedTransport(HidTransport& inner, std::function<bool()> changed,
-                     std::function<bool(const std::string&)> denied,
-                     std::function<bool(std::uint32_t)> wait = {});
+                     std::function<void(std::uint32_t)> wait = {});
 
     std::vector<HidDeviceInfo> Enumerate() override;
     std::unique_ptr<HidDevice> Open(const std::string& path) override;
-    // A device listed by the last discovery refused to be opened.
-    bool Refused() const;
-    // Waits until the device set may have changed or a periodic listing is due, at most
-    // max_ms. False at once when changes cannot be waited for.
-    bool WaitForChange(std::uint32_t max_ms);
+    bool Refused() const override;
+    // Also returns once a periodic listing is due.
+    void WaitForChange(std::uint32_t max_ms) override;
 
 private:
     HidTransport& inner_;
     std::function<bool()> changed_;
-    std::function<bool(const std::string&)> denied_;
-    std::function<bool(std::uint32_t)> wait_;
+    std::function<void(std::uint32_t)> wait_;
     mutable std::mutex mutex_;
     std::vector<HidDeviceInfo> listed_;
     std::uint64_t listed_at_ms_ = 0;
@@ -67,15 +63,5 @@ private:
     bool refused_ = false;
 };
 
-// Whether opening `path` read-write is refused for lack of permission.
-bool AccessDenied(const std::string& path);
-
 // The studio's transport: hidapi behind a hidraw monitor.
 HidTransport& WatchedHidapi();
-
-// Whether `transport` is a WatchedTransport whose last discovery was refused access to
-// a device it listed.
-bool HubRefused(const HidTransport& transport);
-// While no hub is open: waits on `transport` for a change of the device set, at most
-// max_ms, when it is a WatchedTransport that can; false at once otherwise.
-bool WaitForHidChange(HidTransport& transport, std::uint32_t max_ms);

@@ -1,6 +1,10 @@
 #include "device/hidapi_transport.h"
 
+#include <fcntl.h>
 #include <hidapi/hidapi.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -9,6 +13,17 @@ bool InitOnce()
 {
     static const bool ready = hid_init() == 0;
     return ready;
+}
+
+// Whether opening `path` read-write is refused for lack of permission.
+bool AccessDenied(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
 }
 
 class HidapiDevice final : public HidDevice {
@@ -37,6 +52,7 @@ private:
 std::vector<HidDeviceInfo> HidapiTransport::Enumerate()
 {
     std::vector<HidDeviceInfo> found;
+    refused_ = false;
     if (!InitOnce())
         return found;
     hid_device_info* list = hid_enumerate(0, 0);
@@ -51,7 +67,12 @@ std::unique_ptr<HidDevice> HidapiTransport::Open(const std::string& path)
     if (!InitOnce())
         return nullptr;
     hid_device* device = hid_open_path(path.c_str());
-    if (!device)
+    if (!device) {
+        // hidapi keeps no errno, so ask the node itself why.
+        if (AccessDenied(path))
+            refused_ = true;
         return nullptr;
+    }
     return std::make_unique<HidapiDevice>(device);
 }
+

@@ -35,6 +35,12 @@ public:
     virtual std::vector<HidDeviceInfo> Enumerate() = 0;
     // nullptr when the device cannot be opened.
     virtual std::unique_ptr<HidDevice> Open(const std::string& path) = 0;
+    // Whether a device listed by the last Enumerate could not be opened for lack of
+    // permission, rather than because it was gone or failed.
+    virtual bool Refused() const = 0;
+    // Waits at most max_ms for the set of devices to change; returns at once when the
+    // transport has no way to tell.
+    virtual void WaitForChange(std::uint32_t max_ms) = 0;
 };
 
 // The transport in force: hidapi unless a test or the demo installed another. Install

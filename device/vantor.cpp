@@ -20,7 +20,7 @@ bool CVantor::GetVantorHandle()
     return found == 1;
 }
 
-void CVantor::Discover()
+bool CVantor::Discover()
 {
     std::lock_guard io(io_mutex_);
     std::int32_t found_rev = rev;
@@ -30,6 +30,7 @@ void CVantor::Discover()
     if (found)
         connected = true;
     opened = found;
+    return found;
 }
 
 // Called with the I/O mutex held. The handle is closed here rather than left for the
@@ -163,27 +164,30 @@ void CVantor::ReadInput()
     }
 }
 
-int CVantor::ReadInputQueued(std::uint32_t wait_ms)
+CVantor::InputStep CVantor::ReadInputQueued(std::uint32_t wait_ms)
 {
+    InputStep step;
     const auto consumer = Consume();
     if (!consumer)
-        return 0;
+        return step;
+    // Looked at only now: while this thread waited its turn, another one may have
+    // closed the link.
     if (!opened) {
-        Discover();
-        return 0;
+        step.searched = true;
+        step.found = Discover();
+        return step;
     }
     // Stops after what two full queues hold, without reading a report it would not take.
-    int count = 0;
     for (auto result = ReadReport(wait_ms); result == ReadResult::report; result = ReadReport(0)) {
-        ++count;
+        ++step.reports;
         {
             std::lock_guard guard(input_mutex_);
             ApplyLiveInput(in_report, input);
         }
-        if (count == 2 * kQueuedReports)
+        if (step.reports == 2 * kQueuedReports)
             break;
     }
-    return count;
+    return step;
 }
 
 LiveInput CVantor::CopyInput() const
@@ -225,6 +229,8 @@ CVantor::HubLease::~HubLease()
 }
 
 std::unique_lock<std::recursive_mutex> CVantor::LockReport() { return std::unique_lock(report_mutex_); }
+
+std::unique_lock<std::recursive_mutex> CVantor::LockImage() { return std::unique_lock(image_mutex_); }
 
 void CVantor::Reset()
 {

@@ -26,6 +26,13 @@
 //   Every read command drops what queued up before it sends its request; code that
 //   sends its own request after a pause calls Drain() first. The worker takes
 //   everything queued in one go, keeping the newest live input, with ReadInputQueued.
+// - The image is written by the read commands on whichever thread reads the hub while
+//   the UI thread edits it and sends it. Read commands store their replies and write
+//   commands copy image bytes under the image lock, so a field never travels half
+//   edited, half stored. An edit that may meet a full read holds the lock while it
+//   writes the image:
+//       { auto image = vantor.LockImage(); flash.button_brightness = level; }
+//       vantor.SetBrightness(0);
 // - The flags are atomics. The live input array is guarded; other threads take a
 //   consistent copy with CopyInput().
 #include <array>
@@ -90,9 +97,17 @@ public:
     // One step of the link loop: discovery while the link is closed, else one report,
     // taken as live input when it is one.
     void ReadInput();
+    // What one step of the link loop did.
+    struct InputStep {
+        // The link was closed, so the step ran discovery; `found`: discovery opened it.
+        bool searched = false;
+        bool found = false;
+        // Reports read from an open link.
+        int reports = 0;
+    };
     // Like ReadInput, but waits at most wait_ms for a first report and then takes every
-    // report already queued; the newest live input wins. Returns the reports read.
-    int ReadInputQueued(std::uint32_t wait_ms);
+    // report already queued; the newest live input wins.
+    InputStep ReadInputQueued(std::uint32_t wait_ms);
     LiveInput CopyInput() const;
 
     // --- hand-over -----------------------------------------------------------------
@@ -111,6 +126,7 @@ public:
     // Blocks until no other thread consumes reports, then makes this thread the only one.
     [[nodiscard]] HubLease TakeHub();
     [[nodiscard]] std::unique_lock<std::recursive_mutex> LockReport();
+    [[nodiscard]] std::unique_lock<std::recursive_mutex> LockImage();
 
     // --- commands (see commands.cpp) ---------------------------------------------------
     bool GetLED();
@@ -168,7 +184,8 @@ private:
     bool HandedOver() const;
     // Owns the lock unless another thread is taking the hub meanwhile.
     ConsumerLock Consume();
-    void Discover();
+    // Returns whether it opened the link.
+    bool Discover();
     void Fail();
     bool Request(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b = {});
     Wait AwaitReply(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b = {});
@@ -178,6 +195,7 @@ private:
     bool Send(std::uint8_t subcommand, Fill fill);
 
     SVantor_Flash& image_;
+    std::recursive_mutex image_mutex_;
 
     std::mutex io_mutex_;
     std::condition_variable io_free_;

@@ -32,6 +32,8 @@ struct SimHub::State {
     std::uint64_t in_free_us = 0;
     std::uint64_t out_free_us = 0;
 
+    std::uint64_t open_attempts = 0;
+    bool refused = false;
     std::uint64_t reports_received = 0;
     std::vector<SimReceived> received;
     std::uint64_t sent = 0;
@@ -257,6 +259,7 @@ std::vector<HidDeviceInfo> SimHub::Enumerate()
 {
     std::lock_guard lock(state_->mutex);
     state_->Advance(TheClock().NowUs());
+    state_->refused = false;
     if (!state_->plugged)
         return {};
     const auto& config = state_->config;
@@ -269,6 +272,11 @@ std::unique_ptr<HidDevice> SimHub::Open(const std::string& path)
     state_->Advance(TheClock().NowUs());
     if (!state_->plugged || path != state_->config.path)
         return nullptr;
+    ++state_->open_attempts;
+    if (state_->config.open_fault != SimOpenFault::none) {
+        state_->refused = state_->config.open_fault == SimOpenFault::refused;
+        return nullptr;
+    }
     auto session = std::make_shared<Session>();
     state_->sessions.push_back(session);
     return std::make_unique<SimDevice>(state_, session);
@@ -311,6 +319,18 @@ std::uint64_t SimHub::Sent() const
     return state_->sent;
 }
 
+bool SimHub::Refused() const
+{
+    std::lock_guard lock(state_->mutex);
+    return state_->refused;
+}
+
+std::uint64_t SimHub::OpenAttempts() const
+{
+    std::lock_guard lock(state_->mutex);
+    return state_->open_attempts;
+}
+
 std::uint64_t SimHub::Dropped() const
 {
     std::lock_guard lock(state_->mutex);
@@ -334,6 +354,13 @@ void SimHub::Unplug()
 void SimHub::Replug()
 {
     std::lock_guard lock(state_->mutex);
+    state_->PlugIn(TheClock().NowUs());
+}
+
+void SimHub::UnplugAndReplug()
+{
+    std::lock_guard lock(state_->mutex);
+    state_->Unplug();
     state_->PlugIn(TheClock().NowUs());
 }
 

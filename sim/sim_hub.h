@@ -30,6 +30,15 @@ constexpr std::uint16_t SimCode(std::uint8_t command, std::uint8_t subcommand)
     return static_cast<std::uint16_t>(command << 8 | subcommand);
 }
 
+// Why a listed hub fails to open.
+enum class SimOpenFault {
+    none,
+    // No permission on its node.
+    refused,
+    // Anything else: a stale node, an I/O error, a report descriptor that cannot be read.
+    broken,
+};
+
 // What a firmware handler makes the hub do in answer to one group-16 report.
 struct SimFirmwareAnswer {
     std::vector<HidData_t> replies;
@@ -64,6 +73,8 @@ struct SimConfig {
     std::uint64_t unplug_at_report = 0;
     // The hub is unplugged as a report of this code is sent to it.
     std::optional<std::uint16_t> unplug_at_command;
+    // Discovery lists the hub but opening it fails.
+    SimOpenFault open_fault = SimOpenFault::none;
     // Requests of these codes get no reply.
     std::set<std::uint16_t> silent;
     // Extra delay before the reply to these codes.
@@ -95,6 +106,9 @@ public:
 
     std::vector<HidDeviceInfo> Enumerate() override;
     std::unique_ptr<HidDevice> Open(const std::string& path) override;
+    bool Refused() const override;
+    // The simulated bus announces nothing: returns at once.
+    void WaitForChange(std::uint32_t) override {}
 
     // Changes the configuration while the hub runs; live input restarts its period.
     void Change(const std::function<void(SimConfig&)>& change);
@@ -107,12 +121,17 @@ public:
     // Reports the hub sent, and those of them dropped by a full input queue.
     std::uint64_t Sent() const;
     std::uint64_t Dropped() const;
+    // Times something tried to open the hub, whether or not it opened.
+    std::uint64_t OpenAttempts() const;
 
     // The hub sends this report now (after what it already queued to send).
     void Inject(const HidData_t& report);
     // Open handles fail from now on and discovery no longer finds the hub.
     void Unplug();
     void Replug();
+    // Unplugged and plugged in again before anyone looks: open handles fail, and the
+    // next discovery finds the hub.
+    void UnplugAndReplug();
     bool Plugged() const;
 
     struct State;

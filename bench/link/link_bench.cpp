@@ -110,7 +110,7 @@ void BenchWorkerCpu(bool take_all_queued)
         const auto start = std::chrono::steady_clock::now();
         while (!stop) {
             if (take_all_queued) {
-                reads += vantor.ReadInputQueued(0);
+                reads += vantor.ReadInputQueued(0).reports;
             } else {
                 vantor.ReadInput();
                 ++reads;

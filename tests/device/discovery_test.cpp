@@ -25,6 +25,8 @@ public:
             return nullptr;
         return std::make_unique<Device>(*this, path);
     }
+    bool Refused() const override { return false; }
+    void WaitForChange(std::uint32_t) override {}
 
     class Device final : public HidDevice {
     public:

@@ -87,7 +87,7 @@ TEST_F(ReadInputTest, QueuedReadKeepsTheNewestLiveInput)
     });
     Connect();
     clock.SleepMs(30);  // the hub keeps sending while the worker is away
-    const int read = vantor.ReadInputQueued(0);
+    const int read = vantor.ReadInputQueued(0).reports;
     EXPECT_GE(read, 29);
     EXPECT_EQ(vantor.ReadWithin(0), CVantor::ReadResult::none) << "nothing left queued";
     const HidData_t newest = SimDemoLiveReport(hub.Sent() - 1);
@@ -110,7 +110,7 @@ TEST_F(ReadInputTest, QueuedReadLosesNoReportBetweenCalls)
     const std::uint64_t queued = hub.Sent();
     ASSERT_GT(queued, 2u * CVantor::kQueuedReports);
     int read = 0;
-    for (int taken = vantor.ReadInputQueued(0); taken > 0; taken = vantor.ReadInputQueued(0))
+    for (int taken = vantor.ReadInputQueued(0).reports; taken > 0; taken = vantor.ReadInputQueued(0).reports)
         read += taken;
     EXPECT_EQ(static_cast<std::uint64_t>(read), queued);
 }

@@ -21,6 +21,8 @@ public:
     std::vector<HidDeviceInfo> Enumerate() override { return {{"hub", kVantorVendor, kVantorProduct, 0x0400}}; }
 
     std::unique_ptr<HidDevice> Open(const std::string&) override { return std::make_unique<Device>(*this); }
+    bool Refused() const override { return false; }
+    void WaitForChange(std::uint32_t) override {}
 
 private:
     class Device final : public HidDevice {

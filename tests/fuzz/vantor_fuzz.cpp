@@ -24,7 +24,7 @@ bool RunCommand(CVantor& link, std::uint8_t which)
     case 7: return link.GetRpmInterval();
     case 8: return link.GetUserNameBlock();
     case 9: return link.GetID();
-    case 10: return link.ReadInputQueued(CVantor::kReadSliceMs) > 0;
+    case 10: return link.ReadInputQueued(CVantor::kReadSliceMs).reports > 0;
     default: return link.GetHaltechEnable();
     }
 }

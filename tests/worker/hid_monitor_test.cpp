@@ -16,9 +16,12 @@ public:
         return devices;
     }
     std::unique_ptr<HidDevice> Open(const std::string&) override { return nullptr; }
+    bool Refused() const override { return denied; }
+    void WaitForChange(std::uint32_t) override {}
 
     std::vector<HidDeviceInfo> devices = {{"hub", kVantorVendor, kVantorProduct, 0x0400}};
     int listings = 0;
+    bool denied = true;
 };
 
 class WatchedTransportTest : public ::testing::Test {
@@ -29,9 +32,9 @@ protected:
     ManualClock clock;
     CountingTransport inner;
     bool changed = false;
-    bool denied = true;
+    std::vector<std::uint32_t> waits;
     WatchedTransport watched{inner, [this] { return std::exchange(changed, false); },
-                             [this](const std::string&) { return denied; }};
+                             [this](std::uint32_t max_ms) { waits.push_back(max_ms); }};
 };
 
 TEST_F(WatchedTransportTest, ListsAgainOnlyWhenTheDeviceSetMayHaveChanged)
@@ -56,22 +59,34 @@ TEST_F(WatchedTransportTest, ListsAgainOnlyWhenTheDeviceSetMayHaveChanged)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         changed = step.udev_event;
-        denied = step.denied;
+        inner.denied = step.denied;
         clock.SleepMs(step.later_ms);
         std::int32_t rev = 0;
         std::unique_ptr<HidDevice> handle;
         EXPECT_EQ(GetHandle(watched, kVantorVendor, kVantorProduct, rev, handle), 0);
         EXPECT_EQ(inner.listings, step.listings);
         EXPECT_EQ(watched.Refused(), step.refused);
-        EXPECT_EQ(HubRefused(watched), step.refused);
     }
 }
 
-TEST_F(WatchedTransportTest, OtherTransportsNeverReportRefusalNorWait)
+// The wait for udev ends in time for the periodic listing, and at once when the last
+// open found the listed device gone.
+TEST_F(WatchedTransportTest, WaitEndsWhenAListingIsDue)
 {
-    EXPECT_FALSE(HubRefused(inner));
-    EXPECT_FALSE(WaitForHidChange(inner, 100));
-    EXPECT_FALSE(WaitForHidChange(watched, 100)) << "no way to wait was given";
+    std::int32_t rev = 0;
+    std::unique_ptr<HidDevice> handle;
+    GetHandle(watched, kVantorVendor, kVantorProduct, rev, handle);
+    clock.SleepMs(400);
+    watched.WaitForChange(250);
+    watched.WaitForChange(5000);
+    inner.denied = false;
+    GetHandle(watched, kVantorVendor, kVantorProduct, rev, handle);
+    watched.WaitForChange(250);
+    EXPECT_EQ(waits, (std::vector<std::uint32_t>{250, 600, 0}));
+
+    WatchedTransport without_udev(inner, [] { return false; });
+    without_udev.WaitForChange(250);
+    EXPECT_EQ(waits.size(), 3u) << "nothing to wait on: returns at once";
 }
 
 TEST(HidMonitor, FirstCallReportsAChangeAndNeverBlocks)

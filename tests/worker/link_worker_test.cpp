@@ -1,7 +1,6 @@
 // The worker's passes driven one by one on the test's thread.
 #include "tests/worker/worker_fixture.h"
 
-#include "device/hid_monitor.h"
 #include "image/flash.h"
 
 namespace {
@@ -353,50 +352,37 @@ TEST_F(WorkerTest, PostUpdateWaitsForTheHubToSettle)
     EXPECT_GE(get_key->at_ms - std::prev(get_key)->at_ms, kSettleAfterResetMs);
 }
 
-// A hub with no access right shows as refused; a missing one or an open one does not.
-class RefusingTransport final : public HidTransport {
-public:
-    std::vector<HidDeviceInfo> Enumerate() override
-    {
-        if (!present)
-            return {{"other", 0x046d, 0xc077, 0x0100}};
-        return {{"other", 0x046d, 0xc077, 0x0100}, {"hub", kVantorVendor, kVantorProduct, 0x0400}};
-    }
-    std::unique_ptr<HidDevice> Open(const std::string&) override { return nullptr; }
-    bool present = true;
-};
-
+// A hub with no access right shows as refused; a missing one, one that fails to open
+// for another reason, or an open one does not.
 TEST_F(WorkerTest, HubThatRefusesAccessIsReported)
 {
-    RefusingTransport refusing;
-    bool denied = true;
-    WatchedTransport watched(refusing, [] { return true; }, [&](const std::string&) { return denied; });
-    SetTransport(watched);
-
     struct Case {
         const char* name;
-        bool present;
-        bool denied;
+        bool plugged;
+        SimOpenFault fault;
         bool refused;
         bool report;
     };
     const Case cases[] = {
-        {"present, access denied", true, true, true, true},
-        {"present, gone before the open", true, false, false, true},
-        {"absent", false, true, false, false},
-        {"present again, access denied", true, true, true, true},
-        {"still denied", true, true, true, false},
+        {"present, access denied", true, SimOpenFault::refused, true, true},
+        {"present, failing to open", true, SimOpenFault::broken, false, true},
+        {"absent", false, SimOpenFault::refused, false, false},
+        {"present again, access denied", true, SimOpenFault::refused, true, true},
+        {"still denied", true, SimOpenFault::refused, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        refusing.present = c.present;
-        denied = c.denied;
+        if (c.plugged && !hub.Plugged())
+            hub.Replug();
+        if (!c.plugged && hub.Plugged())
+            hub.Unplug();
+        hub.Change([&](SimConfig& config) { config.open_fault = c.fault; });
         EXPECT_EQ(worker.Pass(), c.report);
         EXPECT_FALSE(vantor.opened);
         EXPECT_EQ(worker.HubRefused(), c.refused);
     }
 
-    SetTransport(hub);
+    hub.Change([](SimConfig& config) { config.open_fault = SimOpenFault::none; });
     worker.Pass();
     EXPECT_TRUE(vantor.opened);
     EXPECT_FALSE(worker.HubRefused());

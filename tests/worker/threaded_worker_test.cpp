@@ -1,5 +1,7 @@
 // The worker on its own thread while the test's thread plays the UI thread: what the
 // two share must stay consistent however the threads interleave.
+#include <chrono>
+#include <cstring>
 #include <thread>
 
 #include "device/hid_monitor.h"
@@ -139,11 +141,10 @@ TEST_F(ThreadedWorkerTest, PauseDuringASearchKeepsTheLoopPause)
     hub.Unplug();
     std::atomic<int> waits{0};
     WatchedTransport watched(
-        hub, [] { return false; }, [](const std::string&) { return false; },
+        hub, [] { return false; },
         [&](std::uint32_t max_ms) {
             ++waits;
             clock.SleepMs(max_ms);
-            return true;
         });
     SetTransport(watched);
     Start();
@@ -152,6 +153,116 @@ TEST_F(ThreadedWorkerTest, PauseDuringASearchKeepsTheLoopPause)
     const std::uint64_t paused_at = clock.NowMs();
     EXPECT_TRUE(Eventually([&] { return clock.NowMs() > paused_at + 2 * WatchedTransport::kRelistMs; }));
     worker.Stop();
+}
+
+// A hub that is listed but fails to open for another reason than permission (a stale
+// node, an I/O error, a report descriptor that cannot be read) is looked for again at
+// the search's pace: every pass keeps its pause, also where the transport's wait for a
+// change returns at once because the failed open made it list the devices again.
+TEST_F(ThreadedWorkerTest, HubFailingToOpenIsSearchedAtTheLoopPace)
+{
+    hub.Change([](SimConfig& config) { config.open_fault = SimOpenFault::broken; });
+    WatchedTransport watched(hub, [] { return false; }, [](std::uint32_t) {});
+    struct Case {
+        const char* name;
+        HidTransport& transport;
+    };
+    const Case cases[] = {{"simulated hub", hub}, {"behind the hidraw watch", watched}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetTransport(c.transport);
+        const std::uint64_t attempts = hub.OpenAttempts();
+        const std::uint64_t start_ms = clock.NowMs();
+        Start();
+        EXPECT_TRUE(Eventually([&] { return hub.OpenAttempts() >= attempts + 50; }));
+        worker.Stop();
+        const std::uint64_t passes = hub.OpenAttempts() - attempts;
+        EXPECT_GE(clock.NowMs() - start_ms, (passes - 1) * kLoopPauseMs);
+        EXPECT_FALSE(vantor.opened);
+        EXPECT_FALSE(worker.HubRefused());
+    }
+}
+
+// Another thread's exchange fails while the worker's pass waits for its turn on the
+// hub: the hub went away and came back meanwhile, so the pass finds the link closed and
+// opens it again. That is a new connection like any other.
+TEST_F(ThreadedWorkerTest, ReconnectionDuringAnotherThreadsReadIsANewConnection)
+{
+    hub.Change([](SimConfig& config) { config.live_period_ms = 0; });
+    ASSERT_TRUE(worker.Pass());
+    TakeReport();
+    ASSERT_EQ(releases.size(), 1u);
+    ASSERT_EQ(FullReads(), 1);
+
+    // The hub sends nothing, so this read holds the hub until the link fails.
+    std::thread reader([] { EXPECT_FALSE(vantor.Read()); });
+    const std::uint64_t reading_since = clock.NowMs();
+    ASSERT_TRUE(Eventually([&] { return clock.NowMs() > reading_since + 2 * CVantor::kReadSliceMs; }));
+    bool due = false;
+    std::thread pass([&] { due = worker.Pass(); });
+    // Time for the pass to begin and queue up behind the read.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    hub.UnplugAndReplug();
+    reader.join();
+    pass.join();
+
+    EXPECT_TRUE(due);
+    EXPECT_TRUE(vantor.opened);
+    EXPECT_EQ(FullReads(), 2);
+    TakeReport();
+    EXPECT_EQ(releases.size(), 2u);
+    EXPECT_EQ(refreshes, 2);
+}
+
+// The UI thread edits button colours a thousand times a second of the hub's time while
+// the worker reads the hub again and again. Each colour the hub receives is whole: the
+// edit's own, or one the hub had, never part of each.
+TEST_F(ThreadedWorkerTest, EditsDuringFullReadsReachTheHubWhole)
+{
+    hub.Change([](SimConfig& config) { config.live_period_ms = 0; });
+    const SVantor_Flash before = hub.Image();
+    // The edits' colours tie saturation and value to the hue.
+    const auto edited = [](int edit) {
+        const int hue = edit % 360;
+        return SLedData{static_cast<std::uint16_t>(hue), static_cast<std::uint8_t>(hue % 101),
+                        static_cast<std::uint8_t>(hue % 89)};
+    };
+    Start();
+    int edit = 0;
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(Eventually([&] { return FullReads() >= round; }));
+        for (int i = 0; i < 300; ++i, ++edit) {
+            const int button = edit % 8;
+            const int mode = edit / 8 % 4;
+            {
+                const auto image = vantor.LockImage();
+                flash.haltech.button[button].led[mode] = edited(edit);
+            }
+            vantor.SetHLED(button, mode);
+            clock.SleepMs(1);
+        }
+        TakeReport();
+        hub.UnplugAndReplug();
+    }
+    worker.Stop();
+
+    int sent = 0;
+    for (const auto& received : hub.Received()) {
+        const HidData_t& report = received.report;
+        if (report.command != kWrite || report.subcommand != 22)
+            continue;
+        ++sent;
+        SLedData colour;
+        std::memcpy(&colour, report.payload, sizeof colour);
+        const auto& had = before.haltech.button[report.arg16].led[report.arg32a];
+        const SLedData edit_colour = edited(colour.hue);
+        const bool whole = std::memcmp(&colour, &edit_colour, sizeof colour) == 0 ||
+                           std::memcmp(&colour, &had, sizeof colour) == 0;
+        EXPECT_TRUE(whole) << "button " << report.arg16 << " mode " << report.arg32a << ": " << colour.hue
+                           << "/" << int{colour.sat} << "/" << int{colour.val};
+    }
+    EXPECT_GT(sent, 1000);
 }
 
 TEST_F(ThreadedWorkerTest, StopEndsAWorkerWaitingForASilentHub)

@@ -4,7 +4,6 @@
 #include "controls/fonts.h"
 #include "controls/my_label.h"
 #include "controls/picture.h"
-#include "device/hid_monitor.h"
 #include "tests/worker/worker_fixture.h"
 
 #include <QApplication>
@@ -167,21 +166,11 @@ TEST_F(WindowLinkTest, UnplugShowsTheOverlayAndReplugReadsAgain)
     }
 }
 
-class RefusingTransport final : public HidTransport {
-public:
-    std::vector<HidDeviceInfo> Enumerate() override { return {{"hub", kVantorVendor, kVantorProduct, 0x0400}}; }
-    std::unique_ptr<HidDevice> Open(const std::string&) override { return nullptr; }
-};
-
 TEST_F(WindowLinkTest, HubWithoutAccessRightsIsNamedOnTheOverlay)
 {
-    RefusingTransport refusing;
-    WatchedTransport watched(refusing, [] { return true; }, [](const std::string&) { return true; });
-    SetTransport(watched);
+    hub.Change([](SimConfig& config) { config.open_fault = SimOpenFault::refused; });
     Open();
     ASSERT_TRUE(Until([&] { return OverlayShown() && window->panel_home.l[12]->isVisible(); }));
-    window.reset();
-    SetTransport(hub);
 }
 
 }  // namespace
