@@ -214,11 +214,15 @@ TEST_F(ThreadedWorkerTest, ReconnectionDuringAnotherThreadsReadIsANewConnection)
     EXPECT_EQ(refreshes, 2);
 }
 
-// The UI thread edits button colours a thousand times a second of the hub's time while
-// the worker reads the hub again and again. Each colour the hub receives is whole: the
-// edit's own, or one the hub had, never part of each.
+// The UI thread edits button colours a thousand times a second while the worker reads
+// the hub again and again. Each colour the hub receives is whole: the edit's own, or one
+// the hub had, never part of each. On the real clock (a few tenths of a second): the
+// manual clock's shared counter would order the two threads' every step, and the
+// thread sanitizer would see no two accesses at once.
 TEST_F(ThreadedWorkerTest, EditsDuringFullReadsReachTheHubWhole)
 {
+    SystemClock real_clock;
+    SetClock(real_clock);
     hub.Change([](SimConfig& config) { config.live_period_ms = 0; });
     const SVantor_Flash before = hub.Image();
     // The edits' colours tie saturation and value to the hue.
@@ -229,10 +233,11 @@ TEST_F(ThreadedWorkerTest, EditsDuringFullReadsReachTheHubWhole)
     };
     Start();
     int edit = 0;
-    for (int round = 1; round <= 4; ++round) {
+    for (int round = 1; round <= 3; ++round) {
         SCOPED_TRACE(round);
         ASSERT_TRUE(Eventually([&] { return FullReads() >= round; }));
-        for (int i = 0; i < 300; ++i, ++edit) {
+        // Longer than the rest of the full read.
+        for (int i = 0; i < 160; ++i, ++edit) {
             const int button = edit % 8;
             const int mode = edit / 8 % 4;
             {
@@ -240,7 +245,7 @@ TEST_F(ThreadedWorkerTest, EditsDuringFullReadsReachTheHubWhole)
                 flash.haltech.button[button].led[mode] = edited(edit);
             }
             vantor.SetHLED(button, mode);
-            clock.SleepMs(1);
+            real_clock.SleepMs(1);
         }
         TakeReport();
         hub.UnplugAndReplug();
@@ -262,7 +267,7 @@ TEST_F(ThreadedWorkerTest, EditsDuringFullReadsReachTheHubWhole)
         EXPECT_TRUE(whole) << "button " << report.arg16 << " mode " << report.arg32a << ": " << colour.hue
                            << "/" << int{colour.sat} << "/" << int{colour.val};
     }
-    EXPECT_GT(sent, 1000);
+    EXPECT_GT(sent, 300);
 }
 
 TEST_F(ThreadedWorkerTest, StopEndsAWorkerWaitingForASilentHub)
