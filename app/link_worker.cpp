@@ -111,11 +111,15 @@ bool CLinkWorker::Pass()
         still_searching_ = false;
         return false;
     }
-    const CVantor::InputStep step = link_.ReadInputQueued(kReportWaitMs);
+    // The pass takes what the hub queued during the pause and does not wait for more:
+    // a wait for the next report would wake the worker every read slice, and the pause
+    // already paces the live view.
+    const CVantor::InputStep step = link_.ReadInputQueued(0);
     if (!step.searched) {
         hub_refused_ = false;
         still_searching_ = false;
-        return true;
+        // A link that failed in this pass shows the overlay at once.
+        return step.reports > 0 || !link_.opened;
     }
     const bool refused = !step.found && TheTransport().Refused();
     const bool refused_changed = hub_refused_.exchange(refused) != refused;

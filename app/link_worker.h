@@ -22,9 +22,6 @@ inline constexpr std::uint32_t kLoopPauseMs = 10;
 inline constexpr std::uint32_t kReadPauseMs = 10;
 inline constexpr std::uint32_t kSettleAfterDialogMs = 500;
 inline constexpr std::uint32_t kSettleAfterResetMs = 1000;
-// How long one pass waits for the hub's next report. The hub streams live input every
-// few milliseconds; the limit only keeps a silent hub from parking the worker for good.
-inline constexpr std::uint32_t kReportWaitMs = 100;
 // The longest wait for a udev event between two discoveries while no hub is open.
 inline constexpr std::uint32_t kSearchWaitMs = 250;
 
@@ -62,9 +59,10 @@ public:
     // The loop: a pass, a progress report, the loop pause; until Stop.
     void LinkDoWork();
     // One pass without the pause: discovery while the link is closed, else every report
-    // queued (the newest live input wins), and the full read on a new connection.
+    // queued by now (the newest live input wins), and the full read on a new connection.
     // Returns whether a progress report is due: not while a firmware update runs, nor
-    // for a search that goes on with nothing new to show.
+    // for a pass with nothing new to show (a search that goes on, a hub that sent
+    // nothing since the last pass).
     bool Pass();
 
     // --- the UI thread's side ------------------------------------------------------

@@ -1,9 +1,12 @@
 // Measures the link worker inside the real main window (offscreen), against the
 // simulated hub and, for the search, the studio's own hidapi transport:
 //   - plug-in to screens refreshed, against the full read's lower bound,
-//   - CPU of the whole process while searching and while the hub streams 100 reports/s,
+//   - CPU of the studio's threads while searching and while the hub streams 100
+//     reports/s, from the scheduler's per-thread accounting; the thread that plays the
+//     hub is left out,
 //   - how old the live input on screen is at 100, 500 and 1000 reports/s.
-// Usage: bench_link_worker [seconds per CPU figure, default 30]
+// Usage: bench_link_worker [seconds per CPU figure, default 30] [part ...]
+//   parts: plug-in, search, stream, age (default: all)
 #include "app/vantor_studio.h"
 #include "controls/fonts.h"
 #include "controls/my_label.h"
@@ -18,14 +21,20 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
-#include <sys/resource.h>
+#include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -54,11 +63,69 @@ bool RunEventsUntil(Condition condition, std::uint64_t limit_ms = 10000)
     return true;
 }
 
-double CpuSeconds()
+// Threads of this process that play the hub, left out of the studio's CPU.
+std::mutex hub_threads_mutex;
+std::set<pid_t> hub_threads;
+
+// The calling thread plays the hub from now until it ends.
+class HubThread {
+public:
+    HubThread() : tid_(gettid())
+    {
+        std::lock_guard lock(hub_threads_mutex);
+        hub_threads.insert(tid_);
+    }
+    ~HubThread()
+    {
+        std::lock_guard lock(hub_threads_mutex);
+        hub_threads.erase(tid_);
+    }
+    HubThread(const HubThread&) = delete;
+    HubThread& operator=(const HubThread&) = delete;
+
+private:
+    pid_t tid_;
+};
+
+// What the studio's threads (every thread of the process but the hub's) used so far, as
+// the scheduler counts it: nanoseconds on a CPU (/proc/self/task/*/schedstat, first
+// field; exact, where the tick-sampled getrusage is too coarse for a share of 1 %) and
+// times a thread went to sleep and was woken again.
+struct StudioUse {
+    std::uint64_t cpu_ns = 0;
+    std::uint64_t wakeups = 0;
+};
+
+StudioUse StudioUseSoFar()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    std::lock_guard lock(hub_threads_mutex);
+    StudioUse use;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (hub_threads.count(static_cast<pid_t>(std::stol(task.path().filename().string()))))
+            continue;
+        std::ifstream schedstat(task.path() / "schedstat");
+        std::uint64_t on_cpu_ns = 0;
+        if (schedstat >> on_cpu_ns)
+            use.cpu_ns += on_cpu_ns;
+        std::ifstream status(task.path() / "status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
+                use.wakeups += std::stoull(line.substr(line.find(':') + 1));
+        }
+    }
+    return use;
+}
+
+// Median and worst of some runs of one figure.
+struct Spread {
+    double median;
+    double worst;
+};
+
+Spread MedianAndWorst(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.back()};
 }
 
 // A fresh window on the transport in force; the link starts closed.
@@ -71,13 +138,41 @@ std::unique_ptr<VANTOR_STUDIO> NewWindow()
     return window;
 }
 
-// Share of one core the whole process used over `seconds` of the window running.
-double CpuShare(double seconds)
+// Share of one core the studio's threads used over `seconds` of the window running, and
+// their wakeups per second.
+struct CpuUse {
+    double share;
+    double wakeups_per_s;
+};
+
+CpuUse CpuShare(double seconds)
 {
-    const double cpu = CpuSeconds();
+    const StudioUse before = StudioUseSoFar();
     const std::uint64_t start = NowUs();
     RunEventsFor(static_cast<std::uint64_t>(seconds * 1000));
-    return (CpuSeconds() - cpu) / ((NowUs() - start) / 1e6);
+    const StudioUse after = StudioUseSoFar();
+    const double took_us = static_cast<double>(NowUs() - start);
+    return {(after.cpu_ns - before.cpu_ns) / 1e3 / took_us, (after.wakeups - before.wakeups) * 1e6 / took_us};
+}
+
+// CPU figures are taken in three windows of a third of the time each: the median and
+// worst share (in %) and the median wakeups per second.
+constexpr int kCpuWindows = 3;
+
+struct CpuSpread {
+    Spread share;
+    double wakeups_per_s;
+};
+
+CpuSpread CpuShares(double seconds)
+{
+    std::vector<double> shares, wakeups;
+    for (int window = 0; window < kCpuWindows; ++window) {
+        const CpuUse use = CpuShare(seconds / kCpuWindows);
+        shares.push_back(100 * use.share);
+        wakeups.push_back(use.wakeups_per_s);
+    }
+    return {MedianAndWorst(shares), MedianAndWorst(wakeups).median};
 }
 
 // Time the full read needs when every step takes only what the hub and the pauses
@@ -140,36 +235,107 @@ void SearchCpu(double seconds)
         HidTransport& transport;
     };
     static HidapiTransport plain;
+    // A hub that is listed but fails to open (a stale node, an I/O error), behind the
+    // studio's hidraw monitor: each failed open has the device list taken again.
+    SimConfig config;
+    config.open_fault = SimOpenFault::broken;
+    SimHub broken(config);
+    static HidMonitor monitor;
+    WatchedTransport watched_broken(broken, [] { return monitor.Changed(); },
+                                    [](std::uint32_t max_ms) { monitor.Wait(max_ms); });
     const Case cases[] = {
         {"studio transport (hidraw monitor)", WatchedHidapi()},
         {"plain hidapi (lists every pass)", plain},
+        {"hub listed, failing to open", watched_broken},
     };
-    std::printf("CPU while searching (no hub; whole process, %.0f s each):\n", seconds);
+    std::printf("CPU while searching (studio's threads, %.0f s each; median, worst of %d windows):\n", seconds,
+                kCpuWindows);
     for (const Case& c : cases) {
         SetTransport(c.transport);
         auto window = NewWindow();
         RunEventsFor(200);
-        std::printf("  %-36s %.3f%% of one core\n", c.name, 100 * CpuShare(seconds));
+        const CpuSpread use = CpuShares(seconds);
+        std::printf("  %-36s %.3f%%, %.3f%% of one core; %.0f wakeups/s\n", c.name, use.share.median,
+                    use.share.worst, use.wakeups_per_s);
         window.reset();
     }
+    std::printf("  (failing hub: %llu opens tried, about one per %.1f ms)\n",
+                static_cast<unsigned long long>(broken.OpenAttempts()), seconds * 1000 / broken.OpenAttempts());
     ResetTransport();
+}
+
+// The hub's own thread: sends a live input report `rate` times a second until `stop`,
+// pressing another key and lighting other lamps every `change_every` reports and moving
+// the engine speed with every report; `sent(number, report)` sees each report first.
+template <typename Sent>
+std::thread StreamFrom(SimHub& hub, int rate, int change_every, std::atomic<bool>& stop, Sent sent)
+{
+    return std::thread([&hub, rate, change_every, &stop, sent] {
+        const HubThread hub_thread;
+        const std::uint64_t period_us = 1'000'000 / rate;
+        std::uint64_t next = NowUs();
+        for (std::size_t number = 1; !stop; ++number) {
+            HidData_t report = SimLiveReport();
+            const std::size_t step = number / change_every;
+            std::memset(report.payload, 0, kLampEntries + 2);
+            report.payload[step % kLampEntries] = 1;
+            report.payload[kKeysLowEntry + step % 2] = static_cast<std::uint8_t>(1u << (step / 2 % 7));
+            const std::size_t rpm = 1000 + number * 37 % 7000;
+            report.payload[kRpmLowEntry] = static_cast<std::uint8_t>(rpm);
+            report.payload[kRpmHighEntry] = static_cast<std::uint8_t>(rpm >> 8);
+            sent(number, report);
+            hub.Inject(report);
+            next += period_us;
+            const std::uint64_t now = NowUs();
+            if (next > now)
+                real_clock.SleepUs(next - now);
+        }
+    });
 }
 
 void StreamCpu(double seconds)
 {
     SimConfig config;
-    config.live_period_ms = 10;
-    config.live_demo = true;
+    config.live_period_ms = 0;
     SimHub hub(config);
     SetTransport(hub);
+    std::atomic<bool> stop{false};
+    std::thread feeder = StreamFrom(hub, 100, 10, stop, [](std::size_t, HidData_t&) {});
+
+    // The least a reader can do: take every report as it comes, nothing else.
+    std::vector<double> bare, bare_wakeups;
+    for (int window = 0; window < kCpuWindows; ++window) {
+        vantor.Reset();
+        std::atomic<bool> done{false};
+        std::thread reader([&] {
+            while (!done)
+                vantor.ReadInputQueued(100);
+        });
+        const CpuUse use = CpuShare(seconds / kCpuWindows / 3);
+        bare.push_back(100 * use.share);
+        bare_wakeups.push_back(use.wakeups_per_s);
+        {
+            const auto lease = vantor.TakeHub();
+            done = true;
+            reader.join();
+        }
+    }
+
     auto window = NewWindow();
     RunEventsUntil([&] { return vantor.opened.load() && !window->data_ready; });
     RunEventsFor(500);
-    std::printf("CPU while the hub streams 100 reports/s (whole process, simulated hub included, %.0f s): "
-                "%.3f%% of one core\n",
-                seconds, 100 * CpuShare(seconds));
+    const CpuSpread studio = CpuShares(seconds);
     window.reset();
+    stop = true;
+    feeder.join();
     ResetTransport();
+    const Spread least = MedianAndWorst(bare);
+    std::printf("CPU while the hub streams 100 reports/s, keys and lamps changing 10 times/s (studio's threads, "
+                "median, worst of %d windows):\n"
+                "  studio %.3f%%, %.3f%% of one core (goal < 2%%), %.0f wakeups/s; "
+                "a bare reading loop %.3f%%, %.3f%%, %.0f wakeups/s\n",
+                kCpuWindows, studio.share.median, studio.share.worst, studio.wakeups_per_s, least.median, least.worst,
+                MedianAndWorst(bare_wakeups).median);
 }
 
 // The hub sends reports numbered in their first three lamp entries; each shown number
@@ -203,24 +369,12 @@ void Staleness(int rate, double seconds)
     });
 
     std::atomic<bool> stop{false};
-    std::thread feeder([&] {
-        const std::uint64_t period_us = 1'000'000 / rate;
-        std::uint64_t next = NowUs();
-        for (std::size_t number = 1; !stop; ++number) {
-            HidData_t report = SimLiveReport();
-            report.payload[0] = static_cast<std::uint8_t>(number);
-            report.payload[1] = static_cast<std::uint8_t>(number >> 8);
-            report.payload[2] = static_cast<std::uint8_t>(number >> 16);
-            {
-                std::lock_guard lock(mutex);
-                sent_us.push_back(NowUs());
-            }
-            hub.Inject(report);
-            next += period_us;
-            const std::uint64_t now = NowUs();
-            if (next > now)
-                real_clock.SleepUs(next - now);
-        }
+    std::thread feeder = StreamFrom(hub, rate, 10, stop, [&](std::size_t number, HidData_t& report) {
+        report.payload[0] = static_cast<std::uint8_t>(number);
+        report.payload[1] = static_cast<std::uint8_t>(number >> 8);
+        report.payload[2] = static_cast<std::uint8_t>(number >> 16);
+        std::lock_guard lock(mutex);
+        sent_us.push_back(NowUs());
     });
     RunEventsFor(static_cast<std::uint64_t>(seconds * 1000));
     stop = true;
@@ -252,11 +406,18 @@ int main(int argc, char* argv[])
     InstallFontSubstitutions();
     SetPictureFolder(QStringLiteral(PICTURES_DIR));
 
-    PlugInToRefresh();
-    SearchCpu(seconds);
-    StreamCpu(seconds);
-    std::printf("live input on screen (goal: never older than 30 ms; 5 s each):\n");
-    for (int rate : {100, 500, 1000})
-        Staleness(rate, 5);
+    const std::set<std::string> parts(argv + std::min(argc, 2), argv + argc);
+    const auto wanted = [&](const char* part) { return parts.empty() || parts.count(part); };
+    if (wanted("plug-in"))
+        PlugInToRefresh();
+    if (wanted("search"))
+        SearchCpu(seconds);
+    if (wanted("stream"))
+        StreamCpu(seconds);
+    if (wanted("age")) {
+        std::printf("live input on screen (goal: never older than 30 ms; 5 s each):\n");
+        for (int rate : {100, 500, 1000})
+            Staleness(rate, 5);
+    }
     return 0;
 }

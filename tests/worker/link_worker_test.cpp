@@ -182,18 +182,23 @@ TEST_F(WorkerTest, ConnectionMadeWhileTheUiWasSlowIsNotLost)
     EXPECT_EQ(*release, 0x0300);
 }
 
-// While the search goes on, reports come only when there is something new to show.
+// Reports come only when there is something new to show: not while the search goes on,
+// nor while the hub sends nothing.
 TEST_F(WorkerTest, SearchReportsWhatChanges)
 {
     struct Step {
         const char* name;
         bool plugged;
+        bool streaming;
         bool report;
     };
     const Step steps[] = {
-        {"connected", true, true},         {"streaming", true, true},       {"read fails", false, true},
-        {"first search", false, true},     {"search goes on", false, false}, {"and on", false, false},
-        {"found again", true, true},       {"streaming again", true, true},
+        {"connected", true, true, true},          {"streaming", true, true, true},
+        {"last report on its way", true, false, true},
+        {"quiet hub", true, false, false},        {"streaming again", true, true, true},
+        {"read fails", false, true, true},        {"first search", false, true, true},
+        {"search goes on", false, true, false},   {"and on", false, true, false},
+        {"found again", true, true, true},        {"streaming once more", true, true, true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -201,6 +206,10 @@ TEST_F(WorkerTest, SearchReportsWhatChanges)
             hub.Replug();
         if (!step.plugged && hub.Plugged())
             hub.Unplug();
+        hub.Change([&](SimConfig& config) { config.live_period_ms = step.streaming ? 10 : 0; });
+        hub.Plugged();  // the hub's live input starts its period now
+        // Long enough for a report of the hub to arrive when it streams.
+        clock.SleepMs(2 * kLoopPauseMs);
         EXPECT_EQ(worker.Pass(), step.report);
     }
 }
