@@ -1,5 +1,7 @@
 #include "device/clock.h"
 
+#include <sys/prctl.h>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -29,6 +31,11 @@ std::uint64_t SystemClock::NowUs()
 
 void SystemClock::SleepUs(std::uint64_t us)
 {
+    // These sleeps stand for the wire's 1-ms frames. Linux lets a sleep run over by the
+    // thread's timer slack (50 us by default), which would stretch every simulated frame
+    // by about 5 %, so the threads that sleep them ask for none.
+    thread_local const bool exact = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
+    (void)exact;
     std::this_thread::sleep_for(std::chrono::microseconds(us));
 }
 

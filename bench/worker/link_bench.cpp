@@ -264,13 +264,13 @@ void SearchCpu(double seconds)
     ResetTransport();
 }
 
-// The hub's own thread: sends a live input report `rate` times a second until `stop`,
+// The hub's own thread: makes a live input report `rate` times a second until `stop`,
 // pressing another key and lighting other lamps every `change_every` reports and moving
-// the engine speed with every report; `sent(number, report)` sees each report first.
-template <typename Sent>
-std::thread StreamFrom(SimHub& hub, int rate, int change_every, std::atomic<bool>& stop, Sent sent)
+// the engine speed with every report, and has `send(number, report)` put it on the wire.
+template <typename Send>
+std::thread StreamFrom(int rate, int change_every, std::atomic<bool>& stop, Send send)
 {
-    return std::thread([&hub, rate, change_every, &stop, sent] {
+    return std::thread([rate, change_every, &stop, send] {
         const HubThread hub_thread;
         const std::uint64_t period_us = 1'000'000 / rate;
         std::uint64_t next = NowUs();
@@ -283,8 +283,7 @@ std::thread StreamFrom(SimHub& hub, int rate, int change_every, std::atomic<bool
             const std::size_t rpm = 1000 + number * 37 % 7000;
             report.payload[kRpmLowEntry] = static_cast<std::uint8_t>(rpm);
             report.payload[kRpmHighEntry] = static_cast<std::uint8_t>(rpm >> 8);
-            sent(number, report);
-            hub.Inject(report);
+            send(number, report);
             next += period_us;
             const std::uint64_t now = NowUs();
             if (next > now)
@@ -300,7 +299,7 @@ void StreamCpu(double seconds)
     SimHub hub(config);
     SetTransport(hub);
     std::atomic<bool> stop{false};
-    std::thread feeder = StreamFrom(hub, 100, 10, stop, [](std::size_t, HidData_t&) {});
+    std::thread feeder = StreamFrom(100, 10, stop, [&](std::size_t, const HidData_t& report) { hub.Inject(report); });
 
     // The least a reader can do: take every report as it comes, nothing else.
     std::vector<double> bare, bare_wakeups;
@@ -362,18 +361,21 @@ void Staleness(int rate, double seconds)
         if (input[0] == 0 && input[1] == 0 && input[2] == 0)
             return;
         const std::size_t number = std::size_t(input[0]) | std::size_t(input[1]) << 8 | std::size_t(input[2]) << 16;
-        const std::uint64_t now = NowUs();
         std::lock_guard lock(mutex);
+        const std::uint64_t now = NowUs();
         for (; shown < number && shown < sent_us.size(); ++shown)
             ages_ms.push_back((now - sent_us[shown]) / 1000.0);
     });
 
     std::atomic<bool> stop{false};
-    std::thread feeder = StreamFrom(hub, rate, 10, stop, [&](std::size_t number, HidData_t& report) {
+    std::thread feeder = StreamFrom(rate, 10, stop, [&](std::size_t number, HidData_t report) {
         report.payload[0] = static_cast<std::uint8_t>(number);
         report.payload[1] = static_cast<std::uint8_t>(number >> 8);
         report.payload[2] = static_cast<std::uint8_t>(number >> 16);
+        // Timed once it is on the wire, and under the lock the screen's side takes, so a
+        // report shown before its time is noted waits for it.
         std::lock_guard lock(mutex);
+        hub.Inject(report);
         sent_us.push_back(NowUs());
     });
     RunEventsFor(static_cast<std::uint64_t>(seconds * 1000));
