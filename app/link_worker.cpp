@@ -93,13 +93,18 @@ void CLinkWorker::LinkDoWork()
     while (!stop_) {
         if (Pass() && !report_waiting_.exchange(true) && report_)
             report_();
+        Clock& clock = TheClock();
+        const std::uint64_t paused_at = clock.NowMs();
         // While the search goes on only a change of the device set can bring the hub:
         // wait for one rather than wake every 10 ms, where the transport can tell.
         if (still_searching_)
             TheTransport().WaitForChange(kSearchWaitMs);
-        // Whatever ended the wait, the pause follows: a hub that is listed but fails to
-        // open would otherwise be listed and opened again at once, over and over.
-        TheClock().SleepMs(kLoopPauseMs);
+        // Whatever ended the wait, the pass keeps at least its pause: a hub that is
+        // listed but fails to open would otherwise be listed and opened again at once,
+        // over and over.
+        const std::uint64_t waited = clock.NowMs() - paused_at;
+        if (waited < kLoopPauseMs)
+            clock.SleepMs(static_cast<std::uint32_t>(kLoopPauseMs - waited));
     }
 }
 

@@ -108,9 +108,9 @@ int main()
                     static_cast<unsigned long long>(run.skipped_ms), ratio);
     }
     std::sort(ratios.begin(), ratios.end());
-    std::printf("firmware update: measured time / (reports exchanged x 1 ms) = %.3f (median of %d, best %.3f), "
+    std::printf("firmware update: measured time / (reports exchanged x 1 ms) = %.3f (median of %d, worst %.3f), "
                 "goal <= 1.10\n",
-                ratios[kRuns / 2], kRuns, ratios.front());
+                ratios[kRuns / 2], kRuns, ratios.back());
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -31,6 +31,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -51,14 +52,19 @@ void RunEventsFor(std::uint64_t ms)
     loop.exec();
 }
 
+// Runs the event loop as the studio does, sleeping between events (a loop that polls
+// would take a core from the worker), and looks at `condition` after each event and
+// at least every millisecond.
 template <typename Condition>
 bool RunEventsUntil(Condition condition, std::uint64_t limit_ms = 10000)
 {
     const std::uint64_t end = NowUs() + limit_ms * 1000;
+    QTimer look;
+    look.start(1);
     while (!condition()) {
         if (NowUs() > end)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
@@ -87,33 +93,49 @@ private:
     pid_t tid_;
 };
 
-// What the studio's threads (every thread of the process but the hub's) used so far, as
-// the scheduler counts it: nanoseconds on a CPU (/proc/self/task/*/schedstat, first
-// field; exact, where the tick-sampled getrusage is too coarse for a share of 1 %) and
-// times a thread went to sleep and was woken again.
+// What each of the studio's threads (every thread of the process but the hub's) used so
+// far, as the scheduler counts it: nanoseconds on a CPU (/proc/self/task/*/schedstat,
+// first field; exact, where the tick-sampled getrusage is too coarse for a share of
+// 1 %) and times it went to sleep and was woken again.
 struct StudioUse {
     std::uint64_t cpu_ns = 0;
     std::uint64_t wakeups = 0;
 };
 
-StudioUse StudioUseSoFar()
+std::map<pid_t, StudioUse> StudioUseSoFar()
 {
     std::lock_guard lock(hub_threads_mutex);
-    StudioUse use;
+    std::map<pid_t, StudioUse> threads;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
-        if (hub_threads.count(static_cast<pid_t>(std::stol(task.path().filename().string()))))
+        const auto tid = static_cast<pid_t>(std::stol(task.path().filename().string()));
+        if (hub_threads.count(tid))
             continue;
+        StudioUse use;
         std::ifstream schedstat(task.path() / "schedstat");
-        std::uint64_t on_cpu_ns = 0;
-        if (schedstat >> on_cpu_ns)
-            use.cpu_ns += on_cpu_ns;
+        if (!(schedstat >> use.cpu_ns))
+            continue;
         std::ifstream status(task.path() / "status");
         for (std::string line; std::getline(status, line);) {
             if (line.rfind("voluntary_ctxt_switches:", 0) == 0)
-                use.wakeups += std::stoull(line.substr(line.find(':') + 1));
+                use.wakeups = std::stoull(line.substr(line.find(':') + 1));
         }
+        threads[tid] = use;
     }
-    return use;
+    return threads;
+}
+
+// What the studio's threads used from `before` to `after`; a thread that ended in
+// between is left out, one that started counts from nothing.
+StudioUse StudioUseBetween(const std::map<pid_t, StudioUse>& before, const std::map<pid_t, StudioUse>& after)
+{
+    StudioUse used;
+    for (const auto& [tid, now] : after) {
+        const auto then = before.find(tid);
+        const StudioUse start = then == before.end() ? StudioUse{} : then->second;
+        used.cpu_ns += now.cpu_ns - start.cpu_ns;
+        used.wakeups += now.wakeups - start.wakeups;
+    }
+    return used;
 }
 
 // Median and worst of some runs of one figure.
@@ -147,12 +169,12 @@ struct CpuUse {
 
 CpuUse CpuShare(double seconds)
 {
-    const StudioUse before = StudioUseSoFar();
+    const auto before = StudioUseSoFar();
     const std::uint64_t start = NowUs();
     RunEventsFor(static_cast<std::uint64_t>(seconds * 1000));
-    const StudioUse after = StudioUseSoFar();
+    const StudioUse used = StudioUseBetween(before, StudioUseSoFar());
     const double took_us = static_cast<double>(NowUs() - start);
-    return {(after.cpu_ns - before.cpu_ns) / 1e3 / took_us, (after.wakeups - before.wakeups) * 1e6 / took_us};
+    return {used.cpu_ns / 1e3 / took_us, used.wakeups * 1e6 / took_us};
 }
 
 // CPU figures are taken in three windows of a third of the time each: the median and
@@ -205,7 +227,10 @@ void PlugInToRefresh()
     std::uint64_t refreshed_us = 0;
     QObject::connect(window.get(), &VANTOR_STUDIO::ScreensRefreshed, [&] { refreshed_us = NowUs(); });
 
-    std::vector<double> delays;
+    // Where the time goes: from the plug-in to the first request (the search's pace),
+    // the full read on the wire, and from its last report to the refresh (the hand-over
+    // to the UI thread).
+    std::vector<double> delays, found, on_wire, handed_over;
     for (int round = 0; round < 10; ++round) {
         RunEventsUntil([&] { return !vantor.opened && !window->panel_home.l[9]->isHidden(); });
         RunEventsFor(30);
@@ -218,14 +243,30 @@ void PlugInToRefresh()
         }
         delays.push_back((refreshed_us - plugged_us) / 1000.0);
         hub.Unplug();
+        const auto received = hub.Received();
+        hub.ClearReceived();
+        if (!received.empty()) {
+            const double plugged_ms = plugged_us / 1000.0;
+            const double first_ms = static_cast<double>(received.front().at_ms);
+            const double last_ms = static_cast<double>(received.back().at_ms);
+            found.push_back(first_ms - plugged_ms);
+            on_wire.push_back(last_ms - first_ms);
+            handed_over.push_back(refreshed_us / 1000.0 - last_ms);
+        }
     }
     window.reset();
     ResetTransport();
-    std::sort(delays.begin(), delays.end());
+    const Spread total = MedianAndWorst(delays);
     std::printf("plug-in to screens refreshed (hub at one report per ms, 10 plug-ins):\n"
                 "  full read lower bound %.1f ms, goal <= %.1f ms\n"
                 "  median %.1f ms, worst %.1f ms (worst - bound = %.1f ms)\n",
-                bound, bound + 30, delays[delays.size() / 2], delays.back(), delays.back() - bound);
+                bound, bound + 30, total.median, total.worst, total.worst - bound);
+    if (found.empty())
+        return;
+    const Spread search = MedianAndWorst(found), wire = MedianAndWorst(on_wire), ui = MedianAndWorst(handed_over);
+    std::printf("  median, worst: hub found %.1f, %.1f ms; requests on the wire %.1f, %.1f ms; "
+                "last report to refresh %.1f, %.1f ms\n",
+                search.median, search.worst, wire.median, wire.worst, ui.median, ui.worst);
 }
 
 void SearchCpu(double seconds)
