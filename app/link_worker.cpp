@@ -60,7 +60,13 @@ void PostUpdate(CVantor& link, SVantor_Flash& image)
     ReadConfiguration(link);
 }
 
-std::string VersionText(std::int32_t release) { return "V" + std::to_string(release >> 8); }
+std::string VersionText(std::int32_t release)
+{
+    // Built in place: GCC 12 at -O3 warns (wrongly) of overlapping copies in "V" + string.
+    std::string text = std::to_string(release >> 8);
+    text.insert(text.begin(), 'V');
+    return text;
+}
 
 CLinkWorker::CLinkWorker(CVantor& link, SVantor_Flash& image, std::atomic<bool>& data_ready)
     : link_(link), image_(image), data_ready_(data_ready)

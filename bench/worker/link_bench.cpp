@@ -342,14 +342,16 @@ void StreamCpu(double seconds)
     std::atomic<bool> stop{false};
     std::thread feeder = StreamFrom(100, 10, stop, [&](std::size_t, const HidData_t& report) { hub.Inject(report); });
 
-    // The least a reader can do: take every report as it comes, nothing else.
+    // The least a reader can do: take what the hub queued, pause, and nothing else.
     std::vector<double> bare, bare_wakeups;
     for (int window = 0; window < kCpuWindows; ++window) {
         vantor.Reset();
         std::atomic<bool> done{false};
         std::thread reader([&] {
-            while (!done)
-                vantor.ReadInputQueued(100);
+            while (!done) {
+                vantor.ReadInputQueued(0);
+                real_clock.SleepMs(kLoopPauseMs);
+            }
         });
         const CpuUse use = CpuShare(seconds / kCpuWindows / 3);
         bare.push_back(100 * use.share);
