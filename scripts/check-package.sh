@@ -19,7 +19,7 @@ rm -rf "$build/package"
 cpack --config "$build/CPackConfig.cmake" >/dev/null
 deb=$(realpath "$build"/package/${package}_*.deb)
 echo "package: $deb"
-dpkg-deb --info "$deb" | sed -n '/Package:/,$p'
+dpkg-deb --field "$deb"
 dpkg -c "$deb"
 
 # Errors fail the check; warnings are printed for the reader.
@@ -46,16 +46,22 @@ trap cleanup EXIT
 remove_user
 $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb"
 $sudo useradd --create-home --shell /bin/bash "$user"
+# An X server run by the user would make the sockets' folder its own, and it would outlive
+# the user; give it the owner and mode it has on every desktop.
+$sudo install -d -o root -g root -m 1777 /tmp/.X11-unix
 home=$(getent passwd "$user" | cut -d: -f6)
 
 # As the user, with nothing of this shell's environment: the studio from the PATH shows
 # its window; a second one started after it ends the first and shows its own.
 studio_run=$(cat <<'EOF'
 set -euo pipefail
+# The main window, 1200 x 900; a message box of the studio (a missing picture) is not it.
 window_shown() {
-    local id
-    for id in $(xwininfo -root -tree | awk '/\("vantor_studio" "vantor_studio"\)/ { print $1 }'); do
-        xwininfo -id "$id" | grep -q 'Map State: IsViewable' && return 0
+    local id info
+    for id in $(xwininfo -root -tree | awk '/\("vantor_studio" / { print $1 }'); do
+        info=$(xwininfo -id "$id")
+        grep -q 'Map State: IsViewable' <<<"$info" && grep -q 'Width: 1200$' <<<"$info" &&
+            grep -q 'Height: 900$' <<<"$info" && return 0
     done
     return 1
 }
