@@ -102,6 +102,8 @@ while read -r palette; do
 done < <($sudo find "$home" -name color_slots)
 if $sudo test -f "$data_palette"; then
     echo "the palette is in the user's data folder: $data_palette"
+else
+    echo "the studio saved no palette during the run"
 fi
 
 remove_user
@@ -109,6 +111,6 @@ $sudo env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq "$package" >/dev/n
 trap - EXIT
 ! dpkg-query -W "$package" >/dev/null 2>&1 || fail "dpkg still knows $package after purging"
 for path in "${owned[@]}"; do
-    [ ! -e "$path" ] && [ ! -L "$path" ] || fail "left behind after purging: $path"
+    if [ -e "$path" ] || [ -L "$path" ]; then fail "left behind after purging: $path"; fi
 done
 echo "purged: none of the package's ${#owned[@]} paths is left"
