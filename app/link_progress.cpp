@@ -17,7 +17,7 @@ void VANTOR_STUDIO::LinkProgressChanged()
     }
 
     if (const auto release = vantor_worker.TakeConnection()) {
-        panel_home.l[5]->setText(QString::fromStdString(VersionText(*release)));
+        panel_home.VersionLabel()->setText(QString::fromStdString(VersionText(*release)));
         if (*release != kExpectedRelease && !vantor.updating) {
             if (!vantor_worker.RunFirmwareGate([this] { firmware_dialog(this); })) {
                 close();

@@ -10,6 +10,7 @@
 #include "app/home_panel.h"
 #include "app/link_worker.h"
 #include "device/live_input.h"
+#include "screens/selection.h"
 
 class MyLabel;
 
@@ -29,6 +30,8 @@ public:
     MyLabel* Base() const { return base_; }
 
     Chome_panel panel_home;
+    // What the editing screens act on; each screen holds it by reference.
+    Selection selection;
     // A full read of the hub has completed and the screens have not been refreshed from
     // it yet; shared with the link worker.
     std::atomic<bool> data_ready{false};

@@ -5,16 +5,13 @@
 #include "controls/my_label.h"
 #include "controls/picture.h"
 #include "device/hid_monitor.h"
+#include "tests/support/qt_test_app.h"
 #include "tests/worker/worker_fixture.h"
 
 #include <QApplication>
 #include <thread>
 
 namespace {
-
-int argc = 1;
-char arg0[] = "test_window_link";
-char* argv[] = {arg0, nullptr};
 
 // Counts how often a control was shown.
 class ShowCounter : public QObject {
@@ -32,12 +29,7 @@ protected:
 
 class WindowLinkTest : public LinkTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        app = new QApplication(argc, argv);
-        InstallFontSubstitutions();
-        SetPictureFolder(QStringLiteral(PICTURES_DIR));
-    }
+    static void SetUpTestSuite() { StartQtTests(); }
 
     void TearDown() override
     {
@@ -80,12 +72,10 @@ protected:
         return count;
     }
 
-    static QApplication* app;
     std::unique_ptr<VANTOR_STUDIO> window;
     ShowCounter overlay_shows;
     int refreshes = 0;
 };
-QApplication* WindowLinkTest::app = nullptr;
 
 TEST_F(WindowLinkTest, HubAttachedAtStartIsReadOnceAndShown)
 {
