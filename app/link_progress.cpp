@@ -2,6 +2,7 @@
 #include "app/vantor_studio.h"
 
 #include "controls/my_label.h"
+#include "device/discovery.h"
 #include "device/vantor.h"
 
 void VANTOR_STUDIO::LinkProgressChanged()
@@ -18,7 +19,7 @@ void VANTOR_STUDIO::LinkProgressChanged()
 
     if (const auto release = vantor_worker.TakeConnection()) {
         panel_home.VersionLabel()->setText(QString::fromStdString(VersionText(*release)));
-        if (*release != kExpectedRelease && !vantor.updating) {
+        if (*release != kVantorRelease && !vantor.updating) {
             if (!vantor_worker.RunFirmwareGate([this] { firmware_dialog(this); })) {
                 close();
                 return;
