@@ -16,18 +16,16 @@ protected:
     void SetUp() override
     {
         SidePanelTest::SetUp();
-        handlers->draw_selected = [this] { drawn.push_back(selection.color); };
-        Show();
     }
 
-    // What the settings panel does when an element is picked: the working colour comes
-    // from the image and the cursor stands for it.
-    void SelectElement(int index, int led_mode = 0)
+    // The look of the selected element on the hub picture: a round button's disc, a small
+    // button's ring or an extra LED's indicator.
+    QColor ElementShows() const
     {
-        selection.index = index;
-        selection.led_mode = led_mode;
-        selection.SetWorkingColour(*WorkingColour(flash, index, led_mode));
-        led().MoveCursor(CursorFor(selection.H, selection.S));
+        const int index = selection.index;
+        if (index >= 31)
+            return settings.l[index - 4]->BackColor();
+        return ShownAt(settings.l[index], index <= 18 ? QPoint(18, 18) : QPoint(10, 3));
     }
 
     MyLabel* Wheel() const { return led().Wheel(); }
@@ -39,7 +37,6 @@ protected:
         return SlotFrame(k)->Image().toImage() == PaintCircle(36, 1, Qt::white, Qt::transparent);
     }
 
-    std::vector<QColor> drawn;
 };
 
 TEST_F(PaletteTest, DraggingOnTheWheelSendsEveryMoveAndStaysOnTheRim)
@@ -68,14 +65,12 @@ TEST_F(PaletteTest, DraggingOnTheWheelSendsEveryMoveAndStaysOnTheRim)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearWrites();
-        drawn.clear();
         Move(Wheel(), c.pointer);
         EXPECT_EQ(CursorAt(), c.cursor);
         EXPECT_EQ(static_cast<int>(selection.H), c.H);
         EXPECT_EQ(static_cast<int>(selection.S), c.S);
         EXPECT_EQ(CursorFill(), c.colour);
-        ASSERT_EQ(drawn.size(), 1u);
-        EXPECT_EQ(drawn[0], c.colour);
+        EXPECT_EQ(ElementShows(), c.colour);
         const std::vector<HidData_t> writes = Writes();
         ASSERT_EQ(writes.size(), 1u);
         const SLedData want{static_cast<std::uint16_t>(c.H), static_cast<std::uint8_t>(c.S), 100};
@@ -106,14 +101,13 @@ TEST_F(PaletteTest, PressingOnAnUnlitLedLightsItButSendsOnlyWithTheFirstMove)
 {
     flash.haltech.button[0].led[1].val = 0;
     vantor.SetHLED(0, 1);
-    ClearWrites();
     SelectElement(13, 1);
-    led().ShowLight(selection.V);
+    ASSERT_TRUE(SamePicture(led().LightSwitch(), "switch_off.png"));
 
     Press(Wheel(), {60, 60});
     EXPECT_EQ(selection.V, 100);
     EXPECT_EQ(flash.haltech.button[0].led[1].val, 100);
-    EXPECT_EQ(led().LightSwitch()->Image().toImage(), LoadPicture(QStringLiteral("switch_on.png")).toImage());
+    EXPECT_TRUE(SamePicture(led().LightSwitch(), "switch_on.png"));
     EXPECT_TRUE(Writes().empty());
     Move(Wheel(), {61, 60});
     ASSERT_EQ(Writes().size(), 1u);
@@ -224,7 +218,6 @@ TEST_F(PaletteTest, PickingGivesTheSlotsHueAndSaturationAtFullValue)
         SCOPED_TRACE(index);
         SelectElement(index, mode);
         ClearWrites();
-        drawn.clear();
         Click(Swatch(3));
         const SLedData want{200, 60, 100};
         const std::vector<HidData_t> writes = Writes();
@@ -233,8 +226,7 @@ TEST_F(PaletteTest, PickingGivesTheSlotsHueAndSaturationAtFullValue)
         EXPECT_TRUE(HubMatchesImage());
         EXPECT_EQ(CursorAt(), QPoint(20, 40));
         EXPECT_EQ(selection.V, 100);
-        ASSERT_EQ(drawn.size(), 1u);
-        EXPECT_EQ(drawn[0], ScreenColour(want));
+        EXPECT_EQ(ElementShows(), ScreenColour(want));
         EXPECT_EQ(CursorFill(), ScreenColour(want));
         EXPECT_TRUE(Ringed(3));
         EXPECT_EQ(slot_data[3].color.val, 0);
@@ -247,7 +239,7 @@ TEST_F(PaletteTest, AnUnwritablePaletteFileKeepsThePaletteOnScreen)
     QFile blocker(dir.filePath(QStringLiteral("blocker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    handlers = std::make_unique<Cpalette_handlers>(flash, vantor, selection, keil.led_panel,
+    handlers = std::make_unique<Cpalette_handlers>(flash, vantor, selection, settings, keil.led_panel,
                                                    palette_file.parent_path() / "blocker" / "color_slots");
     handlers->BindPalette(keil.led_panel);
     SelectElement(13, 1);

@@ -7,10 +7,12 @@
 #include <memory>
 
 #include "colour/palette_store.h"
+#include "controls/picture.h"
 #include "device/command_items.h"
 #include "screens/encoder_panel.h"
 #include "screens/keil_panel.h"
 #include "screens/palette_handlers.h"
+#include "screens/setting_panel.h"
 #include "tests/screens/screen_fixture.h"
 
 class SidePanelTest : public ScreenTest {
@@ -23,10 +25,36 @@ protected:
         keil.Set();
         encoder.parent = base.get();
         encoder.Set();
+        settings.parent = base.get();
+        settings.keil_panel = &keil;
+        settings.encoder_panel = &encoder;
+        settings.Set();
+        settings.UpdateSettings();
         palette_file = std::filesystem::path(dir.path().toStdString()) / "color_slots";
-        handlers = std::make_unique<Cpalette_handlers>(flash, vantor, selection, keil.led_panel, palette_file);
+        handlers = std::make_unique<Cpalette_handlers>(flash, vantor, selection, settings, keil.led_panel, palette_file);
         handlers->BindPalette(keil.led_panel);
         handlers->BindWheel();
+        Show();
+    }
+
+    // A click where the user sees hub element `number`: it lands on whatever lies in
+    // front there.
+    void ClickElement(int number)
+    {
+        MyLabel* element = settings.l[number];
+        const QPoint at = element->mapTo(base.get(), element->visibleRegion().boundingRect().center());
+        QWidget* target = base->childAt(at);
+        ASSERT_NE(target, nullptr);
+        Click(target, target->mapFrom(base.get(), at));
+    }
+
+    // Selects hub element `index` with the LED mode tab `led_mode` chosen, as a user does.
+    void SelectElement(int index, int led_mode = 0)
+    {
+        ClickElement(index);
+        if (led_mode != 0)
+            Click(led().Tab(led_mode));
+        ClearWrites();
     }
 
     void TearDown() override
@@ -38,6 +66,15 @@ protected:
 
     // The screen colour of the picture `label` shows at `at`.
     static QColor ShownAt(const MyLabel* label, QPoint at) { return label->Image().toImage().pixelColor(at); }
+    static bool SamePicture(const MyLabel* label, const QImage& want)
+    {
+        return label->Image().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+               want.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    static bool SamePicture(const MyLabel* label, const char* file)
+    {
+        return SamePicture(label, LoadPicture(QString::fromLatin1(file)).toImage());
+    }
     // The centre of the wheel cursor's fill.
     QColor CursorFill() const { return ShownAt(led().Cursor(), {10, 10}); }
 
@@ -51,6 +88,7 @@ protected:
 
     Nkeil_panel::Ckeil_panel keil{flash, selection};
     Nencoder_panel::Cencoder_panel encoder{flash, selection};
+    setting_panel::Csetting_panel settings{flash, vantor, selection, home};
     QTemporaryDir dir;
     std::filesystem::path palette_file;
     std::unique_ptr<Cpalette_handlers> handlers;
