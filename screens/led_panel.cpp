@@ -135,7 +135,13 @@ void Cled_panel::ReduceToColourPicker()
 
 void Cled_panel::ShowLight(double V)
 {
-    LightSwitch()->SetImage(V != 0 ? QStringLiteral("switch_on.png") : QStringLiteral("switch_off.png"));
+    // A drag on the wheel turns the light on with every move: load the picture only when
+    // it changes.
+    const bool on = V != 0;
+    if (on == light_on_)
+        return;
+    light_on_ = on;
+    LightSwitch()->SetImage(on ? QStringLiteral("switch_on.png") : QStringLiteral("switch_off.png"));
 }
 
 void Cled_panel::MoveCursor(WheelCursor at) { Cursor()->move(at.x, at.y); }
