@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
+#include <QResizeEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -10,8 +12,9 @@
 namespace {
 // Watches every paint inside one window and, once the event loop is idle again, renders
 // what was painted and reshapes the mask there. Live views repaint small areas many times
-// a second, so only the painted area is rendered and scanned; a widget shown, hidden,
-// moved or resized may uncover any part of the window, so that renders the whole window.
+// a second and a dragged colour wheel cursor moves on every pointer move, so only the
+// painted area and the old and new places of a control shown, hidden, moved or resized
+// are rendered and scanned; the window itself shown or resized renders the whole window.
 // Qt paints nothing in a part of the window that the mask cuts away, so a picture that
 // turns from the key colour to solid in place shows once its control is shown again.
 // The mask is set only when it changed, so repaints caused by the mask itself settle.
@@ -31,20 +34,46 @@ public:
     {
         if (!window_)
             return;
-        const QRect area = dirty_.boundingRect() & window_->rect();
+        // Areas far apart (a swatch on the hub picture and the wheel's cursor) are
+        // rendered apart; many small ones at once are cheaper as one.
+        constexpr int kSeparateAreas = 4;
+        const QRegion dirty = dirty_ & window_->rect();
         dirty_ = QRegion();
-        if (area.isEmpty())
-            return;
+        QRegion shape = window_->mask().isEmpty() ? QRegion(window_->rect()) : window_->mask();
+        if (dirty.rectCount() <= kSeparateAreas) {
+            for (const QRect& area : dirty)
+                Reshape(shape, area);
+        } else {
+            Reshape(shape, dirty.boundingRect());
+        }
+        if (shape != window_->mask())
+            window_->setMask(shape);
+    }
+
+private:
+    void Reshape(QRegion& shape, const QRect& area)
+    {
         rendering_ = true;
         QImage image(area.size(), QImage::Format_RGB32);
         window_->render(&image, {}, QRegion(area),
                         QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
         rendering_ = false;
-        QRegion shape = window_->mask().isEmpty() ? QRegion(window_->rect()) : window_->mask();
         shape -= area;
         shape += OpaqueRegion(image).translated(area.topLeft());
-        if (shape != window_->mask())
-            window_->setMask(shape);
+    }
+
+    // Where a control's pixels may change when it is shown, hidden, moved or resized:
+    // its place before and after, in the window's coordinates.
+    QRect ChangedArea(const QWidget* widget, const QEvent* event) const
+    {
+        const QPoint origin = widget->parentWidget()->mapTo(window_, QPoint());
+        const QRect now = widget->geometry().translated(origin);
+        QRect before = now;
+        if (event->type() == QEvent::Move)
+            before.moveTopLeft(static_cast<const QMoveEvent*>(event)->oldPos() + origin);
+        if (event->type() == QEvent::Resize && static_cast<const QResizeEvent*>(event)->oldSize().isValid())
+            before.setSize(static_cast<const QResizeEvent*>(event)->oldSize());
+        return now | before;
     }
 
 protected:
@@ -62,8 +91,10 @@ protected:
         if (type == QEvent::Paint) {
             const QPoint offset = widget->mapTo(window_, QPoint());
             dirty_ += static_cast<QPaintEvent*>(event)->region().translated(offset);
-        } else {
+        } else if (widget == window_) {
             dirty_ = window_->rect();
+        } else {
+            dirty_ += ChangedArea(widget, event);
         }
         // A window is shaped before it first appears, so it never flashes the key colour.
         if (widget == window_ && type == QEvent::Show)

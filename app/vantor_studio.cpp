@@ -2,6 +2,8 @@
 
 #include "app/centre_on_screen.h"
 #include "app/transparent.h"
+#include "colour/palette_location.h"
+#include "colour/palette_store.h"
 #include "controls/my_label.h"
 #include "controls/picture.h"
 #include "device/vantor.h"
@@ -15,7 +17,9 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
       firmware_dialog([](QWidget* window) {
           Nfirmware_form::Cfirmware_form dialog(window);
           dialog.exec();
-      })
+      }),
+      setting_panel(flash, vantor, selection, panel_home),
+      palette_handlers(flash, vantor, selection, setting_panel, keil_panel.led_panel, PaletteFile())
 {
     setObjectName(QStringLiteral("VANTOR_STUDIO"));
     setWindowTitle(QStringLiteral("VANTOR_STUDIO"));
@@ -37,14 +41,27 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
 // The worker must not post to a window that is going away, nor outlive `vantor`.
 VANTOR_STUDIO::~VANTOR_STUDIO() { vantor_worker.Stop(); }
 
-// Every panel is created on the base and built at once, in this order: home panel,
-// LED and function side panel, rotary switch panel, RPM light map editor, power-up lock
-// panel, settings panel. The settings panel comes last: it binds handlers to controls
-// of the side panels, puts its button markers on the home panel's hub picture and loads
-// the palette file. The palette slots, the colour wheel handlers, the link worker and
-// the lock openers are wired after the panels exist.
+// The panels are created on the base and built at once, the home panel first: the
+// others place controls on its hub picture and reach its version label. Each screen
+// gets the image `flash`, the link `vantor` and the window's `selection` by reference.
 void VANTOR_STUDIO::BuildPanels()
 {
     panel_home.parent = base_;
     panel_home.Set();
+    keil_panel.parent = base_;
+    keil_panel.Set();
+    encoder_panel.parent = base_;
+    encoder_panel.Set();
+    // Last: it binds the side panels' controls.
+    setting_panel.parent = base_;
+    setting_panel.keil_panel = &keil_panel;
+    setting_panel.encoder_panel = &encoder_panel;
+    setting_panel.Set();
+
+    // A palette file that is missing or short leaves the start-up slots where it ends.
+    LoadPalette(slot_data, palette_handlers.PaletteFile());
+    palette_handlers.BindPalette(keil_panel.led_panel);
+    palette_handlers.BindWheel();
+    connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setting_panel, &setting_panel::Csetting_panel::UpdateSettings);
+    connect(this, &VANTOR_STUDIO::InputShown, &setting_panel, &setting_panel::Csetting_panel::UpdateData);
 }

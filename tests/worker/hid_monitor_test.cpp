@@ -19,7 +19,7 @@ public:
     bool Refused() const override { return denied; }
     void WaitForChange(std::uint32_t) override {}
 
-    std::vector<HidDeviceInfo> devices = {{"hub", kVantorVendor, kVantorProduct, 0x0400}};
+    std::vector<HidDeviceInfo> devices = {{"hub", kVantorVendor, kVantorProduct, kVantorRelease}};
     int listings = 0;
     bool denied = true;
 };
