@@ -11,7 +11,8 @@ void VANTOR_STUDIO::LinkProgressChanged()
 
     if (vantor.opened) {
         panel_home.HideIntroduction();
-        emit InputShown(vantor.CopyInput());
+        if (const auto input = vantor_worker.TakeNewInput())
+            emit InputShown(*input);
     } else {
         panel_home.ShowRefused(vantor_worker.HubRefused());
         panel_home.ShowIntroduction();

@@ -171,6 +171,15 @@ std::optional<std::int32_t> CLinkWorker::TakeConnection()
     return connection_release_.load();
 }
 
+std::optional<LiveInput> CLinkWorker::TakeNewInput()
+{
+    const LiveInput input = link_.CopyInput();
+    if (input_taken_ == input)
+        return std::nullopt;
+    input_taken_ = input;
+    return input;
+}
+
 void CLinkWorker::WaitUntilOffHub()
 {
     // The lease ends any exchange of the worker within one read slice; a full read that

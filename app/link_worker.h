@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "device/live_input.h"
 #include "image/flash.h"
 
 class CVantor;
@@ -72,6 +73,10 @@ public:
     std::optional<std::int32_t> TakeConnection();
     // Test-and-clear of data_ready.
     bool TakeDataReady() { return data_ready_.exchange(false); }
+    // The live input, when it differs from what this call returned last: a hub streams
+    // the same values a hundred times a second while nothing changes, and redrawing the
+    // screens for each would cost far more than the link itself.
+    std::optional<LiveInput> TakeNewInput();
     // The last discovery listed the hub but could not open it (on Linux: no access to
     // its hidraw node).
     bool HubRefused() const { return hub_refused_; }
@@ -97,6 +102,8 @@ private:
     std::atomic<std::uint64_t> connections_{0};
     std::atomic<std::int32_t> connection_release_{0};
     std::uint64_t connections_handled_ = 0;
+    // The UI thread's: the live input TakeNewInput returned last.
+    std::optional<LiveInput> input_taken_;
     // Set from before the worker looks at `updating` for a full read until the read
     // is over, so the gate can wait for a full read that started before it paused
     // the worker.

@@ -55,7 +55,8 @@ public:
     void LinkProgressChanged();
 
 signals:
-    // The live input taken with this progress report, for the settings panel.
+    // The live input taken with this progress report, for the settings panel; raised
+    // only when it differs from what was shown last.
     void InputShown(const LiveInput& input);
     // The image holds a new full read of the hub; screens refresh from it.
     void ScreensRefreshed();

@@ -306,12 +306,13 @@ void SearchCpu(double seconds)
 }
 
 // The hub's own thread: makes a live input report `rate` times a second until `stop`,
-// pressing another key and lighting other lamps every `change_every` reports and moving
-// the engine speed with every report, and has `send(number, report)` put it on the wire.
+// pressing another key and lighting other lamps every `change_every` reports, with the
+// engine speed steady or moving with every report, and has `send(number, report)` put
+// it on the wire.
 template <typename Send>
-std::thread StreamFrom(int rate, int change_every, std::atomic<bool>& stop, Send send)
+std::thread StreamFrom(int rate, int change_every, bool speed_moves, std::atomic<bool>& stop, Send send)
 {
-    return std::thread([rate, change_every, &stop, send] {
+    return std::thread([rate, change_every, speed_moves, &stop, send] {
         const HubThread hub_thread;
         const std::uint64_t period_us = 1'000'000 / rate;
         std::uint64_t next = NowUs();
@@ -321,9 +322,11 @@ std::thread StreamFrom(int rate, int change_every, std::atomic<bool>& stop, Send
             std::memset(report.payload, 0, kLampEntries + 2);
             report.payload[step % kLampEntries] = 1;
             report.payload[kKeysLowEntry + step % 2] = static_cast<std::uint8_t>(1u << (step / 2 % 7));
-            const std::size_t rpm = 1000 + number * 37 % 7000;
-            report.payload[kRpmLowEntry] = static_cast<std::uint8_t>(rpm);
-            report.payload[kRpmHighEntry] = static_cast<std::uint8_t>(rpm >> 8);
+            if (speed_moves) {
+                const std::size_t rpm = 1000 + number * 37 % 7000;
+                report.payload[kRpmLowEntry] = static_cast<std::uint8_t>(rpm);
+                report.payload[kRpmHighEntry] = static_cast<std::uint8_t>(rpm >> 8);
+            }
             send(number, report);
             next += period_us;
             const std::uint64_t now = NowUs();
@@ -333,51 +336,59 @@ std::thread StreamFrom(int rate, int change_every, std::atomic<bool>& stop, Send
     });
 }
 
+// The studio's share while a hub streams; the first line is the goal's case.
 void StreamCpu(double seconds)
 {
+    std::printf("CPU while the hub streams 100 reports/s, keys and lamps changing 10 times/s (studio's threads, "
+                "%.0f s each; median, worst of %d windows):\n",
+                seconds, kCpuWindows);
+    for (const bool speed_moves : {false, true}) {
+        SimConfig config;
+        config.live_period_ms = 0;
+        SimHub hub(config);
+        SetTransport(hub);
+        std::atomic<bool> stop{false};
+        std::thread feeder = StreamFrom(100, 10, speed_moves, stop,
+                                        [&](std::size_t, const HidData_t& report) { hub.Inject(report); });
+        auto window = NewWindow();
+        RunEventsUntil([&] { return vantor.opened.load() && !window->data_ready; });
+        RunEventsFor(500);
+        const CpuSpread studio = CpuShares(seconds);
+        window.reset();
+        stop = true;
+        feeder.join();
+        ResetTransport();
+        std::printf("  %-46s %.3f%%, %.3f%% of one core, %.0f wakeups/s%s\n",
+                    speed_moves ? "engine speed changing with every report" : "engine speed steady",
+                    studio.share.median, studio.share.worst, studio.wakeups_per_s, speed_moves ? "" : " (goal < 2%)");
+    }
+
+    // The least a reader can do: take what the hub queued, pause, and nothing else.
     SimConfig config;
     config.live_period_ms = 0;
     SimHub hub(config);
     SetTransport(hub);
     std::atomic<bool> stop{false};
-    std::thread feeder = StreamFrom(100, 10, stop, [&](std::size_t, const HidData_t& report) { hub.Inject(report); });
-
-    // The least a reader can do: take what the hub queued, pause, and nothing else.
-    std::vector<double> bare, bare_wakeups;
-    for (int window = 0; window < kCpuWindows; ++window) {
-        vantor.Reset();
-        std::atomic<bool> done{false};
-        std::thread reader([&] {
-            while (!done) {
-                vantor.ReadInputQueued(0);
-                real_clock.SleepMs(kLoopPauseMs);
-            }
-        });
-        const CpuUse use = CpuShare(seconds / kCpuWindows / 3);
-        bare.push_back(100 * use.share);
-        bare_wakeups.push_back(use.wakeups_per_s);
-        {
-            const auto lease = vantor.TakeHub();
-            done = true;
-            reader.join();
+    std::thread feeder =
+        StreamFrom(100, 10, true, stop, [&](std::size_t, const HidData_t& report) { hub.Inject(report); });
+    vantor.Reset();
+    std::thread reader([&] {
+        while (!stop) {
+            vantor.ReadInputQueued(0);
+            real_clock.SleepMs(kLoopPauseMs);
         }
+    });
+    const CpuSpread least = CpuShares(seconds / 3);
+    {
+        const auto lease = vantor.TakeHub();
+        stop = true;
+        reader.join();
     }
-
-    auto window = NewWindow();
-    RunEventsUntil([&] { return vantor.opened.load() && !window->data_ready; });
-    RunEventsFor(500);
-    const CpuSpread studio = CpuShares(seconds);
-    window.reset();
-    stop = true;
     feeder.join();
+    vantor.Reset();
     ResetTransport();
-    const Spread least = MedianAndWorst(bare);
-    std::printf("CPU while the hub streams 100 reports/s, keys and lamps changing 10 times/s (studio's threads, "
-                "median, worst of %d windows):\n"
-                "  studio %.3f%%, %.3f%% of one core (goal < 2%%), %.0f wakeups/s; "
-                "a bare reading loop %.3f%%, %.3f%%, %.0f wakeups/s\n",
-                kCpuWindows, studio.share.median, studio.share.worst, studio.wakeups_per_s, least.median, least.worst,
-                MedianAndWorst(bare_wakeups).median);
+    std::printf("  %-46s %.3f%%, %.3f%% of one core, %.0f wakeups/s\n", "a bare loop that only reads, for comparison",
+                least.share.median, least.share.worst, least.wakeups_per_s);
 }
 
 // The hub sends reports numbered in their first three lamp entries; each shown number
@@ -411,7 +422,7 @@ void Staleness(int rate, double seconds)
     });
 
     std::atomic<bool> stop{false};
-    std::thread feeder = StreamFrom(rate, 10, stop, [&](std::size_t number, HidData_t report) {
+    std::thread feeder = StreamFrom(rate, 10, true, stop, [&](std::size_t number, HidData_t report) {
         report.payload[0] = static_cast<std::uint8_t>(number);
         report.payload[1] = static_cast<std::uint8_t>(number >> 8);
         report.payload[2] = static_cast<std::uint8_t>(number >> 16);

@@ -182,6 +182,30 @@ TEST_F(WorkerTest, ConnectionMadeWhileTheUiWasSlowIsNotLost)
     EXPECT_EQ(*release, 0x0300);
 }
 
+// The screens are handed the live input only when the hub's values changed.
+TEST_F(WorkerTest, LiveInputIsHandedOnOnlyWhenItChanged)
+{
+    ASSERT_TRUE(worker.Pass());
+    clock.SleepMs(2 * kLoopPauseMs);
+    ASSERT_TRUE(worker.Pass());
+    const auto first = worker.TakeNewInput();
+    ASSERT_TRUE(first);
+    EXPECT_EQ((*first)[kRpmLowEntry], SimLiveReport().payload[kRpmLowEntry]);
+
+    clock.SleepMs(2 * kLoopPauseMs);
+    ASSERT_TRUE(worker.Pass()) << "the hub sent the same values again";
+    EXPECT_FALSE(worker.TakeNewInput());
+
+    hub.Change([](SimConfig& config) { config.live_report.payload[kKeysHighEntry] = 0x01; });
+    hub.Plugged();
+    clock.SleepMs(2 * kLoopPauseMs);
+    ASSERT_TRUE(worker.Pass());
+    const auto changed = worker.TakeNewInput();
+    ASSERT_TRUE(changed);
+    EXPECT_EQ((*changed)[kKeysHighEntry], 0x01);
+    EXPECT_FALSE(worker.TakeNewInput());
+}
+
 // Reports come only when there is something new to show: not while the search goes on,
 // nor while the hub sends nothing.
 TEST_F(WorkerTest, SearchReportsWhatChanges)
