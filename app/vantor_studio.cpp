@@ -15,7 +15,8 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
       firmware_dialog([](QWidget* window) {
           Nfirmware_form::Cfirmware_form dialog(window);
           dialog.exec();
-      })
+      }),
+      setting_panel(flash, vantor, selection, panel_home)
 {
     setObjectName(QStringLiteral("VANTOR_STUDIO"));
     setWindowTitle(QStringLiteral("VANTOR_STUDIO"));
@@ -44,4 +45,8 @@ void VANTOR_STUDIO::BuildPanels()
 {
     panel_home.parent = base_;
     panel_home.Set();
+    setting_panel.parent = base_;
+    setting_panel.Set();
+    connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setting_panel, &setting_panel::Csetting_panel::UpdateSettings);
+    connect(this, &VANTOR_STUDIO::InputShown, &setting_panel, &setting_panel::Csetting_panel::UpdateData);
 }

@@ -11,6 +11,7 @@
 #include "app/link_worker.h"
 #include "device/live_input.h"
 #include "screens/selection.h"
+#include "screens/setting_panel.h"
 
 class MyLabel;
 
@@ -39,6 +40,7 @@ public:
     // Shows the firmware update dialog modally over `window` and returns once it closed;
     // an update that completed leaves `vantor.replied` set and `vantor.updating` clear.
     std::function<void(QWidget* window)> firmware_dialog;
+    setting_panel::Csetting_panel setting_panel;
 
     // The link worker's progress report, on the UI thread: overlay and live view, the
     // version label and the firmware gate for a new connection, and the refresh after

@@ -47,11 +47,13 @@ protected:
         painter.fillRect(kNearKeyPatch, kNearKey);
         painter.end();
         ASSERT_TRUE(home.save(folder->filePath("home.png")));
-        // The home panel's pictures draw nothing, so only the home picture shows.
+        // The panels' pictures draw nothing, so only the home picture shows.
         QImage clear(16, 16, QImage::Format_ARGB32);
         clear.fill(Qt::transparent);
         for (const char* file : {"min_normal.png", "close_normal.png", "vantor.png", "warnning_icon.png",
-                                 "disconnected.png"})
+                                 "disconnected.png", "light_day.png", "minus_icon.png", "add_icon.png",
+                                 "trackbar_base_1.png", "trackbar_base_2.png", "unfold.png", "unselected_1.png",
+                                 "unselected_2.png", "unselected_3.png", "unselected_4.png"})
             ASSERT_TRUE(clear.save(folder->filePath(QString::fromLatin1(file))));
         QImage icon(32, 32, QImage::Format_ARGB32);
         icon.fill(Qt::red);

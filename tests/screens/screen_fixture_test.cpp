@@ -2,6 +2,8 @@
 // every write and every disagreement.
 #include "tests/screens/screen_fixture.h"
 
+#include "device/command_items.h"
+
 namespace {
 
 TEST_F(ScreenTest, StartsInAgreementAndSeesEveryWriteAndDifference)
@@ -19,7 +21,7 @@ TEST_F(ScreenTest, StartsInAgreementAndSeesEveryWriteAndDifference)
     const std::vector<HidData_t> writes = Writes();
     ASSERT_EQ(writes.size(), 1u);
     EXPECT_EQ(writes[0].command, kWrite);
-    EXPECT_EQ(writes[0].subcommand, 3);
+    EXPECT_EQ(writes[0].subcommand, item::kBrightness);
     EXPECT_TRUE(HubMatchesImage());
 }
 
