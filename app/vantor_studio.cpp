@@ -2,6 +2,8 @@
 
 #include "app/centre_on_screen.h"
 #include "app/transparent.h"
+#include "colour/palette_location.h"
+#include "colour/palette_store.h"
 #include "controls/my_label.h"
 #include "controls/picture.h"
 #include "device/vantor.h"
@@ -16,7 +18,8 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
           Nfirmware_form::Cfirmware_form dialog(window);
           dialog.exec();
       }),
-      setting_panel(flash, vantor, selection, panel_home)
+      setting_panel(flash, vantor, selection, panel_home),
+      palette_handlers(flash, vantor, selection, setting_panel, keil_panel.led_panel, PaletteFile())
 {
     setObjectName(QStringLiteral("VANTOR_STUDIO"));
     setWindowTitle(QStringLiteral("VANTOR_STUDIO"));
@@ -45,8 +48,20 @@ void VANTOR_STUDIO::BuildPanels()
 {
     panel_home.parent = base_;
     panel_home.Set();
+    keil_panel.parent = base_;
+    keil_panel.Set();
+    encoder_panel.parent = base_;
+    encoder_panel.Set();
+    // Last: it binds the side panels' controls.
     setting_panel.parent = base_;
+    setting_panel.keil_panel = &keil_panel;
+    setting_panel.encoder_panel = &encoder_panel;
     setting_panel.Set();
+
+    // A palette file that is missing or short leaves the start-up slots where it ends.
+    LoadPalette(slot_data, palette_handlers.PaletteFile());
+    palette_handlers.BindPalette(keil_panel.led_panel);
+    palette_handlers.BindWheel();
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setting_panel, &setting_panel::Csetting_panel::UpdateSettings);
     connect(this, &VANTOR_STUDIO::InputShown, &setting_panel, &setting_panel::Csetting_panel::UpdateData);
 }

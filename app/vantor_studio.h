@@ -10,6 +10,9 @@
 #include "app/home_panel.h"
 #include "app/link_worker.h"
 #include "device/live_input.h"
+#include "screens/encoder_panel.h"
+#include "screens/keil_panel.h"
+#include "screens/palette_handlers.h"
 #include "screens/selection.h"
 #include "screens/setting_panel.h"
 
@@ -33,6 +36,8 @@ public:
     Chome_panel panel_home;
     // What the editing screens act on; each screen holds it by reference.
     Selection selection;
+    Nkeil_panel::Ckeil_panel keil_panel{flash, selection};
+    Nencoder_panel::Cencoder_panel encoder_panel{flash, selection};
     // A full read of the hub has completed and the screens have not been refreshed from
     // it yet; shared with the link worker.
     std::atomic<bool> data_ready{false};
@@ -41,6 +46,8 @@ public:
     // an update that completed leaves `vantor.replied` set and `vantor.updating` clear.
     std::function<void(QWidget* window)> firmware_dialog;
     setting_panel::Csetting_panel setting_panel;
+    // The wheel and palette handlers of the side panel's colour panel.
+    Cpalette_handlers palette_handlers;
 
     // The link worker's progress report, on the UI thread: overlay and live view, the
     // version label and the firmware gate for a new connection, and the refresh after

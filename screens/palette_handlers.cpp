@@ -10,6 +10,7 @@
 #include "image/element.h"
 #include "screens/led_panel.h"
 #include "screens/selection.h"
+#include "screens/setting_panel.h"
 
 namespace {
 // OnPaletteDown puts the cursor's corner this far up and left of the pointer, and the
@@ -20,8 +21,9 @@ bool RightRelease(const QMouseEvent* event) { return event && event->button() ==
 }  // namespace
 
 Cpalette_handlers::Cpalette_handlers(SVantor_Flash& image, CVantor& link, Selection& selection,
-                                     Nled_panel::Cled_panel& wheel_panel, std::filesystem::path palette_file)
-    : image_(image), link_(link), selection_(selection), wheel_panel_(wheel_panel),
+                                     setting_panel::Csetting_panel& settings, Nled_panel::Cled_panel& wheel_panel,
+                                     std::filesystem::path palette_file)
+    : image_(image), link_(link), selection_(selection), settings_(settings), wheel_panel_(wheel_panel),
       palette_file_(std::move(palette_file))
 {
 }
@@ -88,8 +90,7 @@ void Cpalette_handlers::OnCursorMove(QWidget* sender, QMouseEvent* event)
     wheel_panel_.MoveCursor(drag.cursor);
     selection_.SetWorkingColour(drag.H, drag.S, 100);
     wheel_panel_.PaintCursor(selection_.color);
-    if (draw_selected)
-        draw_selected();
+    settings_.DrawSelected();
     WriteWorkingColour();
 }
 
@@ -147,8 +148,8 @@ void Cpalette_handlers::PickColor(QWidget* sender, QMouseEvent* event)
         panel->PaintCursor(selection_.color);
         panel->MoveCursor({slot.cursor_left, slot.cursor_top});
     }
-    if (!rpm && draw_selected)
-        draw_selected();
+    if (!rpm)
+        settings_.DrawSelected();
 }
 
 void Cpalette_handlers::ShowPlainSlot(int slot)

@@ -10,7 +10,6 @@
 // instead, through the editor's RpmPalette.
 #include <QObject>
 #include <filesystem>
-#include <functional>
 #include <vector>
 
 #include "image/flash.h"
@@ -23,6 +22,9 @@ struct Sslot;
 
 namespace Nled_panel {
 class Cled_panel;
+}
+namespace setting_panel {
+class Csetting_panel;
 }
 
 // What the RPM light map editor does with the palette while its strip is selected.
@@ -40,18 +42,17 @@ class Cpalette_handlers : public QObject {
     Q_OBJECT
 public:
     // `wheel_panel` is the side panel's colour panel, whose wheel these handlers drive;
+    // the settings panel shows the selected element in the colour they set;
     // `palette_file` is where every Add and Delete saves the palette.
-    Cpalette_handlers(SVantor_Flash& image, CVantor& link, Selection& selection, Nled_panel::Cled_panel& wheel_panel,
-                      std::filesystem::path palette_file);
-
-    // Redraws the selected hub element in the working colour (the settings panel's
-    // selected look); set by whoever owns the settings panel.
-    std::function<void()> draw_selected;
+    Cpalette_handlers(SVantor_Flash& image, CVantor& link, Selection& selection, setting_panel::Csetting_panel& settings,
+                      Nled_panel::Cled_panel& wheel_panel, std::filesystem::path palette_file);
 
     // Shows the palette on `panel` and binds its slots: each slot drawn from its colour,
     // Add on the frame's release and on "Add", Delete on "Delete", Pick on the swatch's
     // release. color_id is the last slot afterwards.
     void BindPalette(Nled_panel::Cled_panel& panel);
+    // Where the palette is saved (and read at start-up).
+    const std::filesystem::path& PaletteFile() const { return palette_file_; }
     // Press and drag on the side panel's wheel and its cursor.
     void BindWheel();
     // The RPM light map editor's colour panel and what it does with picked colours.
@@ -75,6 +76,7 @@ private:
     SVantor_Flash& image_;
     CVantor& link_;
     Selection& selection_;
+    setting_panel::Csetting_panel& settings_;
     Nled_panel::Cled_panel& wheel_panel_;
     std::filesystem::path palette_file_;
     std::vector<Nled_panel::Cled_panel*> palettes_;

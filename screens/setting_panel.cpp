@@ -106,6 +106,7 @@ void Csetting_panel::Set()
     // Exactly the two entries show.
     combobox1.base->resize(combobox1.base->width(), 75);
 
+    BindSidePanels();
     BuildSliders();
 
     for (const auto& entry : combobox1.item) {
@@ -116,6 +117,8 @@ void Csetting_panel::Set()
     const FixedLabel owner[] = {{.entry = 48, .at = {30, 560}, .points = 9}};
     BuildLabels(l, l[0], owner);
     l[48]->raise();
+
+    Update();
 }
 
 void Csetting_panel::BuildHubElements()
@@ -242,11 +245,13 @@ void Csetting_panel::OnSet(QWidget* sender, QMouseEvent*)
     if (const SLedData* colour = WorkingColour(image_, selection_.index, selection_.led_mode))
         selection_.SetWorkingColour(*colour);
     DrawSelected();
+    OpenSidePanel();
 }
 
 void Csetting_panel::ShowRPMPanel(QWidget* sender, QMouseEvent*)
 {
     DrawUnselected();
+    OnBack2Setting(sender, nullptr);
     selection_.index = SenderNumber(sender);
 }
 

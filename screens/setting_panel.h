@@ -13,6 +13,12 @@
 
 class CVantor;
 class Chome_panel;
+namespace Nencoder_panel {
+class Cencoder_panel;
+}
+namespace Nkeil_panel {
+class Ckeil_panel;
+}
 class MyLabel;
 class QMouseEvent;
 class QWidget;
@@ -59,6 +65,20 @@ public:
 
     void OnSetHMode(QWidget* sender, QMouseEvent* event);
 
+    // The side panels this panel opens and binds, set by the main window before Set().
+    // Without them the panel stands alone and selects without opening anything.
+    Nkeil_panel::Ckeil_panel* keil_panel = nullptr;
+    Nencoder_panel::Cencoder_panel* encoder_panel = nullptr;
+    // Binds SetKey to every key of every key selector.
+    void Update();
+    void OnBack2Setting(QWidget* sender, QMouseEvent* event);
+    void SetKey(QWidget* sender, QMouseEvent* event);
+    void SetInputMode(QWidget* sender, QMouseEvent* event);
+    void SetEffect(QWidget* sender, QMouseEvent* event);
+    void OnToggleLight(QWidget* sender, QMouseEvent* event);
+    // The selected element in the working colour; the palette handlers redraw it too.
+    void DrawSelected();
+
 signals:
     // A key or lamp of the Haltech keypad changed; not raised for the engine speed.
     void KeypadChanged(const KeypadState& keypad);
@@ -68,13 +88,17 @@ private:
     void BuildSliders();
     // The looks of the element `index` names.
     void DrawUnselected();
-    void DrawSelected();
     void DrawButton(int number, bool selected);
     void FillExtraLed(int number, bool selected);
     // The brightness handlers of one slider: `mode` is what SetBrightness sends for it.
     void DragBrightness(Ctrackbar& slider, std::uint8_t& byte, int mode, QMouseEvent* event);
     void StepBrightness(Ctrackbar& slider, std::uint8_t& byte, int mode, int step);
     void ShowBrightness(Ctrackbar& slider, std::uint8_t& byte, int mode, int value);
+    // The side panels' share of building and of selecting.
+    void BindSidePanels();
+    void OpenSidePanel();
+    // The wheel's cursor, the light switch and the element's look for the working colour.
+    void ShowWorkingColour();
 
     SVantor_Flash& image_;
     CVantor& link_;

@@ -6,6 +6,7 @@
 #include "screens/slider_position.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 
 void Ctrackbar::Set()
 {

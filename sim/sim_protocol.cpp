@@ -177,7 +177,8 @@ void SimApplyWrite(SVantor_Flash& image, const HidData_t& request)
     case item::kRpmMap:
         if (request.arg32b < std::uint32_t{kRpmChunks}) {
             const int chunk = static_cast<int>(request.arg32b);
-            std::memcpy(&image.rpm_map[kRpmChunkColours * chunk], payload, sizeof(SLedData) * RpmChunkColours(chunk));
+            std::memcpy(&image.rpm_map[kRpmChunkColours * chunk], payload,
+                        sizeof(SLedData) * RpmChunkColours(chunk));
         }
         break;
     case item::kRpmInterval:

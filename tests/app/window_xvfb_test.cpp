@@ -1,6 +1,7 @@
 // What X really shows of the main window, read back from the root window of a bare X
 // server (no window manager, no compositor) in front of a backdrop of known colour.
 #include "app/studio_start.h"
+#include "app/transparent.h"
 #include "app/vantor_studio.h"
 #include "controls/fonts.h"
 #include "controls/my_label.h"
@@ -19,8 +20,8 @@
 namespace {
 const QColor kBackdrop(0, 255, 0);
 const QColor kHomeFill(40, 44, 52);
-const QColor kKey(97, 89, 96);
-const QColor kNearKey(97, 89, 97);
+const QColor kKey(kTransparencyKey);
+const QColor kNearKey(kKey.red(), kKey.green(), kKey.blue() + 1);
 // Areas of the stand-in home picture, in window coordinates.
 const QRect kKeyHole(100, 100, 50, 50);
 const QRect kNearKeyPatch(300, 100, 50, 50);

@@ -113,7 +113,8 @@ TEST(KeyCode, SelectorPositions)
             EXPECT_EQ(KeyCodeAt(*c.want), c.code);
         }
     }
-    for (const KeyPosition outside : {KeyPosition{3, 0}, KeyPosition{0, 5}, KeyPosition{-1, 2}, KeyPosition{1, -1}})
+    const KeyPosition outside_the_block[] = {{3, 0}, {0, 5}, {-1, 2}, {1, -1}};
+    for (const KeyPosition outside : outside_the_block)
         EXPECT_EQ(KeyCodeAt(outside), std::nullopt) << outside.row << "," << outside.column;
 }
 

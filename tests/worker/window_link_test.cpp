@@ -90,6 +90,9 @@ TEST_F(WindowLinkTest, HubAttachedAtStartIsReadOnceAndShown)
     EXPECT_EQ(Count(kRead, item::kKey), 1);
     EXPECT_EQ(refreshes, 1);
     EXPECT_TRUE(window->isVisible());
+    // The settings panel follows the refresh and the live input.
+    EXPECT_EQ(window->setting_panel.l[48]->text(), "Vantor Racing's VANTOR");
+    EXPECT_EQ(window->setting_panel.l[12]->text(), "3500");
 }
 
 TEST_F(WindowLinkTest, OtherReleaseOpensTheGateAndEndsWithoutAnUpdate)
