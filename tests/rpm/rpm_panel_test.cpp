@@ -10,9 +10,8 @@
 #include "controls/picture.h"
 #include "device/command_items.h"
 #include "rpm/rpm_map_temp.h"
-#include "tests/screens/screen_fixture.h"
+#include "tests/screens/side_panel_fixture.h"
 
-#include <QTemporaryDir>
 #include <algorithm>
 #include <iterator>
 
@@ -21,42 +20,39 @@ namespace {
 using Nrpm_panel::_rpm_map_temp;
 using Nrpm_panel::Crpm_panel;
 
-class RpmPanelTest : public ScreenTest {
+class RpmPanelTest : public SidePanelTest {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        ResetPalette();
+        SidePanelTest::SetUp();
         Nrpm_panel::ResetRpmMapTemp();
-        // A map with lit and unlit cells in every row, each cell its own colour.
-        for (int n = 0; n < Cmap::max; ++n)
-            flash.rpm_map[n] = {static_cast<std::uint16_t>(n * 4), static_cast<std::uint8_t>(50 + n % 51),
-                                static_cast<std::uint8_t>(n % 4 == 1 ? 0 : 100)};
+        // A hub whose map has lit and unlit cells in every row, each cell its own colour.
+        hub.Change([](SimConfig& config) {
+            for (int n = 0; n < Cmap::max; ++n)
+                config.image.rpm_map[n] = {static_cast<std::uint16_t>(n * 4), static_cast<std::uint8_t>(50 + n % 51),
+                                           static_cast<std::uint8_t>(n % 4 == 1 ? 0 : 100)};
+        });
+        FullRead(vantor, flash);
+        ASSERT_TRUE(HubMatchesImage());
         slot_data[3] = {0, {200, 80, 0}, 0, 40, 120};
 
-        side_colour.parent = base.get();
-        side_colour.location = QPoint(0, 0);
-        side_colour.Set();
-        side_colour.l[0]->hide();
+        // Built as the main window builds it: before the settings panel's refresh, its
+        // palette bound after the side panel's.
         editor.parent = base.get();
         editor.Set();
-        palette.BindPalette(side_colour);
-        palette.BindPalette(editor.led_panel);
-        palette.AttachRpmEditor(editor.led_panel, editor);
-        // The editor as the settings panel opens it after a full read.
-        editor.UpdateSettings();
-        selection.index = 46;
-        editor.Show();
-        Show();
+        settings.rpm_panel = &editor;
+        handlers->BindPalette(editor.led_panel);
+        handlers->AttachRpmEditor(editor.led_panel, editor);
+        // A full read's refresh, then the RPM strip opens the editor.
+        settings.UpdateSettings();
+        ClickElement(46);
         ClearWrites();
     }
 
     void TearDown() override
     {
-        ResetPalette();
         Nrpm_panel::ResetRpmMapTemp();
-        ScreenTest::TearDown();
+        SidePanelTest::TearDown();
     }
 
     MyLabel* Disc(int x, int y) const { return editor.map.l[y * 9 + x]; }
@@ -105,12 +101,30 @@ protected:
     QColor ShownCursor() const { return editor.led_panel.Cursor()->Image().toImage().pixelColor(11, 11); }
     QColor ShownDisc(int x, int y) const { return Disc(x, y)->Image().toImage().pixelColor(9, 9); }
 
-    QTemporaryDir folder;
-    Nled_panel::Cled_panel side_colour{selection};
     Crpm_panel editor{flash, vantor, selection};
-    Cpalette_handlers palette{flash, vantor, selection, side_colour,
-                              std::filesystem::path(folder.filePath("color_slots").toStdString())};
 };
+
+TEST_F(RpmPanelTest, TheRpmStripOpensTheEditorAndEveryFullReadRefreshesIt)
+{
+    EXPECT_FALSE(editor.l[0]->isHidden());
+    EXPECT_EQ(selection.index, 46);
+    // In front of the settings panel: its own background takes a click in its gaps.
+    EXPECT_EQ(base->childAt(editor.l[0]->mapTo(base.get(), QPoint(700, 590))), editor.l[0]);
+    EXPECT_TRUE(keil.l[0]->isHidden());
+    EXPECT_TRUE(Writes().empty());
+
+    hub.Change([](SimConfig& config) {
+        config.image.rpm_map[40] = {120, 100, 100};
+        config.image.rpm_interval[3] = 6100;
+        config.image.rpm_interval_extra = 9;
+    });
+    FullRead(vantor, flash);
+    settings.UpdateSettings();
+    EXPECT_EQ(ShownDisc(4, 4), QColor(0, 255, 0));
+    EXPECT_EQ(editor.rpm_interval.textbox[3]->text(), "6100");
+    EXPECT_EQ(editor.sparkle.l[3]->y(), 40);
+    EXPECT_EQ(std::memcmp(_rpm_map_temp, flash.rpm_map, sizeof flash.rpm_map), 0);
+}
 
 TEST_F(RpmPanelTest, LaidOutAsAPanelOverTheWindowWithTheReducedColourPanel)
 {
