@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
+#include <QResizeEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -11,7 +13,7 @@ namespace {
 // Watches every paint inside one window and, once the event loop is idle again, renders
 // what was painted and reshapes the mask there. Live views repaint small areas many times
 // a second, so only the painted area is rendered and scanned; a widget shown, hidden,
-// moved or resized may uncover any part of the window, so that renders the whole window.
+// moved or resized adds the places it takes and took.
 // Qt paints nothing in a part of the window that the mask cuts away, so a picture that
 // turns from the key colour to solid in place shows once its control is shown again.
 // The mask is set only when it changed, so repaints caused by the mask itself settle.
@@ -31,18 +33,30 @@ public:
     {
         if (!window_)
             return;
-        const QRect area = dirty_.boundingRect() & window_->rect();
+        const QRegion area = dirty_ & window_->rect();
         dirty_ = QRegion();
         if (area.isEmpty())
             return;
+        // Only the painted areas are rendered and scanned, not the box around them: a
+        // drag repaints small areas far apart (a cursor and a grid of swatches), whose
+        // box would take in much of the window.
+        // The picture keeps the window's size and is drawn only where painted, so a drag
+        // allocates nothing.
+        if (picture_.size() != window_->size())
+            picture_ = QImage(window_->size(), QImage::Format_RGB32);
         rendering_ = true;
-        QImage image(area.size(), QImage::Format_RGB32);
-        window_->render(&image, {}, QRegion(area),
+        window_->render(&picture_, area.boundingRect().topLeft(), area,
                         QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
         rendering_ = false;
+        QRegion opaque;
+        for (const QRect& painted : area) {
+            const QImage part(picture_.constScanLine(painted.y()) + painted.x() * 4, painted.width(), painted.height(),
+                              picture_.bytesPerLine(), QImage::Format_RGB32);
+            opaque += OpaqueRegion(part).translated(painted.topLeft());
+        }
         QRegion shape = window_->mask().isEmpty() ? QRegion(window_->rect()) : window_->mask();
         shape -= area;
-        shape += OpaqueRegion(image).translated(area.topLeft());
+        shape += opaque;
         if (shape != window_->mask())
             window_->setMask(shape);
     }
@@ -62,8 +76,10 @@ protected:
         if (type == QEvent::Paint) {
             const QPoint offset = widget->mapTo(window_, QPoint());
             dirty_ += static_cast<QPaintEvent*>(event)->region().translated(offset);
-        } else {
+        } else if (widget == window_) {
             dirty_ = window_->rect();
+        } else {
+            dirty_ += Uncovered(widget, event);
         }
         // A window is shaped before it first appears, so it never flashes the key colour.
         if (widget == window_ && type == QEvent::Show)
@@ -74,9 +90,26 @@ protected:
     }
 
 private:
+    // Where a child shown, hidden, moved or resized may have changed what the window
+    // shows: the places it takes and took, its own children inside them. Qt paints
+    // nothing where the mask cuts the window away, so these are rendered even where no
+    // paint follows.
+    QRegion Uncovered(const QWidget* widget, const QEvent* event) const
+    {
+        QRect now = widget->geometry();
+        QRect before = now;
+        if (event->type() == QEvent::Move)
+            before.moveTopLeft(static_cast<const QMoveEvent*>(event)->oldPos());
+        else if (event->type() == QEvent::Resize)
+            before.setSize(static_cast<const QResizeEvent*>(event)->oldSize());
+        const QPoint parent = widget->parentWidget()->mapTo(window_, QPoint());
+        return QRegion(now.translated(parent)) + QRegion(before.translated(parent));
+    }
+
     QPointer<QWidget> window_;
     QTimer refresh_;
     QRegion dirty_;
+    QImage picture_;
     bool rendering_ = false;
 };
 }  // namespace
