@@ -12,8 +12,9 @@
 namespace {
 // Watches every paint inside one window and, once the event loop is idle again, renders
 // what was painted and reshapes the mask there. Live views repaint small areas many times
-// a second, so only the painted area is rendered and scanned; a widget shown, hidden,
-// moved or resized adds the places it takes and took.
+// a second and a dragged colour wheel cursor moves on every pointer move, so only the
+// painted area and the old and new places of a control shown, hidden, moved or resized
+// are rendered and scanned; the window itself shown or resized renders the whole window.
 // Qt paints nothing in a part of the window that the mask cuts away, so a picture that
 // turns from the key colour to solid in place shows once its control is shown again.
 // The mask is set only when it changed, so repaints caused by the mask itself settle.
@@ -37,10 +38,10 @@ public:
         dirty_ = QRegion();
         if (area.isEmpty())
             return;
-        // Only the painted areas are rendered and scanned, not the box around them: a
-        // drag repaints small areas far apart (a cursor and a grid of swatches), whose
-        // box would take in much of the window.
-        // The picture keeps the window's size and is drawn only where painted, so a drag
+        // The painted areas themselves are rendered and scanned, in one pass, not the box
+        // around them: a colour drag repaints small areas far apart (the wheel's cursor and
+        // a swatch, or a whole grid of them), whose box would take in much of the window.
+        // The picture keeps the window's size and is drawn only there, so a drag
         // allocates nothing.
         if (picture_.size() != window_->size())
             picture_ = QImage(window_->size(), QImage::Format_RGB32);
@@ -61,6 +62,21 @@ public:
             window_->setMask(shape);
     }
 
+private:
+    // Where a control's pixels may change when it is shown, hidden, moved or resized:
+    // its place before and after, in the window's coordinates.
+    QRect ChangedArea(const QWidget* widget, const QEvent* event) const
+    {
+        const QPoint origin = widget->parentWidget()->mapTo(window_, QPoint());
+        const QRect now = widget->geometry().translated(origin);
+        QRect before = now;
+        if (event->type() == QEvent::Move)
+            before.moveTopLeft(static_cast<const QMoveEvent*>(event)->oldPos() + origin);
+        if (event->type() == QEvent::Resize && static_cast<const QResizeEvent*>(event)->oldSize().isValid())
+            before.setSize(static_cast<const QResizeEvent*>(event)->oldSize());
+        return now | before;
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -79,7 +95,7 @@ protected:
         } else if (widget == window_) {
             dirty_ = window_->rect();
         } else {
-            dirty_ += Uncovered(widget, event);
+            dirty_ += ChangedArea(widget, event);
         }
         // A window is shaped before it first appears, so it never flashes the key colour.
         if (widget == window_ && type == QEvent::Show)
@@ -90,22 +106,6 @@ protected:
     }
 
 private:
-    // Where a child shown, hidden, moved or resized may have changed what the window
-    // shows: the places it takes and took, its own children inside them. Qt paints
-    // nothing where the mask cuts the window away, so these are rendered even where no
-    // paint follows.
-    QRegion Uncovered(const QWidget* widget, const QEvent* event) const
-    {
-        QRect now = widget->geometry();
-        QRect before = now;
-        if (event->type() == QEvent::Move)
-            before.moveTopLeft(static_cast<const QMoveEvent*>(event)->oldPos());
-        else if (event->type() == QEvent::Resize)
-            before.setSize(static_cast<const QResizeEvent*>(event)->oldSize());
-        const QPoint parent = widget->parentWidget()->mapTo(window_, QPoint());
-        return QRegion(now.translated(parent)) + QRegion(before.translated(parent));
-    }
-
     QPointer<QWidget> window_;
     QTimer refresh_;
     QRegion dirty_;

@@ -41,10 +41,14 @@ void Cencoder_panel::Set()
     };
     BuildLabels(l, l[0], fixed);
     l[4]->SetBackColor(QColor(62, 62, 62));
-    l[22]->setText(QStringLiteral("Left rotary switch"));
-    l[22]->move(247, 373);
-    l[23]->setText(QStringLiteral("Right rotary switch"));
-    l[23]->move(802, 373);
+    // The English captions are longer: each is centred under its switch's picture, clear
+    // of the position numbers on either side.
+    for (int side = 0; side < 2; ++side) {
+        MyLabel* caption = l[22 + side];
+        const MyLabel* picture = l[2 + side];
+        caption->setText(side == 0 ? QStringLiteral("Left rotary switch") : QStringLiteral("Right rotary switch"));
+        caption->move(picture->geometry().center().x() - caption->width() / 2, caption->y());
+    }
 
     for (int n = 0; n < 16; ++n) {
         const PanelPoint selector = RotarySelectorPlace(n);

@@ -17,6 +17,9 @@ namespace {
 constexpr int kTabTop = 10;
 constexpr int kTabLeft = 10;
 constexpr int kUnderline = 4;
+// The tabs' texts are drawn without side bearings; without a gap the four words run
+// into one another. Eight pixels keep "Red" clear of the effect selector at 188.
+constexpr int kTabGap = 8;
 constexpr int kCaptionTop = 10;
 constexpr int kDotTop = 14;
 const QColor kDotGrey(73, 73, 73);
@@ -42,7 +45,7 @@ void Cled_panel::Set()
         widths[m] = tab->width();
         l[1 + m] = tab;
     }
-    const std::array<int, 4> lefts = RowLefts<4>(kTabLeft, widths);
+    const std::array<int, 4> lefts = RowLefts<4>(kTabLeft, widths, {kTabGap, kTabGap, kTabGap});
     for (int m = 0; m < 4; ++m) {
         l[1 + m]->move(lefts[m], kTabTop);
         MyLabel* underline = MakeLabel(l[0], {lefts[m], kTabTop + l[1 + m]->height()});
@@ -132,7 +135,13 @@ void Cled_panel::ReduceToColourPicker()
 
 void Cled_panel::ShowLight(double V)
 {
-    LightSwitch()->SetImage(V != 0 ? QStringLiteral("switch_on.png") : QStringLiteral("switch_off.png"));
+    // A drag on the wheel turns the light on with every move: load the picture only when
+    // it changes.
+    const bool on = V != 0;
+    if (on == light_on_)
+        return;
+    light_on_ = on;
+    LightSwitch()->SetImage(on ? QStringLiteral("switch_on.png") : QStringLiteral("switch_off.png"));
 }
 
 void Cled_panel::MoveCursor(WheelCursor at) { Cursor()->move(at.x, at.y); }

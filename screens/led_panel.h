@@ -66,6 +66,8 @@ private:
     void ShowDot(MyLabel* dot, bool selected);
 
     Selection& selection_;
+    // What the light switch shows; it is built showing "on".
+    bool light_on_ = true;
 };
 
 }  // namespace Nled_panel

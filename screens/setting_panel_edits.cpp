@@ -89,6 +89,7 @@ void Csetting_panel::OpenSidePanel()
     for (int mode = 1; mode < 4; ++mode)
         led.Tab(mode)->setVisible(button);
     keil_panel->keyboard.base->setVisible(button);
+    keil_panel->l[4]->setVisible(button);
     keil_panel->l[0]->show();
     keil_panel->l[0]->raise();
     led.color_slot[color_id].ShowPlain();

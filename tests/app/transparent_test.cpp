@@ -71,4 +71,19 @@ TEST(Transparent, TheMaskFollowsWhatTheWindowShows)
     hole->SetBackColor(QColor(97, 89, 96));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.mask().contains(QPoint(15, 15)); }));
     EXPECT_TRUE(window.mask().contains(QPoint(5, 5)));
+
+    // A small control moving over the see-through part: its old place opens again and
+    // its new place closes, elsewhere the mask stays.
+    auto* cursor = new MyLabel(&window);
+    cursor->setGeometry(10, 80, 10, 10);
+    cursor->SetBackColor(Qt::white);
+    cursor->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.mask().contains(QPoint(15, 85)); }));
+    cursor->move(60, 80);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.mask().contains(QPoint(65, 85)); }));
+    EXPECT_FALSE(window.mask().contains(QPoint(15, 85)));
+    EXPECT_FALSE(window.mask().contains(QPoint(15, 15)));
+    cursor->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.mask().contains(QPoint(65, 85)); }));
+    EXPECT_EQ(window.mask(), QRegion(0, 0, 100, 70) - QRegion(10, 10, 20, 20));
 }
