@@ -5,6 +5,7 @@
 #include "screens/selection.h"
 
 #include <QColor>
+#include <QPainter>
 #include <QRect>
 
 namespace {
@@ -14,12 +15,22 @@ constexpr QSize kBackground(390, 440);
 constexpr int kDisc = 18;
 constexpr int kDiscInset = (kRpmCellSize - kDisc) / 2;
 
-QPixmap Disc(const QColor& colour) { return QPixmap::fromImage(PaintCircle(kDisc, 0, colour, colour)); }
+const QColor kCellFill(19, 19, 19);
+
+// A disc on the square of frame it covers, so that a disc repaints without the frame and
+// the panels behind it: a colour drag repaints all 90 on every pointer move.
+QPixmap Disc(const QColor& colour)
+{
+    QPixmap disc(kDisc, kDisc);
+    disc.fill(kCellFill);
+    QPainter painter(&disc);
+    painter.drawImage(0, 0, PaintCircle(kDisc, 0, colour, colour));
+    return disc;
+}
 
 QPixmap Frame(const QColor& border)
 {
-    const QColor fill(19, 19, 19);
-    return QPixmap::fromImage(PaintLabelA(2, 1, kRpmCellSize, kRpmCellSize, border, fill, fill));
+    return QPixmap::fromImage(PaintLabelA(2, 1, kRpmCellSize, kRpmCellSize, border, kCellFill, kCellFill));
 }
 
 // Runs `paint(entry, cell)` over the grid's cells between the two corners.
@@ -70,6 +81,7 @@ void Cmap::Set()
         lbase[n]->SetImage(bmp1);
         l[n] = new MyLabel(lbase[n]);
         l[n]->setGeometry(kDiscInset, kDiscInset, kDisc, kDisc);
+        l[n]->setAttribute(Qt::WA_OpaquePaintEvent);
     }
     Update(0, 0, column - 1, row - 1);
 }

@@ -57,6 +57,15 @@ TEST_F(MapTest, CellsStandOnTheirPitchAndShowTheirEntries)
         const QColor want = flash.rpm_map[n].val == 0 ? QColor(Qt::black) : ScreenColour(flash.rpm_map[n]);
         EXPECT_EQ(Shown(n), want);
     }
+    // A disc paints the square it covers in the frame's own fill, around the circle, so
+    // it can repaint alone.
+    for (int n : {0, 89}) {
+        const QImage disc = map.l[n]->Image().toImage();
+        const QImage frame = map.lbase[n]->Image().toImage();
+        EXPECT_TRUE(map.l[n]->testAttribute(Qt::WA_OpaquePaintEvent));
+        for (QPoint corner : {QPoint(0, 0), QPoint(17, 0), QPoint(0, 17), QPoint(17, 17)})
+            EXPECT_EQ(disc.pixelColor(corner), frame.pixelColor(corner + QPoint(6, 6)));
+    }
     EXPECT_TRUE(Highlighted().empty());
 }
 
