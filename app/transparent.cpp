@@ -51,8 +51,8 @@ public:
         rendering_ = false;
         QRegion opaque;
         for (const QRect& painted : area) {
-            const QImage part(picture_.constScanLine(painted.y()) + painted.x() * 4, painted.width(), painted.height(),
-                              picture_.bytesPerLine(), QImage::Format_RGB32);
+            const QImage part(picture_.constScanLine(painted.y()) + painted.x() * 4, painted.width(),
+                painted.height(), picture_.bytesPerLine(), QImage::Format_RGB32);
             opaque += OpaqueRegion(part).translated(painted.topLeft());
         }
         QRegion shape = window_->mask().isEmpty() ? QRegion(window_->rect()) : window_->mask();

@@ -25,8 +25,8 @@ void Crpm_interval::Set()
     base = new MyLabel(parent);
     base->setGeometry(QRect(location, kColumn));
     const QColor fill(19, 19, 19);
-    const QPixmap frame =
-        QPixmap::fromImage(PaintLabelA(2, 1, kFrame.width(), kFrame.height(), QColor(45, 45, 45), fill, fill));
+    const QPixmap frame = QPixmap::fromImage(
+        PaintLabelA(2, 1, kFrame.width(), kFrame.height(), QColor(45, 45, 45), fill, fill));
     for (int i = 0; i < kThresholdBoxes; ++i) {
         l[i] = new MyLabel(base);
         l[i]->setGeometry(QRect(QPoint(0, kPitch * i), kFrame));

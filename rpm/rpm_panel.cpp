@@ -39,7 +39,10 @@ void CentreText(MyLabel* text)
     text->move(button->width() / 2 - text->width() / 2 + 5, button->height() / 2 - text->height() / 2);
 }
 
-QColor Lit(int H, int S) { return ScreenColour({static_cast<std::uint16_t>(H), static_cast<std::uint8_t>(S), 100}); }
+QColor Lit(int H, int S)
+{
+    return ScreenColour({static_cast<std::uint16_t>(H), static_cast<std::uint8_t>(S), 100});
+}
 }  // namespace
 
 Crpm_panel::Crpm_panel(SVantor_Flash& image, CVantor& link, Selection& selection)
@@ -93,27 +96,67 @@ void Crpm_panel::BuildLabels()
 {
     l[0] = MakeLabel(parent, kPanel.topLeft());
     l[0]->resize(kPanel.size());
-    l[0]->SetImage(QPixmap::fromImage(
-        PaintLabelA(5, 1, kPanel.width(), kPanel.height(), QColor(255, 255, 255, 30), kPanelFill, kPanelFill)));
+    l[0]->SetImage(QPixmap::fromImage(PaintLabelA(
+        5, 1, kPanel.width(), kPanel.height(), QColor(255, 255, 255, 30), kPanelFill, kPanelFill)));
 
     constexpr StudioFace kMedium = StudioFace::Medium;
     const FixedLabel labels[] = {
         {.entry = 1, .at = {1110, 10}, .size = {30, 30}, .picture = "back_2.png"},
-        {.entry = 2, .at = {45, 15}, .chinese = "转速灯map设置", .english = "RPM light setup", .face = kMedium, .points = 10.5},
-        {.entry = 3, .at = {45, 70}, .chinese = "转速/RPM", .english = "RPM", .face = kMedium, .points = 10.5,
+        {.entry = 2,
+         .at = {45, 15},
+         .chinese = "转速灯map设置",
+         .english = "RPM light setup",
+         .face = kMedium,
+         .points = 10.5},
+        {.entry = 3,
+         .at = {45, 70},
+         .chinese = "转速/RPM",
+         .english = "RPM",
+         .face = kMedium,
+         .points = 10.5,
          .colour = kHeadingGrey},
-        {.entry = 4, .at = {291, 70}, .chinese = "灯光/LED", .english = "LED", .face = kMedium, .points = 10.5,
+        {.entry = 4,
+         .at = {291, 70},
+         .chinese = "灯光/LED",
+         .english = "LED",
+         .face = kMedium,
+         .points = 10.5,
          .colour = kHeadingGrey},
-        {.entry = 5, .at = {553, 70}, .chinese = "换挡提示", .english = "Shift warning light", .face = kMedium,
-         .points = 10.5, .colour = kHeadingGrey},
-        {.entry = 6, .at = {772, 70}, .chinese = "MAP表格灯光", .english = "RPM Light", .face = kMedium,
-         .points = 10.5, .colour = kHeadingGrey},
+        {.entry = 5,
+         .at = {553, 70},
+         .chinese = "换挡提示",
+         .english = "Shift warning light",
+         .face = kMedium,
+         .points = 10.5,
+         .colour = kHeadingGrey},
+        {.entry = 6,
+         .at = {772, 70},
+         .chinese = "MAP表格灯光",
+         .english = "RPM Light",
+         .face = kMedium,
+         .points = 10.5,
+         .colour = kHeadingGrey},
         {.entry = 10, .at = {43, 560}, .size = {105, 32}},
         {.entry = 11, .at = {168, 560}, .size = {135, 32}},
         {.entry = 12, .at = {1035, 560}, .size = {105, 32}},
-        {.entry = 7, .parent = 10, .chinese = "清空配置", .english = "Clear settings", .face = kMedium, .points = 10.5},
-        {.entry = 8, .parent = 11, .chinese = "恢复到修改前", .english = "Undo", .face = kMedium, .points = 10.5},
-        {.entry = 9, .parent = 12, .chinese = "完成编辑", .english = "Save", .face = kMedium, .points = 10.5,
+        {.entry = 7,
+         .parent = 10,
+         .chinese = "清空配置",
+         .english = "Clear settings",
+         .face = kMedium,
+         .points = 10.5},
+        {.entry = 8,
+         .parent = 11,
+         .chinese = "恢复到修改前",
+         .english = "Undo",
+         .face = kMedium,
+         .points = 10.5},
+        {.entry = 9,
+         .parent = 12,
+         .chinese = "完成编辑",
+         .english = "Save",
+         .face = kMedium,
+         .points = 10.5,
          .colour = Qt::black},
     };
     ::BuildLabels(l, l[0], labels);

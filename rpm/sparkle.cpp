@@ -92,7 +92,8 @@ void Csparkle::OnMouseUp(QWidget*, QMouseEvent* event)
 
 int Csparkle::KnobTop(const QMouseEvent* event) const
 {
-    const int y = base->mapFromGlobal(event->globalPosition()).toPoint().y() - mouse_location_to_controller.y();
+    const int y
+        = base->mapFromGlobal(event->globalPosition()).toPoint().y() - mouse_location_to_controller.y();
     return std::clamp(y, 0, kFlashKnobTravel);
 }
 

@@ -94,7 +94,8 @@ void OpenWithEverythingSelected(VANTOR_STUDIO& window)
     MyLabel* first = map.l[0];
     Send(first, QEvent::MouseButtonPress, {9, 9}, Qt::LeftButton, Qt::LeftButton);
     Send(first, QEvent::MouseMove, Over(first, map.l[Cmap::max - 1], {9, 9}), Qt::NoButton, Qt::LeftButton);
-    Send(first, QEvent::MouseButtonRelease, Over(first, map.l[Cmap::max - 1], {9, 9}), Qt::LeftButton, Qt::NoButton);
+    Send(first, QEvent::MouseButtonRelease, Over(first, map.l[Cmap::max - 1], {9, 9}), Qt::LeftButton,
+        Qt::NoButton);
     RunEventsFor(200);
 }
 
@@ -136,8 +137,8 @@ void DragOnTheWheel(VANTOR_STUDIO& window, int moves)
     const Figures cpu = Summary(cpu_ms);
     std::printf("  UI thread CPU per move: median %.2f ms, p99 %.2f ms\n", cpu.median, cpu.p99);
     const Figures handler = Summary(handler_ms), paint = Summary(paint_ms), mask = Summary(mask_ms);
-    std::printf("  medians: handler %.2f ms, repaint %.2f ms, mask and other events %.2f ms\n", handler.median,
-                paint.median, mask.median);
+    std::printf("  medians: handler %.2f ms, repaint %.2f ms, mask and other events %.2f ms\n",
+                handler.median, paint.median, mask.median);
 }
 
 void Save(VANTOR_STUDIO& window, SimHub& hub, int saves)
@@ -164,10 +165,11 @@ void Save(VANTOR_STUDIO& window, SimHub& hub, int saves)
         ms.push_back(static_cast<double>(last - clicked));
     }
     const Figures f = Summary(ms);
-    std::printf("Save while the hub streams live input (%d saves, %d with exactly the 8 reports):\n"
-                "  click to last report received: median %.0f ms, p99 %.0f ms, worst %.0f ms (goal <= 100; 70 of "
-                "them are the pauses)\n",
-                saves, complete, f.median, f.p99, f.worst);
+    std::printf(
+        "Save while the hub streams live input (%d saves, %d with exactly the 8 reports):\n"
+        "  click to last report received: median %.0f ms, p99 %.0f ms, worst %.0f ms (goal <= 100; 70 of "
+        "them are the pauses)\n",
+        saves, complete, f.median, f.p99, f.worst);
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ protected:
         // A hub whose map has lit and unlit cells in every row, each cell its own colour.
         hub.Change([](SimConfig& config) {
             for (int n = 0; n < Cmap::max; ++n)
-                config.image.rpm_map[n] = {static_cast<std::uint16_t>(n * 4), static_cast<std::uint8_t>(50 + n % 51),
-                                           static_cast<std::uint8_t>(n % 4 == 1 ? 0 : 100)};
+                config.image.rpm_map[n] = {static_cast<std::uint16_t>(n * 4),
+                    static_cast<std::uint8_t>(50 + n % 51), static_cast<std::uint8_t>(n % 4 == 1 ? 0 : 100)};
         });
         FullRead(vantor, flash);
         ASSERT_TRUE(HubMatchesImage());
@@ -60,7 +60,10 @@ protected:
     bool PanelOpen() const { return !editor.led_panel.l[0]->isHidden() && !editor.l[6]->isHidden(); }
 
     // `at` of `to`, as `from` sees it: the pointer over one element while another holds it.
-    static QPoint Over(QWidget* from, QWidget* to, QPoint at) { return from->mapFromGlobal(to->mapToGlobal(at)); }
+    static QPoint Over(QWidget* from, QWidget* to, QPoint at)
+    {
+        return from->mapFromGlobal(to->mapToGlobal(at));
+    }
 
     // Presses on the disc of cell (x1, y1), drags over the cells in between and releases
     // over the disc of (x2, y2).
@@ -142,8 +145,12 @@ TEST_F(RpmPanelTest, LaidOutAsAPanelOverTheWindowWithTheReducedColourPanel)
         QRect at;
         QString caption;
     };
-    for (const Button& b : {Button{10, 7, {43, 560, 105, 32}, "Clear settings"}, Button{11, 8, {168, 560, 135, 32}, "Undo"},
-                            Button{12, 9, {1035, 560, 105, 32}, "Save"}}) {
+    const Button buttons[] = {
+        {10, 7, {43, 560, 105, 32}, "Clear settings"},
+        {11, 8, {168, 560, 135, 32}, "Undo"},
+        {12, 9, {1035, 560, 105, 32}, "Save"},
+    };
+    for (const Button& b : buttons) {
         SCOPED_TRACE(b.caption.toStdString());
         EXPECT_EQ(editor.l[b.button]->geometry(), b.at);
         const MyLabel* text = editor.l[b.text];
@@ -203,7 +210,7 @@ TEST_F(RpmPanelTest, PointerToCellByWhereThePressStarted)
         GridCell second;
     };
     const Case cases[] = {
-        {"the gaps right of and below cell 0,0 count for the next cell", true, {40, 35}, {40, 35}, {1, 1}, {1, 1}},
+        {"the gaps right of and below cell 0,0: the next cell", true, {40, 35}, {40, 35}, {1, 1}, {1, 1}},
         {"the disc of cell 0,0", false, {12, 12}, {12, 12}, {0, 0}, {0, 0}},
         {"below the last row", true, {200, 420}, {200, 420}, {4, 9}, {4, 9}},
         {"dragged beyond the right and bottom edges", false, {12, 12}, {2000, 900}, {0, 0}, {8, 9}},
@@ -432,7 +439,8 @@ TEST_F(RpmPanelTest, TheColourPanelClosesWhenAnythingOutsideItIsClicked)
     };
     const Case cases[] = {
         {"the editor's background", [&] { Click(editor.l[0], {700, 590}); }, false},
-        {"a threshold box", [&] { QTest::mouseClick(editor.rpm_interval.textbox[3], Qt::LeftButton); }, false},
+        {"a threshold box", [&] { QTest::mouseClick(editor.rpm_interval.textbox[3], Qt::LeftButton); },
+         false},
         {"the flash slider", [&] { Click(editor.sparkle.l[3]); }, false},
         {"a heading", [&] { Click(editor.l[3]); }, false},
         {"a palette slot", [&] { Click(editor.led_panel.color_slot[3].slot); }, true},
