@@ -253,3 +253,48 @@ TEST_F(PaletteTest, AnUnwritablePaletteFileKeepsThePaletteOnScreen)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PaletteTest, WiringLeavesTheLastSlotActedOn) { EXPECT_EQ(color_id, 13); }
+
+TEST_F(PaletteTest, AShortOrLongPaletteFileShowsWhatItHoldsAndStartupSlotsBeyond)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool slot1_filled;
+    };
+    // Slot 0 red, slot 1 green, then whatever follows.
+    const QByteArray two_slots = QByteArray::fromHex("00" "0000" "64" "64" "00" "0000" "0000"
+                                                     "00" "7800" "64" "64" "00" "0000" "0000");
+    const Case cases[] = {
+        {"empty file", {}, false},
+        {"cut in the middle of slot 1's flag byte", two_slots.left(10), false},
+        {"two slots", two_slots, true},
+        {"longer than 14 slots", two_slots + QByteArray::fromHex("01000000000000000000").repeated(12) + QByteArray(60, '\x00'),
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetPalette();
+        QFile file(QString::fromStdString(palette_file.string()));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.bytes);
+        file.close();
+        LoadPalette(slot_data, palette_file);
+        for (int k = 0; k < 14; ++k) {
+            color_id = k;
+            led().color_slot[k].Update();
+        }
+        EXPECT_TRUE(Swatch(0)->isVisibleTo(led().l[0]));
+        EXPECT_EQ(ShownAt(Swatch(0), {13, 13}), c.bytes.isEmpty() ? QColor(0, 0, 0) : QColor(255, 0, 0));
+        EXPECT_EQ(Swatch(1)->isVisibleTo(led().l[0]), c.slot1_filled);
+        if (c.slot1_filled)
+            EXPECT_EQ(ShownAt(Swatch(1), {13, 13}), QColor(0, 255, 0));
+        for (int k = 2; k < 14; ++k)
+            EXPECT_FALSE(Swatch(k)->isVisibleTo(led().l[0])) << k;
+    }
+}
+
+}  // namespace
