@@ -52,15 +52,20 @@ void VANTOR_STUDIO::BuildPanels()
     keil_panel.Set();
     encoder_panel.parent = base_;
     encoder_panel.Set();
+    rpm_panel.parent = base_;
+    rpm_panel.Set();
     // Last: it binds the side panels' controls.
     setting_panel.parent = base_;
     setting_panel.keil_panel = &keil_panel;
     setting_panel.encoder_panel = &encoder_panel;
+    setting_panel.rpm_panel = &rpm_panel;
     setting_panel.Set();
 
     // A palette file that is missing or short leaves the start-up slots where it ends.
     LoadPalette(slot_data, palette_handlers.PaletteFile());
     palette_handlers.BindPalette(keil_panel.led_panel);
+    palette_handlers.BindPalette(rpm_panel.led_panel);
+    palette_handlers.AttachRpmEditor(rpm_panel.led_panel, rpm_panel);
     palette_handlers.BindWheel();
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setting_panel, &setting_panel::Csetting_panel::UpdateSettings);
     connect(this, &VANTOR_STUDIO::InputShown, &setting_panel, &setting_panel::Csetting_panel::UpdateData);

@@ -10,6 +10,8 @@
 #include "app/home_panel.h"
 #include "app/link_worker.h"
 #include "device/live_input.h"
+#include "device/vantor.h"
+#include "rpm/rpm_panel.h"
 #include "screens/encoder_panel.h"
 #include "screens/keil_panel.h"
 #include "screens/palette_handlers.h"
@@ -38,6 +40,7 @@ public:
     Selection selection;
     Nkeil_panel::Ckeil_panel keil_panel{flash, selection};
     Nencoder_panel::Cencoder_panel encoder_panel{flash, selection};
+    Nrpm_panel::Crpm_panel rpm_panel{flash, vantor, selection};
     // A full read of the hub has completed and the screens have not been refreshed from
     // it yet; shared with the link worker.
     std::atomic<bool> data_ready{false};

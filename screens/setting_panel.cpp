@@ -9,6 +9,7 @@
 #include "device/vantor.h"
 #include "image/address.h"
 #include "image/element.h"
+#include "rpm/rpm_panel.h"
 #include "screens/hub_elements.h"
 #include "screens/owner_name.h"
 #include "screens/selection.h"
@@ -252,6 +253,8 @@ void Csetting_panel::ShowRPMPanel(QWidget* sender, QMouseEvent*)
 {
     DrawUnselected();
     OnBack2Setting(sender, nullptr);
+    if (rpm_panel)
+        rpm_panel->Show();
     selection_.index = SenderNumber(sender);
 }
 
@@ -269,6 +272,9 @@ void Csetting_panel::UpdateSettings()
     led_brightness.Update();
     button_brightness.value = image_.button_brightness;
     button_brightness.Update();
+
+    if (rpm_panel)
+        rpm_panel->UpdateSettings();
 
     if (image_.haltech.hmode > 1)
         image_.haltech.hmode = 1;

@@ -19,6 +19,9 @@ class Cencoder_panel;
 namespace Nkeil_panel {
 class Ckeil_panel;
 }
+namespace Nrpm_panel {
+class Crpm_panel;
+}
 class MyLabel;
 class QMouseEvent;
 class QWidget;
@@ -69,6 +72,8 @@ public:
     // Without them the panel stands alone and selects without opening anything.
     Nkeil_panel::Ckeil_panel* keil_panel = nullptr;
     Nencoder_panel::Cencoder_panel* encoder_panel = nullptr;
+    // The RPM light map editor the RPM strip opens, also set by the main window.
+    Nrpm_panel::Crpm_panel* rpm_panel = nullptr;
     // Binds SetKey to every key of every key selector.
     void Update();
     void OnBack2Setting(QWidget* sender, QMouseEvent* event);

@@ -44,13 +44,15 @@ SVantor_Flash SimDefaultImage()
         std::snprintf(image.names[k], sizeof image.names[k], "Channel %d", k + 1);
     image.device_id = 0x2A01;
 
+    constexpr int kRows = 10;
     constexpr int kColumns = 9;
-    for (int row = 0; row < 10; ++row) {
+    for (int row = 0; row < kRows; ++row) {
         image.rpm_interval[row] = static_cast<std::uint16_t>(8000 - 400 * row);
-        // The top row lights the whole strip; each lower row one LED fewer.
-        const int lit = std::max(1, kColumns - row);
+        // Each step up lights one LED more, sweeping from green through yellow to red;
+        // at the top step, the shift point, the whole bar turns red.
+        const int lit = std::min(kColumns, kRows - row);
         for (int column = 0; column < kColumns; ++column) {
-            const std::uint16_t hue = column < 3 ? 120 : column < 6 ? 60 : 0;
+            const std::uint16_t hue = row == 0 ? 0 : static_cast<std::uint16_t>(120 - 15 * column);
             image.rpm_map[row * kColumns + column] = {hue, 100, static_cast<std::uint8_t>(column < lit ? 100 : 0)};
         }
     }
