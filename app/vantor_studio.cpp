@@ -8,6 +8,7 @@
 #include "firmware/firmware_form.h"
 #include "image/flash.h"
 
+#include <QMouseEvent>
 
 VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
@@ -16,6 +17,7 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
           Nfirmware_form::Cfirmware_form dialog(window);
           dialog.exec();
       }),
+      lock_panel(flash, vantor),
       setting_panel(flash, vantor, selection, panel_home)
 {
     setObjectName(QStringLiteral("VANTOR_STUDIO"));
@@ -31,6 +33,9 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
 
     BuildPanels();
 
+    for (int opener : {51, 52})
+        connect(setting_panel.l[opener], &MyLabel::MouseDown, this, &VANTOR_STUDIO::ShowLock);
+
     // The body runs on the worker's thread; the handler is queued to this window's.
     vantor_worker.Start([this] { QMetaObject::invokeMethod(this, [this] { LinkProgressChanged(); }, Qt::QueuedConnection); });
 }
@@ -45,8 +50,19 @@ void VANTOR_STUDIO::BuildPanels()
 {
     panel_home.parent = base_;
     panel_home.Set();
+    lock_panel.parent = base_;
+    lock_panel.Set();
     setting_panel.parent = base_;
     setting_panel.Set();
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setting_panel, &setting_panel::Csetting_panel::UpdateSettings);
+    // The lock state is never read from the hub: this shows the image's, which is the
+    // user's last choice or the default.
+    connect(this, &VANTOR_STUDIO::ScreensRefreshed, &lock_panel, [this] { lock_panel.Update(flash.keil_reset); });
     connect(this, &VANTOR_STUDIO::InputShown, &setting_panel, &setting_panel::Csetting_panel::UpdateData);
+}
+
+void VANTOR_STUDIO::ShowLock(QWidget*, QMouseEvent*)
+{
+    lock_panel.base->show();
+    lock_panel.base->raise();
 }

@@ -10,10 +10,12 @@
 #include "app/home_panel.h"
 #include "app/link_worker.h"
 #include "device/live_input.h"
+#include "screens/lock_panel.h"
 #include "screens/selection.h"
 #include "screens/setting_panel.h"
 
 class MyLabel;
+class QMouseEvent;
 
 class VANTOR_STUDIO : public QWidget {
     Q_OBJECT
@@ -40,12 +42,16 @@ public:
     // Shows the firmware update dialog modally over `window` and returns once it closed;
     // an update that completed leaves `vantor.replied` set and `vantor.updating` clear.
     std::function<void(QWidget* window)> firmware_dialog;
+    Clock_panel lock_panel;
     setting_panel::Csetting_panel setting_panel;
 
     // The link worker's progress report, on the UI thread: overlay and live view, the
     // version label and the firmware gate for a new connection, and the refresh after
     // a full read.
     void LinkProgressChanged();
+
+    // Shows the power-up lock panel in front of the other panels.
+    void ShowLock(QWidget* sender, QMouseEvent* event);
 
 signals:
     // The live input taken with this progress report, for the settings panel.
