@@ -10,6 +10,7 @@
 #include "tests/worker/worker_fixture.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <thread>
 
 namespace {
