@@ -32,8 +32,9 @@ void CHaltech_Panel::Set()
 {
     base = MakeLabel(parent, location);
     base->resize(kPanelSize);
-    base->SetImage(QPixmap::fromImage(PaintLabelA(9, 1, kPanelSize.width(), kPanelSize.height(), QColor(71, 71, 71),
-                                                  QColor(28, 28, 28), QColor(28, 28, 28))));
+    const QColor ground(28, 28, 28);
+    base->SetImage(QPixmap::fromImage(
+        PaintLabelA(9, 1, kPanelSize.width(), kPanelSize.height(), QColor(71, 71, 71), ground, ground)));
     pressed_ = Tile(QColor(111, 188, 255), QColor(55, 162, 255), QColor(55, 162, 255));
     released_ = Tile(QColor(105, 105, 105), QColor(73, 73, 73), QColor(46, 46, 46));
 

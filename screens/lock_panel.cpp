@@ -30,8 +30,9 @@ void Clock_panel::Set()
     base = MakeLabel(parent, {20, 60});
     base->resize(1160, 615);
     base->raise();
+    const QColor ground(28, 28, 28);
     base->SetImage(QPixmap::fromImage(
-        PaintLabelA(5, 1, base->width(), base->height(), QColor(255, 255, 255, 30), QColor(28, 28, 28), QColor(28, 28, 28))));
+        PaintLabelA(5, 1, base->width(), base->height(), QColor(255, 255, 255, 30), ground, ground)));
     base->hide();
 
     const FixedLabel images[] = {

@@ -65,7 +65,33 @@ struct Figures {
     double worst_ms;
 };
 
-Figures Run(int moves, unsigned seed)
+Figures Summary(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back()};
+}
+
+// Notes when the knob receives a pointer move, before any handler runs.
+class Delivery : public QObject {
+public:
+    std::uint64_t at_us = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseMove)
+            at_us = NowUs();
+        return false;
+    }
+};
+
+struct RunFigures {
+    Figures total;
+    Figures queued;   // posted until delivered to the knob
+    Figures handled;  // delivered until the report is written
+};
+
+RunFigures Run(int moves, unsigned seed)
 {
     SimConfig config;
     config.live_period_ms = 10;
@@ -86,6 +112,8 @@ Figures Run(int moves, unsigned seed)
 
     MyLabel* knob = window->setting_panel.led_brightness.back_slider;
     std::uint64_t handled_us = 0;
+    Delivery delivery;
+    knob->installEventFilter(&delivery);
     // Connected after the panel's own handler, so it runs once the report is written.
     QObject::connect(knob, &MyLabel::MouseMove, [&] { handled_us = NowUs(); });
     const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
@@ -98,17 +126,19 @@ Figures Run(int moves, unsigned seed)
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> pause_ms(1, 9);
     std::uniform_int_distribution<int> track_x(-20, 300);
-    std::vector<double> latencies_ms;
-    latencies_ms.reserve(moves);
+    std::vector<double> latencies_ms, queued_ms, handled_ms;
     for (int move = 0; move < moves; ++move) {
         RunEventsFor(pause_ms(random));
         const QPoint at(track_x(random) - knob->x(), 7);
         handled_us = 0;
         const std::uint64_t posted_us = NowUs();
-        QCoreApplication::postEvent(knob, new QMouseEvent(QEvent::MouseMove, at, knob->mapToGlobal(at), Qt::NoButton,
-                                                          Qt::LeftButton, Qt::NoModifier));
+        auto* event = new QMouseEvent(QEvent::MouseMove, at, knob->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                                      Qt::NoModifier);
+        QCoreApplication::postEvent(knob, event);
         RunEventsUntil([&] { return handled_us != 0; });
         latencies_ms.push_back((handled_us - posted_us) / 1000.0);
+        queued_ms.push_back((delivery.at_us - posted_us) / 1000.0);
+        handled_ms.push_back((handled_us - delivery.at_us) / 1000.0);
     }
     send(QEvent::MouseButtonRelease, {4, 7}, Qt::LeftButton, Qt::NoButton);
     const long writes = BrightnessWrites(hub);
@@ -117,8 +147,7 @@ Figures Run(int moves, unsigned seed)
     window.reset();
     ResetTransport();
 
-    std::sort(latencies_ms.begin(), latencies_ms.end());
-    return {latencies_ms[latencies_ms.size() / 2], latencies_ms[latencies_ms.size() * 99 / 100], latencies_ms.back()};
+    return {Summary(latencies_ms), Summary(queued_ms), Summary(handled_ms)};
 }
 
 }  // namespace
@@ -137,8 +166,12 @@ int main(int argc, char* argv[])
                 moves);
     std::vector<Figures> runs;
     for (unsigned run = 1; run <= 3; ++run) {
-        const Figures f = Run(moves, run);
-        std::printf("  run %u: median %.2f ms, p99 %.2f ms, worst %.2f ms\n", run, f.median_ms, f.p99_ms, f.worst_ms);
+        const RunFigures r = Run(moves, run);
+        const Figures& f = r.total;
+        std::printf("  run %u: median %.2f ms, p99 %.2f ms, worst %.2f ms (waiting for the UI thread: p99 %.2f, "
+                    "worst %.2f; handler with its write: p99 %.2f, worst %.2f)\n",
+                    run, f.median_ms, f.p99_ms, f.worst_ms, r.queued.p99_ms, r.queued.worst_ms, r.handled.p99_ms,
+                    r.handled.worst_ms);
         runs.push_back(f);
     }
     std::vector<double> medians, p99s, worsts;

@@ -11,8 +11,14 @@ namespace {
 
 using setting_panel::Csetting_panel;
 
-QImage Pressed() { return PaintLabelA(3, 1, 61, 52, QColor(111, 188, 255), QColor(55, 162, 255), QColor(55, 162, 255)); }
-QImage Released() { return PaintLabelA(3, 1, 61, 52, QColor(105, 105, 105), QColor(73, 73, 73), QColor(46, 46, 46)); }
+QImage Pressed()
+{
+    return PaintLabelA(3, 1, 61, 52, QColor(111, 188, 255), QColor(55, 162, 255), QColor(55, 162, 255));
+}
+QImage Released()
+{
+    return PaintLabelA(3, 1, 61, 52, QColor(105, 105, 105), QColor(73, 73, 73), QColor(46, 46, 46));
+}
 
 bool Shows(const MyLabel* label, const QImage& want)
 {
@@ -78,8 +84,10 @@ TEST_F(HaltechPanelTest, BuiltInFrontWithTilesAndLampsInRows)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(monitor.key[c.key]->geometry(), c.tile);
-        for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(monitor.led[3 * c.key + k]->geometry(), QRect(c.first_lamp + QPoint(21 * k, 0), QSize(15, 8)));
+        for (int k = 0; k < 3; ++k) {
+            const QRect lamp(c.first_lamp + QPoint(21 * k, 0), QSize(15, 8));
+            EXPECT_EQ(monitor.led[3 * c.key + k]->geometry(), lamp);
+        }
     }
     // Nothing drawn before the first live input that differs from all-zero.
     EXPECT_TRUE(monitor.key[0]->Image().isNull());

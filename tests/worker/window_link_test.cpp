@@ -187,8 +187,9 @@ TEST_F(WindowLinkTest, GearAndOwnerLineOpenTheLockPanelInFront)
         const QPoint centre = c.opener->mapTo(window.get(), c.opener->rect().center());
         ASSERT_EQ(window->childAt(centre), c.opener);
         EXPECT_EQ(c.opener->toolTip(), "Steering wheel settings");
-        QMouseEvent press(QEvent::MouseButtonPress, c.opener->rect().center(), c.opener->mapToGlobal(c.opener->rect().center()),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        const QPoint at = c.opener->rect().center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, c.opener->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(c.opener, &press);
         EXPECT_TRUE(panel->isVisible());
         EXPECT_EQ(window->childAt(panel->mapTo(window.get(), QPoint(600, 300))), panel);
