@@ -25,9 +25,10 @@ constexpr int kBrightnessMin = 50;
 constexpr int kBrightnessMax = 255;
 // What SetBrightness sends for each slider.
 constexpr int kRpmLedBrightness = 1;
+constexpr int kButtonLedBrightness = 0;
+// The gear that opens the power-up lock panel, just after the owner's name.
 constexpr QSize kOpenerSize(24, 24);
 constexpr int kOpenerGap = 6;
-constexpr int kButtonLedBrightness = 0;
 
 QPixmap Picture(const QImage& image) { return QPixmap::fromImage(image); }
 
