@@ -10,6 +10,7 @@
 #include "firmware/firmware_form.h"
 #include "image/flash.h"
 
+#include <QMouseEvent>
 
 VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
@@ -18,6 +19,7 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
           Nfirmware_form::Cfirmware_form dialog(window);
           dialog.exec();
       }),
+      lock_panel(flash, vantor),
       setting_panel(flash, vantor, selection, panel_home),
       palette_handlers(flash, vantor, selection, setting_panel, keil_panel.led_panel, PaletteFile())
 {
@@ -33,6 +35,9 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
     base_->SetImage(QStringLiteral("home.png"));
 
     BuildPanels();
+
+    for (int opener : {51, 52})
+        connect(setting_panel.l[opener], &MyLabel::MouseDown, this, &VANTOR_STUDIO::ShowLock);
 
     // The body runs on the worker's thread; the handler is queued to this window's.
     vantor_worker.Start([this] { QMetaObject::invokeMethod(this, [this] { LinkProgressChanged(); }, Qt::QueuedConnection); });
@@ -54,6 +59,8 @@ void VANTOR_STUDIO::BuildPanels()
     encoder_panel.Set();
     rpm_panel.parent = base_;
     rpm_panel.Set();
+    lock_panel.parent = base_;
+    lock_panel.Set();
     // Last: it binds the side panels' controls.
     setting_panel.parent = base_;
     setting_panel.keil_panel = &keil_panel;
@@ -68,5 +75,14 @@ void VANTOR_STUDIO::BuildPanels()
     palette_handlers.AttachRpmEditor(rpm_panel.led_panel, rpm_panel);
     palette_handlers.BindWheel();
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setting_panel, &setting_panel::Csetting_panel::UpdateSettings);
+    // The lock state is never read from the hub: this shows the image's, which is the
+    // user's last choice or the default.
+    connect(this, &VANTOR_STUDIO::ScreensRefreshed, &lock_panel, [this] { lock_panel.Update(flash.keil_reset); });
     connect(this, &VANTOR_STUDIO::InputShown, &setting_panel, &setting_panel::Csetting_panel::UpdateData);
+}
+
+void VANTOR_STUDIO::ShowLock(QWidget*, QMouseEvent*)
+{
+    lock_panel.base->show();
+    lock_panel.base->raise();
 }

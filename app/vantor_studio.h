@@ -14,11 +14,13 @@
 #include "rpm/rpm_panel.h"
 #include "screens/encoder_panel.h"
 #include "screens/keil_panel.h"
+#include "screens/lock_panel.h"
 #include "screens/palette_handlers.h"
 #include "screens/selection.h"
 #include "screens/setting_panel.h"
 
 class MyLabel;
+class QMouseEvent;
 
 class VANTOR_STUDIO : public QWidget {
     Q_OBJECT
@@ -48,6 +50,7 @@ public:
     // Shows the firmware update dialog modally over `window` and returns once it closed;
     // an update that completed leaves `vantor.replied` set and `vantor.updating` clear.
     std::function<void(QWidget* window)> firmware_dialog;
+    Clock_panel lock_panel;
     setting_panel::Csetting_panel setting_panel;
     // The wheel and palette handlers of the side panel's colour panel.
     Cpalette_handlers palette_handlers;
@@ -56,6 +59,9 @@ public:
     // version label and the firmware gate for a new connection, and the refresh after
     // a full read.
     void LinkProgressChanged();
+
+    // Shows the power-up lock panel in front of the other panels.
+    void ShowLock(QWidget* sender, QMouseEvent* event);
 
 signals:
     // The live input taken with this progress report, for the settings panel.
