@@ -19,7 +19,7 @@ void VANTOR_STUDIO::LinkProgressChanged()
     if (const auto release = vantor_worker.TakeConnection()) {
         panel_home.l[5]->setText(QString::fromStdString(VersionText(*release)));
         if (*release != kExpectedRelease && !vantor.updating) {
-            if (!vantor_worker.RunFirmwareGate([this] { firmware_dialog(this); })) {
+            if (!vantor_worker.RunFirmwareGate([this](CHubSetUp& set_up) { firmware_dialog(this, set_up); })) {
                 close();
                 return;
             }

@@ -44,16 +44,23 @@ void FullRead(CVantor& link, SVantor_Flash& image)
     ReadConfiguration(link);
 }
 
-void PostUpdate(CVantor& link, SVantor_Flash& image)
+void PostUpdate(CVantor& link, SVantor_Flash& image, const std::function<bool()>& step)
 {
     Clock& clock = TheClock();
     clock.SleepMs(kSettleAfterDialogMs);
     // The hub restarted with the new firmware, so look for it again.
     link.GetVantorHandle();
+    if (!step())
+        return;
     link.SetHaltechAll();
+    if (!step())
+        return;
     EnsureHaltechEnabled(link, image);
+    if (!step())
+        return;
     clock.SleepMs(kSettleAfterResetMs);
     ReadConfiguration(link);
+    step();
 }
 
 std::string VersionText(std::int32_t release) { return "V" + std::to_string(release >> 8); }
@@ -160,18 +167,21 @@ void CLinkWorker::WaitUntilOffHub()
         TheClock().SleepMs(1);
 }
 
-bool CLinkWorker::RunFirmwareGate(const std::function<void()>& dialog)
+bool CLinkWorker::RunFirmwareGate(const std::function<void(CHubSetUp& set_up)>& dialog)
 {
     gated_ = true;
     link_.updating = true;
     WaitUntilOffHub();
     // The reads of earlier connections set `replied` too; only this update may.
     link_.replied = false;
-    dialog();
+    CHubSetUp set_up(link_, [this](const CHubSetUp::Step& step) { PostUpdate(link_, image_, step); });
+    dialog(set_up);
     const bool completed = link_.replied && !link_.updating;
     if (completed) {
-        const auto lease = link_.TakeHub();
-        PostUpdate(link_, image_);
+        // A dialog that closed before it set the hub up leaves that to the gate.
+        if (set_up.Poll() == CHubSetUp::State::idle)
+            set_up.RunHere();
+        set_up.Stop();
         data_ready_ = true;
     } else {
         // The program ends: the worker stays paused and the hub hears nothing more.

@@ -34,8 +34,9 @@ public:
     std::atomic<bool> data_ready{false};
     CLinkWorker vantor_worker;
     // Shows the firmware update dialog modally over `window` and returns once it closed;
-    // an update that completed leaves `vantor.replied` set and `vantor.updating` clear.
-    std::function<void(QWidget* window)> firmware_dialog;
+    // an update that completed leaves `vantor.replied` set and `vantor.updating` clear,
+    // and the dialog sets the hub up after it through `set_up`.
+    std::function<void(QWidget* window, CHubSetUp& set_up)> firmware_dialog;
 
     // The link worker's progress report, on the UI thread: overlay and live view, the
     // version label and the firmware gate for a new connection, and the refresh after
