@@ -349,6 +349,8 @@ void Cfirmware_form::FirmwareProgressChanged()
             ShowComplete();
             break;
         }
+        if (transfer_.RetryPending())
+            break;
         if (const FirmwarePhase phase = transfer_.phase; phase != FirmwarePhase::transferring)
             ShowFailed(phase == FirmwarePhase::failed);
         break;

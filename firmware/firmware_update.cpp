@@ -105,8 +105,9 @@ void CFirmwareUpdate::RunUntilDone()
             if (!Pause(kPauseSliceMs))
                 return;
         }
-        retry_ = false;
+        // In this order: whoever sees the retry taken sees the new attempt's phase.
         phase = FirmwarePhase::transferring;
+        retry_ = false;
     }
     phase = FirmwarePhase::completed;
 }

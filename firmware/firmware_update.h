@@ -120,8 +120,10 @@ public:
     // it looks for the hub until it is there again, and waits for Retry, which runs the
     // whole procedure again from its first step. Runs on a thread of its own.
     void RunUntilDone();
-    // Asks RunUntilDone, in phase `failed`, for another attempt.
+    // Asks RunUntilDone, in phase `failed`, for another attempt. Until it has begun,
+    // RetryPending() holds and `phase` still tells of the attempt before.
     void Retry() { retry_ = true; }
+    bool RetryPending() const { return retry_; }
     // Why the last attempt failed; read once `phase` says failed, on any thread.
     FirmwareFailure Failure() const;
 
