@@ -4,6 +4,7 @@
 #include "device/hid_monitor.h"
 #include "device/transport.h"
 #include "device/vantor.h"
+#include "firmware/hub_set_up.h"
 
 namespace {
 constexpr int kRpmChunks = 7;
@@ -63,7 +64,13 @@ void PostUpdate(CVantor& link, SVantor_Flash& image, const std::function<bool()>
     step();
 }
 
-std::string VersionText(std::int32_t release) { return "V" + std::to_string(release >> 8); }
+std::string VersionText(std::int32_t release)
+{
+    // Appended rather than "V" + ...: GCC 12 sees a false overlap in that insert at -O3.
+    std::string text = "V";
+    text += std::to_string(release >> 8);
+    return text;
+}
 
 CLinkWorker::CLinkWorker(CVantor& link, SVantor_Flash& image, std::atomic<bool>& data_ready)
     : link_(link), image_(image), data_ready_(data_ready)

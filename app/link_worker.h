@@ -13,9 +13,9 @@
 #include <string>
 #include <thread>
 
-#include "firmware/hub_set_up.h"
 #include "image/flash.h"
 
+class CHubSetUp;
 class CVantor;
 
 inline constexpr std::int32_t kExpectedRelease = 0x0400;
