@@ -1,6 +1,6 @@
 #include "app/home_panel.h"
 
-#include "controls/fonts.h"
+#include "controls/fixed_labels.h"
 #include "controls/my_label.h"
 
 #include <QMouseEvent>
@@ -25,13 +25,6 @@ bool OnTopBelow(const QWidget* widget, std::initializer_list<const QWidget*> abo
 }
 }  // namespace
 
-MyLabel* Chome_panel::MakeLabel(QWidget* on, int x, int y)
-{
-    auto* label = new MyLabel(on);
-    label->move(x, y);
-    return label;
-}
-
 void Chome_panel::MakeDraggable(MyLabel* control)
 {
     connect(control, &MyLabel::MouseDown, this, &Chome_panel::OnMouseDown);
@@ -41,52 +34,60 @@ void Chome_panel::MakeDraggable(MyLabel* control)
 
 void Chome_panel::Set()
 {
-    l[1] = MakeLabel(parent, 1090, 10);
-    l[1]->resize(45, 28);
-    l[1]->SetImage(QStringLiteral("min_normal.png"));
-    l[2] = MakeLabel(parent, 1145, 10);
-    l[2]->resize(45, 28);
-    l[2]->SetImage(QStringLiteral("close_normal.png"));
-    l[3] = MakeLabel(parent, 30, 194);
-    l[3]->resize(762, 399);
-    l[3]->SetImage(QStringLiteral("vantor.png"));
+    const FixedLabel chrome[] = {
+        {.entry = 1, .at = {1090, 10}, .size = {45, 28}, .picture = "min_normal.png"},
+        {.entry = 2, .at = {1145, 10}, .size = {45, 28}, .picture = "close_normal.png"},
+        {.entry = 3, .at = {30, 194}, .size = {762, 399}, .picture = "vantor.png"},
+        {.entry = 4, .at = {205, 20}, .english = "Vantor", .face = StudioFace::Medium, .points = 12},
+        {.entry = 5, .at = {300, 20}, .english = "V1", .points = 12, .colour = kVersionGrey},
+    };
+    BuildLabels(l, parent, chrome);
 
-    l[4] = MakeLabel(parent, 205, 20);
-    l[4]->SetAutoSize(true);
-    l[4]->setFont(StudioFont(StudioFace::Medium, 12));
-    l[4]->setText(QStringLiteral("Vantor"));
-    l[5] = MakeLabel(parent, 300, 20);
-    l[5]->SetAutoSize(true);
-    l[5]->setFont(StudioFont(StudioFace::Normal, 12));
-    l[5]->SetForeColor(kVersionGrey);
-    l[5]->setText(QStringLiteral("V1"));
-
-    l[6] = MakeLabel(parent, l[5]->geometry().right() + 1, 20);
-    l[6]->resize(32, 32);
-    l[6]->SetImage(QStringLiteral("warnning_icon.png"));
-    const int disclaimer_left = l[6]->geometry().right() + 1;
-    l[7] = MakeLabel(parent, disclaimer_left, 25);
-    l[7]->SetAutoSize(true);
-    l[7]->setFont(StudioFont(StudioFace::Normal, 8));
-    l[7]->SetForeColor(kDisclaimerGrey);
-    l[8] = MakeLabel(parent, disclaimer_left, 45);
-    l[8]->SetAutoSize(true);
-    l[8]->setFont(StudioFont(StudioFace::Normal, 8));
-
-    l[9] = MakeLabel(parent, 1, 1);
-    l[9]->resize(1210, 700);
-    l[9]->SetImage(QStringLiteral("disconnected.png"));
-    l[10] = MakeLabel(l[9], 905, 565);
-    l[10]->SetAutoSize(true);
-    l[10]->setFont(StudioFont(StudioFace::Medium, 16));
-    l[11] = MakeLabel(l[9], 905, 605);
-    l[11]->SetAutoSize(true);
-    l[11]->setFont(StudioFont(StudioFace::Medium, 16));
-    // Left of the cable, clear of the picture's drawing.
-    l[12] = MakeLabel(l[9], 60, 650);
-    l[12]->SetAutoSize(true);
-    l[12]->setFont(StudioFont(StudioFace::Normal, 10));
-    l[12]->SetForeColor(kRefusedAmber);
+    // Laid out once, after "V1": a later version text does not move the icon or the
+    // disclaimer.
+    const int icon_left = l[5]->geometry().right() + 1;
+    const int disclaimer_left = icon_left + 32;
+    const FixedLabel rest[] = {
+        {.entry = 6, .at = {icon_left, 20}, .size = {32, 32}, .picture = "warnning_icon.png"},
+        {.entry = 7,
+         .at = {disclaimer_left, 25},
+         .chinese = "如需设置请联系您的ECU电脑技师，由专业人士操作，因非专业操作造成的设备损害概不负责",
+         .english = "Disclaimer: This software can modify and control critical Eu.engine and transmission "
+                    "functions and as such it is intended to be used by a professional. ",
+         .points = 8,
+         .colour = kDisclaimerGrey},
+        {.entry = 8,
+         .at = {disclaimer_left, 45},
+         .chinese = "（此设备仅用于赛车）",
+         .english = "Anydamage caused by improper use of the software is not covered by any warranty.We "
+                    "recommend you contact your EcU tuner for complete setup.",
+         .points = 8},
+        {.entry = 9, .at = {1, 1}, .size = {1210, 700}, .picture = "disconnected.png"},
+        {.entry = 10,
+         .parent = 9,
+         .at = {905, 565},
+         .chinese = "将您的设备成功连接至PC",
+         .english = "Connecting your Kelvor",
+         .face = StudioFace::Medium,
+         .points = 16},
+        {.entry = 11,
+         .parent = 9,
+         .at = {905, 605},
+         .chinese = "将进入设置",
+         .english = "button hub to your PC\nLoading...",
+         .face = StudioFace::Medium,
+         .points = 16},
+        // Left of the cable, clear of the picture's drawing.
+        {.entry = 12,
+         .parent = 9,
+         .at = {60, 650},
+         .chinese = "已找到设备，但无法打开：请按 README 安装 udev 规则",
+         .english = "The hub was found but could not be opened (permission denied). Install the udev rule "
+                    "from the README: \"Access to the hub as a normal user\".",
+         .points = 10,
+         .colour = kRefusedAmber},
+    };
+    BuildLabels(l, parent, rest);
     l[12]->hide();
 
     auto* base = qobject_cast<MyLabel*>(parent);
@@ -103,22 +104,6 @@ void Chome_panel::Set()
     connect(l[2], &MyLabel::MouseLeave, this, &Chome_panel::OnCloseLeave);
     connect(l[2], &MyLabel::MouseDown, this, &Chome_panel::OnClosePressed);
     connect(l[2], &MyLabel::MouseUp, this, &Chome_panel::OnClose);
-
-    // Chinese first, then English, which is what shows. Laid out once: a later version
-    // text does not move the icon or the disclaimer.
-    l[7]->setText(QStringLiteral("如需设置请联系您的ECU电脑技师，由专业人士操作，因非专业操作造成的设备损害概不负责"));
-    l[8]->setText(QStringLiteral("（此设备仅用于赛车）"));
-    l[10]->setText(QStringLiteral("将您的设备成功连接至PC"));
-    l[11]->setText(QStringLiteral("将进入设置"));
-    l[12]->setText(QStringLiteral("已找到设备，但无法打开：请按 README 安装 udev 规则"));
-    l[7]->setText(QStringLiteral("Disclaimer: This software can modify and control critical Eu.engine and transmission "
-                                 "functions and as such it is intended to be used by a professional. "));
-    l[8]->setText(QStringLiteral("Anydamage caused by improper use of the software is not covered by any warranty.We "
-                                 "recommend you contact your EcU tuner for complete setup."));
-    l[10]->setText(QStringLiteral("Connecting your Kelvor"));
-    l[11]->setText(QStringLiteral("button hub to your PC\nLoading..."));
-    l[12]->setText(QStringLiteral("The hub was found but could not be opened (permission denied). Install the udev "
-                                  "rule from the README: \"Access to the hub as a normal user\"."));
 
     l[9]->hide();
 }

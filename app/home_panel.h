@@ -41,7 +41,11 @@ public:
     void OnMouseMove(QWidget* sender, QMouseEvent* event);
     void OnMouseUp(QWidget* sender, QMouseEvent* event);
 
+    // What other panels use: the hub picture hosts the settings panel's hub elements;
+    // the version label shows the release of the hub last connected.
+    MyLabel* HubPicture() const { return l[3]; }
+    MyLabel* VersionLabel() const { return l[5]; }
+
 private:
-    MyLabel* MakeLabel(QWidget* on, int x, int y);
     void MakeDraggable(MyLabel* control);
 };

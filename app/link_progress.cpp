@@ -2,6 +2,7 @@
 #include "app/vantor_studio.h"
 
 #include "controls/my_label.h"
+#include "device/discovery.h"
 #include "device/vantor.h"
 
 void VANTOR_STUDIO::LinkProgressChanged()
@@ -17,8 +18,8 @@ void VANTOR_STUDIO::LinkProgressChanged()
     }
 
     if (const auto release = vantor_worker.TakeConnection()) {
-        panel_home.l[5]->setText(QString::fromStdString(VersionText(*release)));
-        if (*release != kExpectedRelease && !vantor.updating) {
+        panel_home.VersionLabel()->setText(QString::fromStdString(VersionText(*release)));
+        if (*release != kVantorRelease && !vantor.updating) {
             if (!vantor_worker.RunFirmwareGate([this](CHubSetUp& set_up) { firmware_dialog(this, set_up); })) {
                 close();
                 return;

@@ -1,14 +1,12 @@
 #include "app/link_worker.h"
 
 #include "device/clock.h"
+#include "device/command_items.h"
+#include "device/discovery.h"
 #include "device/hid_monitor.h"
 #include "device/transport.h"
 #include "device/vantor.h"
 #include "firmware/hub_set_up.h"
-
-namespace {
-constexpr int kRpmChunks = 7;
-}  // namespace
 
 void EnsureHaltechEnabled(CVantor& link, SVantor_Flash& image)
 {
@@ -142,7 +140,7 @@ bool CLinkWorker::Pass()
 void CLinkWorker::NewConnection()
 {
     const std::int32_t release = link_.rev;
-    if (release == kExpectedRelease) {
+    if (release == kVantorRelease) {
         reading_ = true;
         if (!link_.updating && !gated_) {
             FullRead(link_, image_);

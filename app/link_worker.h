@@ -18,7 +18,6 @@
 class CHubSetUp;
 class CVantor;
 
-inline constexpr std::int32_t kExpectedRelease = 0x0400;
 inline constexpr std::uint32_t kLoopPauseMs = 10;
 inline constexpr std::uint32_t kReadPauseMs = 10;
 inline constexpr std::uint32_t kSettleAfterDialogMs = 500;

@@ -19,7 +19,8 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
           const FirmwareTransferLock lock;
           Nfirmware_form::Cfirmware_form dialog(set_up, window);
           dialog.exec();
-      })
+      }),
+      setting_panel(flash, vantor, selection, panel_home)
 {
     setObjectName(QStringLiteral("VANTOR_STUDIO"));
     setWindowTitle(QStringLiteral("VANTOR_STUDIO"));
@@ -41,14 +42,15 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
 // The worker must not post to a window that is going away, nor outlive `vantor`.
 VANTOR_STUDIO::~VANTOR_STUDIO() { vantor_worker.Stop(); }
 
-// Every panel is created on the base and built at once, in this order: home panel,
-// LED and function side panel, rotary switch panel, RPM light map editor, power-up lock
-// panel, settings panel. The settings panel comes last: it binds handlers to controls
-// of the side panels, puts its button markers on the home panel's hub picture and loads
-// the palette file. The palette slots, the colour wheel handlers, the link worker and
-// the lock openers are wired after the panels exist.
+// The panels are created on the base and built at once, the home panel first: the
+// others place controls on its hub picture and reach its version label. Each screen
+// gets the image `flash`, the link `vantor` and the window's `selection` by reference.
 void VANTOR_STUDIO::BuildPanels()
 {
     panel_home.parent = base_;
     panel_home.Set();
+    setting_panel.parent = base_;
+    setting_panel.Set();
+    connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setting_panel, &setting_panel::Csetting_panel::UpdateSettings);
+    connect(this, &VANTOR_STUDIO::InputShown, &setting_panel, &setting_panel::Csetting_panel::UpdateData);
 }

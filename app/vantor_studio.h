@@ -10,6 +10,8 @@
 #include "app/home_panel.h"
 #include "app/link_worker.h"
 #include "device/live_input.h"
+#include "screens/selection.h"
+#include "screens/setting_panel.h"
 
 class MyLabel;
 
@@ -29,6 +31,8 @@ public:
     MyLabel* Base() const { return base_; }
 
     Chome_panel panel_home;
+    // What the editing screens act on; each screen holds it by reference.
+    Selection selection;
     // A full read of the hub has completed and the screens have not been refreshed from
     // it yet; shared with the link worker.
     std::atomic<bool> data_ready{false};
@@ -37,6 +41,7 @@ public:
     // an update that completed leaves `vantor.replied` set and `vantor.updating` clear,
     // and the dialog sets the hub up after it through `set_up`.
     std::function<void(QWidget* window, CHubSetUp& set_up)> firmware_dialog;
+    setting_panel::Csetting_panel setting_panel;
 
     // The link worker's progress report, on the UI thread: overlay and live view, the
     // version label and the firmware gate for a new connection, and the refresh after

@@ -129,7 +129,7 @@ void PaintLightBar(QPainter& painter) {
   QLinearGradient sheen(0, kRpmStrip.top() - 4, 0, kRpmStrip.center().y());
   sheen.setColorAt(0, QColor(255, 255, 255, 28));
   sheen.setColorAt(1, QColor(255, 255, 255, 0));
-  painter.fillRect(QRectF(0, kRpmStrip.top() - 4, kHubWidth, 22), sheen);
+  painter.fillRect(QRectF(0, kRpmStrip.top() - 4, kHubPictureWidth, 22), sheen);
   painter.restore();
 }
 
@@ -277,7 +277,7 @@ void PaintHub(QPainter& painter) {
 }
 
 QImage HubPicture() {
-  QImage image = NewPicture(kHubWidth, kHubHeight);
+  QImage image = NewPicture(kHubPictureWidth, kHubPictureHeight);
   QPainter painter(&image);
   PaintHub(painter);
   return image;

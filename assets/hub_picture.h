@@ -8,26 +8,34 @@
 #include <QPointF>
 #include <QRectF>
 #include <array>
+#include <cstddef>
+
+#include "screens/hub_elements.h"
 
 namespace pictures {
-
-inline constexpr int kHubWidth = 762;
-inline constexpr int kHubHeight = 399;
 
 // The settings panel draws its discs and rings with the circle painter, whose circle
 // sits at the box it is given, so the centres below follow those boxes, not the labels'
 // middles: the 36-pixel discs centre at label + 18, the 24-pixel rings at label + 10,
 // the 60-pixel rotary rings at label + 28.
-inline constexpr std::array<QPointF, 6> kRoundButtons{
-    QPointF(156, 37), QPointF(191, 273), QPointF(171, 344),
-    QPointF(589, 344), QPointF(570, 273), QPointF(606, 37)};
-inline constexpr std::array<QPointF, 2> kSmallButtons{QPointF(224, 36), QPointF(534, 36)};
-inline constexpr std::array<QPointF, 2> kRotarySwitches{QPointF(249, 340), QPointF(515, 340)};
+template <std::size_t N>
+constexpr std::array<QPointF, N> PaintedCentres(const std::array<ElementBox, N>& boxes, double offset) {
+  std::array<QPointF, N> centres{};
+  for (std::size_t i = 0; i < N; ++i) {
+    centres[i] = QPointF(boxes[i].x + offset, boxes[i].y + offset);
+  }
+  return centres;
+}
+
+constexpr QRectF Rect(const ElementBox& box) { return QRectF(box.x, box.y, box.width, box.height); }
+
+inline constexpr std::array<QPointF, 6> kRoundButtons = PaintedCentres(kRoundButtonBoxes, 18);
+inline constexpr std::array<QPointF, 2> kSmallButtons = PaintedCentres(kSmallButtonBoxes, 10);
+inline constexpr std::array<QPointF, 2> kRotarySwitches = PaintedCentres(kRotarySwitchBoxes, 28);
 inline constexpr std::array<QRectF, 4> kExtraLeds{
-    QRectF(251, 35, 28, 14), QRectF(259, 21, 28, 14),
-    QRectF(473, 21, 28, 14), QRectF(479, 35, 28, 14)};
-inline constexpr QRectF kRpmStrip(287, 7, 186, 42);
-inline constexpr std::array<QRectF, 2> kSideKeys{QRectF(2, 0, 86, 318), QRectF(671, 3, 86, 318)};
+    Rect(kExtraLedBoxes[0]), Rect(kExtraLedBoxes[1]), Rect(kExtraLedBoxes[2]), Rect(kExtraLedBoxes[3])};
+inline constexpr QRectF kRpmStrip = Rect(kRpmStripBox);
+inline constexpr std::array<QRectF, 2> kSideKeys{Rect(kSideKeyBoxes[0]), Rect(kSideKeyBoxes[1])};
 
 // Paints the wheel into a painter whose origin is the picture's top-left corner.
 void PaintHub(QPainter& painter);

@@ -62,9 +62,12 @@ std::vector<Picture> Pictures() {
   return list;
 }
 
+// The window icon file and the desktop's icon theme carry the same drawings.
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
 bool WriteIcon(const QDir& folder) {
   std::vector<QImage> sizes;
-  for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+  for (int size : kIconSizes) {
     sizes.push_back(pictures::AppIcon(size));
   }
   QFile file(folder.filePath("VANTOR.ico"));
@@ -72,11 +75,24 @@ bool WriteIcon(const QDir& folder) {
          file.write(pictures::IconFile(sizes)) > 0 && file.flush();
 }
 
+// <theme>/<N>x<N>/apps/<name>.png for every size, the layout of a freedesktop icon theme.
+bool WriteThemeIcons(const QDir& theme, const QString& name) {
+  for (int size : kIconSizes) {
+    const QString folder = theme.filePath(QStringLiteral("%1x%1/apps").arg(size));
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    if (!QDir().mkpath(folder) || !pictures::AppIcon(size).save(path, "PNG")) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <images folder>\n", argv[0]);
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: %s <images folder> <icon theme folder> <icon name>\n", argv[0]);
     return 2;
   }
   const QDir folder(QString::fromLocal8Bit(argv[1]));
@@ -93,6 +109,9 @@ int main(int argc, char** argv) {
   }
   if (!WriteIcon(folder)) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath("VANTOR.ico")));
+    return 1;
+  }
+  if (!WriteThemeIcons(QDir(QString::fromLocal8Bit(argv[2])), QString::fromLocal8Bit(argv[3]))) {
     return 1;
   }
   return 0;

@@ -9,10 +9,12 @@
 #include <QPointF>
 #include <QRectF>
 
+#include "window/transparent.h"
+
 namespace pictures {
 
 // The windows' see-through key colour: a picture may hold it only where it shapes a window.
-inline const QColor kSeeThrough(97, 89, 96);
+inline const QColor kSeeThrough(kTransparencyKey);
 
 inline const QColor kPanel(28, 28, 28);       // the studio's panel fill
 inline const QColor kInkTop(22, 22, 24);      // window background, top

@@ -11,7 +11,7 @@ namespace pictures {
 namespace {
 
 // Where the home panel puts the hub picture in the window.
-constexpr QPointF kHubInWindow(30, 194);
+constexpr QPointF kHubInWindow(kHubPictureX, kHubPictureY);
 
 // The emblem and three raked stripes left of the product name, which the studio writes
 // at x 205 of the window.
@@ -60,7 +60,7 @@ QImage Home() {
   QImage image = NewPicture(kHomeWidth, kHomeHeight);
   QPainter painter(&image);
   Prepare(painter);
-  const QPointF hub_centre = kHubInWindow + QPointF(kHubWidth / 2.0, kHubHeight / 2.0);
+  const QPointF hub_centre = kHubInWindow + QPointF(kHubPictureWidth / 2.0, kHubPictureHeight / 2.0);
   PaintBackdrop(painter, image.rect(), hub_centre);
   PaintHeader(painter, kHomeWidth, QPointF(0, 0));
   // The settings screen's two areas: the hub with its sliders, and the live monitor.

@@ -1,48 +1,19 @@
 // The request and reply commands: reads copy the hub's reply into fixed image fields,
 // writes send image fields or arguments and await nothing.
-#include <algorithm>
 #include <cstring>
 
 #include "device/clock.h"
+#include "device/command_items.h"
 #include "device/vantor.h"
 #include "image/address.h"
 #include "image/haltech_profile.h"
 
 namespace {
 
-// Items of groups 17 (read) and 18 (write).
-enum Item : std::uint8_t {
-    kLedColourA = 1,
-    kFunction = 2,
-    kBrightness = 3,
-    kCar = 4,
-    kName = 5,
-    kCan = 6,
-    kLedColourB = 7,
-    kRpmMap = 8,
-    kRpmInterval = 9,
-    kUserName = 16,
-    kDistributor = 17,
-    kKeilReset = 20,
-    kKey = 21,
-    kHled = 22,
-    kHEffect = 23,
-    kHMode = 24,
-    kHaltechEnable = 25,
-};
-constexpr std::uint8_t kDeviceId = 1;
+using namespace item;
 
 constexpr int kNames = 28;
 constexpr int kNameBytes = 50;
-constexpr int kRpmChunks = 7;
-constexpr int kRpmChunkColours = 13;
-constexpr int kRpmColours = 90;
-
-// How many colours RPM map chunk `index` carries: 13, and 12 in the last one.
-int RpmChunkColours(int index)
-{
-    return std::min(kRpmChunkColours, kRpmColours - kRpmChunkColours * index);
-}
 
 // The function tables travel as eight records of table A in two groups (6 + 2) and then
 // four records of table B: a 4-byte field of each, payload[4 * i].

@@ -6,6 +6,7 @@
 
 inline constexpr std::uint16_t kVantorVendor = 0x1818;
 inline constexpr std::uint16_t kVantorProduct = 0x0002;
+// The firmware release this studio works with; a hub with any other is updated first.
 inline constexpr std::int32_t kVantorRelease = 0x0400;
 
 // Opens the first device with this vendor and product id in enumeration order. Returns 1

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the whole suite, then the
 # core again under AddressSanitizer + UndefinedBehaviorSanitizer, the threaded link
-# tests under ThreadSanitizer, and the fuzz targets for a short while.
+# tests under ThreadSanitizer, the fuzz targets for a short while, and last the Debian
+# package: built, installed, run as a normal user and purged again.
 # Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -32,3 +33,6 @@ stage "full build and tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+
+stage "Debian package: build, lintian, install, run as a normal user, purge"
+scripts/check-package.sh build

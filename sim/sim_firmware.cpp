@@ -4,13 +4,15 @@
 #include <cstring>
 #include <string_view>
 
+#include "device/discovery.h"
 #include "firmware/firmware_image.h"
 #include "firmware/firmware_update.h"
 
 namespace {
 constexpr std::uint16_t kOldBootLoader = 1;
 constexpr std::uint16_t kNewBootLoader = 2;
-constexpr std::uint16_t kUpdatedRelease = 0x0400;
+// A completed update brings the hub to the release the studio works with.
+constexpr auto kUpdatedRelease = static_cast<std::uint16_t>(kVantorRelease);
 constexpr std::uint16_t kDemoOldRelease = 0x0300;
 
 SimFirmwareAnswer Reply(const HidData_t& report)

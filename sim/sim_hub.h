@@ -6,7 +6,7 @@
 //
 //     SimHub hub;                 // or SimHub hub(config);
 //     SetTransport(hub);          // vantor now finds this hub
-//     hub.Change([](SimConfig& c) { c.silent.insert(SimCode(17, 25)); });
+//     hub.Change([](SimConfig& c) { c.silent.insert(SimCode(kRead, item::kHaltechEnable)); });
 //
 // All time goes through TheClock(): under a ManualClock a test runs instantly.
 #include <cstdint>

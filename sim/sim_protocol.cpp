@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "device/command_items.h"
+
 namespace {
 
 HidData_t Reply(const HidData_t& request)
@@ -63,7 +65,7 @@ std::vector<HidData_t> SimAnswerRead(const SVantor_Flash& image, const HidData_t
     const std::uint8_t* bytes = ImageBytes(image);
     HidData_t reply = Reply(request);
     if (request.command == kIdentify) {
-        if (request.subcommand != 1)
+        if (request.subcommand != item::kDeviceId)
             return {};
         Put(reply, 0, bytes + offsetof(SVantor_Flash, device_id), 2);
         return {reply};
@@ -71,15 +73,15 @@ std::vector<HidData_t> SimAnswerRead(const SVantor_Flash& image, const HidData_t
     if (request.command != kRead)
         return {};
     switch (request.subcommand) {
-    case 1:
+    case item::kLedColourA:
         PutFunctionColours(reply, image, [](const auto& record) -> const SLedData& { return record.colour_a; });
         reply.payload[48] = image.led_brightness;
         reply.payload[49] = image.button_brightness;
         break;
-    case 7:
+    case item::kLedColourB:
         PutFunctionColours(reply, image, [](const auto& record) -> const SLedData& { return record.colour_b; });
         break;
-    case 2:
+    case item::kFunction:
         for (int i = 0; i < 8; ++i)
             Put(reply, 4 * i, image.function_a[i].function, 4);
         Put(reply, 32, image.function_d, 2);
@@ -87,59 +89,59 @@ std::vector<HidData_t> SimAnswerRead(const SVantor_Flash& image, const HidData_t
         for (int i = 0; i < 4; ++i)
             Put(reply, 38 + 2 * i, image.function_b[i].function, 2);
         break;
-    case 4:
+    case item::kCar:
         reply.payload[0] = image.car;
         break;
-    case 5:
+    case item::kName:
         if (request.arg32b >= 28)
             return {};
         reply.arg32b = request.arg32b;
         Put(reply, 0, image.names[request.arg32b], 50);
         break;
-    case 6:
+    case item::kCan:
         reply.payload[0] = image.can;
         break;
-    case 8: {
-        if (request.arg32b >= 7)
+    case item::kRpmMap: {
+        if (request.arg32b >= std::uint32_t{kRpmChunks})
             return {};
+        const int chunk = static_cast<int>(request.arg32b);
         reply.arg32b = request.arg32b;
-        const std::uint32_t first = 13 * request.arg32b;
-        Put(reply, 0, &image.rpm_map[first], 4 * std::min<std::uint32_t>(13, 90 - first));
+        Put(reply, 0, &image.rpm_map[kRpmChunkColours * chunk], sizeof(SLedData) * RpmChunkColours(chunk));
         break;
     }
-    case 9:
+    case item::kRpmInterval:
         Put(reply, 0, bytes + offsetof(SVantor_Flash, rpm_interval), 20);
         reply.payload[20] = image.rpm_interval_extra;
         break;
-    case 16:
+    case item::kUserName:
         Put(reply, 0, image.factory.user_name, 50);
         break;
-    case 17:
+    case item::kDistributor:
         Put(reply, 0, image.factory.distributor_name, 50);
         break;
-    case 20:
+    case item::kKeilReset:
         reply.payload[0] = image.keil_reset;
         break;
-    case 21:
+    case item::kKey:
         for (int k = 0; k < 10; ++k)
             reply.payload[k] = image.haltech.button[k].key;
         Put(reply, 10, image.haltech.key_extra, 16);
         break;
-    case 22: {
+    case item::kHled: {
         std::vector<HidData_t> parts;
         for (const std::uint32_t part : hled_parts)
             parts.push_back(HledPart(image, request, part));
         return parts;
     }
-    case 23:
+    case item::kHEffect:
         // The hub also sends button 5's effects; the studio takes buttons 0..4.
         for (int k = 0; k < 6; ++k)
             Put(reply, 3 * k, image.haltech.button[k].effect, 3);
         break;
-    case 24:
+    case item::kHMode:
         reply.payload[0] = image.haltech.hmode;
         break;
-    case 25:
+    case item::kHaltechEnable:
         reply.payload[0] = image.haltech.haltech_enable;
         break;
     default:
@@ -156,61 +158,62 @@ void SimApplyWrite(SVantor_Flash& image, const HidData_t& request)
     const std::uint8_t* payload = request.payload;
     auto& haltech = image.haltech;
     switch (request.subcommand) {
-    case 3:
+    case item::kBrightness:
         if (request.arg16 == 1)
             image.led_brightness = payload[0];
         else if (request.arg16 == 0)
             image.button_brightness = payload[0];
         break;
-    case 4:
+    case item::kCar:
         image.car = payload[0];
         break;
-    case 5:
+    case item::kName:
         if (request.arg32b < 28)
             std::memcpy(image.names[request.arg32b], payload, 50);
         break;
-    case 6:
+    case item::kCan:
         image.can = payload[0];
         break;
-    case 8:
-        if (request.arg32b < 7) {
-            const std::uint32_t first = 13 * request.arg32b;
-            std::memcpy(&image.rpm_map[first], payload, 4 * std::min<std::uint32_t>(13, 90 - first));
+    case item::kRpmMap:
+        if (request.arg32b < std::uint32_t{kRpmChunks}) {
+            const int chunk = static_cast<int>(request.arg32b);
+            std::memcpy(&image.rpm_map[kRpmChunkColours * chunk], payload,
+                        sizeof(SLedData) * RpmChunkColours(chunk));
         }
         break;
-    case 9:
+    case item::kRpmInterval:
         std::memcpy(bytes + offsetof(SVantor_Flash, rpm_interval), payload, 20);
         image.rpm_interval_extra = payload[20];
         break;
-    case 16:
+    case item::kUserName:
         std::memcpy(image.factory.user_name, payload, 50);
         break;
-    case 17:
+    case item::kDistributor:
         std::memcpy(image.factory.distributor_name, payload, 50);
         break;
-    case 20:
+    case item::kKeilReset:
         image.keil_reset = payload[0];
         break;
-    case 21:
+    case item::kKey:
         if (request.arg16 >= 13 && request.arg16 <= 22)
             haltech.button[request.arg16 - 13].key = payload[1];
         else if ((request.arg16 == 23 || request.arg16 == 24) && payload[0] < 16)
             haltech.key_extra[payload[0]] = payload[1];
         break;
-    case 22:
+    case item::kHled:
         if (request.arg16 < 8 && request.arg32a < 4)
             std::memcpy(&haltech.button[request.arg16].led[request.arg32a], payload, 4);
         else if (request.arg16 >= 18 && request.arg16 <= 21)
             std::memcpy(&haltech.extra_led[request.arg16 - 18], payload, 4);
         break;
-    case 23:
+    case item::kHEffect:
         if (request.arg16 < 10 && payload[0] >= 1 && payload[0] <= 3)
             haltech.button[request.arg16].effect[payload[0] - 1] = payload[1];
         break;
-    case 24:
+    case item::kHMode:
         haltech.hmode = payload[0];
         break;
-    case 25:
+    case item::kHaltechEnable:
         haltech.haltech_enable = payload[0];
         break;
     default:

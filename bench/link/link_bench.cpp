@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "device/clock.h"
+#include "device/command_items.h"
 #include "device/vantor.h"
 #include "sim/sim_hub.h"
 
@@ -37,7 +38,7 @@ void FullRead(CVantor& link, SVantor_Flash& image)
     link.GetHMode();
     TheClock().SleepMs(kPauseMs);
     link.GetRpmInterval();
-    for (int chunk = 0; chunk < 7; ++chunk) {
+    for (int chunk = 0; chunk < kRpmChunks; ++chunk) {
         link.GetRpm(chunk);
         TheClock().SleepMs(kPauseMs);
     }
@@ -50,7 +51,7 @@ std::size_t RepliesTo(const HidData_t& request)
 {
     if (request.command != kRead && request.command != kIdentify)
         return 0;
-    return request.subcommand == 22 ? 3 : 1;
+    return request.subcommand == item::kHled ? 3 : 1;
 }
 
 double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }

@@ -60,7 +60,9 @@ TEST(MissingPicture, TheStudioNamesTheFileAndExitsWithAnError)
         {"icon present, home picture missing", {"VANTOR.ico"}, {}, "home.png"},
         {"a button picture missing once the window runs",
          {"VANTOR.ico", "home.png", "min_normal.png", "close_normal.png", "vantor.png", "warnning_icon.png",
-          "disconnected.png"},
+          "disconnected.png", "light_day.png", "minus_icon.png", "add_icon.png", "trackbar_base_1.png",
+          "trackbar_base_2.png", "unfold.png", "unselected_1.png", "unselected_2.png", "unselected_3.png",
+          "unselected_4.png"},
          {"late", "min_enter.png"},
          "min_enter.png"},
     };

@@ -1,6 +1,7 @@
 // What X really shows of the main window, read back from the root window of a bare X
 // server (no window manager, no compositor) in front of a backdrop of known colour.
 #include "app/studio_start.h"
+#include "window/transparent.h"
 #include "app/vantor_studio.h"
 #include "controls/fonts.h"
 #include "controls/my_label.h"
@@ -19,8 +20,8 @@
 namespace {
 const QColor kBackdrop(0, 255, 0);
 const QColor kHomeFill(40, 44, 52);
-const QColor kKey(97, 89, 96);
-const QColor kNearKey(97, 89, 97);
+const QColor kKey(kTransparencyKey);
+const QColor kNearKey(kKey.red(), kKey.green(), kKey.blue() + 1);
 // Areas of the stand-in home picture, in window coordinates.
 const QRect kKeyHole(100, 100, 50, 50);
 const QRect kNearKeyPatch(300, 100, 50, 50);
@@ -47,11 +48,13 @@ protected:
         painter.fillRect(kNearKeyPatch, kNearKey);
         painter.end();
         ASSERT_TRUE(home.save(folder->filePath("home.png")));
-        // The home panel's pictures draw nothing, so only the home picture shows.
+        // The panels' pictures draw nothing, so only the home picture shows.
         QImage clear(16, 16, QImage::Format_ARGB32);
         clear.fill(Qt::transparent);
         for (const char* file : {"min_normal.png", "close_normal.png", "vantor.png", "warnning_icon.png",
-                                 "disconnected.png"})
+                                 "disconnected.png", "light_day.png", "minus_icon.png", "add_icon.png",
+                                 "trackbar_base_1.png", "trackbar_base_2.png", "unfold.png", "unselected_1.png",
+                                 "unselected_2.png", "unselected_3.png", "unselected_4.png"})
             ASSERT_TRUE(clear.save(folder->filePath(QString::fromLatin1(file))));
         QImage icon(32, 32, QImage::Format_ARGB32);
         icon.fill(Qt::red);

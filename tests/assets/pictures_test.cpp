@@ -12,9 +12,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "window/transparent.h"
+
 namespace {
 
-const QRgb kSeeThrough = qRgb(97, 89, 96);
+const QRgb kSeeThrough = kTransparencyKey;
 
 struct PictureCase {
   const char* name;

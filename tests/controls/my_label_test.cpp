@@ -1,5 +1,6 @@
 #include "controls/my_label.h"
 #include "controls/sender_name.h"
+#include "tests/support/qt_test_app.h"
 
 #include <QApplication>
 #include <QImage>
@@ -9,14 +10,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
 
 // A window with a focusable line edit that holds the focus at the start, and labels.
 class MyLabelTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { app = new QApplication(argc, argv); }
+    static void SetUpTestSuite() { StartQtTests(); }
     void SetUp() override
     {
         window = new QWidget;
@@ -40,11 +38,9 @@ protected:
         return label;
     }
 
-    static QApplication* app;
     QWidget* window = nullptr;
     QWidget* editor = nullptr;
 };
-QApplication* MyLabelTest::app = nullptr;
 
 QRect InkBounds(const QImage& image)
 {

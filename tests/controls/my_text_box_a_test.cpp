@@ -1,4 +1,5 @@
 #include "controls/my_text_box_a.h"
+#include "tests/support/qt_test_app.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,13 +9,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-int argc = 1;
-char arg0[] = "test";
-char* argv[] = {arg0, nullptr};
 
 class MyTextBoxATest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { app = new QApplication(argc, argv); }
+    static void SetUpTestSuite() { StartQtTests(); }
     void SetUp() override
     {
         box = new MyTextBoxA;
@@ -26,10 +24,8 @@ protected:
     }
     void TearDown() override { delete box; }
 
-    static QApplication* app;
     MyTextBoxA* box = nullptr;
 };
-QApplication* MyTextBoxATest::app = nullptr;
 }  // namespace
 
 TEST_F(MyTextBoxATest, TypingKeepsDigitsAndNormalisesOnEveryKeyRelease)

@@ -3,8 +3,9 @@
 #include <functional>
 #include <string>
 
-#include "link_fixture.h"
+#include "device/command_items.h"
 #include "image/haltech_profile.h"
+#include "link_fixture.h"
 
 namespace {
 
@@ -36,63 +37,66 @@ TEST_F(CommandTest, WritesSendTheirFieldsOverTheLeftovers)
         {"SetBrightness(1) sends the RPM LEDs",
          [] { return vantor.SetBrightness(1); },
          [](HidData_t& r) {
-             r.subcommand = 3;
+             r.subcommand = item::kBrightness;
              r.arg16 = 1;
              r.payload[0] = 118;
          }},
         {"SetBrightness(0) sends the button LEDs",
          [] { return vantor.SetBrightness(0); },
          [](HidData_t& r) {
-             r.subcommand = 3;
+             r.subcommand = item::kBrightness;
              r.arg16 = 0;
              r.payload[0] = 119;
          }},
-        {"SetCar", [] { return vantor.SetCar(9); }, [](HidData_t& r) { r.subcommand = 4, r.payload[0] = 9; }},
+        {"SetCar", [] { return vantor.SetCar(9); },
+         [](HidData_t& r) { r.subcommand = item::kCar, r.payload[0] = 9; }},
         {"SetName(27)",
          [] { return vantor.SetName(27); },
          [](HidData_t& r) {
-             r.subcommand = 5;
+             r.subcommand = item::kName;
              r.arg32b = 27;
              std::memcpy(r.payload, flash.names[27], 50);
          }},
-        {"SetCAN", [] { return vantor.SetCAN(3); }, [](HidData_t& r) { r.subcommand = 6, r.payload[0] = 3; }},
+        {"SetCAN", [] { return vantor.SetCAN(3); },
+         [](HidData_t& r) { r.subcommand = item::kCan, r.payload[0] = 3; }},
         {"SetRpm(0) sends 13 colours",
          [] { return vantor.SetRpm(0); },
          [](HidData_t& r) {
-             r.subcommand = 8;
+             r.subcommand = item::kRpmMap;
              r.arg32b = 0;
              std::memcpy(r.payload, &flash.rpm_map[0], 52);
          }},
         {"SetRpm(6) sends 12 colours",
          [] { return vantor.SetRpm(6); },
          [](HidData_t& r) {
-             r.subcommand = 8;
+             r.subcommand = item::kRpmMap;
              r.arg32b = 6;
              std::memcpy(r.payload, &flash.rpm_map[78], 48);
          }},
         {"SetRpmInterval",
          [] { return vantor.SetRpmInterval(); },
          [](HidData_t& r) {
-             r.subcommand = 9;
+             r.subcommand = item::kRpmInterval;
              std::memcpy(r.payload, ImageBytes(flash) + 622, 21);
          }},
         {"SetUserName",
          [] { return vantor.SetUserName(); },
          [](HidData_t& r) {
-             r.subcommand = 16;
+             r.subcommand = item::kUserName;
              std::memcpy(r.payload, flash.factory.user_name, 50);
          }},
         {"SetDistributor",
          [] { return vantor.SetDistributor(); },
          [](HidData_t& r) {
-             r.subcommand = 17;
+             r.subcommand = item::kDistributor;
              std::memcpy(r.payload, flash.factory.distributor_name, 50);
          }},
-        {"SetKeilReset", [] { return vantor.SetKeilReset(); }, [](HidData_t& r) { r.subcommand = 20, r.payload[0] = 1; }},
+        {"SetKeilReset", [] { return vantor.SetKeilReset(); },
+         [](HidData_t& r) { r.subcommand = item::kKeilReset, r.payload[0] = 1; }},
         {"SetKey(5, 15, k)",
          [] { return vantor.SetKey(5, 15, 11); },
          [](HidData_t& r) {
-             r.subcommand = 21;
+             r.subcommand = item::kKey;
              r.arg16 = 15;
              r.payload[0] = 11;
              r.payload[1] = 5;
@@ -100,7 +104,7 @@ TEST_F(CommandTest, WritesSendTheirFieldsOverTheLeftovers)
         {"SetHLED(2, 3) sends button[2].led[3]",
          [] { return vantor.SetHLED(2, 3); },
          [](HidData_t& r) {
-             r.subcommand = 22;
+             r.subcommand = item::kHled;
              r.arg16 = 2;
              r.arg32a = 3;
              SetColour(r.payload, 300, 40, 100);
@@ -108,7 +112,7 @@ TEST_F(CommandTest, WritesSendTheirFieldsOverTheLeftovers)
         {"SetHLED(19, 0) sends extra_led[1]",
          [] { return vantor.SetHLED(19, 0); },
          [](HidData_t& r) {
-             r.subcommand = 22;
+             r.subcommand = item::kHled;
              r.arg16 = 19;
              r.arg32a = 0;
              SetColour(r.payload, 210, 100, 0);
@@ -116,15 +120,16 @@ TEST_F(CommandTest, WritesSendTheirFieldsOverTheLeftovers)
         {"SetHEffect(1, 5, 3)",
          [] { return vantor.SetHEffect(1, 5, 3); },
          [](HidData_t& r) {
-             r.subcommand = 23;
+             r.subcommand = item::kHEffect;
              r.arg16 = 5;
              r.payload[0] = 3;
              r.payload[1] = 1;
          }},
-        {"SetHMode", [] { return vantor.SetHMode(1); }, [](HidData_t& r) { r.subcommand = 24, r.payload[0] = 1; }},
+        {"SetHMode", [] { return vantor.SetHMode(1); },
+         [](HidData_t& r) { r.subcommand = item::kHMode, r.payload[0] = 1; }},
         {"SetHaltechEnable",
          [] { return vantor.SetHaltechEnable(1); },
-         [](HidData_t& r) { r.subcommand = 25, r.payload[0] = 1; }},
+         [](HidData_t& r) { r.subcommand = item::kHaltechEnable, r.payload[0] = 1; }},
     };
 
     flash.led_brightness = 118;
@@ -166,7 +171,7 @@ TEST_F(CommandTest, ARequestCarriesWhatThePreviousCommandLeft)
     ASSERT_EQ(received.size(), 2u);
     const HidData_t& request = received[1].report;
     EXPECT_EQ(request.command, kRead);
-    EXPECT_EQ(request.subcommand, 6);
+    EXPECT_EQ(request.subcommand, item::kCan);
     EXPECT_EQ(+request.arg32b, 4u);
     EXPECT_EQ(request.payload[49], 'x');
 }
@@ -189,9 +194,9 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
     };
     const Case cases[] = {
         {"GetCar", [](SVantor_Flash& h) { h.car = 7; }, [] { return vantor.GetCar(); },
-         [](const SVantor_Flash& f) { EXPECT_EQ(f.car, 7); }, request(17, 4)},
+         [](const SVantor_Flash& f) { EXPECT_EQ(f.car, 7); }, request(kRead, item::kCar)},
         {"GetCan", [](SVantor_Flash& h) { h.can = 8; }, [] { return vantor.GetCan(); },
-         [](const SVantor_Flash& f) { EXPECT_EQ(f.can, 8); }, request(17, 6)},
+         [](const SVantor_Flash& f) { EXPECT_EQ(f.can, 8); }, request(kRead, item::kCan)},
         {"GetName(27)", [](SVantor_Flash& h) { std::memset(h.names[27], 'q', 50); },
          [] { return vantor.GetName(27); },
          [](const SVantor_Flash& f) {
@@ -199,7 +204,7 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
              EXPECT_EQ(f.names[27][49], 'q');
              EXPECT_EQ(f.names[26][0], 0);
          },
-         request(17, 5, 27)},
+         request(kRead, item::kName, 27)},
         {"GetRpm(6) fills entries 78..89 only",
          [](SVantor_Flash& h) {
              for (auto& e : h.rpm_map)
@@ -211,7 +216,7 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
              EXPECT_EQ(+f.rpm_map[78].hue, 33);
              EXPECT_EQ(f.rpm_map[89].val, 55);
          },
-         request(17, 8, 6)},
+         request(kRead, item::kRpmMap, 6)},
         {"GetRpmInterval",
          [](SVantor_Flash& h) {
              h.rpm_interval[0] = 0x1234;
@@ -224,7 +229,7 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
              EXPECT_EQ(+f.rpm_interval[9], 0xBEEF);
              EXPECT_EQ(f.rpm_interval_extra, 11) << "stored as it comes";
          },
-         request(17, 9)},
+         request(kRead, item::kRpmInterval)},
         {"GetUserNameBlock without NUL",
          [](SVantor_Flash& h) { std::memset(h.factory.user_name, 'U', 50); },
          [] { return vantor.GetUserNameBlock(); },
@@ -232,12 +237,13 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
              EXPECT_EQ(f.factory.user_name[49], 'U');
              EXPECT_EQ(f.factory.distributor_name[0], 0);
          },
-         request(17, 16)},
+         request(kRead, item::kUserName)},
         {"GetDistributor", [](SVantor_Flash& h) { std::memset(h.factory.distributor_name, 'D', 50); },
          [] { return vantor.GetDistributor(); },
-         [](const SVantor_Flash& f) { EXPECT_EQ(f.factory.distributor_name[49], 'D'); }, request(17, 17)},
+         [](const SVantor_Flash& f) { EXPECT_EQ(f.factory.distributor_name[49], 'D'); },
+         request(kRead, item::kDistributor)},
         {"GetKeilReset", [](SVantor_Flash& h) { h.keil_reset = 1; }, [] { return vantor.GetKeilReset(); },
-         [](const SVantor_Flash& f) { EXPECT_EQ(f.keil_reset, 1); }, request(17, 20)},
+         [](const SVantor_Flash& f) { EXPECT_EQ(f.keil_reset, 1); }, request(kRead, item::kKeilReset)},
         {"GetKey",
          [](SVantor_Flash& h) {
              for (int k = 0; k < 10; ++k)
@@ -252,7 +258,7 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
              EXPECT_EQ(f.haltech.key_extra[0], 0);
              EXPECT_EQ(f.haltech.key_extra[15], 16);
          },
-         request(17, 21)},
+         request(kRead, item::kKey)},
         {"GetHEffect fills buttons 0..4",
          [](SVantor_Flash& h) {
              for (int k = 0; k < 6; ++k)
@@ -265,14 +271,16 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
              EXPECT_EQ(f.haltech.button[5].effect[0], 0) << "button 5 keeps its value";
              EXPECT_EQ(+f.haltech.button[0].led[0].hue, 0) << "never reaches the LEDs";
          },
-         request(17, 23)},
+         request(kRead, item::kHEffect)},
         {"GetHMode", [](SVantor_Flash& h) { h.haltech.hmode = 1; }, [] { return vantor.GetHMode(); },
-         [](const SVantor_Flash& f) { EXPECT_EQ(f.haltech.hmode, 1); }, request(17, 24)},
+         [](const SVantor_Flash& f) { EXPECT_EQ(f.haltech.hmode, 1); }, request(kRead, item::kHMode)},
         {"GetHaltechEnable", [](SVantor_Flash& h) { h.haltech.haltech_enable = 3; },
          [] { return vantor.GetHaltechEnable(); },
-         [](const SVantor_Flash& f) { EXPECT_EQ(f.haltech.haltech_enable, 3); }, request(17, 25)},
+         [](const SVantor_Flash& f) { EXPECT_EQ(f.haltech.haltech_enable, 3); },
+         request(kRead, item::kHaltechEnable)},
         {"GetID", [](SVantor_Flash& h) { h.device_id = 0xCAFE; }, [] { return vantor.GetID(); },
-         [](const SVantor_Flash& f) { EXPECT_EQ(+f.device_id, 0xCAFE); }, request(20, 1)},
+         [](const SVantor_Flash& f) { EXPECT_EQ(+f.device_id, 0xCAFE); },
+         request(kIdentify, item::kDeviceId)},
         {"GetFunction",
          [](SVantor_Flash& h) {
              h.function_a[7].function[3] = 0x71;
@@ -287,7 +295,7 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
              EXPECT_EQ(f.function_c[1][1], 0x73);
              EXPECT_EQ(f.function_d[1], 0x74);
          },
-         request(17, 2)},
+         request(kRead, item::kFunction)},
         {"GetLED fills both colours and the brightnesses",
          [](SVantor_Flash& h) {
              h.function_a[7].colour_a = {1, 2, 3};
@@ -300,7 +308,7 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
              EXPECT_EQ(+f.function_b[3].colour_b.hue, 4);
              EXPECT_EQ(f.led_brightness, 60);
          },
-         request(17, 1)},
+         request(kRead, item::kLedColourA)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -327,7 +335,7 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
         EXPECT_EQ(0, std::memcmp(&received[0].report, &want, 64));
         if (c.want_request.command == kRead && c.want_request.subcommand == 1) {
             ASSERT_EQ(received.size(), 2u);
-            want.subcommand = 7;
+            want.subcommand = item::kLedColourB;
             EXPECT_EQ(0, std::memcmp(&received[1].report, &want, 64)) << "the second step changes only the item";
         }
     }
@@ -353,12 +361,12 @@ TEST_F(CommandTest, IndexedReadsWaitForTheirOwnIndex)
         std::function<void(const SVantor_Flash& image, const SVantor_Flash& hub)> check;
     };
     const Case cases[] = {
-        {"GetRpm(3) ignores chunk 2", Reply(8, 2, 0xEE), [] { return vantor.GetRpm(3); },
+        {"GetRpm(3) ignores chunk 2", Reply(item::kRpmMap, 2, 0xEE), [] { return vantor.GetRpm(3); },
          [](const SVantor_Flash& image, const SVantor_Flash& hub) {
              EXPECT_EQ(+image.rpm_map[26].hue, 0);
              EXPECT_EQ(0, std::memcmp(&image.rpm_map[39], &hub.rpm_map[39], 52));
          }},
-        {"GetName(4) ignores name 3", Reply(5, 3, 'z'), [] { return vantor.GetName(4); },
+        {"GetName(4) ignores name 3", Reply(item::kName, 3, 'z'), [] { return vantor.GetName(4); },
          [](const SVantor_Flash& image, const SVantor_Flash& hub) {
              EXPECT_EQ(image.names[3][0], 0);
              EXPECT_EQ(0, std::memcmp(image.names[4], hub.names[4], 50));
@@ -395,7 +403,8 @@ TEST_F(CommandTest, AReadGivesUpAfter1000ForeignReports)
         hub.Change([&](SimConfig& config) {
             config.live_period_ms = 0;
             config.image.haltech.haltech_enable = 7;
-            config.stray_before[SimCode(17, 25)] = std::vector<HidData_t>(c.foreign, SimLiveReport());
+            config.stray_before[SimCode(kRead, item::kHaltechEnable)] =
+                std::vector<HidData_t>(c.foreign, SimLiveReport());
         });
         vantor.Reset();
         Connect();
@@ -412,7 +421,7 @@ TEST_F(CommandTest, AReadGivesUpAfter1000ForeignReports)
 
 TEST_F(CommandTest, ALateReplyStillCounts)
 {
-    hub.Change([](SimConfig& c) { c.delay_ms[SimCode(17, 24)] = 500; });
+    hub.Change([](SimConfig& c) { c.delay_ms[SimCode(kRead, item::kHMode)] = 500; });
     Connect();
     hub.Change([](SimConfig& c) { c.image.haltech.hmode = 1; });
     EXPECT_TRUE(vantor.GetHMode());
@@ -483,14 +492,14 @@ TEST_F(CommandTest, GetHLEDTakesThreeReplies)
 TEST_F(CommandTest, GetLEDWithoutItsFirstReplySendsNoSecondRequest)
 {
     hub.Change([](SimConfig& c) {
-        c.silent.insert(SimCode(17, 1));
+        c.silent.insert(SimCode(kRead, item::kLedColourA));
         c.live_period_ms = 1;
     });
     Connect();
     EXPECT_FALSE(vantor.GetLED());
     const auto received = hub.Received();
     ASSERT_EQ(received.size(), 1u);
-    EXPECT_EQ(received[0].report.subcommand, 1);
+    EXPECT_EQ(received[0].report.subcommand, item::kLedColourA);
 }
 
 TEST_F(CommandTest, CommandsRefuseNumbersThatNameNoField)
@@ -522,7 +531,7 @@ TEST_F(CommandTest, CommandsRefuseNumbersThatNameNoField)
 
 TEST_F(CommandTest, AnUnplugDuringAWriteClosesTheLink)
 {
-    hub.Change([](SimConfig& c) { c.unplug_at_command = SimCode(18, 3); });
+    hub.Change([](SimConfig& c) { c.unplug_at_command = SimCode(kWrite, item::kBrightness); });
     Connect();
     EXPECT_FALSE(vantor.SetBrightness(1));
     EXPECT_FALSE(vantor.opened);
@@ -550,17 +559,19 @@ TEST_F(CommandTest, SetHaltechAllSendsTheResetSequence)
     };
     std::vector<Want> want;
     for (int i = 0; i < 10; ++i)
-        want.push_back({21, static_cast<std::uint16_t>(13 + i), 0, 0, static_cast<std::uint8_t>(i), {}, 10});
+        want.push_back(
+            {item::kKey, static_cast<std::uint16_t>(13 + i), 0, 0, static_cast<std::uint8_t>(i), {}, 10});
     for (int j = 0; j < 16; ++j)
-        want.push_back({21, 23, 0, static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(j), {}, 10});
+        want.push_back(
+            {item::kKey, 23, 0, static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(j), {}, 10});
     for (int e = 0; e < 4; ++e)
-        want.push_back({22, static_cast<std::uint16_t>(18 + e), 12, 0, 0, kProfileWhite, 20});
+        want.push_back({item::kHled, static_cast<std::uint16_t>(18 + e), 12, 0, 0, kProfileWhite, 20});
     for (int k = 0; k < 8; ++k)
         for (int m = 0; m < 4; ++m)
-            want.push_back({22, static_cast<std::uint16_t>(k), static_cast<std::uint32_t>(m), 0, 0,
+            want.push_back({item::kHled, static_cast<std::uint16_t>(k), static_cast<std::uint32_t>(m), 0, 0,
                             kProfileButtonLeds[m], 20});
     // SetHMode names only payload[0]: arg16 still holds the last LED number.
-    want.push_back({24, 7, 0, 0, 0, {}, 10});
+    want.push_back({item::kHMode, 7, 0, 0, 0, {}, 10});
 
     for (std::size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE(i);
@@ -569,12 +580,12 @@ TEST_F(CommandTest, SetHaltechAllSendsTheResetSequence)
         EXPECT_EQ(r.command, kWrite);
         EXPECT_EQ(r.subcommand, w.subcommand);
         EXPECT_EQ(+r.arg16, +w.arg16);
-        if (w.subcommand == 22) {
+        if (w.subcommand == item::kHled) {
             EXPECT_EQ(+r.arg32a, +w.arg32a);
             EXPECT_EQ(0, std::memcmp(r.payload, &w.colour, 4));
         } else {
             EXPECT_EQ(r.payload[0], w.payload0);
-            if (w.subcommand == 21) {
+            if (w.subcommand == item::kKey) {
                 EXPECT_EQ(r.payload[1], w.payload1);
             }
         }

@@ -138,7 +138,7 @@ TEST_F(LinkRecordTest, GetVantorHandleRefreshesHandleAndReleaseOnly)
     vantor.lost = false;
     vantor.rev = 0;
     EXPECT_TRUE(vantor.GetVantorHandle());
-    EXPECT_EQ(vantor.rev, 0x0400);
+    EXPECT_EQ(vantor.rev, kVantorRelease);
     EXPECT_TRUE(vantor.opened);
     EXPECT_FALSE(vantor.connected);
     EXPECT_FALSE(vantor.lost);

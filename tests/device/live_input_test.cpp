@@ -51,7 +51,7 @@ TEST_F(ReadInputTest, WithTheHubClosedOnlyDiscovers)
     EXPECT_TRUE(vantor.opened);
     EXPECT_TRUE(vantor.connected);
     EXPECT_TRUE(vantor.lost) << "a new connection: connected and lost both set";
-    EXPECT_EQ(vantor.rev, 0x0400);
+    EXPECT_EQ(vantor.rev, kVantorRelease);
     EXPECT_EQ(vantor.CopyInput(), LiveInput{}) << "nothing read on the discovery pass";
 
     vantor.ReadInput();

@@ -18,7 +18,10 @@ public:
     bool fail_writes = false;
     int open_now = 0;
 
-    std::vector<HidDeviceInfo> Enumerate() override { return {{"hub", kVantorVendor, kVantorProduct, 0x0400}}; }
+    std::vector<HidDeviceInfo> Enumerate() override
+    {
+        return {{"hub", kVantorVendor, kVantorProduct, kVantorRelease}};
+    }
 
     std::unique_ptr<HidDevice> Open(const std::string&) override { return std::make_unique<Device>(*this); }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "device/clock.h"
+#include "device/command_items.h"
 #include "device/vantor.h"
 #include "sim/sim_hub.h"
 
@@ -105,7 +106,7 @@ TEST_F(SharedLinkTest, WritesWhileTheWorkerReadsSurviveUnplugging)
             TheClock().SleepMs(1);
     }
     ASSERT_TRUE(written) << "the worker finds the hub again";
-    EXPECT_EQ(hub.Received().back().report.subcommand, 24);
+    EXPECT_EQ(hub.Received().back().report.subcommand, item::kHMode);
 }
 
 TEST_F(SharedLinkTest, WritesGetThroughWhileTheWorkerWaitsForASilentHub)

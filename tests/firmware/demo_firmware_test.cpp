@@ -41,7 +41,7 @@ TEST_F(FirmwareTest, DemoHubWithTheOldReleaseTakesTheDemoFiles)
     ExpectCompleted(update);
     EXPECT_EQ(update.packetnum, 868);
     clock.SleepMs(kSimRestartMs);
-    EXPECT_EQ(hub.Release(), 0x0400);
+    EXPECT_EQ(hub.Release(), kVantorRelease);
 }
 
 }  // namespace

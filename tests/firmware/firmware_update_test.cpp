@@ -65,7 +65,7 @@ TEST_F(FirmwareTest, ReleaseDecidesTheStagesAndSwitches)
         // After the update the hub restarts and comes back running the new firmware.
         clock.SleepMs(kSimRestartMs);
         EXPECT_TRUE(vantor.GetVantorHandle());
-        EXPECT_EQ(vantor.rev, 0x0400);
+        EXPECT_EQ(vantor.rev, kVantorRelease);
         TearDown();
     }
 }
@@ -341,7 +341,7 @@ TEST_F(FirmwareTest, HubIsBackForThePostUpdateSequence)
     clock.SleepMs(500);
     const CVantor::HubLease lease = vantor.TakeHub();
     ASSERT_TRUE(vantor.GetVantorHandle());
-    EXPECT_EQ(vantor.rev, 0x0400);
+    EXPECT_EQ(vantor.rev, kVantorRelease);
     vantor.SetHaltechAll();
     EXPECT_TRUE(vantor.GetHaltechEnable());
     EXPECT_TRUE(vantor.GetKey());

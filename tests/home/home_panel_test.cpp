@@ -3,6 +3,7 @@
 #include "controls/fonts.h"
 #include "controls/my_label.h"
 #include "controls/picture.h"
+#include "tests/support/qt_test_app.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -11,18 +12,9 @@
 
 namespace {
 
-int argc = 1;
-char arg0[] = "test_home_panel";
-char* argv[] = {arg0, nullptr};
-
 class HomePanelTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        app = new QApplication(argc, argv);
-        InstallFontSubstitutions();
-        SetPictureFolder(QStringLiteral(PICTURES_DIR));
-    }
+    static void SetUpTestSuite() { StartQtTests(); }
 
     void SetUp() override
     {
@@ -56,12 +48,10 @@ protected:
         QApplication::sendEvent(control, &release);
     }
 
-    static QApplication* app;
     QWidget* window = nullptr;
     MyLabel* base = nullptr;
     Chome_panel panel;
 };
-QApplication* HomePanelTest::app = nullptr;
 
 TEST_F(HomePanelTest, ControlsSitWhereTheyBelong)
 {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../device/link_fixture.h"
+#include "device/command_items.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST_F(SimHubTest, AFullReadMirrorsTheHubsConfiguration)
     ASSERT_TRUE(vantor.GetHLED());
     ASSERT_TRUE(vantor.GetHMode());
     ASSERT_TRUE(vantor.GetRpmInterval());
-    for (int chunk = 0; chunk < 7; ++chunk)
+    for (int chunk = 0; chunk < kRpmChunks; ++chunk)
         ASSERT_TRUE(vantor.GetRpm(chunk));
     ASSERT_TRUE(vantor.GetUserNameBlock());
     ASSERT_TRUE(vantor.GetDistributor());

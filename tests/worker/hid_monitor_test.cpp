@@ -17,7 +17,7 @@ public:
     }
     std::unique_ptr<HidDevice> Open(const std::string&) override { return nullptr; }
 
-    std::vector<HidDeviceInfo> devices = {{"hub", kVantorVendor, kVantorProduct, 0x0400}};
+    std::vector<HidDeviceInfo> devices = {{"hub", kVantorVendor, kVantorProduct, kVantorRelease}};
     int listings = 0;
 };
 

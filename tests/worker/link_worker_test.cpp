@@ -37,7 +37,7 @@ TEST_F(WorkerTest, ReleaseDecidesBetweenFullReadAndGate)
         const char* label;
     };
     const Case cases[] = {
-        {"expected", 0x0400, true, "V4"},
+        {"expected", kVantorRelease, true, "V4"},
         {"newer minor", 0x0401, false, "V4"},
         {"older", 0x0300, false, "V3"},
         {"high byte 0x12", 0x1200, false, "V18"},
@@ -84,7 +84,7 @@ TEST_F(WorkerTest, HaltechIsEnabledWhateverTheHubAnswers)
         hub.Change([&](SimConfig& config) {
             config.silent.clear();
             if (c.silent)
-                config.silent.insert(SimCode(kRead, 25));
+                config.silent.insert(SimCode(kRead, item::kHaltechEnable));
             config.image.haltech.haltech_enable = c.hub_value;
         });
         hub.ClearReceived();
@@ -93,8 +93,8 @@ TEST_F(WorkerTest, HaltechIsEnabledWhateverTheHubAnswers)
         EXPECT_EQ(flash.haltech.haltech_enable, 1);
         const auto requests = Requests();
         ASSERT_GE(requests.size(), 2u);
-        EXPECT_EQ(requests[0], (Request{kRead, 25}));
-        EXPECT_EQ(requests[1] == (Request{kWrite, 25}), c.set_sent);
+        EXPECT_EQ(requests[0], (Request{kRead, item::kHaltechEnable}));
+        EXPECT_EQ(requests[1] == (Request{kWrite, item::kHaltechEnable}), c.set_sent);
         if (c.set_sent) {
             EXPECT_EQ(hub.Image().haltech.haltech_enable, 1);
         }
@@ -135,7 +135,7 @@ TEST_F(WorkerTest, UnplugAtEveryReportOfTheFullReadRecovers)
         std::vector<Request> requests;
         for (const auto& received : fresh.Received())
             requests.push_back({received.report.command, received.report.subcommand,
-                                received.report.subcommand == 8 ? received.report.arg32b : 0u});
+                                received.report.subcommand == item::kRpmMap ? received.report.arg32b : 0u});
         EXPECT_EQ(requests, FullReadRequests());
         EXPECT_TRUE(ReadFieldsEqual(flash, fresh.Image()));
         EXPECT_TRUE(worker.TakeDataReady());
@@ -266,7 +266,7 @@ TEST_F(WorkerTest, FirmwareGateLooksAtThisUpdateOnly)
             EXPECT_TRUE(vantor.updating);
             EXPECT_FALSE(vantor.replied);
             EXPECT_FALSE(worker.Pass());
-            hub.Change([](SimConfig& config) { config.release = 0x0400; });
+            hub.Change([](SimConfig& config) { config.release = kVantorRelease; });
             if (c.sets_replied)
                 vantor.replied = true;
             if (c.clears_updating)
@@ -276,12 +276,12 @@ TEST_F(WorkerTest, FirmwareGateLooksAtThisUpdateOnly)
         EXPECT_EQ(completed, c.completed);
         EXPECT_EQ(vantor.updating.load(), !c.completed) << "after a failed update the worker stays off the hub";
         EXPECT_EQ(data_ready.load(), c.completed);
-        EXPECT_EQ(Count({kRead, 21}), c.completed ? 1 : 0);
+        EXPECT_EQ(Count({kRead, item::kKey}), c.completed ? 1 : 0);
         if (c.completed) {
             // Haltech reset first: ten buttons and sixteen rotary positions get their keys.
             const auto requests = Requests();
             ASSERT_FALSE(requests.empty());
-            EXPECT_EQ(requests.front(), (Request{kWrite, 21}));
+            EXPECT_EQ(requests.front(), (Request{kWrite, item::kKey}));
             EXPECT_TRUE(ReadFieldsEqual(flash, hub.Image()));
             EXPECT_EQ(hub.Image().haltech.haltech_enable, 1);
         }
@@ -313,7 +313,7 @@ TEST_F(WorkerTest, WorkerStaysOffTheHubWhileTheCompletedDialogIsOpen)
         ASSERT_TRUE(worker.TakeConnection());
 
         const bool completed = worker.RunFirmwareGate([&](CHubSetUp&) {
-            hub.Change([](SimConfig& config) { config.release = 0x0400; });
+            hub.Change([](SimConfig& config) { config.release = kVantorRelease; });
             if (c.hub_restarted) {
                 hub.Unplug();
                 EXPECT_FALSE(vantor.GetHMode());
@@ -332,7 +332,7 @@ TEST_F(WorkerTest, WorkerStaysOffTheHubWhileTheCompletedDialogIsOpen)
         });
         ASSERT_TRUE(completed);
         EXPECT_EQ(FullReads(), 1);
-        EXPECT_EQ(Requests().front(), (Request{kWrite, 21})) << "the Haltech reset comes first";
+        EXPECT_EQ(Requests().front(), (Request{kWrite, item::kKey})) << "the Haltech reset comes first";
         EXPECT_FALSE(worker.TakeConnection().has_value());
         EXPECT_TRUE(worker.TakeDataReady());
     }
@@ -347,7 +347,7 @@ TEST_F(WorkerTest, PostUpdateWaitsForTheHubToSettle)
     ASSERT_FALSE(received.empty());
     EXPECT_GE(received.front().at_ms - start, kSettleAfterDialogMs);
     const auto get_key = std::find_if(received.begin(), received.end(), [](const SimReceived& r) {
-        return r.report.command == kRead && r.report.subcommand == 21;
+        return r.report.command == kRead && r.report.subcommand == item::kKey;
     });
     ASSERT_NE(get_key, received.end());
     EXPECT_GE(get_key->at_ms - std::prev(get_key)->at_ms, kSettleAfterResetMs);
@@ -360,7 +360,7 @@ public:
     {
         if (!present)
             return {{"other", 0x046d, 0xc077, 0x0100}};
-        return {{"other", 0x046d, 0xc077, 0x0100}, {"hub", kVantorVendor, kVantorProduct, 0x0400}};
+        return {{"other", 0x046d, 0xc077, 0x0100}, {"hub", kVantorVendor, kVantorProduct, kVantorRelease}};
     }
     std::unique_ptr<HidDevice> Open(const std::string&) override { return nullptr; }
     bool present = true;

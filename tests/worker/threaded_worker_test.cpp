@@ -58,7 +58,7 @@ TEST_F(ThreadedWorkerTest, OneFullReadPerConnectionWhateverTheUiPace)
     EXPECT_EQ(FullReads(), 1);
     EXPECT_EQ(reports, 1) << "a report waits until it is taken";
     TakeReport();
-    EXPECT_EQ(releases, std::vector<std::int32_t>{0x0400});
+    EXPECT_EQ(releases, std::vector<std::int32_t>{kVantorRelease});
     EXPECT_EQ(refreshes, 1);
 
     for (int cycle = 2; cycle <= 4; ++cycle) {
@@ -102,7 +102,7 @@ TEST_F(ThreadedWorkerTest, GateHoldsTheHubForThePostUpdateSequence)
             hub.Unplug();
             EXPECT_FALSE(vantor.GetHMode());
             hub.Change([](SimConfig& config) {
-                config.release = 0x0400;
+                config.release = kVantorRelease;
                 config.image.rpm_interval[0] = 7777;
             });
             hub.Replug();
@@ -158,10 +158,10 @@ TEST_F(ThreadedWorkerTest, StopEndsAWorkerWaitingForASilentHub)
 {
     hub.Change([](SimConfig& config) {
         config.live_period_ms = 0;
-        config.silent.insert(SimCode(kRead, 25));
+        config.silent.insert(SimCode(kRead, item::kHaltechEnable));
     });
     Start();
-    ASSERT_TRUE(Eventually([&] { return Count({kRead, 25}) == 1; }));
+    ASSERT_TRUE(Eventually([&] { return Count({kRead, item::kHaltechEnable}) == 1; }));
     worker.Stop();
     // The read that was waiting gave up; nothing else was sent after it.
     EXPECT_LE(Requests().size(), FullReadRequests().size() + 1);

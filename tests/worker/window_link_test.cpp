@@ -4,17 +4,15 @@
 #include "controls/fonts.h"
 #include "controls/my_label.h"
 #include "controls/picture.h"
+#include "device/command_items.h"
 #include "device/hid_monitor.h"
+#include "tests/support/qt_test_app.h"
 #include "tests/worker/worker_fixture.h"
 
 #include <QApplication>
 #include <thread>
 
 namespace {
-
-int argc = 1;
-char arg0[] = "test_window_link";
-char* argv[] = {arg0, nullptr};
 
 // Counts how often a control was shown.
 class ShowCounter : public QObject {
@@ -32,12 +30,7 @@ protected:
 
 class WindowLinkTest : public LinkTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        app = new QApplication(argc, argv);
-        InstallFontSubstitutions();
-        SetPictureFolder(QStringLiteral(PICTURES_DIR));
-    }
+    static void SetUpTestSuite() { StartQtTests(); }
 
     void TearDown() override
     {
@@ -80,12 +73,10 @@ protected:
         return count;
     }
 
-    static QApplication* app;
     std::unique_ptr<VANTOR_STUDIO> window;
     ShowCounter overlay_shows;
     int refreshes = 0;
 };
-QApplication* WindowLinkTest::app = nullptr;
 
 TEST_F(WindowLinkTest, HubAttachedAtStartIsReadOnceAndShown)
 {
@@ -96,9 +87,12 @@ TEST_F(WindowLinkTest, HubAttachedAtStartIsReadOnceAndShown)
     EXPECT_EQ(overlay_shows.shows, 0);
     const std::uint64_t later = clock.NowMs() + 1000;
     ASSERT_TRUE(Until([&] { return clock.NowMs() > later; }));
-    EXPECT_EQ(Count(kRead, 21), 1);
+    EXPECT_EQ(Count(kRead, item::kKey), 1);
     EXPECT_EQ(refreshes, 1);
     EXPECT_TRUE(window->isVisible());
+    // The settings panel follows the refresh and the live input.
+    EXPECT_EQ(window->setting_panel.l[48]->text(), "Vantor Racing's VANTOR");
+    EXPECT_EQ(window->setting_panel.l[12]->text(), "3500");
 }
 
 TEST_F(WindowLinkTest, OtherReleaseOpensTheGateAndEndsWithoutAnUpdate)
@@ -124,7 +118,7 @@ TEST_F(WindowLinkTest, OtherReleaseOpensTheGateAndEndsWithoutAnUpdate)
         ASSERT_TRUE(Until([&] { return dialogs == 1; }));
         EXPECT_EQ(label_at_dialog, c.label);
         EXPECT_FALSE(window->isVisible());
-        EXPECT_EQ(Count(kRead, 21), 0);
+        EXPECT_EQ(Count(kRead, item::kKey), 0);
         EXPECT_EQ(refreshes, 0);
         window.reset();
     }
@@ -140,15 +134,16 @@ TEST_F(WindowLinkTest, CompletedUpdateReadsTheHubAndRefreshes)
         config.image.rpm_interval[0] = 6543;
     });
     Open([&](QWidget*, CHubSetUp&) {
-        hub.Change([](SimConfig& config) { config.release = 0x0400; });
+        hub.Change([](SimConfig& config) { config.release = kVantorRelease; });
         vantor.replied = true;
         vantor.updating = false;
     });
     ASSERT_TRUE(Until([&] { return refreshes == 1; }));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(flash.rpm_interval[0], 6543);
-    EXPECT_EQ(Count(kRead, 21), 1);
-    EXPECT_EQ(Count(kWrite, 21), 26) << "the Haltech reset gives every button and rotary position its key";
+    EXPECT_EQ(Count(kRead, item::kKey), 1);
+    EXPECT_EQ(Count(kWrite, item::kKey), 26)
+        << "the Haltech reset gives every button and rotary position its key";
 }
 
 TEST_F(WindowLinkTest, UnplugShowsTheOverlayAndReplugReadsAgain)
@@ -163,13 +158,16 @@ TEST_F(WindowLinkTest, UnplugShowsTheOverlayAndReplugReadsAgain)
         hub.Replug();
         ASSERT_TRUE(Until([&] { return refreshes == cycle; }));
         EXPECT_FALSE(OverlayShown());
-        EXPECT_EQ(Count(kRead, 21), cycle);
+        EXPECT_EQ(Count(kRead, item::kKey), cycle);
     }
 }
 
 class RefusingTransport final : public HidTransport {
 public:
-    std::vector<HidDeviceInfo> Enumerate() override { return {{"hub", kVantorVendor, kVantorProduct, 0x0400}}; }
+    std::vector<HidDeviceInfo> Enumerate() override
+    {
+        return {{"hub", kVantorVendor, kVantorProduct, kVantorRelease}};
+    }
     std::unique_ptr<HidDevice> Open(const std::string&) override { return nullptr; }
 };
 

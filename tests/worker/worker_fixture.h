@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/link_worker.h"
+#include "device/command_items.h"
 #include "tests/device/link_fixture.h"
 
 // Every request the full read sends, in its order (the RPM chunks by number).
@@ -18,11 +19,14 @@ struct Request {
 
 inline std::vector<Request> FullReadRequests()
 {
-    std::vector<Request> requests = {{kRead, 25}, {kRead, 21}, {kRead, 23}, {kRead, 22}, {kRead, 24}, {kRead, 9}};
-    for (std::uint32_t chunk = 0; chunk < 7; ++chunk)
-        requests.push_back({kRead, 8, chunk});
-    requests.push_back({kRead, 16});
-    requests.push_back({kRead, 17});
+    std::vector<Request> requests = {
+        {kRead, item::kHaltechEnable}, {kRead, item::kKey},   {kRead, item::kHEffect},
+        {kRead, item::kHled},          {kRead, item::kHMode}, {kRead, item::kRpmInterval},
+    };
+    for (std::uint32_t chunk = 0; chunk < kRpmChunks; ++chunk)
+        requests.push_back({kRead, item::kRpmMap, chunk});
+    requests.push_back({kRead, item::kUserName});
+    requests.push_back({kRead, item::kDistributor});
     return requests;
 }
 
@@ -50,7 +54,7 @@ protected:
         std::vector<Request> requests;
         for (const auto& received : hub.Received()) {
             const HidData_t& report = received.report;
-            const bool chunked = report.command == kRead && report.subcommand == 8;
+            const bool chunked = report.command == kRead && report.subcommand == item::kRpmMap;
             requests.push_back({report.command, report.subcommand, chunked ? report.arg32b : 0u});
         }
         return requests;
@@ -63,7 +67,7 @@ protected:
     }
 
     // Full reads the hub has seen begin.
-    long FullReads() const { return Count({kRead, 21}); }
+    long FullReads() const { return Count({kRead, item::kKey}); }
 
     std::atomic<bool> data_ready{false};
     CLinkWorker worker{vantor, flash, data_ready};

@@ -1,0 +1,20 @@
+#include "rpm/grid_cell.h"
+
+#include <algorithm>
+
+GridCell CellAt(int x, int y, GridPress press)
+{
+    // Shifting by the gap (15 across, 10 down) moves a gap into the cell after it.
+    const bool gap = press == GridPress::on_background;
+    const int shift_x = gap ? kRpmCellPitchX - kRpmCellSize : 0;
+    const int shift_y = gap ? kRpmCellPitchY - kRpmCellSize : 0;
+    return {std::clamp((x + shift_x) / kRpmCellPitchX, 0, kRpmColumns - 1),
+            std::clamp((y + shift_y) / kRpmCellPitchY, 0, kRpmRows - 1)};
+}
+
+std::optional<int> RpmEntry(GridCell cell)
+{
+    if (cell.column < 0 || cell.column >= kRpmColumns || cell.row < 0 || cell.row >= kRpmRows)
+        return std::nullopt;
+    return cell.row * kRpmColumns + cell.column;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The ten RPM thresholds as their boxes hold them, box i beside grid row i, the highest
+// at the top. Leaving a box puts its value back between its neighbours.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+inline constexpr int kThresholdBoxes = 10;
+// The bound above box 0, and above any box whose upper neighbour holds no number.
+inline constexpr int kThresholdCeiling = 60000;
+
+// A box's number: decimal digits, optionally signed "+" and surrounded by white space,
+// 0..65535. The thresholds are unsigned 16-bit on the hub, so every value it can hold
+// reads back; anything else is no number.
+std::optional<std::uint16_t> ParseThreshold(std::string_view text);
+
+// The value box `box` (0..9) takes when it is left, from the texts of all ten boxes:
+// below the box above (or 60000), then above the box below (or 0), the lower bound
+// winning when the neighbours leave no room. A box holding no number counts as 0 itself
+// and as no bound for its neighbours.
+std::uint16_t CorrectedThreshold(std::span<const std::string, kThresholdBoxes> texts, int box);

@@ -1,0 +1,21 @@
+#include "tests/support/qt_test_app.h"
+
+#include "controls/fonts.h"
+#include "controls/picture.h"
+
+#include <QApplication>
+
+QApplication& StartQtTests()
+{
+    static int argc = 1;
+    static char arg0[] = "vantor_test";
+    static char* argv[] = {arg0, nullptr};
+    // Never destroyed: widgets of a failed test may outlive the suite.
+    static QApplication* app = [] {
+        auto* made = new QApplication(argc, argv);
+        InstallFontSubstitutions();
+        SetPictureFolder(QStringLiteral(PICTURES_DIR));
+        return made;
+    }();
+    return *app;
+}
