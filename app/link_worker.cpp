@@ -59,7 +59,6 @@ void PostUpdate(CVantor& link, SVantor_Flash& image, const std::function<bool()>
         return;
     clock.SleepMs(kSettleAfterResetMs);
     ReadConfiguration(link);
-    step();
 }
 
 std::string VersionText(std::int32_t release)
@@ -186,6 +185,7 @@ bool CLinkWorker::RunFirmwareGate(const std::function<void(CHubSetUp& set_up)>& 
         // A dialog that closed before it set the hub up leaves that to the gate.
         if (set_up.Poll() == CHubSetUp::State::idle)
             set_up.RunHere();
+        // The worker resumes below: nothing else may be reading the hub by then.
         set_up.Stop();
         data_ready_ = true;
     } else {

@@ -221,8 +221,6 @@ void Cfirmware_form::OnUpdate(QWidget*, QMouseEvent*)
         ShowUpdating();
         return;
     case Shown::complete:
-        StartSetUp();
-        return;
     case Shown::set_up_failed:
         StartSetUp();
         return;
