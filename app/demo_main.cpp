@@ -4,6 +4,7 @@
 #include "app/demo_control.h"
 #include "app/studio_start.h"
 #include "device/transport.h"
+#include "sim/sim_content.h"
 #include "sim/sim_firmware.h"
 #include "sim/sim_hub.h"
 
@@ -15,6 +16,7 @@ namespace {
 SimConfig DemoHubConfig(bool old_firmware)
 {
     SimConfig config;
+    config.image = SimDemoImage();
     config.live_demo = true;
     SimDemoFirmware(config, old_firmware);
     return config;

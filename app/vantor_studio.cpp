@@ -1,23 +1,29 @@
 #include "app/vantor_studio.h"
 
-#include "app/centre_on_screen.h"
-#include "app/transparent.h"
+#include "app/transfer_lock.h"
 #include "colour/palette_location.h"
 #include "colour/palette_store.h"
+#include "window/centre_on_screen.h"
+#include "window/transparent.h"
 #include "controls/my_label.h"
 #include "controls/picture.h"
 #include "device/vantor.h"
 #include "firmware/firmware_form.h"
 #include "image/flash.h"
 
+#include <QMouseEvent>
 
 VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       vantor_worker(vantor, flash, data_ready),
-      firmware_dialog([](QWidget* window) {
-          Nfirmware_form::Cfirmware_form dialog(window);
+      firmware_dialog([](QWidget* window, CHubSetUp& set_up) {
+          // Held until the dialog has closed: a newer studio must not end this one while
+          // the hub is half-written, nor between a failed attempt and its retry.
+          const FirmwareTransferLock lock;
+          Nfirmware_form::Cfirmware_form dialog(set_up, window);
           dialog.exec();
       }),
+      lock_panel(flash, vantor),
       setting_panel(flash, vantor, selection, panel_home),
       palette_handlers(flash, vantor, selection, setting_panel, keil_panel.led_panel, PaletteFile())
 {
@@ -33,6 +39,9 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
     base_->SetImage(QStringLiteral("home.png"));
 
     BuildPanels();
+
+    for (int opener : {51, 52})
+        connect(setting_panel.l[opener], &MyLabel::MouseDown, this, &VANTOR_STUDIO::ShowLock);
 
     // The body runs on the worker's thread; the handler is queued to this window's.
     vantor_worker.Start([this] { QMetaObject::invokeMethod(this, [this] { LinkProgressChanged(); }, Qt::QueuedConnection); });
@@ -52,16 +61,32 @@ void VANTOR_STUDIO::BuildPanels()
     keil_panel.Set();
     encoder_panel.parent = base_;
     encoder_panel.Set();
+    rpm_panel.parent = base_;
+    rpm_panel.Set();
+    lock_panel.parent = base_;
+    lock_panel.Set();
     // Last: it binds the side panels' controls.
     setting_panel.parent = base_;
     setting_panel.keil_panel = &keil_panel;
     setting_panel.encoder_panel = &encoder_panel;
+    setting_panel.rpm_panel = &rpm_panel;
     setting_panel.Set();
 
     // A palette file that is missing or short leaves the start-up slots where it ends.
     LoadPalette(slot_data, palette_handlers.PaletteFile());
     palette_handlers.BindPalette(keil_panel.led_panel);
+    palette_handlers.BindPalette(rpm_panel.led_panel);
+    palette_handlers.AttachRpmEditor(rpm_panel.led_panel, rpm_panel);
     palette_handlers.BindWheel();
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setting_panel, &setting_panel::Csetting_panel::UpdateSettings);
+    // The lock state is never read from the hub: this shows the image's, which is the
+    // user's last choice or the default.
+    connect(this, &VANTOR_STUDIO::ScreensRefreshed, &lock_panel, [this] { lock_panel.Update(flash.keil_reset); });
     connect(this, &VANTOR_STUDIO::InputShown, &setting_panel, &setting_panel::Csetting_panel::UpdateData);
+}
+
+void VANTOR_STUDIO::ShowLock(QWidget*, QMouseEvent*)
+{
+    lock_panel.base->show();
+    lock_panel.base->raise();
 }

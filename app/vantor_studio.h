@@ -10,13 +10,17 @@
 #include "app/home_panel.h"
 #include "app/link_worker.h"
 #include "device/live_input.h"
+#include "device/vantor.h"
+#include "rpm/rpm_panel.h"
 #include "screens/encoder_panel.h"
 #include "screens/keil_panel.h"
+#include "screens/lock_panel.h"
 #include "screens/palette_handlers.h"
 #include "screens/selection.h"
 #include "screens/setting_panel.h"
 
 class MyLabel;
+class QMouseEvent;
 
 class VANTOR_STUDIO : public QWidget {
     Q_OBJECT
@@ -38,13 +42,16 @@ public:
     Selection selection;
     Nkeil_panel::Ckeil_panel keil_panel{flash, selection};
     Nencoder_panel::Cencoder_panel encoder_panel{flash, selection};
+    Nrpm_panel::Crpm_panel rpm_panel{flash, vantor, selection};
     // A full read of the hub has completed and the screens have not been refreshed from
     // it yet; shared with the link worker.
     std::atomic<bool> data_ready{false};
     CLinkWorker vantor_worker;
     // Shows the firmware update dialog modally over `window` and returns once it closed;
-    // an update that completed leaves `vantor.replied` set and `vantor.updating` clear.
-    std::function<void(QWidget* window)> firmware_dialog;
+    // an update that completed leaves `vantor.replied` set and `vantor.updating` clear,
+    // and the dialog sets the hub up after it through `set_up`.
+    std::function<void(QWidget* window, CHubSetUp& set_up)> firmware_dialog;
+    Clock_panel lock_panel;
     setting_panel::Csetting_panel setting_panel;
     // The wheel and palette handlers of the side panel's colour panel.
     Cpalette_handlers palette_handlers;
@@ -53,6 +60,9 @@ public:
     // version label and the firmware gate for a new connection, and the refresh after
     // a full read.
     void LinkProgressChanged();
+
+    // Shows the power-up lock panel in front of the other panels.
+    void ShowLock(QWidget* sender, QMouseEvent* event);
 
 signals:
     // The live input taken with this progress report, for the settings panel; raised

@@ -61,6 +61,26 @@ QImage StepIcon(bool plus) {
 
 QPainterPath TrackGroove() { return RoundedRect(QRectF(0.5, 4, 276, 6), 3); }
 
+// An eight-toothed gear with its hub hole, 9.3 x scale pixels to the tips of its teeth.
+QPainterPath Gear(QPointF c, double scale) {
+  QPainterPath gear;
+  const int teeth = 8;
+  for (int i = 0; i < teeth; ++i) {
+    const double base = i * 360.0 / teeth;
+    const QPointF a = Polar(c, 6.6 * scale, base - 17);
+    if (i == 0) {
+      gear.moveTo(a);
+    } else {
+      gear.lineTo(a);
+    }
+    gear.lineTo(Polar(c, 9.3 * scale, base - 11));
+    gear.lineTo(Polar(c, 9.3 * scale, base + 11));
+    gear.lineTo(Polar(c, 6.6 * scale, base + 17));
+  }
+  gear.closeSubpath();
+  return gear.subtracted(Circle(c, 3 * scale));
+}
+
 }  // namespace
 
 QImage MinimiseButton(ButtonState state) {
@@ -295,24 +315,21 @@ QImage SettingIcon() {
   QImage image = NewPicture(20, 20);
   QPainter painter(&image);
   Prepare(painter);
-  const QPointF c(10, 10);
-  QPainterPath gear;
-  const int teeth = 8;
-  for (int i = 0; i < teeth; ++i) {
-    const double base = i * 360.0 / teeth;
-    const QPointF a = Polar(c, 6.6, base - 17);
-    if (i == 0) {
-      gear.moveTo(a);
-    } else {
-      gear.lineTo(a);
-    }
-    gear.lineTo(Polar(c, 9.3, base - 11));
-    gear.lineTo(Polar(c, 9.3, base + 11));
-    gear.lineTo(Polar(c, 6.6, base + 17));
-  }
-  gear.closeSubpath();
-  gear = gear.subtracted(Circle(c, 3));
-  painter.fillPath(gear, QColor(235, 235, 235));
+  painter.fillPath(Gear(QPointF(10, 10), 1.0), QColor(235, 235, 235));
+  return image;
+}
+
+QImage SettingsButton(bool enter) {
+  QImage image = NewPicture(24, 24);
+  QPainter painter(&image);
+  Prepare(painter);
+  const QPointF c(12, 12);
+  // A quiet round plate, as the back arrow has, that lights up under the pointer.
+  painter.setBrush(QColor(255, 255, 255, enter ? 40 : 14));
+  painter.setPen(QPen(QColor(255, 255, 255, enter ? 90 : 46), 1));
+  painter.drawEllipse(c, 11, 11);
+  painter.setPen(Qt::NoPen);
+  painter.fillPath(Gear(c, 0.82), enter ? QColor(Qt::white) : kGlyph);
   return image;
 }
 

@@ -26,5 +26,6 @@ QImage SparkleKnob(bool on);               // 20 x 20
 QImage Slot();                             // 36 x 36, a palette slot's frame
 QImage EncoderIcon();                      // 69 x 69
 QImage SettingIcon();                      // 20 x 20
+QImage SettingsButton(bool enter);         // 24 x 24, opens the steering wheel settings
 
 }  // namespace pictures

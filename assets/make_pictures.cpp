@@ -52,6 +52,8 @@ std::vector<Picture> Pictures() {
       {"slot.png", Slot},
       {"encoder_icon.png", EncoderIcon},
       {"setting_icon.png", SettingIcon},
+      {"settings_normal.png", [] { return SettingsButton(false); }},
+      {"settings_enter.png", [] { return SettingsButton(true); }},
       {"vantor-studio.png", [] { return AppIcon(256); }},
   };
   // The four extra LEDs share one lens shape; each still has its own pair of files.

@@ -18,3 +18,15 @@ std::optional<int> RpmEntry(GridCell cell)
         return std::nullopt;
     return cell.row * kRpmColumns + cell.column;
 }
+
+bool CellRange::Contains(GridCell cell) const
+{
+    return cell.column >= left && cell.column <= right && cell.row >= top && cell.row <= bottom;
+}
+
+CellRange CellsBetween(GridCell a, GridCell b)
+{
+    return {std::max(std::min(a.column, b.column), 0), std::max(std::min(a.row, b.row), 0),
+        std::min(std::max(a.column, b.column), kRpmColumns - 1),
+        std::min(std::max(a.row, b.row), kRpmRows - 1)};
+}

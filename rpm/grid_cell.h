@@ -26,3 +26,17 @@ GridCell CellAt(int x, int y, GridPress press);
 
 // The map entry of a cell: entries run row by row, 9 to a row; none outside the grid.
 std::optional<int> RpmEntry(GridCell cell);
+
+// The cells of the grid in the rectangle between two corners, inclusive, the corners in
+// either order. A corner may lie outside the grid: only the grid's cells inside the
+// rectangle count, so a rectangle wholly outside it holds none.
+struct CellRange {
+    int left;
+    int top;
+    int right;
+    int bottom;
+    bool Empty() const { return left > right || top > bottom; }
+    bool Contains(GridCell cell) const;
+    bool operator==(const CellRange&) const = default;
+};
+CellRange CellsBetween(GridCell a, GridCell b);

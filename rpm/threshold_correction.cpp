@@ -36,3 +36,14 @@ std::uint16_t CorrectedThreshold(std::span<const std::string, kThresholdBoxes> t
     // Above a box holding 65535 there is no higher value: the box keeps the highest one.
     return static_cast<std::uint16_t>(std::min<int>(own, std::numeric_limits<std::uint16_t>::max()));
 }
+
+bool StoreThresholds(SVantor_Flash& image, std::span<const std::string, kThresholdBoxes> texts)
+{
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::optional<std::uint16_t> value = ParseThreshold(texts[i]);
+        if (!value)
+            return false;
+        image.rpm_interval[i] = *value;
+    }
+    return true;
+}

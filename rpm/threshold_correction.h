@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "image/flash.h"
+
 inline constexpr int kThresholdBoxes = 10;
 // The bound above box 0, and above any box whose upper neighbour holds no number.
 inline constexpr int kThresholdCeiling = 60000;
@@ -21,3 +23,9 @@ std::optional<std::uint16_t> ParseThreshold(std::string_view text);
 // winning when the neighbours leave no room. A box holding no number counts as 0 itself
 // and as no bound for its neighbours.
 std::uint16_t CorrectedThreshold(std::span<const std::string, kThresholdBoxes> texts, int box);
+
+// Leaving the editor stores the boxes into the image's thresholds, box i into threshold
+// i, in order, each as the 16 bits it holds. A box holding no number stops the storing
+// there and the rest keep their values. Returns whether every box held a number: only
+// then are the thresholds complete enough to send.
+bool StoreThresholds(SVantor_Flash& image, std::span<const std::string, kThresholdBoxes> texts);

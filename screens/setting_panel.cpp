@@ -9,6 +9,7 @@
 #include "device/vantor.h"
 #include "image/address.h"
 #include "image/element.h"
+#include "rpm/rpm_panel.h"
 #include "screens/hub_elements.h"
 #include "screens/owner_name.h"
 #include "screens/selection.h"
@@ -26,6 +27,9 @@ constexpr int kBrightnessMax = 255;
 // What SetBrightness sends for each slider.
 constexpr int kRpmLedBrightness = 1;
 constexpr int kButtonLedBrightness = 0;
+// The gear that opens the power-up lock panel, just after the owner's name.
+constexpr QSize kOpenerSize(24, 24);
+constexpr int kOpenerGap = 6;
 
 QPixmap Picture(const QImage& image) { return QPixmap::fromImage(image); }
 
@@ -47,13 +51,6 @@ void Csetting_panel::Set()
     // Beneath the home panel's controls: the hub picture, which carries this panel's hub
     // elements, and the chrome stay in front of this panel's ground.
     l[0]->lower();
-    // The power-up lock openers, at the panel's corner under everything else until the
-    // lock panel places them.
-    for (int opener : {51, 52}) {
-        l[opener] = new MyLabel(l[0]);
-        l[opener]->lower();
-    }
-
     const FixedLabel labels[] = {
         {.entry = 1, .at = {240, 50}, .size = {30, 30}, .picture = "light_day.png"},
         {.entry = 2, .at = {240, 565}, .size = {30, 30}, .picture = "light_day.png"},
@@ -117,6 +114,11 @@ void Csetting_panel::Set()
     const FixedLabel owner[] = {{.entry = 48, .at = {30, 560}, .points = 9}};
     BuildLabels(l, l[0], owner);
     l[48]->raise();
+    BuildLockOpeners();
+
+    haltech_panel.parent = l[0];
+    haltech_panel.location = QPoint(801, 140);
+    haltech_panel.Set();
 
     Update();
 }
@@ -171,6 +173,31 @@ void Csetting_panel::BuildSliders()
     connect(button_brightness.back_slider, &MyLabel::MouseMove, this, &Csetting_panel::OnButtonBrightnessMove);
     connect(button_brightness.add, &MyLabel::MouseUp, this, &Csetting_panel::OnButtonBrightnessAdd);
     connect(button_brightness.minus, &MyLabel::MouseUp, this, &Csetting_panel::OnButtonBrightnessMinus);
+}
+
+void Csetting_panel::BuildLockOpeners()
+{
+    // A gear in the studio's look says there is more to set; the owner's name, the hub's
+    // own title, opens the same panel.
+    l[51] = MakeLabel(l[0], {});
+    l[51]->resize(kOpenerSize);
+    l[51]->SetImage(QStringLiteral("settings_normal.png"));
+    connect(l[51], &MyLabel::MouseEnter, this, [this] { l[51]->SetImage(QStringLiteral("settings_enter.png")); });
+    connect(l[51], &MyLabel::MouseLeave, this, [this] { l[51]->SetImage(QStringLiteral("settings_normal.png")); });
+    l[52] = MakeLabel(l[0], {});
+    for (int opener : {51, 52}) {
+        l[opener]->setToolTip(QStringLiteral("Steering wheel settings"));
+        l[opener]->setCursor(Qt::PointingHandCursor);
+        l[opener]->raise();
+    }
+    PlaceLockOpeners();
+}
+
+void Csetting_panel::PlaceLockOpeners()
+{
+    const QRect owner = l[48]->geometry();
+    l[52]->setGeometry(owner);
+    l[51]->move(owner.x() + owner.width() + kOpenerGap, owner.center().y() - kOpenerSize.height() / 2);
 }
 
 // --- looks of the hub elements -------------------------------------------------------
@@ -252,6 +279,8 @@ void Csetting_panel::ShowRPMPanel(QWidget* sender, QMouseEvent*)
 {
     DrawUnselected();
     OnBack2Setting(sender, nullptr);
+    if (rpm_panel)
+        rpm_panel->Show();
     selection_.index = SenderNumber(sender);
 }
 
@@ -270,12 +299,16 @@ void Csetting_panel::UpdateSettings()
     button_brightness.value = image_.button_brightness;
     button_brightness.Update();
 
+    if (rpm_panel)
+        rpm_panel->UpdateSettings();
+
     if (image_.haltech.hmode > 1)
         image_.haltech.hmode = 1;
     combobox1.item1.SetText(combobox1.item[image_.haltech.hmode]->text);
 
     const QString owner = OwnerName(image_.factory.user_name, sizeof image_.factory.user_name);
     SetTexts(l[48], owner + QStringLiteral("的VANTOR"), owner + QStringLiteral("'s VANTOR"));
+    PlaceLockOpeners();
 }
 
 void Csetting_panel::UpdateData(const LiveInput& data)
@@ -283,7 +316,7 @@ void Csetting_panel::UpdateData(const LiveInput& data)
     const LiveView view = DecodeLiveInput(data);
     if (view.keypad != keypad) {
         keypad = view.keypad;
-        emit KeypadChanged(keypad);
+        haltech_panel.Update(keypad.key_data, keypad.led_data);
     }
     l[12]->setText(QString::number(view.engine_speed));
     AlignRight(l[12], kSpeedMargin);

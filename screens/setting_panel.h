@@ -9,6 +9,7 @@
 #include "device/live_input.h"
 #include "device/live_view.h"
 #include "screens/combobox.h"
+#include "screens/haltech_panel.h"
 #include "screens/trackbar.h"
 
 class CVantor;
@@ -18,6 +19,9 @@ class Cencoder_panel;
 }
 namespace Nkeil_panel {
 class Ckeil_panel;
+}
+namespace Nrpm_panel {
+class Crpm_panel;
 }
 class MyLabel;
 class QMouseEvent;
@@ -38,12 +42,14 @@ public:
     // l[0] the panel's base; l[1], l[2] brightness icons; l[10], l[11] their captions;
     // l[12] engine speed; l[13]..l[24] hub elements; l[25], l[26] rotary rings;
     // l[27]..l[30] extra LED indicators, l[31]..l[34] their hot areas; l[35]..l[37]
-    // captions; l[46] RPM strip; l[48] owner line; l[51], l[52] power-up lock openers.
-    // Entries not listed stay empty.
+    // captions; l[46] RPM strip; l[48] owner line; l[51], l[52] power-up lock openers:
+    // a gear button beside the owner line and a hot area over the owner line, bound by
+    // the main window. Entries not listed stay empty.
     MyLabel* l[55] = {};
     Ccombobox combobox1;
     Ctrackbar led_brightness;
     Ctrackbar button_brightness;
+    CHaltech_Panel haltech_panel;
     // The keypad states last shown.
     KeypadState keypad{};
 
@@ -69,6 +75,8 @@ public:
     // Without them the panel stands alone and selects without opening anything.
     Nkeil_panel::Ckeil_panel* keil_panel = nullptr;
     Nencoder_panel::Cencoder_panel* encoder_panel = nullptr;
+    // The RPM light map editor the RPM strip opens, also set by the main window.
+    Nrpm_panel::Crpm_panel* rpm_panel = nullptr;
     // Binds SetKey to every key of every key selector.
     void Update();
     void OnBack2Setting(QWidget* sender, QMouseEvent* event);
@@ -79,13 +87,12 @@ public:
     // The selected element in the working colour; the palette handlers redraw it too.
     void DrawSelected();
 
-signals:
-    // A key or lamp of the Haltech keypad changed; not raised for the engine speed.
-    void KeypadChanged(const KeypadState& keypad);
-
 private:
     void BuildHubElements();
     void BuildSliders();
+    void BuildLockOpeners();
+    // The openers follow the owner line, whose width follows the owner's name.
+    void PlaceLockOpeners();
     // The looks of the element `index` names.
     void DrawUnselected();
     void DrawButton(int number, bool selected);

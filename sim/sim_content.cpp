@@ -44,13 +44,15 @@ SVantor_Flash SimDefaultImage()
         std::snprintf(image.names[k], sizeof image.names[k], "Channel %d", k + 1);
     image.device_id = 0x2A01;
 
+    constexpr int kRows = 10;
     constexpr int kColumns = 9;
-    for (int row = 0; row < 10; ++row) {
+    for (int row = 0; row < kRows; ++row) {
         image.rpm_interval[row] = static_cast<std::uint16_t>(8000 - 400 * row);
-        // The top row lights the whole strip; each lower row one LED fewer.
-        const int lit = std::max(1, kColumns - row);
+        // Each step up lights one LED more, sweeping from green through yellow to red;
+        // at the top step, the shift point, the whole bar turns red.
+        const int lit = std::min(kColumns, kRows - row);
         for (int column = 0; column < kColumns; ++column) {
-            const std::uint16_t hue = column < 3 ? 120 : column < 6 ? 60 : 0;
+            const std::uint16_t hue = row == 0 ? 0 : static_cast<std::uint16_t>(120 - 15 * column);
             image.rpm_map[row * kColumns + column] = {hue, 100, static_cast<std::uint8_t>(column < lit ? 100 : 0)};
         }
     }
@@ -84,19 +86,71 @@ HidData_t SimLiveReport()
     return report;
 }
 
+SVantor_Flash SimDemoImage()
+{
+    SVantor_Flash image = SimDefaultImage();
+    auto& haltech = image.haltech;
+    // Twelve lights, twelve hues around the wheel, so every element stands apart on the
+    // hub picture: round buttons 0..5 (left top, middle, bottom, then right bottom,
+    // middle, top), small buttons 6 and 7, extra LEDs 0..3.
+    const SLedData lights[8] = {{205, 85, 100}, {145, 80, 100}, {40, 90, 100}, {355, 85, 100},
+                                {270, 65, 100}, {175, 90, 95},  {315, 70, 100}, {90, 75, 100}};
+    for (int k = 0; k < 8; ++k) {
+        auto& button = haltech.button[k];
+        button.led[0] = lights[k];
+        // The coloured modes lean towards the light's own hue so each button keeps its
+        // character in every mode.
+        button.led[1] = {static_cast<std::uint16_t>(100 + k * 6), 100, 100};
+        button.led[2] = {static_cast<std::uint16_t>(22 + k * 2), 100, 100};
+        button.led[3] = {static_cast<std::uint16_t>(k % 2 ? 350 : 5), 100, 100};
+    }
+    const SLedData extra[4] = {{235, 75, 100}, {60, 85, 100}, {20, 90, 100}, {330, 60, 100}};
+    std::copy(std::begin(extra), std::end(extra), haltech.extra_led);
+    // Every button, side key and rotary position sends a key of its own where it can.
+    for (int k = 0; k < 10; ++k)
+        haltech.button[k].key = static_cast<std::uint8_t>(k);
+    for (int j = 0; j < 16; ++j)
+        haltech.key_extra[j] = static_cast<std::uint8_t>((10 + j) % 15);
+    std::snprintf(image.factory.user_name, sizeof image.factory.user_name, "%s", "Vantor Racing");
+    return image;
+}
+
 HidData_t SimDemoLiveReport(std::uint64_t frame)
 {
-    constexpr std::uint64_t kFramesPerKey = 25;
-    constexpr int kKeys = 15;
     HidData_t report = EmptyLiveReport();
-    const int key = static_cast<int>(frame / kFramesPerKey % kKeys);
-    PressKey(report, key);
-    // Lamps of the keys already passed stay lit, cycling green, orange, red.
-    for (int k = 0; k <= key; ++k)
-        report.payload[3 * k + k % 3] = 1;
-    constexpr int kSweepFrames = 200;
-    const int phase = static_cast<int>(frame % (2 * kSweepFrames));
-    const int up = phase < kSweepFrames ? phase : 2 * kSweepFrames - phase;
-    SetRpm(report, 1000 + up * 7000 / kSweepFrames);
+    // A driver's thumbs: a key pressed every 0.4 s (at 100 reports/s) and held for half
+    // of it, in an order that visits every key, each press stepping that key's lamp
+    // through off, green, orange and red, as a latching function would show it.
+    constexpr std::uint64_t kPressFrames = 40;
+    constexpr std::uint64_t kHoldFrames = 20;
+    constexpr std::uint64_t kKeys = 15;
+    constexpr std::uint64_t kStride = 7;         // 7 and 15 share no factor
+    constexpr std::uint64_t kStrideInverse = 13;  // 7 x 13 = 1 mod 15
+    const std::uint64_t press = frame / kPressFrames;
+    if (frame % kPressFrames < kHoldFrames)
+        PressKey(report, static_cast<int>(press * kStride % kKeys));
+    for (std::uint64_t key = 0; key < kKeys; ++key) {
+        const std::uint64_t first = key * kStrideInverse % kKeys;
+        const std::uint64_t presses = press >= first ? (press - first) / kKeys + 1 : 0;
+        // Keys start in different states, so the lamps are lively from the first frame.
+        const std::uint64_t lamp = (key + presses) % 4;
+        if (lamp != 0)
+            report.payload[3 * key + lamp - 1] = 1;
+    }
+    // The engine pulls through four gears to the shift light and coasts back to idle.
+    constexpr int kGearFrames = 150;
+    constexpr int kCoastFrames = 200;
+    constexpr int kIdle = 1500;
+    constexpr int kShift = 7600;
+    constexpr int kAfterShift = 4200;
+    const int phase = static_cast<int>(frame % (4 * kGearFrames + kCoastFrames));
+    int rpm;
+    if (phase < 4 * kGearFrames) {
+        const int from = phase < kGearFrames ? kIdle : kAfterShift;
+        rpm = from + (kShift - from) * (phase % kGearFrames) / kGearFrames;
+    } else {
+        rpm = kShift - (kShift - kIdle) * (phase - 4 * kGearFrames) / kCoastFrames;
+    }
+    SetRpm(report, rpm);
     return report;
 }

@@ -14,6 +14,10 @@ SVantor_Flash SimDefaultImage();
 // A live input report of 50 values: key 0 pressed with its green lamp lit, 3500 rpm.
 HidData_t SimLiveReport();
 
-// The demo's animation, one frame per live report: each key pressed in turn with its
-// lamps lit, and the engine speed sweeping up and down.
+// The demo hub: the normal hub with a distinct colour for every light and a key for
+// every button, side key and rotary position.
+SVantor_Flash SimDemoImage();
+
+// The demo's animation, one frame per live report: keys pressed in turn, each press
+// stepping its key's lamp through its colours, and the engine pulling through the gears.
 HidData_t SimDemoLiveReport(std::uint64_t frame);

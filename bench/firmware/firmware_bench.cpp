@@ -76,7 +76,9 @@ Run UpdateOnce(const std::filesystem::path& folder)
     CFirmwareUpdate update(vantor, folder);
     update.Prepare();
     const auto start = std::chrono::steady_clock::now();
-    const bool completed = update.FirmwareUpdate();
+    // As the dialog runs it: the attempt loop, which a working hub leaves after one.
+    update.RunUntilDone();
+    const bool completed = update.phase == FirmwarePhase::completed;
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     const Run run{completed, took.count(), hub.Received().size() + hub.Sent(), clock.skipped_ms};
 

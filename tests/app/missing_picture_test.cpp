@@ -62,7 +62,8 @@ TEST(MissingPicture, TheStudioNamesTheFileAndExitsWithAnError)
          {"VANTOR.ico", "home.png", "min_normal.png", "close_normal.png", "vantor.png", "warnning_icon.png",
           "disconnected.png", "light_day.png", "minus_icon.png", "add_icon.png", "trackbar_base_1.png",
           "trackbar_base_2.png", "unfold.png", "unselected_1.png", "unselected_2.png", "unselected_3.png",
-          "unselected_4.png", "back_2.png", "switch_on.png", "palette.png", "slot.png", "encoder_icon.png"},
+          "unselected_4.png", "setting_icon.png", "back_2.png", "settings_normal.png", "switch_on.png",
+          "palette.png", "slot.png", "encoder_icon.png", "sparkle_base.png", "sparkle_on.png"},
          {"late", "min_enter.png"},
          "min_enter.png"},
     };

@@ -1,7 +1,7 @@
 // What X really shows of the main window, read back from the root window of a bare X
 // server (no window manager, no compositor) in front of a backdrop of known colour.
 #include "app/studio_start.h"
-#include "app/transparent.h"
+#include "window/transparent.h"
 #include "app/vantor_studio.h"
 #include "controls/fonts.h"
 #include "controls/my_label.h"
@@ -54,8 +54,9 @@ protected:
         for (const char* file : {"min_normal.png", "close_normal.png", "vantor.png", "warnning_icon.png",
                                  "disconnected.png", "light_day.png", "minus_icon.png", "add_icon.png",
                                  "trackbar_base_1.png", "trackbar_base_2.png", "unfold.png", "unselected_1.png",
-                                 "unselected_2.png", "unselected_3.png", "unselected_4.png", "back_2.png",
-                                 "switch_on.png", "palette.png", "slot.png", "encoder_icon.png"})
+                                 "unselected_2.png", "unselected_3.png", "unselected_4.png", "setting_icon.png",
+                                 "back_2.png", "settings_normal.png", "switch_on.png", "palette.png", "slot.png",
+                                 "encoder_icon.png", "sparkle_base.png", "sparkle_on.png"})
             ASSERT_TRUE(clear.save(folder->filePath(QString::fromLatin1(file))));
         QImage icon(32, 32, QImage::Format_ARGB32);
         icon.fill(Qt::red);

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/transparent.h"
+#include "window/transparent.h"
 
 namespace {
 
@@ -41,6 +41,7 @@ const std::vector<PictureCase> kPictures{
     {"sparkle_on.png", 20, 20},     {"sparkle_off.png", 20, 20},
     {"slot.png", 36, 36},           {"encoder_icon.png", 69, 69},
     {"setting_icon.png", 20, 20},   {"vantor-studio.png", 256, 256},
+    {"settings_normal.png", 24, 24}, {"settings_enter.png", 24, 24},
     {"selected_1.png", 100, 23},    {"selected_2.png", 100, 23},
     {"selected_3.png", 100, 23},    {"selected_4.png", 100, 23},
     {"unselected_1.png", 100, 23},  {"unselected_2.png", 100, 23},

@@ -60,12 +60,45 @@ TEST(GridCell, EntriesAndTheirImageFields)
         SCOPED_TRACE(std::to_string(c.cell.column) + "," + std::to_string(c.cell.row));
         EXPECT_EQ(RpmEntry(c.cell), c.want_entry);
         const SLedData* field = RpmCell(image, c.cell.row, c.cell.column);
-        const std::ptrdiff_t offset = field ? reinterpret_cast<const std::uint8_t*>(field) - ImageBytes(image) : -1;
+        const std::ptrdiff_t offset
+            = field ? reinterpret_cast<const std::uint8_t*>(field) - ImageBytes(image) : -1;
         EXPECT_EQ(offset, c.want_offset);
         if (c.want_entry) {
             EXPECT_EQ(field, &image.rpm_map[*c.want_entry]);
         }
     }
+}
+
+TEST(GridCell, CellsBetweenTwoCorners)
+{
+    struct Case {
+        std::string name;
+        GridCell a;
+        GridCell b;
+        CellRange want;
+    };
+    const Case cases[] = {
+        {"in order", {0, 0}, {3, 2}, {0, 0, 3, 2}},
+        {"reversed", {3, 2}, {0, 0}, {0, 0, 3, 2}},
+        {"crossed", {5, 1}, {2, 7}, {2, 1, 5, 7}},
+        {"one cell", {4, 4}, {4, 4}, {4, 4, 4, 4}},
+        {"the whole grid, reversed", {8, 9}, {0, 0}, {0, 0, 8, 9}},
+        {"corners outside keep the grid's cells", {-2, 3}, {12, 40}, {0, 3, 8, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CellRange range = CellsBetween(c.a, c.b);
+        EXPECT_EQ(range, c.want);
+        EXPECT_FALSE(range.Empty());
+        EXPECT_TRUE(range.Contains(c.a) || c.a.column < 0 || c.a.column > 8);
+        EXPECT_FALSE(range.Contains({range.right + 1, range.top}));
+        EXPECT_FALSE(range.Contains({range.left, range.bottom + 1}));
+    }
+
+    // Wholly outside the grid: no cell, as the editor's "no highlight" corners need.
+    EXPECT_TRUE(CellsBetween({10, 10}, {10, 10}).Empty());
+    for (int n = 0; n < kRpmRows * kRpmColumns; ++n)
+        EXPECT_FALSE(CellsBetween({10, 10}, {10, 10}).Contains({n % kRpmColumns, n / kRpmColumns}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "rpm/threshold_correction.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -62,6 +63,45 @@ TEST(ThresholdCorrection, ALeftBoxLiesBetweenItsNeighbours)
         if (c.box < kThresholdBoxes - 1)
             texts[static_cast<std::size_t>(c.box + 1)] = c.below;
         EXPECT_EQ(CorrectedThreshold(texts, c.box), c.want);
+    }
+}
+
+TEST(ThresholdCorrection, StoresBoxesUntilOneHoldsNoNumber)
+{
+    struct Case {
+        std::string name;
+        std::array<std::string, kThresholdBoxes> texts;
+        bool want_complete;
+        std::array<std::uint16_t, kThresholdBoxes> want;
+    };
+    // What the image held before: every box that is not stored keeps it.
+    constexpr std::array<std::uint16_t, kThresholdBoxes> kBefore = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+    const Case cases[] = {
+        {"every box, hub values above 32767 included",
+         {"65535", "40000", "32768", "9000", "8000", "7000", "6000", "5000", "4000", "1"},
+         true,
+         {65535, 40000, 32768, 9000, 8000, 7000, 6000, 5000, 4000, 1}},
+        {"an empty box stops the storing there",
+         {"9000", "8000", "7000", "", "6000", "5000", "4000", "3000", "2000", "1000"},
+         false,
+         {9000, 8000, 7000, 6, 5, 4, 3, 2, 1, 0}},
+        {"the first box holding no number stores nothing",
+         {"x", "8000", "7000", "6000", "5000", "4000", "3000", "2000", "1000", "500"},
+         false,
+         kBefore},
+        {"the last box holding no number",
+         {"9000", "8000", "7000", "6000", "5000", "4000", "3000", "2000", "1000", "65536"},
+         false,
+         {9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000, 1000, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SVantor_Flash image{};
+        std::copy(kBefore.begin(), kBefore.end(), image.rpm_interval);
+        image.rpm_interval_extra = 0x5A;
+        EXPECT_EQ(StoreThresholds(image, c.texts), c.want_complete);
+        EXPECT_TRUE(std::equal(c.want.begin(), c.want.end(), image.rpm_interval));
+        EXPECT_EQ(image.rpm_interval_extra, 0x5A);
     }
 }
 

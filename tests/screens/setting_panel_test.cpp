@@ -345,10 +345,8 @@ TEST_F(SettingPanelTest, ChoosingBSendsTheModeAndTheImageFollows)
     EXPECT_FALSE(list.base->isVisible());
 }
 
-TEST_F(SettingPanelTest, LiveInputShowsTheEngineSpeedAndRaisesOnlyKeypadChanges)
+TEST_F(SettingPanelTest, LiveInputShowsTheEngineSpeedRightAligned)
 {
-    int changes = 0;
-    QObject::connect(panel.get(), &Csetting_panel::KeypadChanged, [&] { ++changes; });
     LiveInput input{};
     input[48] = 0x10;
     input[49] = 0x02;
@@ -356,18 +354,15 @@ TEST_F(SettingPanelTest, LiveInputShowsTheEngineSpeedAndRaisesOnlyKeypadChanges)
     EXPECT_EQ(panel->l[12]->text(), "528");
     EXPECT_EQ(panel->l[12]->geometry().right() + 1, 1200 - 20);
     EXPECT_EQ(panel->l[12]->y(), 481);
-    EXPECT_EQ(changes, 0);
 
     input[47] = 0xFF;
     input[49] = 0x30;
     panel->UpdateData(input);
-    EXPECT_EQ(changes, 0);
     EXPECT_EQ(panel->l[12]->text(), "12304");
     EXPECT_EQ(panel->l[12]->geometry().right() + 1, 1200 - 20);
 
     input[46] = 1 << 3;
     panel->UpdateData(input);
-    EXPECT_EQ(changes, 1);
     EXPECT_EQ(panel->keypad.key_data[11], 1);
     EXPECT_TRUE(Writes().empty());
 }

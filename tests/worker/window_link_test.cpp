@@ -9,6 +9,7 @@
 #include "tests/worker/worker_fixture.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <thread>
 
 namespace {
@@ -38,7 +39,7 @@ protected:
     }
 
     // Builds the window; `dialog` replaces the firmware dialog before any report runs.
-    void Open(std::function<void(QWidget*)> dialog = {})
+    void Open(std::function<void(QWidget*, CHubSetUp&)> dialog = {})
     {
         window = std::make_unique<VANTOR_STUDIO>();
         if (dialog)
@@ -80,7 +81,13 @@ protected:
 TEST_F(WindowLinkTest, HubAttachedAtStartIsReadOnceAndShown)
 {
     Open();
+    // The lock panel starts with "重置" marked whatever the image holds...
+    ASSERT_EQ(flash.keil_reset, 0);
+    EXPECT_EQ(window->lock_panel.limage[2]->size(), QSize(16, 16));
     ASSERT_TRUE(Until([&] { return refreshes == 1; }));
+    // ...and shows the image's "保持" once the hub has been read.
+    EXPECT_EQ(window->lock_panel.limage[3]->size(), QSize(16, 16));
+    EXPECT_EQ(window->lock_panel.limage[2]->size(), QSize(12, 12));
     EXPECT_EQ(Version(), "V4");
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(overlay_shows.shows, 0);
@@ -109,7 +116,7 @@ TEST_F(WindowLinkTest, OtherReleaseOpensTheGateAndEndsWithoutAnUpdate)
         hub.Change([&](SimConfig& config) { config.release = c.release; });
         int dialogs = 0;
         QString label_at_dialog;
-        Open([&](QWidget*) {
+        Open([&](QWidget*, CHubSetUp&) {
             ++dialogs;
             label_at_dialog = Version();
             EXPECT_TRUE(vantor.updating);
@@ -132,7 +139,7 @@ TEST_F(WindowLinkTest, CompletedUpdateReadsTheHubAndRefreshes)
         config.release = 0x0300;
         config.image.rpm_interval[0] = 6543;
     });
-    Open([&](QWidget*) {
+    Open([&](QWidget*, CHubSetUp&) {
         hub.Change([](SimConfig& config) { config.release = kVantorRelease; });
         vantor.replied = true;
         vantor.updating = false;
@@ -159,6 +166,40 @@ TEST_F(WindowLinkTest, UnplugShowsTheOverlayAndReplugReadsAgain)
         EXPECT_FALSE(OverlayShown());
         EXPECT_EQ(Count(kRead, item::kKey), cycle);
     }
+}
+
+TEST_F(WindowLinkTest, GearAndOwnerLineOpenTheLockPanelInFront)
+{
+    Open();
+    ASSERT_TRUE(Until([&] { return refreshes == 1; }));
+    MyLabel* panel = window->lock_panel.base;
+    MyLabel* owner = window->setting_panel.l[48];
+    struct Case {
+        const char* name;
+        MyLabel* opener;
+    };
+    const Case cases[] = {{"gear", window->setting_panel.l[51]}, {"owner line", window->setting_panel.l[52]}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(panel->isHidden());
+        // Where the user sees it, nothing lies in front of it.
+        const QPoint centre = c.opener->mapTo(window.get(), c.opener->rect().center());
+        ASSERT_EQ(window->childAt(centre), c.opener);
+        EXPECT_EQ(c.opener->toolTip(), "Steering wheel settings");
+        const QPoint at = c.opener->rect().center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, c.opener->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(c.opener, &press);
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_EQ(window->childAt(panel->mapTo(window.get(), QPoint(600, 300))), panel);
+        panel->hide();
+    }
+    // The gear sits just after the owner's name, on its line.
+    const QRect gear = window->setting_panel.l[51]->geometry();
+    EXPECT_GT(gear.left(), owner->geometry().right());
+    EXPECT_LT(gear.left(), owner->geometry().right() + 12);
+    EXPECT_NEAR(gear.center().y(), owner->geometry().center().y(), 1);
+    EXPECT_EQ(window->setting_panel.l[52]->geometry(), owner->geometry());
 }
 
 TEST_F(WindowLinkTest, HubWithoutAccessRightsIsNamedOnTheOverlay)

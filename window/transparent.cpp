@@ -1,4 +1,4 @@
-#include "app/transparent.h"
+#include "window/transparent.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -34,34 +34,35 @@ public:
     {
         if (!window_)
             return;
-        // Areas far apart (a swatch on the hub picture and the wheel's cursor) are
-        // rendered apart; many small ones at once are cheaper as one.
-        constexpr int kSeparateAreas = 4;
-        const QRegion dirty = dirty_ & window_->rect();
+        const QRegion area = dirty_ & window_->rect();
         dirty_ = QRegion();
-        QRegion shape = window_->mask().isEmpty() ? QRegion(window_->rect()) : window_->mask();
-        if (dirty.rectCount() <= kSeparateAreas) {
-            for (const QRect& area : dirty)
-                Reshape(shape, area);
-        } else {
-            Reshape(shape, dirty.boundingRect());
+        if (area.isEmpty())
+            return;
+        // The painted areas themselves are rendered and scanned, in one pass, not the box
+        // around them: a colour drag repaints small areas far apart (the wheel's cursor and
+        // a swatch, or a whole grid of them), whose box would take in much of the window.
+        // The picture keeps the window's size and is drawn only there, so a drag
+        // allocates nothing.
+        if (picture_.size() != window_->size())
+            picture_ = QImage(window_->size(), QImage::Format_RGB32);
+        rendering_ = true;
+        window_->render(&picture_, area.boundingRect().topLeft(), area,
+                        QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+        rendering_ = false;
+        QRegion opaque;
+        for (const QRect& painted : area) {
+            const QImage part(picture_.constScanLine(painted.y()) + painted.x() * 4, painted.width(),
+                painted.height(), picture_.bytesPerLine(), QImage::Format_RGB32);
+            opaque += OpaqueRegion(part).translated(painted.topLeft());
         }
+        QRegion shape = window_->mask().isEmpty() ? QRegion(window_->rect()) : window_->mask();
+        shape -= area;
+        shape += opaque;
         if (shape != window_->mask())
             window_->setMask(shape);
     }
 
 private:
-    void Reshape(QRegion& shape, const QRect& area)
-    {
-        rendering_ = true;
-        QImage image(area.size(), QImage::Format_RGB32);
-        window_->render(&image, {}, QRegion(area),
-                        QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
-        rendering_ = false;
-        shape -= area;
-        shape += OpaqueRegion(image).translated(area.topLeft());
-    }
-
     // Where a control's pixels may change when it is shown, hidden, moved or resized:
     // its place before and after, in the window's coordinates.
     QRect ChangedArea(const QWidget* widget, const QEvent* event) const
@@ -108,6 +109,7 @@ private:
     QPointer<QWidget> window_;
     QTimer refresh_;
     QRegion dirty_;
+    QImage picture_;
     bool rendering_ = false;
 };
 }  // namespace
