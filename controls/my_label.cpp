@@ -56,6 +56,9 @@ void MyLabel::SetAutoSize(bool on)
 
 void MyLabel::setText(const QString& text)
 {
+    // A live view sets its texts on every report, mostly to what they already show.
+    if (text == this->text())
+        return;
     QLabel::setText(text);
     FitText();
 }

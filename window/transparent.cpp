@@ -1,6 +1,7 @@
 #include "window/transparent.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
@@ -9,12 +10,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 namespace {
-// Watches every paint inside one window and, once the event loop is idle again, renders
+// Watches every paint inside one window and, once the event loop is idle again, looks at
 // what was painted and reshapes the mask there. Live views repaint small areas many times
 // a second and a dragged colour wheel cursor moves on every pointer move, so only the
 // painted area and the old and new places of a control shown, hidden, moved or resized
-// are rendered and scanned; the window itself shown or resized renders the whole window.
+// are looked at; the window itself shown or resized renders the whole window.
 // Qt paints nothing in a part of the window that the mask cuts away, so a picture that
 // turns from the key colour to solid in place shows once its control is shown again.
 // The mask is set only when it changed, so repaints caused by the mask itself settle.
@@ -36,26 +39,17 @@ public:
             return;
         const QRegion area = dirty_ & window_->rect();
         dirty_ = QRegion();
+        const bool only_painted = std::exchange(only_painted_, true);
         if (area.isEmpty())
             return;
-        // The painted areas themselves are rendered and scanned, in one pass, not the box
-        // around them: a colour drag repaints small areas far apart (the wheel's cursor and
-        // a swatch, or a whole grid of them), whose box would take in much of the window.
-        // The picture keeps the window's size and is drawn only there, so a drag
-        // allocates nothing.
-        if (picture_.size() != window_->size())
-            picture_ = QImage(window_->size(), QImage::Format_RGB32);
-        rendering_ = true;
-        window_->render(&picture_, area.boundingRect().topLeft(), area,
-                        QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
-        rendering_ = false;
+        QRegion shape = window_->mask().isEmpty() ? QRegion(window_->rect()) : window_->mask();
+        const QImage& picture = Painted(area, shape, only_painted);
         QRegion opaque;
         for (const QRect& painted : area) {
-            const QImage part(picture_.constScanLine(painted.y()) + painted.x() * 4, painted.width(),
-                painted.height(), picture_.bytesPerLine(), QImage::Format_RGB32);
+            const QImage part(picture.constScanLine(painted.y()) + painted.x() * 4, painted.width(),
+                painted.height(), picture.bytesPerLine(), picture.format());
             opaque += OpaqueRegion(part).translated(painted.topLeft());
         }
-        QRegion shape = window_->mask().isEmpty() ? QRegion(window_->rect()) : window_->mask();
         shape -= area;
         shape += opaque;
         if (shape != window_->mask())
@@ -63,6 +57,35 @@ public:
     }
 
 private:
+    // What the window now shows in `area`. Where the window is opaque Qt has just painted
+    // it into the window's backing store, which a live view's repaint (a number inside an
+    // opaque panel, many times a second) then only needs scanning; anything else is
+    // rendered afresh, since Qt paints nothing where the mask cuts the window away and a
+    // control shown, hidden, moved or resized may not have been painted yet.
+    const QImage& Painted(const QRegion& area, const QRegion& shape, bool only_painted)
+    {
+        if (only_painted && (area - shape).isEmpty() && window_->backingStore()) {
+            QPaintDevice* device = window_->backingStore()->paintDevice();
+            if (device && device->devType() == QInternal::Image) {
+                const auto* shown = static_cast<const QImage*>(device);
+                if (shown->depth() == 32 && shown->devicePixelRatio() == 1 &&
+                    QRect(QPoint(), shown->size()).contains(area.boundingRect()))
+                    return *shown;
+            }
+        }
+        // The painted areas themselves are rendered, in one pass, not the box around them:
+        // a colour drag repaints small areas far apart (the wheel's cursor and a swatch, or
+        // a whole grid of them), whose box would take in much of the window. The picture
+        // keeps the window's size and is drawn only there, so a drag allocates nothing.
+        if (picture_.size() != window_->size())
+            picture_ = QImage(window_->size(), QImage::Format_RGB32);
+        rendering_ = true;
+        window_->render(&picture_, area.boundingRect().topLeft(), area,
+                        QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+        rendering_ = false;
+        return picture_;
+    }
+
     // Where a control's pixels may change when it is shown, hidden, moved or resized:
     // its place before and after, in the window's coordinates.
     QRect ChangedArea(const QWidget* widget, const QEvent* event) const
@@ -94,8 +117,10 @@ protected:
             dirty_ += static_cast<QPaintEvent*>(event)->region().translated(offset);
         } else if (widget == window_) {
             dirty_ = window_->rect();
+            only_painted_ = false;
         } else {
             dirty_ += ChangedArea(widget, event);
+            only_painted_ = false;
         }
         // A window is shaped before it first appears, so it never flashes the key colour.
         if (widget == window_ && type == QEvent::Show)
@@ -111,6 +136,9 @@ private:
     QRegion dirty_;
     QImage picture_;
     bool rendering_ = false;
+    // Whether everything in `dirty_` came from paints, which have been done by the time
+    // the mask is reshaped.
+    bool only_painted_ = true;
 };
 }  // namespace
 

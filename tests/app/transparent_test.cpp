@@ -87,3 +87,43 @@ TEST(Transparent, TheMaskFollowsWhatTheWindowShows)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !window.mask().contains(QPoint(65, 85)); }));
     EXPECT_EQ(window.mask(), QRegion(0, 0, 100, 70) - QRegion(10, 10, 20, 20));
 }
+
+TEST(Transparent, ARepaintInsideTheOpaquePartReshapesTheMask)
+{
+    int argc = 1;
+    char arg0[] = "test";
+    char* argv[] = {arg0, nullptr};
+    QApplication app(argc, argv);
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.resize(100, 100);
+    Transparent(&window);
+    auto* panel = new MyLabel(&window);
+    panel->setGeometry(0, 0, 100, 60);
+    panel->SetBackColor(Qt::darkGray);
+    auto* lamp = new MyLabel(panel);
+    lamp->setGeometry(10, 10, 20, 20);
+    lamp->SetBackColor(Qt::white);
+    auto* other = new MyLabel(panel);
+    other->setGeometry(40, 40, 10, 10);
+    other->SetBackColor(Qt::white);
+    auto* number = new MyLabel(panel);
+    number->setGeometry(50, 10, 40, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.mask(), QRegion(0, 0, 100, 60));
+
+    // A text changing inside the panel keeps it whole.
+    for (int speed = 1000; speed < 1010; ++speed) {
+        number->setText(QString::number(speed));
+        QTest::qWait(5);
+    }
+    EXPECT_EQ(window.mask(), QRegion(0, 0, 100, 60));
+
+    // A label inside the panel turning to the key colour opens a hole there, and a
+    // second one opens another while the first stays.
+    lamp->SetBackColor(QColor(97, 89, 96));
+    const QRegion holed = QRegion(0, 0, 100, 60) - QRegion(10, 10, 20, 20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.mask() == holed; }));
+    other->SetBackColor(QColor(97, 89, 96));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.mask() == holed - QRegion(40, 40, 10, 10); }));
+}
