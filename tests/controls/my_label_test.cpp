@@ -262,6 +262,35 @@ TEST_F(MyLabelTest, AutoSizeFitsTheLabelToItsText)
     EXPECT_GT(label.height(), short_size.height());
 }
 
+TEST_F(MyLabelTest, ALabelSetToTheTextItShowsIsNotRepainted)
+{
+    // Counts the label's paints.
+    class PaintCount : public QObject {
+    public:
+        int paints = 0;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } count;
+    MyLabel* speed = Label(QString(), {10, 10});
+    speed->SetAutoSize(true);
+    speed->setText("4500");
+    speed->installEventFilter(&count);
+    QTest::qWait(20);
+    count.paints = 0;
+
+    speed->setText("4500");
+    QTest::qWait(20);
+    EXPECT_EQ(count.paints, 0);
+
+    speed->setText("4510");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return count.paints > 0; }));
+}
+
 TEST_F(MyLabelTest, OnlyALabelThatListensForTheWheelKeepsTheTurn)
 {
     // A turn a label does not keep goes on to its parent (the toolkit passes ignored wheel
