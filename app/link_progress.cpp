@@ -24,6 +24,7 @@ void VANTOR_STUDIO::LinkProgressChanged()
                 close();
                 return;
             }
+            OfferRestore();
         }
     }
 
