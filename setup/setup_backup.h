@@ -40,6 +40,8 @@ public:
     QString FileFor(std::optional<std::uint16_t> identity) const;
     // The file written last, or empty.
     QString LastFile() const { return last_path_; }
+    // The hub is being asked who it is.
+    bool Identifying() const { return identifying_ != nullptr; }
     // An edit has started the wait before the next write.
     bool Pending() const { return coalesce_.isActive(); }
     // The end of that wait: writes the backup when the hub is known and its setup
