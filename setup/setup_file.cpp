@@ -27,7 +27,12 @@ constexpr const char* kLockChoices[2] = {"keep", "reset"};
 
 std::string Text(const char* field, std::size_t width) { return std::string(field, strnlen(field, width)); }
 
-json Colour(const SLedData& colour) { return {{"hue", colour.hue}, {"sat", colour.sat}, {"val", colour.val}}; }
+json Colour(const SLedData& colour)
+{
+    // A copy: the packed hue may sit at an odd address, where no reference may point.
+    const std::uint16_t hue = colour.hue;
+    return {{"hue", hue}, {"sat", colour.sat}, {"val", colour.val}};
+}
 
 // A named choice, or the byte itself when it names none (a hub may hold anything), so
 // that the file says what the hub held and a Load refuses it by name.

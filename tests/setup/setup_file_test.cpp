@@ -227,7 +227,8 @@ TEST_F(SetupStoreTest, PathThroughAFileCannotBeWritten)
     Write(folder / "plain", "x");
     std::ostringstream err;
     EXPECT_FALSE(SaveSetupFile(folder / "plain" / "setup.json", "{}", err));
-    EXPECT_EQ(std::count(err.str().begin(), err.str().end(), '\n'), 1);
+    const std::string said = err.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
 }
 
 }  // namespace

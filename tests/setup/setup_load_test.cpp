@@ -100,14 +100,18 @@ TEST_F(SetupLoadTest, SendsTheWholeSetupInOrderAndFindsItAllArrived)
     for (std::size_t n = 0; n < want.size(); ++n) {
         SCOPED_TRACE("write " + std::to_string(n));
         EXPECT_EQ(writes[n].subcommand, want[n].item);
+        // Copies: the report's fields are packed.
+        const std::uint16_t arg16 = writes[n].arg16;
+        const std::uint32_t arg32a = writes[n].arg32a;
+        const std::uint32_t arg32b = writes[n].arg32b;
         if (want[n].arg16) {
-            EXPECT_EQ(writes[n].arg16, *want[n].arg16);
+            EXPECT_EQ(arg16, *want[n].arg16);
         }
         if (want[n].item == item::kHled && *want[n].arg16 < 8) {
-            EXPECT_EQ(writes[n].arg32a, want[n].arg32a);
+            EXPECT_EQ(arg32a, want[n].arg32a);
         }
         if (want[n].item == item::kRpmMap) {
-            EXPECT_EQ(writes[n].arg32b, want[n].arg32b);
+            EXPECT_EQ(arg32b, want[n].arg32b);
         }
         EXPECT_EQ(Bytes(writes[n].payload, want[n].payload.size()), want[n].payload);
     }
