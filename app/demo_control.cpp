@@ -15,8 +15,15 @@ CDemo_control::CDemo_control(SimHub& hub)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(state_);
     layout->addWidget(toggle_);
+    auto* hint = new QLabel(QStringLiteral("Unplug it during a firmware update (--old-firmware)\n"
+                                           "to see the update fail, then plug it in and retry."),
+                            this);
+    hint->setEnabled(false);
+    layout->addWidget(hint);
     toggle_->setShortcut(QKeySequence(Qt::Key_Space));
     connect(toggle_, &QPushButton::clicked, this, &CDemo_control::Toggle);
+    connect(&watch_, &QTimer::timeout, this, &CDemo_control::ShowState);
+    watch_.start(200);
     ShowState();
 }
 

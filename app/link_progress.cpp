@@ -20,7 +20,7 @@ void VANTOR_STUDIO::LinkProgressChanged()
     if (const auto release = vantor_worker.TakeConnection()) {
         panel_home.VersionLabel()->setText(QString::fromStdString(VersionText(*release)));
         if (*release != kVantorRelease && !vantor.updating) {
-            if (!vantor_worker.RunFirmwareGate([this] { firmware_dialog(this); })) {
+            if (!vantor_worker.RunFirmwareGate([this](CHubSetUp& set_up) { firmware_dialog(this, set_up); })) {
                 close();
                 return;
             }

@@ -6,6 +6,7 @@
 #include "device/hid_monitor.h"
 #include "device/transport.h"
 #include "device/vantor.h"
+#include "firmware/hub_set_up.h"
 
 void EnsureHaltechEnabled(CVantor& link, SVantor_Flash& image)
 {
@@ -42,19 +43,31 @@ void FullRead(CVantor& link, SVantor_Flash& image)
     ReadConfiguration(link);
 }
 
-void PostUpdate(CVantor& link, SVantor_Flash& image)
+void PostUpdate(CVantor& link, SVantor_Flash& image, const std::function<bool()>& step)
 {
     Clock& clock = TheClock();
     clock.SleepMs(kSettleAfterDialogMs);
     // The hub restarted with the new firmware, so look for it again.
     link.GetVantorHandle();
+    if (!step())
+        return;
     link.SetHaltechAll();
+    if (!step())
+        return;
     EnsureHaltechEnabled(link, image);
+    if (!step())
+        return;
     clock.SleepMs(kSettleAfterResetMs);
     ReadConfiguration(link);
 }
 
-std::string VersionText(std::int32_t release) { return "V" + std::to_string(release >> 8); }
+std::string VersionText(std::int32_t release)
+{
+    // Appended rather than "V" + ...: GCC 12 sees a false overlap in that insert at -O3.
+    std::string text = "V";
+    text += std::to_string(release >> 8);
+    return text;
+}
 
 CLinkWorker::CLinkWorker(CVantor& link, SVantor_Flash& image, std::atomic<bool>& data_ready)
     : link_(link), image_(image), data_ready_(data_ready)
@@ -158,18 +171,22 @@ void CLinkWorker::WaitUntilOffHub()
         TheClock().SleepMs(1);
 }
 
-bool CLinkWorker::RunFirmwareGate(const std::function<void()>& dialog)
+bool CLinkWorker::RunFirmwareGate(const std::function<void(CHubSetUp& set_up)>& dialog)
 {
     gated_ = true;
     link_.updating = true;
     WaitUntilOffHub();
     // The reads of earlier connections set `replied` too; only this update may.
     link_.replied = false;
-    dialog();
+    CHubSetUp set_up(link_, [this](const CHubSetUp::Step& step) { PostUpdate(link_, image_, step); });
+    dialog(set_up);
     const bool completed = link_.replied && !link_.updating;
     if (completed) {
-        const auto lease = link_.TakeHub();
-        PostUpdate(link_, image_);
+        // A dialog that closed before it set the hub up leaves that to the gate.
+        if (set_up.Poll() == CHubSetUp::State::idle)
+            set_up.RunHere();
+        // The worker resumes below: nothing else may be reading the hub by then.
+        set_up.Stop();
         data_ready_ = true;
     } else {
         // The program ends: the worker stays paused and the hub hears nothing more.

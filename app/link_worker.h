@@ -15,6 +15,7 @@
 
 #include "image/flash.h"
 
+class CHubSetUp;
 class CVantor;
 
 inline constexpr std::uint32_t kLoopPauseMs = 10;
@@ -36,9 +37,10 @@ void EnsureHaltechEnabled(CVantor& link, SVantor_Flash& image);
 void ReadConfiguration(CVantor& link);
 // What a new connection reads: EnsureHaltechEnabled, then ReadConfiguration.
 void FullRead(CVantor& link, SVantor_Flash& image);
-// After a completed firmware update, with the hub held by the caller: find the restarted
-// hub, reset its Haltech set-up, enable Haltech and read the configuration again.
-void PostUpdate(CVantor& link, SVantor_Flash& image);
+// After a completed firmware update, with the worker kept off the hub by the caller: find
+// the restarted hub, reset its Haltech set-up, enable Haltech and read the configuration
+// again. `step` is called after each of these; when it returns false the sequence ends.
+void PostUpdate(CVantor& link, SVantor_Flash& image, const std::function<bool()>& step = [] { return true; });
 
 // Renders the version label's text for a release: "V" and the high byte, "V4" for 0x0400.
 std::string VersionText(std::int32_t release);
@@ -79,12 +81,14 @@ public:
     bool HubRefused() const { return hub_refused_; }
 
     // The firmware gate for a hub with another release: pauses the worker, waits until
-    // it has let go of the hub, and runs `dialog` (modal; returns when closed). Decides
-    // on this update only: `replied` is cleared before the dialog, and an update counts
-    // as completed when the dialog leaves `replied` set and `updating` cleared. Then runs
-    // PostUpdate with the hub held, sets data_ready and returns true; false otherwise,
-    // leaving `updating` set. The worker stays paused until the gate returns.
-    bool RunFirmwareGate(const std::function<void()>& dialog);
+    // it has let go of the hub, and runs `dialog` (modal; returns when closed), which
+    // runs PostUpdate through `set_up` once the update has completed. Decides on this
+    // update only: `replied` is cleared before the dialog, and an update counts as
+    // completed when the dialog leaves `replied` set and `updating` cleared. Then sets
+    // data_ready (running PostUpdate itself, with the hub held, if the dialog did not)
+    // and returns true; false otherwise, leaving `updating` set. The worker stays paused
+    // until the gate returns.
+    bool RunFirmwareGate(const std::function<void(CHubSetUp& set_up)>& dialog);
 
 private:
     void NewConnection();

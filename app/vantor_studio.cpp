@@ -1,9 +1,10 @@
 #include "app/vantor_studio.h"
 
-#include "app/centre_on_screen.h"
-#include "app/transparent.h"
+#include "app/transfer_lock.h"
 #include "colour/palette_location.h"
 #include "colour/palette_store.h"
+#include "window/centre_on_screen.h"
+#include "window/transparent.h"
 #include "controls/my_label.h"
 #include "controls/picture.h"
 #include "device/vantor.h"
@@ -16,8 +17,11 @@
 VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       vantor_worker(vantor, flash, data_ready),
-      firmware_dialog([](QWidget* window) {
-          Nfirmware_form::Cfirmware_form dialog(window);
+      firmware_dialog([](QWidget* window, CHubSetUp& set_up) {
+          // Held until the dialog has closed: a newer studio must not end this one while
+          // the hub is half-written, nor between a failed attempt and its retry.
+          const FirmwareTransferLock lock;
+          Nfirmware_form::Cfirmware_form dialog(set_up, window);
           dialog.exec();
       }),
       lock_panel(flash, vantor),

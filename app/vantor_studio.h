@@ -49,8 +49,9 @@ public:
     std::atomic<bool> data_ready{false};
     CLinkWorker vantor_worker;
     // Shows the firmware update dialog modally over `window` and returns once it closed;
-    // an update that completed leaves `vantor.replied` set and `vantor.updating` clear.
-    std::function<void(QWidget* window)> firmware_dialog;
+    // an update that completed leaves `vantor.replied` set and `vantor.updating` clear,
+    // and the dialog sets the hub up after it through `set_up`.
+    std::function<void(QWidget* window, CHubSetUp& set_up)> firmware_dialog;
     Clock_panel lock_panel;
     setting_panel::Csetting_panel setting_panel;
     // The wheel and palette handlers of the side panel's colour panel.

@@ -9,7 +9,7 @@
 #include <QPointF>
 #include <QRectF>
 
-#include "app/transparent.h"
+#include "window/transparent.h"
 
 namespace pictures {
 

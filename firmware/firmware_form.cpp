@@ -1,15 +1,19 @@
 #include "firmware/firmware_form.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QThread>
+#include <cmath>
 
-#include "app/transfer_lock.h"
-#include "app/centre_on_screen.h"
-#include "app/transparent.h"
 #include "controls/fonts.h"
 #include "controls/my_label.h"
+#include "window/centre_on_screen.h"
+#include "window/transparent.h"
 
 namespace Nfirmware_form {
 
@@ -19,6 +23,7 @@ const QColor kBusy(82, 82, 82);
 const QColor kBar(53, 53, 53);
 constexpr int kFillHeight = 10;
 constexpr int kProgressTickMs = 10;
+constexpr int kUpdatingTop = 100;
 
 // Each text is given in Chinese first and then in English, which is what shows.
 void SetTexts(MyLabel* label, const QString& chinese, const QString& english)
@@ -58,11 +63,73 @@ QString RefusalText(const FirmwareFileError& error, bool chinese)
     return {};
 }
 
-Cfirmware_form::Cfirmware_form(QWidget* parent) : Cfirmware_form(vantor, FilesBesideExecutable(), parent) {}
-
-Cfirmware_form::Cfirmware_form(CVantor& link, std::filesystem::path files, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), link_(link), transfer_(link, std::move(files))
+QString FailureText(const FirmwareFailure& failure, bool chinese)
 {
+    if (failure.file)
+        return RefusalText(*failure.file, chinese);
+    const QString block = QString::number(failure.block);
+    const QString blocks = QString::number(failure.blocks);
+    QString where;
+    switch (failure.step) {
+    case FirmwareStep::files:
+        break;
+    case FirmwareStep::boot_loader_switch:
+        where = chinese ? QStringLiteral("重启进入引导程序") : QStringLiteral("restarting into its boot loader");
+        break;
+    case FirmwareStep::boot_loader_start:
+        where = chinese ? QStringLiteral("开始传送引导程序") : QStringLiteral("starting the boot loader transfer");
+        break;
+    case FirmwareStep::boot_loader_data:
+        where = chinese ? QStringLiteral("发送引导程序第 %1/%2 块").arg(block, blocks)
+                        : QStringLiteral("sending boot loader block %1 of %2").arg(block, blocks);
+        break;
+    case FirmwareStep::application_switch:
+        where = chinese ? QStringLiteral("准备传送应用程序") : QStringLiteral("preparing for the application");
+        break;
+    case FirmwareStep::application_start:
+        where = chinese ? QStringLiteral("开始传送应用程序") : QStringLiteral("starting the application transfer");
+        break;
+    case FirmwareStep::application_data:
+        where = chinese ? QStringLiteral("发送第 %1/%2 块").arg(block, blocks)
+                        : QStringLiteral("sending block %1 of %2").arg(block, blocks);
+        break;
+    case FirmwareStep::read_back:
+        where = chinese ? QStringLiteral("校验第 %1/%2 块").arg(block, blocks)
+                        : QStringLiteral("checking block %1 of %2").arg(block, blocks);
+        break;
+    case FirmwareStep::application_end:
+        where = chinese ? QStringLiteral("结束更新") : QStringLiteral("finishing the update");
+        break;
+    }
+    QString what;
+    switch (failure.cause) {
+    case FirmwareCause::disconnected:
+        what = chinese ? QStringLiteral("方向盘断开了连接") : QStringLiteral("the hub was disconnected");
+        break;
+    case FirmwareCause::silent:
+        what = chinese ? QStringLiteral("方向盘没有应答") : QStringLiteral("the hub stopped answering");
+        break;
+    case FirmwareCause::mismatch:
+        what = chinese ? QStringLiteral("方向盘的数据与文件不符") : QStringLiteral("the hub kept holding other data");
+        break;
+    }
+    return chinese ? QStringLiteral("更新失败：%1时\n%2。").arg(where, what)
+                   : QStringLiteral("Update failed: %1\nwhile %2.").arg(what, where);
+}
+
+Cfirmware_form::Cfirmware_form(CHubSetUp& set_up, QWidget* parent)
+    : Cfirmware_form(vantor, FilesBesideExecutable(), set_up, parent)
+{
+}
+
+Cfirmware_form::Cfirmware_form(CVantor& link, std::filesystem::path files, CHubSetUp& set_up, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+      link_(link),
+      transfer_(link, std::move(files)),
+      set_up_(set_up)
+{
+    // The main window waits; other windows of the program (the demo's hub control) do not.
+    setWindowModality(Qt::WindowModal);
     setFixedSize(kWidth, kHeight);
     CentreOnScreen(this);
     Transparent(this);
@@ -131,7 +198,8 @@ void Cfirmware_form::Build()
 
 void Cfirmware_form::OnUpdate(QWidget*, QMouseEvent*)
 {
-    if (!l[3]->isHidden()) {
+    switch (shown_) {
+    case Shown::offer:
         // Both files are checked before the hub hears anything; the dialog then stays
         // on its offer, so the user can put the files right and press again.
         if (const auto error = transfer_.Prepare()) {
@@ -140,19 +208,97 @@ void Cfirmware_form::OnUpdate(QWidget*, QMouseEvent*)
         }
         l[3]->hide();
         l[7]->show();
-        SetTexts(l[4], QStringLiteral("正在更新"), QStringLiteral("Updating"));
-        l[4]->move(l[4]->x(), 100);
-        CentreHorizontally(l[4]);
-        const QPoint at = l[6]->pos();
-        SetTexts(l[6], QStringLiteral("完成"), QStringLiteral("Complete"));
-        l[6]->SetForeColor(Qt::white);
-        l[6]->move(at);
-        l[5]->SetBackColor(kBusy);
+        action_at_ = l[6]->pos();
+        ShowUpdating();
         StartTransfer();
         firmware_worker.start();
+        return;
+    case Shown::failed:
+        // The whole procedure again, from its first step, once the hub is there.
+        if (!hub_there_)
+            return;
+        transfer_.Retry();
+        ShowUpdating();
+        return;
+    case Shown::complete:
+    case Shown::set_up_failed:
+        StartSetUp();
+        return;
+    case Shown::updating:
+    case Shown::setting_up:
+        return;
     }
-    if (l[5]->BackColor() == kOffered)
-        accept();
+}
+
+void Cfirmware_form::ShowMessage(const QString& chinese, const QString& english)
+{
+    SetTexts(l[4], chinese, english);
+    // A message of several lines grows upwards, into the place of the hidden alert
+    // picture, and keeps clear of the progress bar.
+    const int line = static_cast<int>(std::ceil(QFontMetricsF(l[4]->font()).height()));
+    l[4]->move(l[4]->x(), kUpdatingTop - std::max(0, l[4]->height() - line));
+    CentreHorizontally(l[4]);
+}
+
+void Cfirmware_form::ShowAction(const QString& chinese, const QString& english, const QColor& button,
+                                const QColor& text)
+{
+    SetTexts(l[6], chinese, english);
+    l[6]->SetForeColor(text);
+    l[6]->move(l[5]->width() / 2 - l[6]->width() / 2, l[5]->height() / 2 - l[6]->height() / 2);
+    l[5]->SetBackColor(button);
+}
+
+void Cfirmware_form::ShowUpdating()
+{
+    shown_ = Shown::updating;
+    ShowMessage(QStringLiteral("正在更新"), QStringLiteral("Updating"));
+    SetTexts(l[6], QStringLiteral("完成"), QStringLiteral("Complete"));
+    l[6]->SetForeColor(Qt::white);
+    l[6]->move(action_at_);
+    l[5]->SetBackColor(kBusy);
+}
+
+void Cfirmware_form::ShowFailed(bool hub_there)
+{
+    shown_ = Shown::failed;
+    hub_there_ = hub_there;
+    const FirmwareFailure failure = transfer_.Failure();
+    if (hub_there) {
+        ShowMessage(FailureText(failure, true), FailureText(failure, false));
+        ShowAction(QStringLiteral("重试"), QStringLiteral("Retry"), kOffered, Qt::black);
+    } else {
+        ShowMessage(FailureText(failure, true) + QStringLiteral("\n请重新插入方向盘"),
+                    FailureText(failure, false) + QStringLiteral("\nPlug the hub in again"));
+        ShowAction(QStringLiteral("重试"), QStringLiteral("Retry"), kBusy, Qt::white);
+    }
+}
+
+void Cfirmware_form::ShowComplete()
+{
+    shown_ = Shown::complete;
+    l[5]->SetBackColor(kOffered);
+    l[6]->SetForeColor(Qt::black);
+}
+
+// The hub restarts with its new firmware and is set up again while the dialog stays
+// open, so the window keeps answering however long the hub takes.
+void Cfirmware_form::StartSetUp()
+{
+    shown_ = Shown::setting_up;
+    ShowMessage(QStringLiteral("正在设置方向盘..."), QStringLiteral("Setting up the hub..."));
+    ShowAction(QStringLiteral("完成"), QStringLiteral("Complete"), kBusy, Qt::white);
+    l[6]->move(action_at_);
+    set_up_.Start();
+    firmware_worker.start();
+}
+
+void Cfirmware_form::ShowSetUpFailed()
+{
+    shown_ = Shown::set_up_failed;
+    ShowMessage(QStringLiteral("更新后的方向盘\n%1 秒内没有应答").arg(CHubSetUp::kSilenceMs / 1000),
+                QStringLiteral("The updated hub did not answer\nfor %1 seconds.").arg(CHubSetUp::kSilenceMs / 1000));
+    ShowAction(QStringLiteral("重试"), QStringLiteral("Retry"), kOffered, Qt::black);
 }
 
 void Cfirmware_form::ShowRefusal(const FirmwareFileError& error)
@@ -163,11 +309,7 @@ void Cfirmware_form::ShowRefusal(const FirmwareFileError& error)
 
 void Cfirmware_form::StartTransfer()
 {
-    transfer_thread_ = QThread::create([this] {
-        // A newer studio started meanwhile must not end this one half-way.
-        const FirmwareTransferLock lock;
-        transfer_.FirmwareUpdate();
-    });
+    transfer_thread_ = QThread::create([this] { transfer_.RunUntilDone(); });
     // On Linux an ordinary user gets no higher priority than the default; the transfer
     // mostly waits for the hub anyway.
     transfer_thread_->start(QThread::HighestPriority);
@@ -176,6 +318,7 @@ void Cfirmware_form::StartTransfer()
 void Cfirmware_form::StopTransfer()
 {
     firmware_worker.stop();
+    set_up_.Stop();
     if (!transfer_thread_)
         return;
     transfer_.Stop();
@@ -190,7 +333,7 @@ void Cfirmware_form::StopTransfer()
 void Cfirmware_form::FirmwareDoWork()
 {
     FirmwareProgressChanged();
-    if (!running)
+    if (shown_ == Shown::complete || shown_ == Shown::set_up_failed)
         firmware_worker.stop();
 }
 
@@ -198,9 +341,39 @@ void Cfirmware_form::FirmwareProgressChanged()
 {
     l[8]->resize(static_cast<int>(ProgressFillWidth(transfer_.progress, packetnum)), kFillHeight);
     l[7]->update();
-    if (!running) {
-        l[5]->SetBackColor(kOffered);
-        l[6]->SetForeColor(Qt::black);
+    switch (shown_) {
+    case Shown::updating:
+        if (!running) {
+            ShowComplete();
+            break;
+        }
+        if (transfer_.RetryPending())
+            break;
+        if (const FirmwarePhase phase = transfer_.phase; phase != FirmwarePhase::transferring)
+            ShowFailed(phase == FirmwarePhase::failed);
+        break;
+    case Shown::failed:
+        // The hub comes and goes while the dialog waits for it.
+        if (const bool there = transfer_.phase == FirmwarePhase::failed; there != hub_there_)
+            ShowFailed(there);
+        break;
+    case Shown::setting_up:
+        switch (set_up_.Poll()) {
+        case CHubSetUp::State::done:
+            accept();
+            break;
+        case CHubSetUp::State::silent:
+            ShowSetUpFailed();
+            break;
+        case CHubSetUp::State::idle:
+        case CHubSetUp::State::running:
+            break;
+        }
+        break;
+    case Shown::offer:
+    case Shown::complete:
+    case Shown::set_up_failed:
+        break;
     }
 }
 
@@ -226,10 +399,47 @@ void Cfirmware_form::OnClosePressed(QWidget*, QMouseEvent*) { l[2]->SetImage(QSt
 
 void Cfirmware_form::OnClose(QWidget*, QMouseEvent*)
 {
-    if (link_.updating)
+    switch (shown_) {
+    case Shown::offer:
+    case Shown::updating:
+    case Shown::setting_up:
         return;
-    l[2]->SetImage(QStringLiteral("close_normal.png"));
-    accept();
+    case Shown::complete:
+    case Shown::failed:
+    case Shown::set_up_failed:
+        l[2]->SetImage(QStringLiteral("close_normal.png"));
+        close();
+        return;
+    }
+}
+
+bool Cfirmware_form::ConfirmLeaving()
+{
+    QMessageBox box(QMessageBox::Warning, windowTitle().isEmpty() ? QStringLiteral("VANTOR_STUDIO") : windowTitle(),
+                    QStringLiteral("The hub may not work until its firmware is updated.\n"
+                                   "Closing ends the studio; start it again with the hub plugged in "
+                                   "to finish the update."),
+                    QMessageBox::NoButton, this);
+    QPushButton* leave = box.addButton(QStringLiteral("Close the studio"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(box.addButton(QStringLiteral("Stay"), QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == leave;
+}
+
+// However the dialog is closed: a completed update sets the hub up first, and a failed
+// one is left only after a confirmation (the gate then ends the program).
+void Cfirmware_form::closeEvent(QCloseEvent* event)
+{
+    if (shown_ == Shown::complete) {
+        event->ignore();
+        StartSetUp();
+        return;
+    }
+    if (shown_ == Shown::failed && !ConfirmLeaving()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
 }
 
 // Escape would close a dialog; this one closes only by its own controls once the update

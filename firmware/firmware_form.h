@@ -1,16 +1,20 @@
 #pragma once
 // The firmware update dialog, shown modally by the firmware gate for a hub with another
 // release than 0x0400. It offers the update, runs it (CFirmwareUpdate on a thread of
-// its own), follows it on a progress bar and offers "Complete" when it has finished.
+// its own), follows it on a progress bar, says so when it fails and offers to try again,
+// and once it has completed sets the hub up (CHubSetUp) before it closes.
 //
 // The gate sets `updating` and clears `replied` before it shows the dialog, and after
 // exec() returns reads `replied`: set means the update completed.
-//     Nfirmware_form::Cfirmware_form dialog(this);
+//     Nfirmware_form::Cfirmware_form dialog(set_up, this);
 //     dialog.exec();
 //
 // States: Offer (alert picture, "Update now"), Updating (progress bar, grey "Complete"),
-// Complete (orange "Complete"). Its own controls close it only once the update has
-// completed; a file that cannot be sent keeps it in Offer with a message naming the file.
+// Failed (what failed and where, orange "Retry", or grey while the hub is away),
+// Complete (orange "Complete"), Setting up (the hub is set up after its restart), Set-up
+// failed (the hub stayed silent; orange "Retry"). A file that cannot be sent keeps it
+// in Offer with a message naming the file. Its own close button works in Complete,
+// Failed (after a confirmation; the studio then ends) and Set-up failed.
 #include <QDialog>
 #include <QPoint>
 #include <QString>
@@ -21,8 +25,10 @@
 
 #include "device/vantor.h"
 #include "firmware/firmware_update.h"
+#include "firmware/hub_set_up.h"
 
 class MyLabel;
+class QCloseEvent;
 class QEvent;
 class QMouseEvent;
 class QThread;
@@ -36,8 +42,8 @@ public:
     static constexpr int kHeight = 210;
 
     // Updates `vantor` from the files/ folder beside the executable.
-    explicit Cfirmware_form(QWidget* parent = nullptr);
-    Cfirmware_form(CVantor& link, std::filesystem::path files, QWidget* parent = nullptr);
+    explicit Cfirmware_form(CHubSetUp& set_up, QWidget* parent = nullptr);
+    Cfirmware_form(CVantor& link, std::filesystem::path files, CHubSetUp& set_up, QWidget* parent = nullptr);
     // Stops a transfer still running (the dialog was closed by the window system).
     ~Cfirmware_form() override;
 
@@ -61,8 +67,12 @@ public:
     QPoint mouse_location_to_controller;
     QTimer firmware_worker;
 
+    enum class Shown { offer, updating, failed, complete, setting_up, set_up_failed };
+    Shown State() const { return shown_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
 
 private:
@@ -70,10 +80,26 @@ private:
     void StartTransfer();
     void StopTransfer();
     void ShowRefusal(const FirmwareFileError& error);
+    void ShowUpdating();
+    void ShowFailed(bool hub_there);
+    void ShowComplete();
+    void StartSetUp();
+    void ShowSetUpFailed();
+    // The message line, its last line at the height of the one-line "Updating".
+    void ShowMessage(const QString& chinese, const QString& english);
+    // The action text, centred in the action button.
+    void ShowAction(const QString& chinese, const QString& english, const QColor& button, const QColor& text);
+    // Asks before a failed update is left: the studio then ends, and the hub may not work.
+    bool ConfirmLeaving();
 
     CVantor& link_;
     CFirmwareUpdate transfer_;
+    CHubSetUp& set_up_;
     QThread* transfer_thread_ = nullptr;
+    Shown shown_ = Shown::offer;
+    // Where "Update now" stood: "Complete" keeps that place.
+    QPoint action_at_;
+    bool hub_there_ = false;
 
 public:
     // The transfer's own, read here: the update has not completed; block count n.
@@ -83,5 +109,8 @@ public:
 
 // The message shown when a firmware file cannot be sent: Chinese, then English.
 QString RefusalText(const FirmwareFileError& error, bool chinese);
+// The message shown when an update failed: what happened, naming the stage and the
+// block where it stopped.
+QString FailureText(const FirmwareFailure& failure, bool chinese);
 
 }  // namespace Nfirmware_form

@@ -54,12 +54,24 @@ bool CFirmwareUpdate::FirmwareUpdate()
     // Until it ends, no other thread may take the hub's reports: each one could be the
     // acknowledgement the transfer waits for.
     const CVantor::HubLease lease = link_.TakeHub();
+    {
+        const std::lock_guard guard(failure_mutex_);
+        failure_.reset();
+    }
     const bool boot_loader = NeedsBootLoader(link_.rev);
     const bool completed = [&] {
-        if ((!application_ || (boot_loader && !boot_loader_)) && Prepare())
-            return false;
+        if (!application_ || (boot_loader && !boot_loader_)) {
+            if (auto error = Prepare()) {
+                At(FirmwareStep::files);
+                at_.file = std::move(error);
+                return Failed(FirmwareCause::silent);
+            }
+        }
         if (boot_loader) {
-            DownLoadCheckBootToApp();
+            // A boot loader stage cut short by a lost link dooms the application stage
+            // too; what the user needs to hear is where the link was lost.
+            if (!DownLoadCheckBootToApp() && !link_.opened)
+                Failed(FirmwareCause::disconnected);
             // The hub starts the new boot loader.
             if (!Pause(kSwitchPauseMs))
                 return false;
@@ -73,9 +85,59 @@ bool CFirmwareUpdate::FirmwareUpdate()
     return completed;
 }
 
+void CFirmwareUpdate::RunUntilDone()
+{
+    // Held across the attempts too: the link worker must never read a half-written hub.
+    const CVantor::HubLease lease = link_.TakeHub();
+    while (!FirmwareUpdate()) {
+        if (stop_)
+            return;
+        retry_ = false;
+        // Only a discovery brings back a hub that went away; the procedure itself
+        // begins by checking that the link is open.
+        for (std::uint32_t waited = 0;; waited += kPauseSliceMs) {
+            if (!link_.opened && waited % kLookForHubMs == 0)
+                link_.ReadInput();
+            const bool there = link_.opened;
+            phase = there ? FirmwarePhase::failed : FirmwarePhase::failed_hub_away;
+            if (there && retry_)
+                break;
+            if (!Pause(kPauseSliceMs))
+                return;
+        }
+        // In this order: whoever sees the retry taken sees the new attempt's phase.
+        phase = FirmwarePhase::transferring;
+        retry_ = false;
+    }
+    phase = FirmwarePhase::completed;
+}
+
+FirmwareFailure CFirmwareUpdate::Failure() const
+{
+    const std::lock_guard guard(failure_mutex_);
+    return failure_.value_or(FirmwareFailure{FirmwareStep::application_start, FirmwareCause::silent, 0, 0, std::nullopt});
+}
+
+void CFirmwareUpdate::At(FirmwareStep step, std::uint32_t block, std::uint32_t blocks)
+{
+    at_ = FirmwareFailure{step, FirmwareCause::silent, block, blocks, std::nullopt};
+}
+
+bool CFirmwareUpdate::Failed(FirmwareCause cause)
+{
+    const std::lock_guard guard(failure_mutex_);
+    // The first failure of an attempt is its cause; what fails after it follows from it.
+    if (!failure_) {
+        failure_ = at_;
+        failure_->cause = cause;
+    }
+    return false;
+}
+
 bool CFirmwareUpdate::DownLoadCheckBootToApp()
 {
     link_.replied = false;
+    At(FirmwareStep::boot_loader_switch);
     if (!link_.opened || !boot_loader_)
         return false;
     const FirmwareImage& image = *boot_loader_;
@@ -84,6 +146,7 @@ bool CFirmwareUpdate::DownLoadCheckBootToApp()
     if (link_.rev != kBootLoaderRelease && (!SendSwitch(kFirmwareEnd) || !Pause(kSwitchPauseMs)))
         return false;
     link_.GetVantorHandle();
+    At(FirmwareStep::boot_loader_start, 0, image.blocks);
     if (!StartReport(image))
         return false;
     const auto first = AwaitStart();
@@ -97,21 +160,24 @@ bool CFirmwareUpdate::DownLoadCheckBootToApp()
 
 bool CFirmwareUpdate::DownloadAppToApp()
 {
-    const auto fail = [this] {
+    const auto fail = [this](std::optional<FirmwareCause> cause = std::nullopt) {
         link_.replied = false;
-        return false;
+        return Failed(cause.value_or(link_.opened ? FirmwareCause::silent : FirmwareCause::disconnected));
     };
     link_.replied = false;
+    At(FirmwareStep::application_start);
     if (!link_.opened || !application_)
         return fail();
     const FirmwareImage& image = *application_;
     packetnum = static_cast<std::int32_t>(image.blocks);
     // The hub may be back from the boot loader stage under another handle.
     link_.GetVantorHandle();
+    At(FirmwareStep::application_switch);
     if (link_.rev != kApplicationLoaderRelease && (!SendSwitch(kFirmwarePrepareApplication) || !Pause(kSwitchPauseMs)))
         return fail();
 
     for (int restarts = 0;; ++restarts) {
+        At(FirmwareStep::application_start, 0, image.blocks);
         if (!StartReport(image))
             return fail();
         const auto first = AwaitStart();
@@ -124,11 +190,12 @@ bool CFirmwareUpdate::DownloadAppToApp()
             break;
         // A block differs: the whole image goes again, from the start report.
         if (restarts == kMismatchRestarts)
-            return fail();
+            return fail(FirmwareCause::mismatch);
     }
 
     link_.in_report.arg32b = image.blocks;
     progress = image.blocks;
+    At(FirmwareStep::application_end);
     if (!SendSwitch(kFirmwareEnd))
         return fail();
     // running last: the dialog offers "Complete" only once the flags its caller reads
@@ -255,6 +322,7 @@ bool CFirmwareUpdate::SendBlocks(const FirmwareImage& image, std::uint32_t b, bo
         if (++sends > most_sends)
             return false;
         link_.replied = false;
+        At(pass_over ? FirmwareStep::boot_loader_data : FirmwareStep::application_data, b, n);
         const FirmwareBlock block = image.Block(b);
         if (!SendBlock(kFirmwareData, n, b, &block))
             return false;
@@ -283,10 +351,10 @@ CFirmwareUpdate::Pass CFirmwareUpdate::ReadBack(const FirmwareImage& image)
 {
     link_.in_report.arg32b = 0;
     progress = 0;
-    // The hub has always been asked for its first 868 blocks; an image longer than that
-    // is read back whole.
-    const std::uint32_t blocks = std::max(kReadBackBlocks, image.blocks);
-    for (std::uint32_t b = 0; b < blocks; ++b) {
+    // The hub answers read-back requests for its first 868 blocks only, whatever the
+    // image's length.
+    for (std::uint32_t b = 0; b < kReadBackBlocks; ++b) {
+        At(FirmwareStep::read_back, b, kReadBackBlocks);
         bool answered = false;
         for (int request = 0; !answered; ++request) {
             if (request == kReadBackRequests)

@@ -9,14 +9,16 @@
 // Typical use, by the firmware dialog:
 //     CFirmwareUpdate update(vantor, folder_of_the_files);
 //     if (const auto error = update.Prepare()) ... show it, nothing was sent;
-//     else on a thread of its own: update.FirmwareUpdate();
-//     the dialog polls update.running, update.packetnum and update.progress.
+//     else on a thread of its own: update.RunUntilDone();
+//     the dialog polls update.phase, update.running, update.packetnum and update.progress,
+//     reads update.Failure() once the phase says failed, and calls Retry() or Stop().
 //
 // What the caller of the dialog relies on: after a completed update `replied` is set and
 // `updating` is clear; after a failed one `replied` is clear and `updating` unchanged.
 #include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 
 #include "device/vantor.h"
@@ -36,6 +38,39 @@ inline constexpr char kApplicationFile[] = "can_2.bin";
 
 // Releases that get a new boot loader before the application.
 bool NeedsBootLoader(std::int32_t rev);
+
+// Where a procedure that failed stopped, in the hub's own block numbers.
+enum class FirmwareStep {
+    files,               // a file needed after the hub came back cannot be sent
+    boot_loader_switch,  // the end report that restarts the hub into its boot loader
+    boot_loader_start,
+    boot_loader_data,
+    application_switch,  // 16/7, which restarts the hub ready for the application
+    application_start,
+    application_data,
+    read_back,
+    application_end,
+};
+enum class FirmwareCause {
+    disconnected,  // a read or write failed: the link is closed
+    silent,        // the hub kept sending other reports, or nothing, past a limit
+    mismatch,      // the read-back kept differing from the image
+};
+struct FirmwareFailure {
+    FirmwareStep step;
+    FirmwareCause cause;
+    std::uint32_t block = 0;
+    std::uint32_t blocks = 0;
+    std::optional<FirmwareFileError> file;
+};
+
+// What the dialog shows while the procedure runs its course.
+enum class FirmwarePhase {
+    transferring,
+    failed_hub_away,  // failed; the hub is not there to try again
+    failed,           // failed; the hub is there, ready for Retry
+    completed,
+};
 
 // Width of the progress fill, 305 pixels when full: 305 x block / n in unsigned 32-bit
 // arithmetic, never wider than the bar.
@@ -58,8 +93,11 @@ public:
     static constexpr int kDataSendsPerBlock = 4;    // data reports in one pass, per block of the image
     static constexpr int kReadBackRequests = 10;    // the same read-back request, each time unanswered
     static constexpr int kMismatchRestarts = 5;     // transfers started again after a read-back mismatch
-    // Blocks read back at least: what the hub has always been asked to verify.
+    // Blocks read back, whatever the image's length: what the hub answers read-back
+    // requests for. Blocks past them in a longer image are not verified.
     static constexpr std::uint32_t kReadBackBlocks = 868;
+    // After a failure, how often the hub is looked for while it is away.
+    static constexpr std::uint32_t kLookForHubMs = 250;
 
     // `files` is the folder holding the two firmware files.
     CFirmwareUpdate(CVantor& link, std::filesystem::path files);
@@ -78,9 +116,21 @@ public:
     // The application stage, with its read-back; true on success (the flags are set).
     bool DownloadAppToApp();
 
+    // Holds the hub and runs FirmwareUpdate until it completes or Stop. After a failure
+    // it looks for the hub until it is there again, and waits for Retry, which runs the
+    // whole procedure again from its first step. Runs on a thread of its own.
+    void RunUntilDone();
+    // Asks RunUntilDone, in phase `failed`, for another attempt. Until it has begun,
+    // RetryPending() holds and `phase` still tells of the attempt before.
+    void Retry() { retry_ = true; }
+    bool RetryPending() const { return retry_; }
+    // Why the last attempt failed; read once `phase` says failed, on any thread.
+    FirmwareFailure Failure() const;
+
     // Makes a running procedure give up at its next read or pause (the dialog closes).
     void Stop() { stop_ = true; }
 
+    std::atomic<FirmwarePhase> phase{FirmwarePhase::transferring};
     // Set until the application stage has succeeded.
     std::atomic<bool> running{true};
     // Block count n of the stage being transferred.
@@ -107,10 +157,19 @@ private:
     std::optional<std::uint32_t> AwaitStart();
     bool SendBlocks(const FirmwareImage& image, std::uint32_t b, bool pass_over);
     Pass ReadBack(const FirmwareImage& image);
+    // Marks where the procedure stands, for the failure that may follow.
+    void At(FirmwareStep step, std::uint32_t block = 0, std::uint32_t blocks = 0);
+    // Records a failure where the procedure stands; false, so a stage can return it.
+    bool Failed(FirmwareCause cause);
 
     CVantor& link_;
     std::filesystem::path files_;
     std::optional<FirmwareImage> boot_loader_;
     std::optional<FirmwareImage> application_;
     std::atomic<bool> stop_{false};
+    std::atomic<bool> retry_{false};
+    // Where the transfer thread stands; its own.
+    FirmwareFailure at_{FirmwareStep::application_start, FirmwareCause::silent, 0, 0, std::nullopt};
+    mutable std::mutex failure_mutex_;
+    std::optional<FirmwareFailure> failure_;
 };

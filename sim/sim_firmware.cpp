@@ -110,6 +110,12 @@ SimFirmwareAnswer SimFirmware::Answer(const HidData_t& request)
         if (stage != SimFirmwareStage::application)
             return {};
         const std::uint32_t b = request.arg32b;
+        if (faults_.unplug_reading_back == b) {
+            faults_.unplug_reading_back.reset();
+            SimFirmwareAnswer gone;
+            gone.restart = true;
+            return gone;
+        }
         HidData_t reply{};
         reply.command = kFirmware;
         reply.subcommand = kFirmwareReadBackData;

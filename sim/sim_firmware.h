@@ -49,6 +49,9 @@ struct SimFirmwareFaults {
     // The hub drops off the bus as this data block reaches it, and comes back after
     // kSimRestartMs, as a replugged cable does.
     std::optional<SimFirmwareFault> unplug;
+    // The hub drops off the bus as the read-back request for this application block
+    // reaches it, and comes back after kSimRestartMs.
+    std::optional<std::uint32_t> unplug_reading_back;
     // Start reports of this stage get no acknowledgement.
     std::optional<SimFirmwareStage> silent_start;
     // This block is taken, but the hub does not ask for the next one.

@@ -76,7 +76,9 @@ Run UpdateOnce(const std::filesystem::path& folder)
     CFirmwareUpdate update(vantor, folder);
     update.Prepare();
     const auto start = std::chrono::steady_clock::now();
-    const bool completed = update.FirmwareUpdate();
+    // As the dialog runs it: the attempt loop, which a working hub leaves after one.
+    update.RunUntilDone();
+    const bool completed = update.phase == FirmwarePhase::completed;
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     const Run run{completed, took.count(), hub.Received().size() + hub.Sent(), clock.skipped_ms};
 
@@ -108,9 +110,9 @@ int main()
                     static_cast<unsigned long long>(run.skipped_ms), ratio);
     }
     std::sort(ratios.begin(), ratios.end());
-    std::printf("firmware update: measured time / (reports exchanged x 1 ms) = %.3f (median of %d, best %.3f), "
+    std::printf("firmware update: measured time / (reports exchanged x 1 ms) = %.3f (median of %d, worst %.3f), "
                 "goal <= 1.10\n",
-                ratios[kRuns / 2], kRuns, ratios.front());
+                ratios[kRuns / 2], kRuns, ratios.back());
     std::filesystem::remove_all(folder);
     return 0;
 }

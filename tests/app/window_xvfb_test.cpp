@@ -1,7 +1,7 @@
 // What X really shows of the main window, read back from the root window of a bare X
 // server (no window manager, no compositor) in front of a backdrop of known colour.
 #include "app/studio_start.h"
-#include "app/transparent.h"
+#include "window/transparent.h"
 #include "app/vantor_studio.h"
 #include "controls/fonts.h"
 #include "controls/my_label.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/transparent.h"
+#include "window/transparent.h"
 
 namespace {
 

@@ -1,11 +1,16 @@
 #include <QApplication>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <limits>
 #include <thread>
 
 #include <gtest/gtest.h>
 
 #include "controls/my_label.h"
+#include "app/link_worker.h"
 #include "controls/picture.h"
 #include "firmware/firmware_form.h"
 #include "firmware_fixture.h"
@@ -13,6 +18,7 @@
 namespace {
 
 using Nfirmware_form::Cfirmware_form;
+using Stage = SimFirmwareStage;
 
 const QColor kOrange(255, 184, 0);
 const QColor kGrey(82, 82, 82);
@@ -44,9 +50,49 @@ protected:
 
     Cfirmware_form& Open()
     {
-        dialog = std::make_unique<Cfirmware_form>(vantor, folder);
+        dialog = std::make_unique<Cfirmware_form>(vantor, folder, set_up);
         dialog->show();
         return *dialog;
+    }
+
+    // Runs the UI thread's events until `condition` holds, as the dialog's own loop would.
+    template <typename Condition>
+    bool Until(Condition condition)
+    {
+        for (long spin = 0; spin < 20'000'000; ++spin) {
+            QCoreApplication::processEvents();
+            if (condition())
+                return true;
+            std::this_thread::yield();
+        }
+        return false;
+    }
+
+    // The next confirmation that opens is answered with the button reading `choice`.
+    static void Answer(const QString& choice)
+    {
+        QTimer::singleShot(0, [choice] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == choice)
+                    button->click();
+            }
+        });
+    }
+
+    void ClickClose(Cfirmware_form& form)
+    {
+        Press(form.l[2]);
+        Press(form.l[2], QEvent::MouseButtonRelease);
+    }
+
+    bool Requested(std::uint8_t command, std::uint8_t subcommand) const
+    {
+        const auto received = hub.Received();
+        return std::any_of(received.begin(), received.end(), [&](const SimReceived& r) {
+            return r.report.command == command && r.report.subcommand == subcommand;
+        });
     }
 
     static void Press(MyLabel* label, QEvent::Type type = QEvent::MouseButtonPress, QPoint at = {2, 2})
@@ -73,6 +119,7 @@ protected:
         EXPECT_EQ(form.l[5]->BackColor(), kOrange);
     }
 
+    CHubSetUp set_up{vantor, [](const CHubSetUp::Step& step) { PostUpdate(vantor, flash, step); }};
     std::unique_ptr<Cfirmware_form> dialog;
 };
 
@@ -139,9 +186,14 @@ TEST_F(FirmwareFormTest, UpdateThroughToComplete)
     EXPECT_FALSE(vantor.updating);
     EXPECT_EQ(Held(SimFirmwareStage::application, application.size()), application);
 
+    // "Complete" sets the restarted hub up, then closes.
+    hub.ClearReceived();
     Press(form.l[5]);
-    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.l[4]->text(), "Setting up the hub...");
+    EXPECT_EQ(form.l[5]->BackColor(), kGrey);
+    ASSERT_TRUE(Until([&] { return !form.isVisible(); }));
     EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(Requested(kRead, 21));
 }
 
 TEST_F(FirmwareFormTest, CloseButtonWorksOnlyOnceTheUpdateCompleted)
@@ -163,7 +215,7 @@ TEST_F(FirmwareFormTest, CloseButtonWorksOnlyOnceTheUpdateCompleted)
     RunTransfer();
     form.FirmwareDoWork();
     click_close();
-    EXPECT_FALSE(form.isVisible());
+    ASSERT_TRUE(Until([&] { return !form.isVisible(); }));
     EXPECT_TRUE(vantor.replied);
 }
 
@@ -225,6 +277,106 @@ TEST_F(FirmwareFormTest, SilentHubLeavesTheDialogUpdatingUntilTheWindowSystemClo
     EXPECT_FALSE(form.isVisible());
     EXPECT_FALSE(vantor.replied);
     EXPECT_TRUE(vantor.updating);
+}
+
+TEST_F(FirmwareFormTest, UnpluggedUpdateSaysWhereWaitsForTheHubAndRetries)
+{
+    StartHub(2, Faults(&SimFirmwareFaults::unplug, Stage::application, 80));
+    // Gone until plugged in again: the manual clock would bring it back at once.
+    hub.Change([](SimConfig& config) { config.restart_ms = std::numeric_limits<std::uint32_t>::max(); });
+    auto& form = Open();
+    Press(form.l[5]);
+    ASSERT_TRUE(Until([&] { return form.State() == Cfirmware_form::Shown::failed; }));
+    hub.Unplug();
+
+    EXPECT_EQ(form.l[4]->text(),
+              "Update failed: the hub was disconnected\nwhile sending block 80 of 160.\nPlug the hub in again");
+    EXPECT_LT(form.l[4]->y() + form.l[4]->height(), form.l[7]->y());
+    EXPECT_EQ(form.l[4]->x(), 165 - form.l[4]->width() / 2);
+    EXPECT_EQ(form.l[6]->text(), "Retry");
+    EXPECT_EQ(form.l[5]->BackColor(), kGrey);
+    EXPECT_FALSE(form.l[7]->isHidden());
+    EXPECT_EQ(form.l[8]->width(), static_cast<int>(ProgressFillWidth(80, 160)));
+    EXPECT_FALSE(vantor.replied);
+    EXPECT_TRUE(vantor.updating);
+
+    // Grey: a press waits for the hub.
+    hub.ClearReceived();
+    Press(form.l[5]);
+    EXPECT_EQ(form.State(), Cfirmware_form::Shown::failed);
+    hub.Replug();
+    ASSERT_TRUE(Until([&] { return form.l[5]->BackColor() == kOrange; }));
+    EXPECT_EQ(form.l[4]->text(), "Update failed: the hub was disconnected\nwhile sending block 80 of 160.");
+    EXPECT_EQ(form.l[6]->ForeColor(), QColor(Qt::black));
+    EXPECT_EQ(form.l[6]->x(), 150 - form.l[6]->width() / 2);
+    EXPECT_TRUE(FirmwareReports().empty());
+
+    Press(form.l[6]);
+    EXPECT_EQ(form.l[4]->text(), "Updating");
+    EXPECT_EQ(form.l[6]->text(), "Complete");
+    EXPECT_EQ(form.l[5]->BackColor(), kGrey);
+    ASSERT_TRUE(Until([&] { return form.State() == Cfirmware_form::Shown::complete; }));
+    EXPECT_EQ(Held(Stage::application, application.size()), application);
+    Press(form.l[5]);
+    ASSERT_TRUE(Until([&] { return !form.isVisible(); }));
+    EXPECT_TRUE(vantor.replied);
+    EXPECT_FALSE(vantor.updating);
+}
+
+TEST_F(FirmwareFormTest, CloseAfterAFailureAsksAndLeavesTheUpdateUnfinished)
+{
+    StartHub(2, SilentStart(Stage::application));
+    auto& form = Open();
+    Press(form.l[5]);
+    ASSERT_TRUE(Until([&] { return form.State() == Cfirmware_form::Shown::failed; }));
+    // The hub is there but never answered: Retry at once.
+    EXPECT_EQ(form.l[4]->text(), "Update failed: the hub stopped answering\nwhile starting the application transfer.");
+    EXPECT_EQ(form.l[5]->BackColor(), kOrange);
+
+    Answer(QStringLiteral("Stay"));
+    ClickClose(form);
+    EXPECT_TRUE(form.isVisible());
+    Answer(QStringLiteral("Close the studio"));
+    ClickClose(form);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    // What the gate reads as an update that did not complete: the studio ends.
+    EXPECT_FALSE(vantor.replied);
+    EXPECT_TRUE(vantor.updating);
+}
+
+// Open, restarted with its new firmware, and sending nothing: the dialog keeps handling
+// events, says so after the silence, and sets the hub up on Retry once it answers.
+TEST_F(FirmwareFormTest, SilentHubAfterTheUpdateEndsInAMessageAndRetry)
+{
+    StartHub(2);
+    auto& form = Open();
+    Press(form.l[5]);
+    ASSERT_TRUE(Until([&] { return form.State() == Cfirmware_form::Shown::complete; }));
+    hub.Change([](SimConfig& config) {
+        config.live_period_ms = 0;
+        for (int subcommand = 0; subcommand < 64; ++subcommand)
+            config.silent.insert(SimCode(kRead, static_cast<std::uint8_t>(subcommand)));
+    });
+    Press(form.l[5]);
+    EXPECT_EQ(form.l[4]->text(), "Setting up the hub...");
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    ticker.start(1);
+    ASSERT_TRUE(Until([&] { return form.State() == Cfirmware_form::Shown::set_up_failed; }));
+    EXPECT_GT(ticks, 0) << "the window went on handling events";
+    EXPECT_EQ(form.l[4]->text(), "The updated hub did not answer\nfor 10 seconds.");
+    EXPECT_EQ(form.l[6]->text(), "Retry");
+    EXPECT_EQ(form.l[5]->BackColor(), kOrange);
+    EXPECT_TRUE(form.isVisible());
+
+    hub.Change([](SimConfig& config) { config.silent.clear(); });
+    hub.ClearReceived();
+    Press(form.l[5]);
+    ASSERT_TRUE(Until([&] { return !form.isVisible(); }));
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_TRUE(Requested(kRead, 21));
 }
 
 TEST_F(FirmwareFormTest, DraggingTheBackground)

@@ -5,10 +5,12 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
+#include <limits>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "app/link_worker.h"
 #include "app/studio_start.h"
 #include "controls/fonts.h"
 #include "controls/my_label.h"
@@ -81,7 +83,7 @@ protected:
 
     void Open()
     {
-        dialog = std::make_unique<Nfirmware_form::Cfirmware_form>(vantor, folder);
+        dialog = std::make_unique<Nfirmware_form::Cfirmware_form>(vantor, folder, set_up);
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
     }
@@ -93,7 +95,20 @@ protected:
         QApplication::sendEvent(dialog->l[5], &press);
     }
 
+    template <typename Condition>
+    static bool Until(Condition condition)
+    {
+        for (long spin = 0; spin < 20'000'000; ++spin) {
+            QCoreApplication::processEvents();
+            if (condition())
+                return true;
+            std::this_thread::yield();
+        }
+        return false;
+    }
+
     std::unique_ptr<QWidget> backdrop;
+    CHubSetUp set_up{vantor, [](const CHubSetUp::Step& step) { PostUpdate(vantor, flash, step); }};
     std::unique_ptr<Nfirmware_form::Cfirmware_form> dialog;
 };
 
@@ -141,6 +156,56 @@ TEST_F(FirmwareFormOnX, Complete)
         {"right of the bar", {321, 130}, kPanel},
     };
     Check(complete, shown);
+}
+
+TEST_F(FirmwareFormOnX, FailedWaitingAndRetrying)
+{
+    using Shown = Nfirmware_form::Cfirmware_form::Shown;
+    // An application of 868 blocks, so the bar stops where the read-back stopped.
+    ReplaceApplication(868 * 52 - 4097);
+    StartHub(2);
+    hub.Change([this](SimConfig& config) {
+        SimFirmwareFaults faults;
+        faults.unplug_reading_back = 569;
+        firmware = SimInstallFirmware(config, faults);
+        // Gone until plugged in again: the manual clock would bring it back at once.
+        config.restart_ms = std::numeric_limits<std::uint32_t>::max();
+        // While the screenshots wait in real time the transfer's wait for the hub runs
+        // the manual clock on by days, which a live stream would have to fill.
+        config.live_period_ms = 0;
+    });
+    Open();
+    PressUpdate();
+    ASSERT_TRUE(Until([&] { return dialog->State() == Shown::failed; }));
+    hub.Unplug();
+    const QImage away = Shot("firmware_form_failed_unplugged.png");
+    const Case waiting[] = {
+        {"grey Retry", {20, 190}, kGrey},
+        {"bar filled to where it stopped", {16, 130}, kOrange},
+        {"bar empty past it", {319, 130}, kBar},
+        {"title bar left clear", {300, 40}, kPanel},
+    };
+    Check(away, waiting);
+
+    hub.Replug();
+    ASSERT_TRUE(Until([&] { return dialog->l[5]->BackColor() == kOrange; }));
+    const QImage back = Shot("firmware_form_failed_retry.png");
+    const Case offered[] = {{"orange Retry", {20, 190}, kOrange}};
+    Check(back, offered);
+
+    {
+        // The retry's first report waits for the report lock, so the retry can be seen.
+        const auto report = vantor.LockReport();
+        PressUpdate();
+        const QImage retrying = Shot("firmware_form_retrying.png");
+        const Case again[] = {
+            {"grey action button", {20, 190}, kGrey},
+            {"bar as the failed attempt left it", {16, 130}, kOrange},
+        };
+        Check(retrying, again);
+        EXPECT_EQ(dialog->State(), Shown::updating);
+    }
+    ASSERT_TRUE(Until([&] { return dialog->State() == Shown::complete; }));
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(FirmwareTest, ReportFieldsOfTheApplicationStage)
     EXPECT_EQ(update.packetnum, static_cast<std::int32_t>(n));
 }
 
-TEST_F(FirmwareTest, ReadBackCoversAtLeast868Blocks)
+TEST_F(FirmwareTest, ReadBackAsksForExactly868Blocks)
 {
     struct Case {
         const char* name;
@@ -118,7 +118,8 @@ TEST_F(FirmwareTest, ReadBackCoversAtLeast868Blocks)
     const Case cases[] = {
         {"short file, 160 blocks", 4223, 868},
         {"exactly 868 blocks", 868 * 52 - 4097, 868},
-        {"1233 blocks, read back whole", 60000, 1233},
+        // The hub answers for its first 868 blocks only; the rest stays unverified.
+        {"1233 blocks", 60000, 868},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -208,23 +209,37 @@ TEST_F(FirmwareTest, UnacknowledgedBlockIsPassedOverInTheBootLoaderAndSentAgainI
     EXPECT_EQ(+resent[31].report.arg32b, 30u);
 }
 
-TEST_F(FirmwareTest, FailedApplicationStageLeavesTheFlagsForTheGate)
+TEST_F(FirmwareTest, FailureLeavesTheFlagsForTheGateAndSaysWhereItStopped)
 {
     struct Case {
         const char* name;
         std::uint16_t release;
         SimFirmwareFaults faults;
+        FirmwareStep step;
+        FirmwareCause cause;
+        std::uint32_t block;
+        std::uint32_t blocks;
     };
+    SimFirmwareFaults reading_back;
+    reading_back.unplug_reading_back = 569;
+    const auto disconnected = FirmwareCause::disconnected;
     const Case cases[] = {
-        {"application start never acknowledged", 2, SilentStart(Stage::application)},
-        {"unplugged in the application stage", 0x0401, Faults(&SimFirmwareFaults::unplug, Stage::application, 80)},
-        {"unplugged in the boot loader stage", 0x0300, Faults(&SimFirmwareFaults::unplug, Stage::boot_loader, 40)},
+        {"application start never acknowledged", 2, SilentStart(Stage::application), FirmwareStep::application_start,
+         FirmwareCause::silent, 0, kApplicationBlocks},
+        {"unplugged in the application stage", 0x0401, Faults(&SimFirmwareFaults::unplug, Stage::application, 80),
+         FirmwareStep::application_data, disconnected, 80, kApplicationBlocks},
+        {"unplugged in the boot loader stage", 0x0300, Faults(&SimFirmwareFaults::unplug, Stage::boot_loader, 40),
+         FirmwareStep::boot_loader_data, disconnected, 40, kBootLoaderBlocks},
+        {"unplugged during the read-back", 2, reading_back, FirmwareStep::read_back, disconnected, 569, 868},
         {"a mismatch that repeats", 2,
-         Faults(&SimFirmwareFaults::mismatch, Stage::application, 12, SimFirmwareFault::kAlways)},
+         Faults(&SimFirmwareFaults::mismatch, Stage::application, 12, SimFirmwareFault::kAlways),
+         FirmwareStep::read_back, FirmwareCause::mismatch, 12, 868},
         {"a block never acknowledged", 2,
-         Faults(&SimFirmwareFaults::unacknowledged, Stage::application, 5, SimFirmwareFault::kAlways)},
+         Faults(&SimFirmwareFaults::unacknowledged, Stage::application, 5, SimFirmwareFault::kAlways),
+         FirmwareStep::application_data, FirmwareCause::silent, 5, kApplicationBlocks},
         {"a block never requested", 2,
-         Faults(&SimFirmwareFaults::skipped, Stage::application, 5, SimFirmwareFault::kAlways)},
+         Faults(&SimFirmwareFaults::skipped, Stage::application, 5, SimFirmwareFault::kAlways),
+         FirmwareStep::read_back, FirmwareCause::mismatch, 5, 868},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,8 +250,26 @@ TEST_F(FirmwareTest, FailedApplicationStageLeavesTheFlagsForTheGate)
         EXPECT_FALSE(update.FirmwareUpdate());
         ExpectFailed(update);
         EXPECT_TRUE(Reports(kFirmwareEnd).empty() || c.release == 0x0300);
+        const FirmwareFailure failure = update.Failure();
+        EXPECT_EQ(failure.step, c.step);
+        EXPECT_EQ(failure.cause, c.cause);
+        EXPECT_EQ(failure.block, c.block);
+        EXPECT_EQ(failure.blocks, c.blocks);
+        EXPECT_FALSE(failure.file);
         TearDown();
     }
+}
+
+// The hub is unplugged as the start report reaches it: the two blind tries go nowhere.
+TEST_F(FirmwareTest, UnpluggedAtTheApplicationStart)
+{
+    StartHub(2);
+    hub.Change([](SimConfig& config) { config.unplug_at_command = SimCode(kFirmware, kFirmwareStart); });
+    CFirmwareUpdate update(vantor, folder);
+    EXPECT_FALSE(update.FirmwareUpdate());
+    ExpectFailed(update);
+    EXPECT_EQ(update.Failure().step, FirmwareStep::application_start);
+    EXPECT_EQ(update.Failure().cause, FirmwareCause::disconnected);
 }
 
 TEST_F(FirmwareTest, BadFilesRefuseTheUpdateBeforeAnythingIsSent)

@@ -290,8 +290,9 @@ TEST_F(PaletteTest, AShortOrLongPaletteFileShowsWhatItHoldsAndStartupSlotsBeyond
         EXPECT_TRUE(Swatch(0)->isVisibleTo(led().l[0]));
         EXPECT_EQ(ShownAt(Swatch(0), {13, 13}), c.bytes.isEmpty() ? QColor(0, 0, 0) : QColor(255, 0, 0));
         EXPECT_EQ(Swatch(1)->isVisibleTo(led().l[0]), c.slot1_filled);
-        if (c.slot1_filled)
+        if (c.slot1_filled) {
             EXPECT_EQ(ShownAt(Swatch(1), {13, 13}), QColor(0, 255, 0));
+        }
         for (int k = 2; k < 14; ++k)
             EXPECT_FALSE(Swatch(k)->isVisibleTo(led().l[0])) << k;
     }

@@ -261,7 +261,7 @@ TEST_F(WorkerTest, FirmwareGateLooksAtThisUpdateOnly)
         hub.ClearReceived();
 
         int dialogs = 0;
-        const bool completed = worker.RunFirmwareGate([&] {
+        const bool completed = worker.RunFirmwareGate([&](CHubSetUp&) {
             ++dialogs;
             EXPECT_TRUE(vantor.updating);
             EXPECT_FALSE(vantor.replied);
@@ -312,7 +312,7 @@ TEST_F(WorkerTest, WorkerStaysOffTheHubWhileTheCompletedDialogIsOpen)
         worker.Pass();
         ASSERT_TRUE(worker.TakeConnection());
 
-        const bool completed = worker.RunFirmwareGate([&] {
+        const bool completed = worker.RunFirmwareGate([&](CHubSetUp&) {
             hub.Change([](SimConfig& config) { config.release = kVantorRelease; });
             if (c.hub_restarted) {
                 hub.Unplug();

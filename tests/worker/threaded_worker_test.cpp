@@ -95,7 +95,7 @@ TEST_F(ThreadedWorkerTest, GateHoldsTheHubForThePostUpdateSequence)
     ASSERT_EQ(releases.front(), 0x0300);
     EXPECT_EQ(FullReads(), 0);
 
-    const bool completed = worker.RunFirmwareGate([&] {
+    const bool completed = worker.RunFirmwareGate([&](CHubSetUp&) {
         // The transfer takes the hub on a thread of its own, as the update dialog does.
         std::thread transfer([&] {
             const auto lease = vantor.TakeHub();

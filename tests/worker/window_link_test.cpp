@@ -40,7 +40,7 @@ protected:
     }
 
     // Builds the window; `dialog` replaces the firmware dialog before any report runs.
-    void Open(std::function<void(QWidget*)> dialog = {})
+    void Open(std::function<void(QWidget*, CHubSetUp&)> dialog = {})
     {
         window = std::make_unique<VANTOR_STUDIO>();
         if (dialog)
@@ -117,7 +117,7 @@ TEST_F(WindowLinkTest, OtherReleaseOpensTheGateAndEndsWithoutAnUpdate)
         hub.Change([&](SimConfig& config) { config.release = c.release; });
         int dialogs = 0;
         QString label_at_dialog;
-        Open([&](QWidget*) {
+        Open([&](QWidget*, CHubSetUp&) {
             ++dialogs;
             label_at_dialog = Version();
             EXPECT_TRUE(vantor.updating);
@@ -140,7 +140,7 @@ TEST_F(WindowLinkTest, CompletedUpdateReadsTheHubAndRefreshes)
         config.release = 0x0300;
         config.image.rpm_interval[0] = 6543;
     });
-    Open([&](QWidget*) {
+    Open([&](QWidget*, CHubSetUp&) {
         hub.Change([](SimConfig& config) { config.release = kVantorRelease; });
         vantor.replied = true;
         vantor.updating = false;

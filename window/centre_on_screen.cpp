@@ -1,4 +1,4 @@
-#include "app/centre_on_screen.h"
+#include "window/centre_on_screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

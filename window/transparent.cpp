@@ -1,4 +1,4 @@
-#include "app/transparent.h"
+#include "window/transparent.h"
 
 #include <QApplication>
 #include <QEvent>
