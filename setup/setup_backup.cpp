@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
+#include <utility>
 
 namespace {
 // A wheel drag or a run of key presses ends up as one write, this long after the last.
@@ -55,12 +56,19 @@ QString CSetupBackup::FileFor(std::optional<std::uint16_t> identity) const
 void CSetupBackup::HubRead()
 {
     hub_known_ = false;
-    if (identifying_)
+    if (identifying_) {
+        // The answer on its way may be the previous hub's: ask again once it is in.
+        ask_again_ = true;
         return;
+    }
     identifying_ = QThread::create([this] { identified_ = ReadHubIdentity(link_, image_); });
     connect(identifying_, &QThread::finished, this, [this] {
         delete identifying_;
         identifying_ = nullptr;
+        if (std::exchange(ask_again_, false)) {
+            HubRead();
+            return;
+        }
         identity_ = identified_;
         hub_known_ = true;
         WriteDue();

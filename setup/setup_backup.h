@@ -64,6 +64,7 @@ private:
     bool hub_known_ = false;
     std::optional<std::uint16_t> identity_;
     QThread* identifying_ = nullptr;
+    bool ask_again_ = false;
     // Written by the identifying thread, read once it has finished.
     std::optional<std::uint16_t> identified_;
     QString last_path_;
