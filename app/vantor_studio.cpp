@@ -11,6 +11,7 @@
 #include "firmware/firmware_form.h"
 #include "image/flash.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QMouseEvent>
 
@@ -28,9 +29,18 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
       setting_panel(flash, vantor, selection, panel_home),
       palette_handlers(flash, vantor, selection, setting_panel, keil_panel.led_panel, PaletteFile()),
       setup_backup(flash, vantor, this, CSetupBackup::DataFolder()),
-      ask_restore([this](const QString& date) {
-          return QMessageBox::question(this, QStringLiteral("VANTOR_STUDIO"),
-                                       QStringLiteral("Restore the setup from %1?").arg(date)) == QMessageBox::Yes;
+      ask_restore([this](const QString& date, std::function<void()> restore) {
+          auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"),
+                                      QStringLiteral("Restore the setup from %1?").arg(date),
+                                      QMessageBox::Yes | QMessageBox::No, this);
+          box->setAttribute(Qt::WA_DeleteOnClose);
+          connect(box, &QMessageBox::buttonClicked, this, [this, box, restore](QAbstractButton* button) {
+              if (box->standardButton(button) != QMessageBox::Yes)
+                  return;
+              ShowLock(nullptr, nullptr);
+              restore();
+          });
+          box->open();
       })
 {
     setObjectName(QStringLiteral("VANTOR_STUDIO"));
@@ -101,8 +111,4 @@ void VANTOR_STUDIO::ShowLock(QWidget*, QMouseEvent*)
     lock_panel.base->raise();
 }
 
-void VANTOR_STUDIO::OfferRestore()
-{
-    if (setup_backup.OfferRestore(lock_panel.setup, ask_restore))
-        ShowLock(nullptr, nullptr);
-}
+void VANTOR_STUDIO::OfferRestore() { setup_backup.OfferRestore(lock_panel.setup, ask_restore); }

@@ -58,9 +58,9 @@ public:
     Cpalette_handlers palette_handlers;
     // The hub's last known setup in the user's data folder.
     CSetupBackup setup_backup;
-    // Asks whether to restore the setup kept on `date`; a question box unless a test
-    // answers.
-    std::function<bool(const QString& date)> ask_restore;
+    // Asks whether to restore the setup kept on `date` and calls `restore` on yes: a
+    // question box over the window that leaves the window running meanwhile.
+    CSetupBackup::Ask ask_restore;
 
     // The link worker's progress report, on the UI thread: overlay and live view, the
     // version label and the firmware gate for a new connection, and the refresh after

@@ -1,5 +1,6 @@
 #include "setup/setup_backup.h"
 
+#include "device/discovery.h"
 #include "device/vantor.h"
 #include "image/flash.h"
 #include "screens/setup_section.h"
@@ -97,6 +98,12 @@ void CSetupBackup::WriteDue()
     // a new connection's read is under way, not while the hub is away.
     if (!hub_known_ || !link_.opened || (link_.connected && link_.lost) || link_.updating || (paused && paused()))
         return;
+    // A hub with other firmware is on its way to an update whose reset overwrites the
+    // image; it is known again once read after the update.
+    if (link_.rev != kVantorRelease) {
+        hub_known_ = false;
+        return;
+    }
     const QString path = FileFor(identity_);
     const std::string body = SetupText(image_, link_.rev, "");
     if (path == last_path_ && body == last_body_)
@@ -110,12 +117,11 @@ void CSetupBackup::WriteDue()
                   SetupText(image_, link_.rev, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString()));
 }
 
-bool CSetupBackup::OfferRestore(Csetup_section& section, const std::function<bool(const QString& date)>& ask)
+bool CSetupBackup::OfferRestore(Csetup_section& section, const Ask& ask)
 {
     const QString path = FileFor(ReadHubIdentity(link_, image_));
     if (!QFileInfo::exists(path))
         return false;
-    // Read before asking: the refresh after the update writes this hub's backup anew.
     const SetupRead read = LoadSetupFile(ToPath(path), image_);
     if (!read.image) {
         std::cerr << "vantor_studio: the setup backup " << path.toStdString() << " cannot be used: " << read.error
@@ -123,8 +129,6 @@ bool CSetupBackup::OfferRestore(Csetup_section& section, const std::function<boo
         return false;
     }
     const QString date = QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    if (!ask(date))
-        return false;
-    section.Load(*read.image);
+    ask(date, [&section, setup = *read.image] { section.Load(setup); });
     return true;
 }

@@ -48,9 +48,13 @@ public:
     // changed since the last write.
     void WriteDue();
 
-    // After a completed firmware update: when a backup of this hub exists, asks the
-    // user with ask(date) and loads it through `section`. Returns whether it did.
-    bool OfferRestore(Csetup_section& section, const std::function<bool(const QString& date)>& ask);
+    // Puts the question of a restore offer; `restore` loads the setup when called.
+    using Ask = std::function<void(const QString& date, std::function<void()> restore)>;
+    // After a completed firmware update: when a backup of this hub exists, asks the user
+    // with ask(date, restore), and `restore` loads it through `section`. The backup is
+    // read before asking, since the refresh after the update writes this hub's backup
+    // anew. Returns whether it asked.
+    bool OfferRestore(Csetup_section& section, const Ask& ask);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

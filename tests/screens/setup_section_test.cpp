@@ -240,9 +240,9 @@ TEST_F(SetupSectionTest, RestoreAfterAFirmwareUpdateBringsBackWhatTheResetOverwr
     ClearWrites();
 
     QString asked;
-    ASSERT_TRUE(backup.OfferRestore(section(), [&](const QString& date) {
+    ASSERT_TRUE(backup.OfferRestore(section(), [&](const QString& date, const std::function<void()>& restore) {
         asked = date;
-        return true;
+        restore();
     }));
     EXPECT_FALSE(asked.isEmpty());
     FinishLoad();
@@ -252,7 +252,8 @@ TEST_F(SetupSectionTest, RestoreAfterAFirmwareUpdateBringsBackWhatTheResetOverwr
 
     // Declined: nothing is sent.
     ClearWrites();
-    EXPECT_FALSE(backup.OfferRestore(section(), [](const QString&) { return false; }));
+    EXPECT_TRUE(backup.OfferRestore(section(), [](const QString&, const std::function<void()>&) {}));
+    EXPECT_FALSE(section().Loading());
     EXPECT_TRUE(Writes().empty());
 }
 
@@ -260,7 +261,7 @@ TEST_F(SetupSectionTest, NoRestoreOfferedWithoutABackup)
 {
     CSetupBackup backup(flash, vantor, base.get(), folder.filePath("setups"));
     bool asked = false;
-    EXPECT_FALSE(backup.OfferRestore(section(), [&](const QString&) { return asked = true; }));
+    EXPECT_FALSE(backup.OfferRestore(section(), [&](const QString&, const std::function<void()>&) { asked = true; }));
     EXPECT_FALSE(asked);
     EXPECT_FALSE(section().Loading());
 }

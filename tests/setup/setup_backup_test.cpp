@@ -113,14 +113,28 @@ TEST_F(SetupBackupTest, NothingIsKeptThatTheHubDoesNotHold)
     EXPECT_TRUE(backup->LastFile().isEmpty());
     loading = false;
 
+    // A hub with other firmware, bound for an update whose reset overwrites the image:
+    // forgotten until it is read again.
+    vantor.rev = 0x0300;
+    backup->WriteDue();
+    vantor.rev = 0x0400;
+    backup->WriteDue();
+    EXPECT_TRUE(backup->LastFile().isEmpty());
+    Identify(*backup);
+    EXPECT_FALSE(backup->LastFile().isEmpty());
+
     // A new connection not read yet, and a hub that went away.
+    flash.haltech.button[0].key = 7;
     vantor.connected = true;
     vantor.lost = true;
     backup->WriteDue();
-    EXPECT_TRUE(backup->LastFile().isEmpty());
+    EXPECT_FALSE(Holds(backup->LastFile()));
+    const QString kept = backup->LastFile();
+    vantor.connected = false;
+    vantor.lost = false;
     vantor.Reset();
     backup->WriteDue();
-    EXPECT_TRUE(backup->LastFile().isEmpty());
+    EXPECT_FALSE(Holds(kept));
 }
 
 TEST_F(SetupBackupTest, FolderThatCannotBeWrittenSaysSoOnceAndBlocksNothing)
