@@ -25,6 +25,7 @@ void VANTOR_STUDIO::LinkProgressChanged()
                 close();
                 return;
             }
+            OfferRestore();
         }
     }
 

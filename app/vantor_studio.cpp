@@ -11,6 +11,8 @@
 #include "firmware/firmware_form.h"
 #include "image/flash.h"
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QMouseEvent>
 
 VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
@@ -25,7 +27,21 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
       }),
       lock_panel(flash, vantor),
       setting_panel(flash, vantor, selection, panel_home),
-      palette_handlers(flash, vantor, selection, setting_panel, keil_panel.led_panel, PaletteFile())
+      palette_handlers(flash, vantor, selection, setting_panel, keil_panel.led_panel, PaletteFile()),
+      setup_backup(flash, vantor, this, CSetupBackup::DataFolder()),
+      ask_restore([this](const QString& date, std::function<void()> restore) {
+          auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"),
+                                      QStringLiteral("Restore the setup from %1?").arg(date),
+                                      QMessageBox::Yes | QMessageBox::No, this);
+          box->setAttribute(Qt::WA_DeleteOnClose);
+          connect(box, &QMessageBox::buttonClicked, this, [this, box, restore](QAbstractButton* button) {
+              if (box->standardButton(button) != QMessageBox::Yes)
+                  return;
+              ShowLock(nullptr, nullptr);
+              restore();
+          });
+          box->open();
+      })
 {
     setObjectName(QStringLiteral("VANTOR_STUDIO"));
     setWindowTitle(QStringLiteral("VANTOR_STUDIO"));
@@ -83,6 +99,10 @@ void VANTOR_STUDIO::BuildPanels()
     // user's last choice or the default.
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &lock_panel, [this] { lock_panel.Update(flash.keil_reset); });
     connect(this, &VANTOR_STUDIO::InputShown, &setting_panel, &setting_panel::Csetting_panel::UpdateData);
+    // A loaded setup has been read back: the image holds what the hub holds.
+    connect(&lock_panel.setup, &Csetup_section::Loaded, this, &VANTOR_STUDIO::ScreensRefreshed);
+    connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setup_backup, &CSetupBackup::HubRead);
+    setup_backup.paused = [this] { return lock_panel.setup.Loading(); };
 }
 
 void VANTOR_STUDIO::ShowLock(QWidget*, QMouseEvent*)
@@ -90,3 +110,5 @@ void VANTOR_STUDIO::ShowLock(QWidget*, QMouseEvent*)
     lock_panel.base->show();
     lock_panel.base->raise();
 }
+
+void VANTOR_STUDIO::OfferRestore() { setup_backup.OfferRestore(lock_panel.setup, ask_restore); }

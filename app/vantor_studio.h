@@ -18,6 +18,7 @@
 #include "screens/palette_handlers.h"
 #include "screens/selection.h"
 #include "screens/setting_panel.h"
+#include "setup/setup_backup.h"
 
 class MyLabel;
 class QMouseEvent;
@@ -55,6 +56,11 @@ public:
     setting_panel::Csetting_panel setting_panel;
     // The wheel and palette handlers of the side panel's colour panel.
     Cpalette_handlers palette_handlers;
+    // The hub's last known setup in the user's data folder.
+    CSetupBackup setup_backup;
+    // Asks whether to restore the setup kept on `date` and calls `restore` on yes: a
+    // question box over the window that leaves the window running meanwhile.
+    CSetupBackup::Ask ask_restore;
 
     // The link worker's progress report, on the UI thread: overlay and live view, the
     // version label and the firmware gate for a new connection, and the refresh after
@@ -63,6 +69,10 @@ public:
 
     // Shows the power-up lock panel in front of the other panels.
     void ShowLock(QWidget* sender, QMouseEvent* event);
+
+    // After a completed firmware update and its Haltech reset: offers the setup kept for
+    // this hub and loads it on the lock panel, where the progress shows.
+    void OfferRestore();
 
 signals:
     // The live input taken with this progress report, for the settings panel; raised

@@ -21,7 +21,7 @@ int RightOf(const QWidget* label) { return label->x() + label->width(); }
 }  // namespace
 
 Clock_panel::Clock_panel(SVantor_Flash& image, CVantor& link)
-    : image_(image), link_(link)
+    : setup(image, link), image_(image), link_(link)
 {
 }
 
@@ -78,6 +78,9 @@ void Clock_panel::Set()
     limage[1]->setToolTip(QStringLiteral("Back"));
     limage[1]->setCursor(Qt::PointingHandCursor);
     connect(limage[1], &MyLabel::MouseDown, this, &Clock_panel::HideBase);
+
+    setup.parent = base;
+    setup.Set();
 }
 
 void Clock_panel::Update(int reset)
@@ -94,6 +97,9 @@ void Clock_panel::Update(int reset)
 
 void Clock_panel::Choose(int reset)
 {
+    // A setup being loaded sends the lock too; a choice made meanwhile would race it.
+    if (setup.Loading())
+        return;
     image_.keil_reset = static_cast<std::uint8_t>(reset);
     link_.SetKeilReset();
     Update(reset);
@@ -103,4 +109,9 @@ void Clock_panel::Reset(QWidget*, QMouseEvent*) { Choose(1); }
 
 void Clock_panel::Preserve(QWidget*, QMouseEvent*) { Choose(0); }
 
-void Clock_panel::HideBase(QWidget*, QMouseEvent*) { base->hide(); }
+void Clock_panel::HideBase(QWidget*, QMouseEvent*)
+{
+    // The panel covers the other screens while a setup is loaded, so no edit races it.
+    if (!setup.Loading())
+        base->hide();
+}

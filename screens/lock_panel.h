@@ -2,9 +2,12 @@
 // The power-up lock panel: whether the states that buttons of the hub latch are reset
 // when the hub is powered up again or survive it. A choice is written into the image and
 // sent to the hub at once. The main window opens the panel; its back arrow closes it.
-// Its texts are Chinese only.
+// Its texts are Chinese only. Below the choice it carries the setup file section, whose
+// texts are English with their Chinese counterparts.
 #include <QObject>
 #include <QPixmap>
+
+#include "screens/setup_section.h"
 
 class CVantor;
 class MyLabel;
@@ -25,6 +28,7 @@ public:
     MyLabel* limage[4] = {};
     // ltext[0] title, ltext[1] the setting's caption, ltext[2] "重置", ltext[3] "保持".
     MyLabel* ltext[4] = {};
+    Csetup_section setup;
 
     // Builds the panel hidden, with "重置" marked.
     void Set();

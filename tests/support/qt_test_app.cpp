@@ -4,6 +4,7 @@
 #include "controls/picture.h"
 
 #include <QApplication>
+#include <QStandardPaths>
 
 QApplication& StartQtTests()
 {
@@ -14,6 +15,8 @@ QApplication& StartQtTests()
     static QApplication* app = [] {
         auto* made = new QApplication(argc, argv);
         InstallFontSubstitutions();
+        // What the studio keeps in the user's data folder goes to a test folder instead.
+        QStandardPaths::setTestModeEnabled(true);
         SetPictureFolder(QStringLiteral(PICTURES_DIR));
         return made;
     }();

@@ -1,0 +1,105 @@
+// Loading a complete setup onto the simulated hub in real time, paced like a full-speed
+// USB interrupt endpoint (one report per millisecond each way), with live input every
+// 10 ms as the hub streams it:
+// - the sending: measured time over its lower bound, its write reports at 1 ms each plus
+//   its pauses (goal: at most 1.2);
+// - the whole Load with its check: the same plus the read back's requests and replies at
+//   1 ms each and its eleven 10-ms pauses.
+// Median and worst of 3 runs.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "device/command_items.h"
+#include "device/vantor.h"
+#include "setup/setup_load.h"
+#include "setup/setup_plan.h"
+#include "sim/sim_hub.h"
+
+namespace {
+
+constexpr int kRuns = 3;
+constexpr double kReadPausesMs = 11 * 10;
+
+double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// A setup unlike the hub's, so that every write changes something.
+SVantor_Flash Setup()
+{
+    SVantor_Flash image = SimDefaultImage();
+    for (int e = 0; e < 90; ++e)
+        image.rpm_map[e] = {static_cast<std::uint16_t>(e * 4), 100, static_cast<std::uint8_t>(e % 2 * 100)};
+    for (int k = 0; k < 10; ++k)
+        image.haltech.button[k].key = static_cast<std::uint8_t>(9 - k);
+    image.haltech.hmode = 1;
+    return image;
+}
+
+std::size_t RepliesTo(const HidData_t& request) { return request.subcommand == item::kHled ? 3 : 1; }
+
+struct Run {
+    double send_ratio;
+    double load_ratio;
+    double send_ms;
+    double load_ms;
+};
+
+Run Once()
+{
+    SimHub hub;
+    SetTransport(hub);
+    vantor.Reset();
+    ResetFlash();
+    vantor.ReadInput();
+    hub.ClearReceived();
+
+    const SVantor_Flash setup = Setup();
+    const double pauses = static_cast<double>(PlanPauseMs(SetupPlan(setup)));
+    CSetupLoad load(vantor, flash);
+    const auto start = std::chrono::steady_clock::now();
+    load.Start(setup);
+    while (load.Sent() < load.Total())
+        std::this_thread::yield();
+    // The last step has no pause, so the sending ends with its last write.
+    const auto sent = std::chrono::steady_clock::now();
+    std::optional<SetupLoadResult> result;
+    while (!(result = load.TakeResult()))
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    const auto done = std::chrono::steady_clock::now();
+    if (result->outcome != SetupLoadResult::Outcome::checked || !result->differing.empty())
+        std::printf("  the load did not arrive whole\n");
+
+    std::size_t writes = 0, exchanged = 0;
+    for (const SimReceived& received : hub.Received()) {
+        if (received.report.command == kWrite)
+            ++writes;
+        else if (received.report.command == kRead)
+            exchanged += 1 + RepliesTo(received.report);
+    }
+    const double send_bound = static_cast<double>(writes) + pauses;
+    const double load_bound = send_bound + static_cast<double>(exchanged) + kReadPausesMs;
+    ResetTransport();
+    return {Ms(sent - start) / send_bound, Ms(done - start) / load_bound, Ms(sent - start), Ms(done - start)};
+}
+
+}  // namespace
+
+int main()
+{
+    std::vector<Run> runs;
+    for (int run = 0; run < kRuns; ++run)
+        runs.push_back(Once());
+    const auto report = [&](const char* what, double Run::*ratio, double Run::*ms) {
+        std::vector<Run> sorted = runs;
+        std::sort(sorted.begin(), sorted.end(), [&](const Run& a, const Run& b) { return a.*ratio < b.*ratio; });
+        std::printf("%s: median %.3f (%.1f ms), worst %.3f (%.1f ms) of %d runs; goal <= 1.2\n", what,
+                    sorted[kRuns / 2].*ratio, sorted[kRuns / 2].*ms, sorted.back().*ratio, sorted.back().*ms, kRuns);
+    };
+    std::printf("Load of a complete setup at 1 report/ms, measured / (reports x 1 ms + pauses)\n");
+    report("  sending (92 writes)", &Run::send_ratio, &Run::send_ms);
+    report("  sending and read-back check", &Run::load_ratio, &Run::load_ms);
+    return 0;
+}

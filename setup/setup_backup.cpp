@@ -1,0 +1,134 @@
+#include "setup/setup_backup.h"
+
+#include "device/discovery.h"
+#include "device/vantor.h"
+#include "image/flash.h"
+#include "screens/setup_section.h"
+#include "setup/hub_identity.h"
+#include "setup/setup_store.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+#include <QWidget>
+#include <utility>
+
+namespace {
+// A wheel drag or a run of key presses ends up as one write, this long after the last.
+constexpr int kCoalesceMs = 1000;
+
+std::filesystem::path ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+}  // namespace
+
+CSetupBackup::CSetupBackup(SVantor_Flash& image, CVantor& link, QWidget* window, QString folder)
+    : image_(image), link_(link), window_(window), folder_(std::move(folder))
+{
+    coalesce_.setSingleShot(true);
+    coalesce_.setInterval(kCoalesceMs);
+    connect(&coalesce_, &QTimer::timeout, this, &CSetupBackup::WriteDue);
+    // Every edit starts with the user's input on the window; watching the input leaves
+    // the screens' handlers as they are.
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+CSetupBackup::~CSetupBackup()
+{
+    if (identifying_) {
+        identifying_->wait();
+        delete identifying_;
+    }
+}
+
+QString CSetupBackup::DataFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("setups"));
+}
+
+QString CSetupBackup::FileFor(std::optional<std::uint16_t> identity) const
+{
+    return QDir(folder_).filePath(QString::fromStdString(BackupFileName(identity)));
+}
+
+void CSetupBackup::HubRead()
+{
+    hub_known_ = false;
+    if (identifying_) {
+        // The answer on its way may be the previous hub's: ask again once it is in.
+        ask_again_ = true;
+        return;
+    }
+    identifying_ = QThread::create([this] { identified_ = ReadHubIdentity(link_, image_); });
+    connect(identifying_, &QThread::finished, this, [this] {
+        delete identifying_;
+        identifying_ = nullptr;
+        if (std::exchange(ask_again_, false)) {
+            HubRead();
+            return;
+        }
+        identity_ = identified_;
+        hub_known_ = true;
+        WriteDue();
+    });
+    identifying_->start();
+}
+
+bool CSetupBackup::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyRelease:
+    case QEvent::Wheel:
+        if (hub_known_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == window_)
+            coalesce_.start();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void CSetupBackup::WriteDue()
+{
+    // Only a setup the hub holds is worth keeping: not before the hub was read, not while
+    // a new connection's read is under way, not while the hub is away.
+    if (!hub_known_ || !link_.opened || (link_.connected && link_.lost) || link_.updating || (paused && paused()))
+        return;
+    // A hub with other firmware is on its way to an update whose reset overwrites the
+    // image; it is known again once read after the update.
+    if (link_.rev != kVantorRelease) {
+        hub_known_ = false;
+        return;
+    }
+    const QString path = FileFor(identity_);
+    const std::string body = SetupText(image_, link_.rev, "");
+    if (path == last_path_ && body == last_body_)
+        return;
+    // Remembered even when the write fails: a folder that cannot be written says so once
+    // per change, not once a second.
+    last_path_ = path;
+    last_body_ = body;
+    QDir().mkpath(folder_);
+    SaveSetupFile(ToPath(path),
+                  SetupText(image_, link_.rev, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString()));
+}
+
+bool CSetupBackup::OfferRestore(Csetup_section& section, const Ask& ask)
+{
+    const QString path = FileFor(ReadHubIdentity(link_, image_));
+    if (!QFileInfo::exists(path))
+        return false;
+    const SetupRead read = LoadSetupFile(ToPath(path), image_);
+    if (!read.image) {
+        std::cerr << "vantor_studio: the setup backup " << path.toStdString() << " cannot be used: " << read.error
+                  << "\n";
+        return false;
+    }
+    const QString date = QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    ask(date, [&section, setup = *read.image] { section.Load(setup); });
+    return true;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The hub's last known setup, kept in the user's data folder so that it survives what
+// the hub forgets: one file per hub, named after the hub's identification. It is written
+// after every full read and after the user's edits, at most once a second however fast
+// the edits come, and only when the setup changed. After a firmware update, whose
+// Haltech reset overwrites keys and colours, it is offered back.
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+class CVantor;
+class Csetup_section;
+class QThread;
+class QWidget;
+struct SVantor_Flash;
+
+class CSetupBackup : public QObject {
+    Q_OBJECT
+public:
+    // Edits are the user's input events on `window`. Backups go into `folder`.
+    CSetupBackup(SVantor_Flash& image, CVantor& link, QWidget* window, QString folder);
+    ~CSetupBackup() override;
+
+    // The folder for backups: QStandardPaths::AppDataLocation/setups.
+    static QString DataFolder();
+
+    // While this says so (a setup is being loaded) nothing is written: the image then
+    // holds what is on its way to the hub, not what the hub holds.
+    std::function<bool()> paused;
+
+    // A full read has filled the image: asks the hub who it is, away from the UI thread,
+    // then writes the backup.
+    void HubRead();
+    // The backup file of a hub with this identification.
+    QString FileFor(std::optional<std::uint16_t> identity) const;
+    // The file written last, or empty.
+    QString LastFile() const { return last_path_; }
+    // The hub is being asked who it is.
+    bool Identifying() const { return identifying_ != nullptr; }
+    // An edit has started the wait before the next write.
+    bool Pending() const { return coalesce_.isActive(); }
+    // The end of that wait: writes the backup when the hub is known and its setup
+    // changed since the last write.
+    void WriteDue();
+
+    // Puts the question of a restore offer; `restore` loads the setup when called.
+    using Ask = std::function<void(const QString& date, std::function<void()> restore)>;
+    // After a completed firmware update: when a backup of this hub exists, asks the user
+    // with ask(date, restore), and `restore` loads it through `section`. The backup is
+    // read before asking, since the refresh after the update writes this hub's backup
+    // anew. Returns whether it asked.
+    bool OfferRestore(Csetup_section& section, const Ask& ask);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    SVantor_Flash& image_;
+    CVantor& link_;
+    QWidget* window_;
+    QString folder_;
+    // From a finished identification until the next full read starts another.
+    bool hub_known_ = false;
+    std::optional<std::uint16_t> identity_;
+    QThread* identifying_ = nullptr;
+    bool ask_again_ = false;
+    // Written by the identifying thread, read once it has finished.
+    std::optional<std::uint16_t> identified_;
+    QString last_path_;
+    std::string last_body_;
+    QTimer coalesce_;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// Loading a setup onto the hub, away from the UI thread: the setup goes into the image,
+// the write plan sends it, and a full read then checks what the hub holds against what
+// was sent. The UI asks how far it got (Sent/Total) and takes the result when done.
+//
+// Toolkit-free, so its threaded tests also run under ThreadSanitizer.
+#include <atomic>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "image/flash.h"
+#include "setup/setup_plan.h"
+
+class CVantor;
+
+struct SetupLoadResult {
+    enum class Outcome {
+        // Everything was sent and read back; `differing` names what the hub holds otherwise.
+        checked,
+        // A write or the read back failed: the hub went away part way.
+        unplugged,
+        // Stopped from outside (the window closed).
+        stopped,
+    };
+    Outcome outcome;
+    std::vector<std::string> differing;
+};
+
+class CSetupLoad {
+public:
+    CSetupLoad(CVantor& link, SVantor_Flash& image);
+    ~CSetupLoad();
+    CSetupLoad(const CSetupLoad&) = delete;
+    CSetupLoad& operator=(const CSetupLoad&) = delete;
+
+    // Puts the settings of `setup` into the image and starts sending them. Refused, with
+    // nothing changed, while no hub is open or another load runs.
+    bool Start(const SVantor_Flash& setup);
+    // Started and its result not taken yet.
+    bool Running() const { return thread_.joinable(); }
+    int Sent() const { return sent_; }
+    int Total() const { return total_; }
+    // The result once the work is over (the thread is joined then); empty before.
+    std::optional<SetupLoadResult> TakeResult();
+    // Ends a running load after the step under way and waits for it.
+    void Stop();
+
+private:
+    void Run(std::vector<SetupStep> plan, SVantor_Flash sent);
+
+    CVantor& link_;
+    SVantor_Flash& image_;
+    std::atomic<int> sent_{0};
+    std::atomic<int> total_{0};
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> done_{false};
+    SetupLoadResult result_{};
+    std::thread thread_;
+};
