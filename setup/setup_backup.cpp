@@ -119,7 +119,9 @@ void CSetupBackup::WriteDue()
 
 bool CSetupBackup::OfferRestore(Csetup_section& section, const Ask& ask)
 {
-    const QString path = FileFor(ReadHubIdentity(link_, image_));
+    // The hub was identified before its update (the update keeps its identity): asking
+    // again here would hold the window on a hub that has just restarted.
+    const QString path = FileFor(identity_ ? identity_ : ReadHubIdentity(link_, image_));
     if (!QFileInfo::exists(path))
         return false;
     const SetupRead read = LoadSetupFile(ToPath(path), image_);
