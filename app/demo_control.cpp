@@ -7,7 +7,10 @@
 #include <QVBoxLayout>
 
 CDemo_control::CDemo_control(SimHub& hub)
-    : QWidget(nullptr, Qt::Window), hub_(hub), state_(new QLabel(this)), toggle_(new QPushButton(this))
+    : QWidget(nullptr, Qt::Window),
+      hub_(hub),
+      state_(new QLabel(this)),
+      toggle_(new QPushButton(this))
 {
     setWindowTitle(QStringLiteral("Simulated hub"));
     // Closing the studio ends the demo even while this window is open.

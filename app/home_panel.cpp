@@ -134,9 +134,18 @@ void Chome_panel::ShowRefused(bool refused)
         l[12]->setVisible(refused);
 }
 
-void Chome_panel::OnMinEnter(QWidget*, QEvent*) { l[1]->SetImage(QStringLiteral("min_enter.png")); }
-void Chome_panel::OnMinLeave(QWidget*, QEvent*) { l[1]->SetImage(QStringLiteral("min_normal.png")); }
-void Chome_panel::OnMinPressed(QWidget*, QMouseEvent*) { l[1]->SetImage(QStringLiteral("min_pressed.png")); }
+void Chome_panel::OnMinEnter(QWidget*, QEvent*)
+{
+    l[1]->SetImage(QStringLiteral("min_enter.png"));
+}
+void Chome_panel::OnMinLeave(QWidget*, QEvent*)
+{
+    l[1]->SetImage(QStringLiteral("min_normal.png"));
+}
+void Chome_panel::OnMinPressed(QWidget*, QMouseEvent*)
+{
+    l[1]->SetImage(QStringLiteral("min_pressed.png"));
+}
 
 void Chome_panel::OnMin(QWidget*, QMouseEvent*)
 {
@@ -144,9 +153,18 @@ void Chome_panel::OnMin(QWidget*, QMouseEvent*)
     parent->window()->showMinimized();
 }
 
-void Chome_panel::OnCloseEnter(QWidget*, QEvent*) { l[2]->SetImage(QStringLiteral("close_enter.png")); }
-void Chome_panel::OnCloseLeave(QWidget*, QEvent*) { l[2]->SetImage(QStringLiteral("close_normal.png")); }
-void Chome_panel::OnClosePressed(QWidget*, QMouseEvent*) { l[2]->SetImage(QStringLiteral("close_pressed.png")); }
+void Chome_panel::OnCloseEnter(QWidget*, QEvent*)
+{
+    l[2]->SetImage(QStringLiteral("close_enter.png"));
+}
+void Chome_panel::OnCloseLeave(QWidget*, QEvent*)
+{
+    l[2]->SetImage(QStringLiteral("close_normal.png"));
+}
+void Chome_panel::OnClosePressed(QWidget*, QMouseEvent*)
+{
+    l[2]->SetImage(QStringLiteral("close_pressed.png"));
+}
 
 void Chome_panel::OnClose(QWidget*, QMouseEvent*)
 {
@@ -168,4 +186,7 @@ void Chome_panel::OnMouseMove(QWidget* sender, QMouseEvent* event)
     parent->window()->move(pointer - mouse_location_to_controller - sender->pos());
 }
 
-void Chome_panel::OnMouseUp(QWidget*, QMouseEvent*) { mouse_down = false; }
+void Chome_panel::OnMouseUp(QWidget*, QMouseEvent*)
+{
+    mouse_down = false;
+}

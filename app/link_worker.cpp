@@ -74,11 +74,15 @@ std::string VersionText(std::int32_t release)
 }
 
 CLinkWorker::CLinkWorker(CVantor& link, SVantor_Flash& image, std::atomic<bool>& data_ready)
-    : link_(link), image_(image), data_ready_(data_ready)
-{
-}
+    : link_(link),
+      image_(image),
+      data_ready_(data_ready)
+{}
 
-CLinkWorker::~CLinkWorker() { Stop(); }
+CLinkWorker::~CLinkWorker()
+{
+    Stop();
+}
 
 void CLinkWorker::Start(std::function<void()> report)
 {

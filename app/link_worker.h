@@ -38,7 +38,8 @@ void FullRead(CVantor& link, SVantor_Flash& image);
 // After a completed firmware update, with the worker kept off the hub by the caller: find
 // the restarted hub, reset its Haltech set-up, enable Haltech and read the configuration
 // again. `step` is called after each of these; when it returns false the sequence ends.
-void PostUpdate(CVantor& link, SVantor_Flash& image, const std::function<bool()>& step = [] { return true; });
+void PostUpdate(
+    CVantor& link, SVantor_Flash& image, const std::function<bool()>& step = [] { return true; });
 
 // Renders the version label's text for a release: "V" and the high byte, "V4" for 0x0400.
 std::string VersionText(std::int32_t release);

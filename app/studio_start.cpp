@@ -59,9 +59,9 @@ int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
     InstallFontSubstitutions();
 
     if (TakeOver(FirmwareTransferLockPath(), [] { EndOtherInstances(); }) == TakeOverResult::OtherIsUpdating) {
-        const QString text = QStringLiteral(
-            "Another VANTOR_STUDIO is updating the hub's firmware. Wait until the update has "
-            "finished, then start the studio again.");
+        const QString text =
+            QStringLiteral("Another VANTOR_STUDIO is updating the hub's firmware. Wait until the update has "
+                           "finished, then start the studio again.");
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(text));
         QMessageBox::information(nullptr, QStringLiteral("VANTOR_STUDIO"), text);
         return 1;

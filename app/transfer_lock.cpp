@@ -21,13 +21,10 @@ QString FirmwareTransferLockPath()
     return QDir(folder).filePath(QString::fromStdString(OwnProcessName()) + QStringLiteral("-firmware.lock"));
 }
 
-FirmwareTransferLock::FirmwareTransferLock()
-    : FirmwareTransferLock(FirmwareTransferLockPath())
-{
-}
+FirmwareTransferLock::FirmwareTransferLock() : FirmwareTransferLock(FirmwareTransferLockPath())
+{}
 
-FirmwareTransferLock::FirmwareTransferLock(const QString& path)
-    : file_(path)
+FirmwareTransferLock::FirmwareTransferLock(const QString& path) : file_(path)
 {
     Configure(file_);
     // A starting instance holds the lock only for the instant it takes to end others;

@@ -3,13 +3,13 @@
 #include "app/transfer_lock.h"
 #include "colour/palette_location.h"
 #include "colour/palette_store.h"
-#include "window/centre_on_screen.h"
-#include "window/transparent.h"
 #include "controls/my_label.h"
 #include "controls/picture.h"
 #include "device/vantor.h"
 #include "firmware/firmware_form.h"
 #include "image/flash.h"
+#include "window/centre_on_screen.h"
+#include "window/transparent.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -60,11 +60,17 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
         connect(setting_panel.l[opener], &MyLabel::MouseDown, this, &VANTOR_STUDIO::ShowLock);
 
     // The body runs on the worker's thread; the handler is queued to this window's.
-    vantor_worker.Start([this] { QMetaObject::invokeMethod(this, [this] { LinkProgressChanged(); }, Qt::QueuedConnection); });
+    vantor_worker.Start([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { LinkProgressChanged(); }, Qt::QueuedConnection);
+    });
 }
 
 // The worker must not post to a window that is going away, nor outlive `vantor`.
-VANTOR_STUDIO::~VANTOR_STUDIO() { vantor_worker.Stop(); }
+VANTOR_STUDIO::~VANTOR_STUDIO()
+{
+    vantor_worker.Stop();
+}
 
 // The panels are created on the base and built at once, the home panel first: the
 // others place controls on its hub picture and reach its version label. Each screen
@@ -94,7 +100,8 @@ void VANTOR_STUDIO::BuildPanels()
     palette_handlers.BindPalette(rpm_panel.led_panel);
     palette_handlers.AttachRpmEditor(rpm_panel.led_panel, rpm_panel);
     palette_handlers.BindWheel();
-    connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setting_panel, &setting_panel::Csetting_panel::UpdateSettings);
+    connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setting_panel,
+            &setting_panel::Csetting_panel::UpdateSettings);
     // The lock state is never read from the hub: this shows the image's, which is the
     // user's last choice or the default.
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &lock_panel, [this] { lock_panel.Update(flash.keil_reset); });
@@ -111,4 +118,7 @@ void VANTOR_STUDIO::ShowLock(QWidget*, QMouseEvent*)
     lock_panel.base->raise();
 }
 
-void VANTOR_STUDIO::OfferRestore() { setup_backup.OfferRestore(lock_panel.setup, ask_restore); }
+void VANTOR_STUDIO::OfferRestore()
+{
+    setup_backup.OfferRestore(lock_panel.setup, ask_restore);
+}

@@ -19,21 +19,25 @@ namespace pictures {
 // middles: the 36-pixel discs centre at label + 18, the 24-pixel rings at label + 10,
 // the 60-pixel rotary rings at label + 28.
 template <std::size_t N>
-constexpr std::array<QPointF, N> PaintedCentres(const std::array<ElementBox, N>& boxes, double offset) {
-  std::array<QPointF, N> centres{};
-  for (std::size_t i = 0; i < N; ++i) {
-    centres[i] = QPointF(boxes[i].x + offset, boxes[i].y + offset);
-  }
-  return centres;
+constexpr std::array<QPointF, N> PaintedCentres(const std::array<ElementBox, N>& boxes, double offset)
+{
+    std::array<QPointF, N> centres{};
+    for (std::size_t i = 0; i < N; ++i) {
+        centres[i] = QPointF(boxes[i].x + offset, boxes[i].y + offset);
+    }
+    return centres;
 }
 
-constexpr QRectF Rect(const ElementBox& box) { return QRectF(box.x, box.y, box.width, box.height); }
+constexpr QRectF Rect(const ElementBox& box)
+{
+    return QRectF(box.x, box.y, box.width, box.height);
+}
 
 inline constexpr std::array<QPointF, 6> kRoundButtons = PaintedCentres(kRoundButtonBoxes, 18);
 inline constexpr std::array<QPointF, 2> kSmallButtons = PaintedCentres(kSmallButtonBoxes, 10);
 inline constexpr std::array<QPointF, 2> kRotarySwitches = PaintedCentres(kRotarySwitchBoxes, 28);
-inline constexpr std::array<QRectF, 4> kExtraLeds{
-    Rect(kExtraLedBoxes[0]), Rect(kExtraLedBoxes[1]), Rect(kExtraLedBoxes[2]), Rect(kExtraLedBoxes[3])};
+inline constexpr std::array<QRectF, 4> kExtraLeds{Rect(kExtraLedBoxes[0]), Rect(kExtraLedBoxes[1]),
+                                                  Rect(kExtraLedBoxes[2]), Rect(kExtraLedBoxes[3])};
 inline constexpr QRectF kRpmStrip = Rect(kRpmStripBox);
 inline constexpr std::array<QRectF, 2> kSideKeys{Rect(kSideKeyBoxes[0]), Rect(kSideKeyBoxes[1])};
 

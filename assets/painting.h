@@ -16,13 +16,13 @@ namespace pictures {
 // The windows' see-through key colour: a picture may hold it only where it shapes a window.
 inline const QColor kSeeThrough(kTransparencyKey);
 
-inline const QColor kPanel(28, 28, 28);       // the studio's panel fill
-inline const QColor kInkTop(22, 22, 24);      // window background, top
-inline const QColor kInkBottom(12, 12, 13);   // window background, bottom
-inline const QColor kAmber(255, 184, 0);      // the accent of the action buttons
+inline const QColor kPanel(28, 28, 28);      // the studio's panel fill
+inline const QColor kInkTop(22, 22, 24);     // window background, top
+inline const QColor kInkBottom(12, 12, 13);  // window background, bottom
+inline const QColor kAmber(255, 184, 0);     // the accent of the action buttons
 inline const QColor kAmberDeep(214, 120, 0);
-inline const QColor kGlyph(205, 205, 205);    // quiet icon strokes
-inline const QColor kHousing(11, 11, 12);     // the black glass around the hub's LEDs
+inline const QColor kGlyph(205, 205, 205);  // quiet icon strokes
+inline const QColor kHousing(11, 11, 12);   // the black glass around the hub's LEDs
 
 // A transparent ARGB picture, ready for anti-aliased painting.
 QImage NewPicture(int width, int height);
@@ -46,7 +46,7 @@ void PaintBezel(QPainter& painter, QPointF centre, double inner, double outer);
 void PaintEmblem(QPainter& painter, QPointF centre, double r, const QColor& colour);
 
 // A warning triangle with its exclamation mark, filling box.
-void PaintWarningTriangle(QPainter& painter, const QRectF& box, const QColor& top,
-                          const QColor& bottom, const QColor& mark);
+void PaintWarningTriangle(QPainter& painter, const QRectF& box, const QColor& top, const QColor& bottom,
+                          const QColor& mark);
 
 }  // namespace pictures

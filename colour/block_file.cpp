@@ -10,7 +10,8 @@
 
 namespace {
 
-std::size_t ReadBlock(const std::filesystem::path& path, void* head, std::size_t length) {
+std::size_t ReadBlock(const std::filesystem::path& path, void* head, std::size_t length)
+{
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return 0;
@@ -19,7 +20,8 @@ std::size_t ReadBlock(const std::filesystem::path& path, void* head, std::size_t
     return static_cast<std::size_t>(file.gcount());
 }
 
-bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t length) {
+bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t length)
+{
     while (length > 0) {
         const ssize_t written = ::write(fd, bytes, length);
         if (written < 0) {
@@ -34,7 +36,8 @@ bool WriteAll(int fd, const std::uint8_t* bytes, std::size_t length) {
     return true;
 }
 
-std::size_t WriteBlock(const std::filesystem::path& path, const void* head, std::size_t length) {
+std::size_t WriteBlock(const std::filesystem::path& path, const void* head, std::size_t length)
+{
     std::error_code error;
     if (path.has_parent_path()) {
         std::filesystem::create_directories(path.parent_path(), error);
@@ -66,7 +69,7 @@ std::size_t WriteBlock(const std::filesystem::path& path, const void* head, std:
 
 }  // namespace
 
-std::size_t BlockFile(const std::filesystem::path& path, void* head, std::size_t length,
-                      bool read) {
+std::size_t BlockFile(const std::filesystem::path& path, void* head, std::size_t length, bool read)
+{
     return read ? ReadBlock(path, head, length) : WriteBlock(path, head, length);
 }

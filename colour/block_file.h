@@ -9,5 +9,4 @@
 // length bytes or none. A write creates the file's folder when it is missing and goes
 // through a temporary file renamed over the old one, so a crash or a full disk leaves
 // either the old file or the new one, never a truncated file.
-std::size_t BlockFile(const std::filesystem::path& path, void* head, std::size_t length,
-                      bool read);
+std::size_t BlockFile(const std::filesystem::path& path, void* head, std::size_t length, bool read);

@@ -16,9 +16,10 @@ constexpr int kSwatch = 26;
 QMenu* MakeMenu(MyLabel* owner, const char* chinese, const char* english, QAction*& item)
 {
     auto* menu = new QMenu(owner);
-    menu->setStyleSheet(QStringLiteral("QMenu { background: rgb(64, 64, 64); border: none; padding: 2px; }"
-                                       "QMenu::item { background: rgb(44, 44, 44); color: white; padding: 4px 18px; }"
-                                       "QMenu::item:selected { background: rgb(53, 53, 53); }"));
+    menu->setStyleSheet(
+        QStringLiteral("QMenu { background: rgb(64, 64, 64); border: none; padding: 2px; }"
+                       "QMenu::item { background: rgb(44, 44, 44); color: white; padding: 4px 18px; }"
+                       "QMenu::item:selected { background: rgb(53, 53, 53); }"));
     menu->setFont(StudioFont(StudioFace::Normal, 9));
     item = menu->addAction(QString::fromUtf8(chinese));
     item->setText(QString::fromUtf8(english));
@@ -57,6 +58,12 @@ void Ccolor_slot::Update()
     slot->show();
 }
 
-void Ccolor_slot::ShowPlain() { base->SetImage(QStringLiteral("slot.png")); }
+void Ccolor_slot::ShowPlain()
+{
+    base->SetImage(QStringLiteral("slot.png"));
+}
 
-void Ccolor_slot::ShowRing() { base->SetImage(QPixmap::fromImage(PaintCircle(kFrame, 1, Qt::white, Qt::transparent))); }
+void Ccolor_slot::ShowRing()
+{
+    base->SetImage(QPixmap::fromImage(PaintCircle(kFrame, 1, Qt::white, Qt::transparent)));
+}

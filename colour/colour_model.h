@@ -7,8 +7,7 @@
 // Screen colour of hue h (degrees), saturation s and value v (percent). A hue of 360 or
 // more falls into the magenta-to-red sixth; out-of-range s and v give components whose
 // low 8 bits are used as they fall.
-void HSVtoRGB(std::uint8_t& r, std::uint8_t& g, std::uint8_t& b, std::int32_t h, std::int32_t s,
-              std::int32_t v);
+void HSVtoRGB(std::uint8_t& r, std::uint8_t& g, std::uint8_t& b, std::int32_t h, std::int32_t s, std::int32_t v);
 
 // Top-left corner (x, y) of the wheel cursor for hue H and saturation S, in the 172 x 172
 // wheel's own pixels: the disc is centred on (75, 75) with radius 75.

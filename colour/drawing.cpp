@@ -9,7 +9,8 @@
 
 namespace {
 
-QImage TransparentImage(int width, int height) {
+QImage TransparentImage(int width, int height)
+{
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
@@ -17,7 +18,8 @@ QImage TransparentImage(int width, int height) {
 
 // Rings and outlines are stroked centred on their path, so a pen of width w covers w/2
 // on either side of it.
-QPen CentredPen(const QColor& color, int width) {
+QPen CentredPen(const QColor& color, int width)
+{
     QPen pen(color, width);
     pen.setJoinStyle(Qt::MiterJoin);
     pen.setCapStyle(Qt::FlatCap);
@@ -26,7 +28,8 @@ QPen CentredPen(const QColor& color, int width) {
 
 // A pen wider than half the picture leaves a box of no size: nothing to draw, where a
 // negative box would otherwise be flipped into a disc.
-void FillDisc(QPainter& painter, const QRectF& box, const QColor& color) {
+void FillDisc(QPainter& painter, const QRectF& box, const QColor& color)
+{
     if (box.width() <= 0) {
         return;
     }
@@ -35,7 +38,8 @@ void FillDisc(QPainter& painter, const QRectF& box, const QColor& color) {
     painter.drawEllipse(box);
 }
 
-void StrokeCircle(QPainter& painter, const QRectF& box, int width, const QColor& color) {
+void StrokeCircle(QPainter& painter, const QRectF& box, int width, const QColor& color)
+{
     if (box.width() <= 0) {
         return;
     }
@@ -45,8 +49,8 @@ void StrokeCircle(QPainter& painter, const QRectF& box, int width, const QColor&
 }
 
 // Disc and ring as PaintCircle and PaintDonut share them.
-void DrawDiscAndRing(QPainter& painter, int dia, int penwidth, const QColor& ring,
-                     const QColor& fill) {
+void DrawDiscAndRing(QPainter& painter, int dia, int penwidth, const QColor& ring, const QColor& fill)
+{
     const int offset = penwidth / 2;
     const int inner = dia - 2 * penwidth;
     const int disc = penwidth >= dia ? dia : inner;
@@ -63,7 +67,8 @@ struct RoundedOutline {
     QLineF top, right, bottom, left;
 };
 
-QPainterPath BuildPath(const RoundedOutline& outline) {
+QPainterPath BuildPath(const RoundedOutline& outline)
+{
     QPainterPath path;
     path.arcMoveTo(outline.top_left, 180);
     path.arcTo(outline.top_left, 180, -90);
@@ -84,7 +89,8 @@ QPainterPath BuildPath(const RoundedOutline& outline) {
 
 }  // namespace
 
-QImage PaintCircle(int dia, int penwidth, const QColor& color1, const QColor& color2) {
+QImage PaintCircle(int dia, int penwidth, const QColor& color1, const QColor& color2)
+{
     QImage image = TransparentImage(dia, dia);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -92,8 +98,9 @@ QImage PaintCircle(int dia, int penwidth, const QColor& color1, const QColor& co
     return image;
 }
 
-QImage PaintDonut(int dia, int penwidth1, int penwidth2, const QColor& color1,
-                  const QColor& color2, const QColor& color3) {
+QImage PaintDonut(int dia, int penwidth1, int penwidth2, const QColor& color1, const QColor& color2,
+                  const QColor& color3)
+{
     QImage image = TransparentImage(dia, dia);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -106,8 +113,9 @@ QImage PaintDonut(int dia, int penwidth1, int penwidth2, const QColor& color1,
     return image;
 }
 
-QImage PaintLabelA(int radius, int penwidth, int Width, int Height, const QColor& color1,
-                   const QColor& color2, const QColor& color3) {
+QImage PaintLabelA(int radius, int penwidth, int Width, int Height, const QColor& color1, const QColor& color2,
+                   const QColor& color3)
+{
     QImage image = TransparentImage(Width, Height);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -12,11 +12,11 @@ QImage PaintCircle(int dia, int penwidth, const QColor& color1, const QColor& co
 // A disc of color3 under a ring of color1 (width penwidth1) as PaintCircle draws them,
 // then a second ring of color2 (width penwidth2) on the box (q, q, e, e),
 // q = penwidth2 / 2 - 1, e = dia - 2 x penwidth2 - 1.
-QImage PaintDonut(int dia, int penwidth1, int penwidth2, const QColor& color1,
-                  const QColor& color2, const QColor& color3);
+QImage PaintDonut(int dia, int penwidth1, int penwidth2, const QColor& color1, const QColor& color2,
+                  const QColor& color3);
 
 // A rounded rectangle in a Width x Height picture filled with a vertical gradient from
 // color2 at the top row to color3 at row Height - 2, outlined in color1 with a pen of
 // penwidth when that is not 0. The two right columns and two bottom rows stay empty.
-QImage PaintLabelA(int radius, int penwidth, int Width, int Height, const QColor& color1,
-                   const QColor& color2, const QColor& color3);
+QImage PaintLabelA(int radius, int penwidth, int Width, int Height, const QColor& color1, const QColor& color2,
+                   const QColor& color3);

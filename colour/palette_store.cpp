@@ -7,16 +7,19 @@
 constinit SlotArray slot_data = StartupSlots();
 int color_id = 0;
 
-void ResetPalette() {
+void ResetPalette()
+{
     slot_data = StartupSlots();
     color_id = 0;
 }
 
-std::size_t LoadPalette(SlotArray& palette, const std::filesystem::path& file) {
+std::size_t LoadPalette(SlotArray& palette, const std::filesystem::path& file)
+{
     return BlockFile(file, palette.data(), sizeof(palette), true);
 }
 
-bool SavePalette(const SlotArray& palette, const std::filesystem::path& file, std::ostream& err) {
+bool SavePalette(const SlotArray& palette, const std::filesystem::path& file, std::ostream& err)
+{
     // BlockFile takes one pointer for both directions; a write only reads from it.
     SlotArray copy = palette;
     if (BlockFile(file, copy.data(), sizeof(copy), false) == sizeof(copy)) {

@@ -13,7 +13,7 @@
 struct Sslot {
     std::uint8_t empty;  // 1 = the slot is empty, 0 = it holds a colour
     SLedData color;
-    std::uint8_t reserved;  // never written by the studio; kept as read
+    std::uint8_t reserved;     // never written by the studio; kept as read
     std::uint16_t cursor_top;  // wheel cursor when the colour was added
     std::uint16_t cursor_left;
 };
@@ -39,7 +39,8 @@ extern SlotArray slot_data;
 extern int color_id;
 
 // Slot 0 black with its cursor at (0, 0), slots 1..13 empty.
-constexpr SlotArray StartupSlots() {
+constexpr SlotArray StartupSlots()
+{
     SlotArray palette{};
     for (std::size_t k = 1; k < palette.size(); ++k) {
         palette[k].empty = 1;
@@ -55,5 +56,4 @@ std::size_t LoadPalette(SlotArray& palette, const std::filesystem::path& file);
 
 // Writes the whole palette to its file. When that fails the palette stays as it is in
 // memory, a line on err says the file was not written, and the result is false.
-bool SavePalette(const SlotArray& palette, const std::filesystem::path& file,
-                 std::ostream& err = std::cerr);
+bool SavePalette(const SlotArray& palette, const std::filesystem::path& file, std::ostream& err = std::cerr);

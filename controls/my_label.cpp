@@ -14,8 +14,7 @@ namespace {
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
 }  // namespace
 
-MyLabel::MyLabel(QWidget* parent)
-    : QLabel(parent)
+MyLabel::MyLabel(QWidget* parent) : QLabel(parent)
 {
     setGeometry(0, 0, 100, 23);
     // Hover moves reach the handlers without a held button, as the wheel cursor needs.

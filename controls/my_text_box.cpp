@@ -5,8 +5,7 @@
 #include <QEnterEvent>
 #include <QPalette>
 
-MyTextBox::MyTextBox(QWidget* parent)
-    : QLineEdit(parent)
+MyTextBox::MyTextBox(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
     setMaxLength(20);

@@ -4,10 +4,8 @@
 
 #include <QKeyEvent>
 
-MyTextBoxA::MyTextBoxA(QWidget* parent)
-    : MyTextBox(parent)
-{
-}
+MyTextBoxA::MyTextBoxA(QWidget* parent) : MyTextBox(parent)
+{}
 
 // Digits need no composing, and a composed text would reach the box without passing the
 // key filter, so input methods are told to leave the box to plain key presses.

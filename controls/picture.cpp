@@ -24,10 +24,9 @@ MissingPictureHandler missing_handler = nullptr;
 }  // namespace
 
 MissingPicture::MissingPicture(const QString& path)
-    : std::runtime_error(("missing or unreadable picture file: " + path).toStdString())
-    , path_(path)
-{
-}
+    : std::runtime_error(("missing or unreadable picture file: " + path).toStdString()),
+      path_(path)
+{}
 
 QString PictureFolder()
 {

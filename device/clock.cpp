@@ -14,8 +14,7 @@ std::atomic<Clock*> current{&system_clock};
 
 std::uint64_t SystemClock::NowMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
-        .count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
 }
 
 void SystemClock::SleepMs(std::uint32_t ms)
@@ -25,8 +24,7 @@ void SystemClock::SleepMs(std::uint32_t ms)
 
 std::uint64_t SystemClock::NowUs()
 {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
-        .count();
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
 }
 
 void SystemClock::SleepUs(std::uint64_t us)
@@ -39,6 +37,15 @@ void SystemClock::SleepUs(std::uint64_t us)
     std::this_thread::sleep_for(std::chrono::microseconds(us));
 }
 
-Clock& TheClock() { return *current.load(); }
-void SetClock(Clock& clock) { current.store(&clock); }
-void ResetClock() { current.store(&system_clock); }
+Clock& TheClock()
+{
+    return *current.load();
+}
+void SetClock(Clock& clock)
+{
+    current.store(&clock);
+}
+void ResetClock()
+{
+    current.store(&system_clock);
+}

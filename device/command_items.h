@@ -9,13 +9,13 @@
 #include "image/flash.h"
 
 namespace item {
-inline constexpr std::uint8_t kLedColourA = 1;   // function colours A, then both brightnesses
+inline constexpr std::uint8_t kLedColourA = 1;  // function colours A, then both brightnesses
 inline constexpr std::uint8_t kFunction = 2;
-inline constexpr std::uint8_t kBrightness = 3;   // write only
+inline constexpr std::uint8_t kBrightness = 3;  // write only
 inline constexpr std::uint8_t kCar = 4;
 inline constexpr std::uint8_t kName = 5;
 inline constexpr std::uint8_t kCan = 6;
-inline constexpr std::uint8_t kLedColourB = 7;   // read only: the second half of kLedColourA
+inline constexpr std::uint8_t kLedColourB = 7;  // read only: the second half of kLedColourA
 inline constexpr std::uint8_t kRpmMap = 8;
 inline constexpr std::uint8_t kRpmInterval = 9;
 inline constexpr std::uint8_t kUserName = 16;

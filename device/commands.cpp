@@ -17,8 +17,7 @@ constexpr int kNameBytes = 50;
 
 // The function tables travel as eight records of table A in two groups (6 + 2) and then
 // four records of table B: a 4-byte field of each, payload[4 * i].
-template <typename Field>
-void ForEachFunctionRecord(SVantor_Flash& image, Field field)
+template <typename Field> void ForEachFunctionRecord(SVantor_Flash& image, Field field)
 {
     for (int i = 0; i < 8; ++i)
         field(image.function_a[i].colour_a, image.function_a[i].colour_b, 4 * i);
@@ -41,7 +40,8 @@ bool CVantor::Request(std::uint8_t command, std::uint8_t subcommand, std::option
     return Write();
 }
 
-CVantor::Wait CVantor::AwaitReply(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b)
+CVantor::Wait CVantor::AwaitReply(std::uint8_t command, std::uint8_t subcommand,
+                                  std::optional<std::uint32_t> arg32b)
 {
     for (int passed = 0; passed < kReplyLimit; ++passed) {
         if (!Read())
@@ -56,7 +56,8 @@ CVantor::Wait CVantor::AwaitReply(std::uint8_t command, std::uint8_t subcommand,
 }
 
 template <typename Store>
-bool CVantor::ReadItem(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b, Store store)
+bool CVantor::ReadItem(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b,
+                       Store store)
 {
     const auto consumer = Consume();
     if (!consumer)
@@ -68,8 +69,7 @@ bool CVantor::ReadItem(std::uint8_t command, std::uint8_t subcommand, std::optio
     return true;
 }
 
-template <typename Fill>
-bool CVantor::Send(std::uint8_t subcommand, Fill fill)
+template <typename Fill> bool CVantor::Send(std::uint8_t subcommand, Fill fill)
 {
     auto report = LockReport();
     {
@@ -150,9 +150,8 @@ bool CVantor::GetName(int index)
 {
     if (index < 0 || index >= kNames)
         return false;
-    return ReadItem(kRead, kName, static_cast<std::uint32_t>(index), [&](const std::uint8_t* payload) {
-        std::memcpy(image_.names[index], payload, kNameBytes);
-    });
+    return ReadItem(kRead, kName, static_cast<std::uint32_t>(index),
+                    [&](const std::uint8_t* payload) { std::memcpy(image_.names[index], payload, kNameBytes); });
 }
 
 bool CVantor::SetName(int index)
@@ -190,7 +189,8 @@ bool CVantor::SetRpm(int index)
         return false;
     return Send(kRpmMap, [&](HidData_t& out) {
         out.arg32b = static_cast<std::uint32_t>(index);
-        std::memcpy(out.payload, &image_.rpm_map[kRpmChunkColours * index], sizeof(SLedData) * RpmChunkColours(index));
+        std::memcpy(out.payload, &image_.rpm_map[kRpmChunkColours * index],
+                    sizeof(SLedData) * RpmChunkColours(index));
     });
 }
 
@@ -240,7 +240,8 @@ bool CVantor::SetDistributor()
 
 bool CVantor::GetKeilReset()
 {
-    return ReadItem(kRead, kKeilReset, {}, [this](const std::uint8_t* payload) { image_.keil_reset = payload[0]; });
+    return ReadItem(kRead, kKeilReset, {},
+                    [this](const std::uint8_t* payload) { image_.keil_reset = payload[0]; });
 }
 
 bool CVantor::SetKeilReset()

@@ -30,7 +30,8 @@ HidMonitor::HidMonitor()
         return;
     // "udev": events after the rules ran, so a node the rules open up is ready for us.
     watch->monitor = udev_monitor_new_from_netlink(watch->context, "udev");
-    if (!watch->monitor || udev_monitor_filter_add_match_subsystem_devtype(watch->monitor, "hidraw", nullptr) < 0 ||
+    if (!watch->monitor ||
+        udev_monitor_filter_add_match_subsystem_devtype(watch->monitor, "hidraw", nullptr) < 0 ||
         udev_monitor_enable_receiving(watch->monitor) < 0)
         return;
     udev_ = std::move(watch);
@@ -64,9 +65,10 @@ void HidMonitor::Wait(std::uint32_t max_ms)
 
 WatchedTransport::WatchedTransport(HidTransport& inner, std::function<bool()> changed,
                                    std::function<void(std::uint32_t)> wait)
-    : inner_(inner), changed_(std::move(changed)), wait_(std::move(wait))
-{
-}
+    : inner_(inner),
+      changed_(std::move(changed)),
+      wait_(std::move(wait))
+{}
 
 void WatchedTransport::WaitForChange(std::uint32_t max_ms)
 {
@@ -122,7 +124,7 @@ HidTransport& WatchedHidapi()
 {
     static HidapiTransport hidapi;
     static HidMonitor monitor;
-    static WatchedTransport watched(hidapi, [] { return monitor.Changed(); },
-                                    [](std::uint32_t max_ms) { monitor.Wait(max_ms); });
+    static WatchedTransport watched(
+        hidapi, [] { return monitor.Changed(); }, [](std::uint32_t max_ms) { monitor.Wait(max_ms); });
     return watched;
 }

@@ -75,4 +75,3 @@ std::unique_ptr<HidDevice> HidapiTransport::Open(const std::string& path)
     }
     return std::make_unique<HidapiDevice>(device);
 }
-

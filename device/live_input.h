@@ -11,9 +11,9 @@ inline constexpr std::size_t kInputEntries = 83;
 using LiveInput = std::array<std::int32_t, kInputEntries>;
 
 // Entries of the live input as the screens read them.
-inline constexpr std::size_t kLampEntries = 45;      // key k: 3k green, 3k + 1 orange, 3k + 2 red
-inline constexpr std::size_t kKeysLowEntry = 45;     // bit k: key k (0..7) pressed
-inline constexpr std::size_t kKeysHighEntry = 46;    // bit k - 8: key k (8..14) pressed
+inline constexpr std::size_t kLampEntries = 45;    // key k: 3k green, 3k + 1 orange, 3k + 2 red
+inline constexpr std::size_t kKeysLowEntry = 45;   // bit k: key k (0..7) pressed
+inline constexpr std::size_t kKeysHighEntry = 46;  // bit k - 8: key k (8..14) pressed
 inline constexpr std::size_t kRpmLowEntry = 48;
 inline constexpr std::size_t kRpmHighEntry = 49;
 

@@ -9,6 +9,15 @@ HidapiTransport hidapi_transport;
 std::atomic<HidTransport*> current{&hidapi_transport};
 }  // namespace
 
-HidTransport& TheTransport() { return *current.load(); }
-void SetTransport(HidTransport& transport) { current.store(&transport); }
-void ResetTransport() { current.store(&hidapi_transport); }
+HidTransport& TheTransport()
+{
+    return *current.load();
+}
+void SetTransport(HidTransport& transport)
+{
+    current.store(&transport);
+}
+void ResetTransport()
+{
+    current.store(&hidapi_transport);
+}

@@ -9,7 +9,8 @@
 
 CVantor vantor{flash};
 
-CVantor::CVantor(SVantor_Flash& image) : image_(image) {}
+CVantor::CVantor(SVantor_Flash& image) : image_(image)
+{}
 
 bool CVantor::GetVantorHandle()
 {
@@ -131,9 +132,15 @@ CVantor::ReadResult CVantor::ReadReport(std::optional<std::uint32_t> wait_ms)
     }
 }
 
-bool CVantor::Read() { return ReadReport(std::nullopt) == ReadResult::report; }
+bool CVantor::Read()
+{
+    return ReadReport(std::nullopt) == ReadResult::report;
+}
 
-CVantor::ReadResult CVantor::ReadWithin(std::uint32_t wait_ms) { return ReadReport(wait_ms); }
+CVantor::ReadResult CVantor::ReadWithin(std::uint32_t wait_ms)
+{
+    return ReadReport(wait_ms);
+}
 
 bool CVantor::Drain()
 {
@@ -210,9 +217,9 @@ CVantor::HubLease CVantor::TakeHub()
 }
 
 CVantor::HubLease::HubLease(HubLease&& other) noexcept
-    : link_(std::exchange(other.link_, nullptr)), previous_(other.previous_)
-{
-}
+    : link_(std::exchange(other.link_, nullptr)),
+      previous_(other.previous_)
+{}
 
 CVantor::HubLease::~HubLease()
 {
@@ -228,9 +235,15 @@ CVantor::HubLease::~HubLease()
     link_->consumer_free_.notify_all();
 }
 
-std::unique_lock<std::recursive_mutex> CVantor::LockReport() { return std::unique_lock(report_mutex_); }
+std::unique_lock<std::recursive_mutex> CVantor::LockReport()
+{
+    return std::unique_lock(report_mutex_);
+}
 
-std::unique_lock<std::recursive_mutex> CVantor::LockImage() { return std::unique_lock(image_mutex_); }
+std::unique_lock<std::recursive_mutex> CVantor::LockImage()
+{
+    return std::unique_lock(image_mutex_);
+}
 
 void CVantor::Reset()
 {

@@ -191,8 +191,7 @@ private:
     Wait AwaitReply(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b = {});
     template <typename Store>
     bool ReadItem(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b, Store store);
-    template <typename Fill>
-    bool Send(std::uint8_t subcommand, Fill fill);
+    template <typename Fill> bool Send(std::uint8_t subcommand, Fill fill);
 
     SVantor_Flash& image_;
     std::recursive_mutex image_mutex_;

@@ -54,11 +54,12 @@ QString RefusalText(const FirmwareFileError& error, bool chinese)
         return chinese ? QStringLiteral("固件文件 %1\n无法读取").arg(file)
                        : QStringLiteral("Firmware file %1\ncannot be read.").arg(file);
     case FirmwareFileProblem::too_large:
-        return chinese ? QStringLiteral("固件文件 %1\n过大 (%2 字节, 最多 %3)").arg(file).arg(error.size).arg(error.largest)
-                       : QStringLiteral("Firmware file %1\nis too large (%2 bytes, %3 at most).")
-                             .arg(file)
-                             .arg(error.size)
-                             .arg(error.largest);
+        return chinese
+            ? QStringLiteral("固件文件 %1\n过大 (%2 字节, 最多 %3)").arg(file).arg(error.size).arg(error.largest)
+            : QStringLiteral("Firmware file %1\nis too large (%2 bytes, %3 at most).")
+                  .arg(file)
+                  .arg(error.size)
+                  .arg(error.largest);
     }
     return {};
 }
@@ -110,7 +111,8 @@ QString FailureText(const FirmwareFailure& failure, bool chinese)
         what = chinese ? QStringLiteral("方向盘没有应答") : QStringLiteral("the hub stopped answering");
         break;
     case FirmwareCause::mismatch:
-        what = chinese ? QStringLiteral("方向盘的数据与文件不符") : QStringLiteral("the hub kept holding other data");
+        what =
+            chinese ? QStringLiteral("方向盘的数据与文件不符") : QStringLiteral("the hub kept holding other data");
         break;
     }
     return chinese ? QStringLiteral("更新失败：%1时\n%2。").arg(where, what)
@@ -119,8 +121,7 @@ QString FailureText(const FirmwareFailure& failure, bool chinese)
 
 Cfirmware_form::Cfirmware_form(CHubSetUp& set_up, QWidget* parent)
     : Cfirmware_form(vantor, FilesBesideExecutable(), set_up, parent)
-{
-}
+{}
 
 Cfirmware_form::Cfirmware_form(CVantor& link, std::filesystem::path files, CHubSetUp& set_up, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
@@ -136,7 +137,10 @@ Cfirmware_form::Cfirmware_form(CVantor& link, std::filesystem::path files, CHubS
     Build();
 }
 
-Cfirmware_form::~Cfirmware_form() { StopTransfer(); }
+Cfirmware_form::~Cfirmware_form()
+{
+    StopTransfer();
+}
 
 void Cfirmware_form::Build()
 {
@@ -172,7 +176,8 @@ void Cfirmware_form::Build()
 
     l[4]->SetAutoSize(true);
     l[4]->setFont(StudioFont(StudioFace::Medium, 9));
-    SetTexts(l[4], QStringLiteral("需要更新方向盘固件"), QStringLiteral("We need to update your button hub firmware"));
+    SetTexts(l[4], QStringLiteral("需要更新方向盘固件"),
+             QStringLiteral("We need to update your button hub firmware"));
     l[4]->move(0, 125);
     CentreHorizontally(l[4]);
 
@@ -296,8 +301,9 @@ void Cfirmware_form::StartSetUp()
 void Cfirmware_form::ShowSetUpFailed()
 {
     shown_ = Shown::set_up_failed;
-    ShowMessage(QStringLiteral("更新后的方向盘\n%1 秒内没有应答").arg(CHubSetUp::kSilenceMs / 1000),
-                QStringLiteral("The updated hub did not answer\nfor %1 seconds.").arg(CHubSetUp::kSilenceMs / 1000));
+    ShowMessage(
+        QStringLiteral("更新后的方向盘\n%1 秒内没有应答").arg(CHubSetUp::kSilenceMs / 1000),
+        QStringLiteral("The updated hub did not answer\nfor %1 seconds.").arg(CHubSetUp::kSilenceMs / 1000));
     ShowAction(QStringLiteral("重试"), QStringLiteral("Retry"), kOffered, Qt::black);
 }
 
@@ -389,13 +395,25 @@ void Cfirmware_form::OnMouseMove(QWidget*, QMouseEvent* event)
         move(event->globalPosition().toPoint() - mouse_location_to_controller - QPoint(1, 1));
 }
 
-void Cfirmware_form::OnMouseUp(QWidget*, QMouseEvent*) { mouse_down = false; }
+void Cfirmware_form::OnMouseUp(QWidget*, QMouseEvent*)
+{
+    mouse_down = false;
+}
 
-void Cfirmware_form::OnCloseEnter(QWidget*, QEvent*) { l[2]->SetImage(QStringLiteral("close_enter.png")); }
+void Cfirmware_form::OnCloseEnter(QWidget*, QEvent*)
+{
+    l[2]->SetImage(QStringLiteral("close_enter.png"));
+}
 
-void Cfirmware_form::OnCloseLeave(QWidget*, QEvent*) { l[2]->SetImage(QStringLiteral("close_normal.png")); }
+void Cfirmware_form::OnCloseLeave(QWidget*, QEvent*)
+{
+    l[2]->SetImage(QStringLiteral("close_normal.png"));
+}
 
-void Cfirmware_form::OnClosePressed(QWidget*, QMouseEvent*) { l[2]->SetImage(QStringLiteral("close_pressed.png")); }
+void Cfirmware_form::OnClosePressed(QWidget*, QMouseEvent*)
+{
+    l[2]->SetImage(QStringLiteral("close_pressed.png"));
+}
 
 void Cfirmware_form::OnClose(QWidget*, QMouseEvent*)
 {
@@ -415,7 +433,8 @@ void Cfirmware_form::OnClose(QWidget*, QMouseEvent*)
 
 bool Cfirmware_form::ConfirmLeaving()
 {
-    QMessageBox box(QMessageBox::Warning, windowTitle().isEmpty() ? QStringLiteral("VANTOR_STUDIO") : windowTitle(),
+    QMessageBox box(QMessageBox::Warning,
+                    windowTitle().isEmpty() ? QStringLiteral("VANTOR_STUDIO") : windowTitle(),
                     QStringLiteral("The hub may not work until its firmware is updated.\n"
                                    "Closing ends the studio; start it again with the hub plugged in "
                                    "to finish the update."),

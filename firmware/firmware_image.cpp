@@ -24,8 +24,8 @@ std::variant<FirmwareImage, FirmwareFileError> LoadFirmwareImage(const std::file
     errno = 0;
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) {
-        const auto problem = errno == ENOENT || errno == ENOTDIR ? FirmwareFileProblem::missing
-                                                                 : FirmwareFileProblem::unreadable;
+        const auto problem =
+            errno == ENOENT || errno == ENOTDIR ? FirmwareFileProblem::missing : FirmwareFileProblem::unreadable;
         return FirmwareFileError{path, problem};
     }
 

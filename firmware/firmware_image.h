@@ -25,7 +25,10 @@ inline constexpr std::uint32_t kImageAddedBytes = 4097;
 using FirmwareBlock = std::array<std::uint8_t, kFirmwareBlockBytes>;
 
 // The image length L for a file of this size.
-constexpr std::uint32_t FirmwareImageLength(std::uint32_t file_size) { return file_size + kImageAddedBytes; }
+constexpr std::uint32_t FirmwareImageLength(std::uint32_t file_size)
+{
+    return file_size + kImageAddedBytes;
+}
 // The block count n for an image of length L.
 constexpr std::uint32_t FirmwareBlockCount(std::uint32_t length)
 {

@@ -26,9 +26,9 @@ std::uint32_t ProgressFillWidth(std::uint32_t block, std::int32_t packetnum)
 }
 
 CFirmwareUpdate::CFirmwareUpdate(CVantor& link, std::filesystem::path files)
-    : link_(link), files_(std::move(files))
-{
-}
+    : link_(link),
+      files_(std::move(files))
+{}
 
 std::optional<FirmwareFileError> CFirmwareUpdate::Prepare()
 {
@@ -115,7 +115,8 @@ void CFirmwareUpdate::RunUntilDone()
 FirmwareFailure CFirmwareUpdate::Failure() const
 {
     const std::lock_guard guard(failure_mutex_);
-    return failure_.value_or(FirmwareFailure{FirmwareStep::application_start, FirmwareCause::silent, 0, 0, std::nullopt});
+    return failure_.value_or(
+        FirmwareFailure{FirmwareStep::application_start, FirmwareCause::silent, 0, 0, std::nullopt});
 }
 
 void CFirmwareUpdate::At(FirmwareStep step, std::uint32_t block, std::uint32_t blocks)
@@ -173,7 +174,8 @@ bool CFirmwareUpdate::DownloadAppToApp()
     // The hub may be back from the boot loader stage under another handle.
     link_.GetVantorHandle();
     At(FirmwareStep::application_switch);
-    if (link_.rev != kApplicationLoaderRelease && (!SendSwitch(kFirmwarePrepareApplication) || !Pause(kSwitchPauseMs)))
+    if (link_.rev != kApplicationLoaderRelease &&
+        (!SendSwitch(kFirmwarePrepareApplication) || !Pause(kSwitchPauseMs)))
         return fail();
 
     for (int restarts = 0;; ++restarts) {
@@ -208,8 +210,7 @@ bool CFirmwareUpdate::DownloadAppToApp()
 
 // A report sets only the fields it names; the others go as earlier reports left them,
 // and the hub ignores them.
-template <typename Fill>
-bool CFirmwareUpdate::Send(std::uint8_t subcommand, Fill fill)
+template <typename Fill> bool CFirmwareUpdate::Send(std::uint8_t subcommand, Fill fill)
 {
     auto report = link_.LockReport();
     link_.out_report.command = kFirmware;
@@ -223,7 +224,8 @@ bool CFirmwareUpdate::SendSwitch(std::uint8_t subcommand)
     return Send(subcommand, [](HidData_t&) {});
 }
 
-bool CFirmwareUpdate::SendBlock(std::uint8_t subcommand, std::uint32_t n, std::uint32_t b, const FirmwareBlock* block)
+bool CFirmwareUpdate::SendBlock(std::uint8_t subcommand, std::uint32_t n, std::uint32_t b,
+                                const FirmwareBlock* block)
 {
     return Send(subcommand, [&](HidData_t& out) {
         out.arg16 = kBlockLength;

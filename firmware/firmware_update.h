@@ -79,7 +79,7 @@ std::uint32_t ProgressFillWidth(std::uint32_t block, std::int32_t packetnum);
 class CFirmwareUpdate {
 public:
     // Pauses of the procedure, in milliseconds.
-    static constexpr std::uint32_t kSwitchPauseMs = 5000;   // after 16/4 or 16/7, and between the stages
+    static constexpr std::uint32_t kSwitchPauseMs = 5000;  // after 16/4 or 16/7, and between the stages
     static constexpr std::uint32_t kStartRetryPauseMs = 20;
     static constexpr std::uint32_t kUnansweredPauseMs = 1;  // after each report that is not the answer
     // A long pause is slept in slices of this length, so that Stop ends it soon.
@@ -89,10 +89,10 @@ public:
     static constexpr int kAnswerReports = 100;
     // The hub keeps sending reports while it ignores the studio, so each retry of the
     // application stage has a limit; a working hub never comes near one.
-    static constexpr int kBlockSends = 10;          // the same block, each time unacknowledged
-    static constexpr int kDataSendsPerBlock = 4;    // data reports in one pass, per block of the image
-    static constexpr int kReadBackRequests = 10;    // the same read-back request, each time unanswered
-    static constexpr int kMismatchRestarts = 5;     // transfers started again after a read-back mismatch
+    static constexpr int kBlockSends = 10;        // the same block, each time unacknowledged
+    static constexpr int kDataSendsPerBlock = 4;  // data reports in one pass, per block of the image
+    static constexpr int kReadBackRequests = 10;  // the same read-back request, each time unanswered
+    static constexpr int kMismatchRestarts = 5;   // transfers started again after a read-back mismatch
     // Blocks read back, whatever the image's length: what the hub answers read-back
     // requests for. Blocks past them in a longer image are not verified.
     static constexpr std::uint32_t kReadBackBlocks = 868;
@@ -141,8 +141,7 @@ public:
 private:
     enum class Pass { done, failed, mismatch };
 
-    template <typename Fill>
-    bool Send(std::uint8_t subcommand, Fill fill);
+    template <typename Fill> bool Send(std::uint8_t subcommand, Fill fill);
     // Names only command and subcommand.
     bool SendSwitch(std::uint8_t subcommand);
     // A data report (with the block) or a read-back request (without).

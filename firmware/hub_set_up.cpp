@@ -4,9 +4,13 @@
 
 #include "device/clock.h"
 
-CHubSetUp::CHubSetUp(CVantor& link, Sequence sequence) : link_(link), sequence_(std::move(sequence)) {}
+CHubSetUp::CHubSetUp(CVantor& link, Sequence sequence) : link_(link), sequence_(std::move(sequence))
+{}
 
-CHubSetUp::~CHubSetUp() { Stop(); }
+CHubSetUp::~CHubSetUp()
+{
+    Stop();
+}
 
 void CHubSetUp::Start()
 {

@@ -41,7 +41,8 @@ int main(int argc, char* argv[])
     constexpr std::size_t kBootLoaderSize = 12000;
     static_assert(kApplicationSize <= LargestFirmwareFile(kApplicationBufferBytes));
     static_assert(kBootLoaderSize <= LargestFirmwareFile(kBootLoaderBufferBytes));
-    if (!Write(folder / kBootLoaderFile, kBootLoaderSize, 1) || !Write(folder / kApplicationFile, kApplicationSize, 2)) {
+    if (!Write(folder / kBootLoaderFile, kBootLoaderSize, 1) ||
+        !Write(folder / kApplicationFile, kApplicationSize, 2)) {
         std::fprintf(stderr, "%s: cannot write the demo firmware into %s\n", argv[0], folder.c_str());
         return 1;
     }

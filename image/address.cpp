@@ -1,7 +1,10 @@
 #include "image/address.h"
 
 namespace {
-bool Within(int value, int first, int last) { return value >= first && value <= last; }
+bool Within(int value, int first, int last)
+{
+    return value >= first && value <= last;
+}
 }  // namespace
 
 std::uint8_t* ButtonKey(SVantor_Flash& image, int index)

@@ -13,4 +13,7 @@ SVantor_Flash DefaultFlash()
 
 SVantor_Flash flash = DefaultFlash();
 
-void ResetFlash() { flash = DefaultFlash(); }
+void ResetFlash()
+{
+    flash = DefaultFlash();
+}

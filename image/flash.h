@@ -134,7 +134,10 @@ static_assert(offsetof(SVantor_Flash, haltech) == 2051);
 static_assert(offsetof(SVantor_Flash, haltech) + offsetof(S_Haltech, button) == 2085);
 
 // Image bytes as they travel: commands copy whole fields in and out by offset.
-inline std::uint8_t* ImageBytes(SVantor_Flash& image) { return reinterpret_cast<std::uint8_t*>(&image); }
+inline std::uint8_t* ImageBytes(SVantor_Flash& image)
+{
+    return reinterpret_cast<std::uint8_t*>(&image);
+}
 inline const std::uint8_t* ImageBytes(const SVantor_Flash& image)
 {
     return reinterpret_cast<const std::uint8_t*>(&image);

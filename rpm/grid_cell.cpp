@@ -27,6 +27,6 @@ bool CellRange::Contains(GridCell cell) const
 CellRange CellsBetween(GridCell a, GridCell b)
 {
     return {std::max(std::min(a.column, b.column), 0), std::max(std::min(a.row, b.row), 0),
-        std::min(std::max(a.column, b.column), kRpmColumns - 1),
-        std::min(std::max(a.row, b.row), kRpmRows - 1)};
+            std::min(std::max(a.column, b.column), kRpmColumns - 1),
+            std::min(std::max(a.row, b.row), kRpmRows - 1)};
 }

@@ -34,8 +34,7 @@ QPixmap Frame(const QColor& border)
 }
 
 // Runs `paint(entry, cell)` over the grid's cells between the two corners.
-template <typename Paint>
-void ForCells(int x1, int y1, int x2, int y2, Paint paint)
+template <typename Paint> void ForCells(int x1, int y1, int x2, int y2, Paint paint)
 {
     const CellRange range = CellsBetween({x1, y1}, {x2, y2});
     for (int y = range.top; y <= range.bottom; ++y) {
@@ -63,10 +62,8 @@ private:
 };
 }  // namespace
 
-Cmap::Cmap(SVantor_Flash& image)
-    : image_(image)
-{
-}
+Cmap::Cmap(SVantor_Flash& image) : image_(image)
+{}
 
 void Cmap::Set()
 {

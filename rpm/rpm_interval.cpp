@@ -15,18 +15,16 @@ constexpr QSize kFrame(70, 30);
 constexpr int kPitch = 40;
 }  // namespace
 
-Crpm_interval::Crpm_interval(SVantor_Flash& image)
-    : image_(image)
-{
-}
+Crpm_interval::Crpm_interval(SVantor_Flash& image) : image_(image)
+{}
 
 void Crpm_interval::Set()
 {
     base = new MyLabel(parent);
     base->setGeometry(QRect(location, kColumn));
     const QColor fill(19, 19, 19);
-    const QPixmap frame = QPixmap::fromImage(
-        PaintLabelA(2, 1, kFrame.width(), kFrame.height(), QColor(45, 45, 45), fill, fill));
+    const QPixmap frame =
+        QPixmap::fromImage(PaintLabelA(2, 1, kFrame.width(), kFrame.height(), QColor(45, 45, 45), fill, fill));
     for (int i = 0; i < kThresholdBoxes; ++i) {
         l[i] = new MyLabel(base);
         l[i]->setGeometry(QRect(QPoint(0, kPitch * i), kFrame));

@@ -6,5 +6,8 @@
 namespace Nrpm_panel {
 SLedData _rpm_map_temp[90] = {};
 
-void ResetRpmMapTemp() { std::fill(std::begin(_rpm_map_temp), std::end(_rpm_map_temp), SLedData{}); }
+void ResetRpmMapTemp()
+{
+    std::fill(std::begin(_rpm_map_temp), std::end(_rpm_map_temp), SLedData{});
+}
 }  // namespace Nrpm_panel

@@ -46,9 +46,13 @@ QColor Lit(int H, int S)
 }  // namespace
 
 Crpm_panel::Crpm_panel(SVantor_Flash& image, CVantor& link, Selection& selection)
-    : map(image), rpm_interval(image), sparkle(image), led_panel(selection), image_(image), link_(link)
-{
-}
+    : map(image),
+      rpm_interval(image),
+      sparkle(image),
+      led_panel(selection),
+      image_(image),
+      link_(link)
+{}
 
 void Crpm_panel::Set()
 {
@@ -96,8 +100,8 @@ void Crpm_panel::BuildLabels()
 {
     l[0] = MakeLabel(parent, kPanel.topLeft());
     l[0]->resize(kPanel.size());
-    l[0]->SetImage(QPixmap::fromImage(PaintLabelA(
-        5, 1, kPanel.width(), kPanel.height(), QColor(255, 255, 255, 30), kPanelFill, kPanelFill)));
+    l[0]->SetImage(QPixmap::fromImage(
+        PaintLabelA(5, 1, kPanel.width(), kPanel.height(), QColor(255, 255, 255, 30), kPanelFill, kPanelFill)));
 
     constexpr StudioFace kMedium = StudioFace::Medium;
     const FixedLabel labels[] = {
@@ -145,12 +149,7 @@ void Crpm_panel::BuildLabels()
          .english = "Clear settings",
          .face = kMedium,
          .points = 10.5},
-        {.entry = 8,
-         .parent = 11,
-         .chinese = "恢复到修改前",
-         .english = "Undo",
-         .face = kMedium,
-         .points = 10.5},
+        {.entry = 8, .parent = 11, .chinese = "恢复到修改前", .english = "Undo", .face = kMedium, .points = 10.5},
         {.entry = 9,
          .parent = 12,
          .chinese = "完成编辑",
@@ -196,7 +195,10 @@ GridCell Crpm_panel::CellUnder(const QWidget* sender, const QMouseEvent* event) 
     return CellAt(at.x(), at.y(), sender == map.base ? GridPress::on_background : GridPress::on_cell);
 }
 
-SLedData& Crpm_panel::Cell(int x, int y) const { return *RpmCell(image_, y, x); }
+SLedData& Crpm_panel::Cell(int x, int y) const
+{
+    return *RpmCell(image_, y, x);
+}
 
 void Crpm_panel::OnMouseDown(QWidget* sender, QMouseEvent* event)
 {
@@ -278,7 +280,10 @@ void Crpm_panel::OnToggleLight(QWidget*, QMouseEvent*)
     led_panel.PaintCursor(ScreenColour({first.hue, first.sat, value}));
 }
 
-void Crpm_panel::ClearMap(QWidget*, QMouseEvent*) { map.SetV(0, 0, Cmap::column - 1, Cmap::row - 1, 0); }
+void Crpm_panel::ClearMap(QWidget*, QMouseEvent*)
+{
+    map.SetV(0, 0, Cmap::column - 1, Cmap::row - 1, 0);
+}
 
 void Crpm_panel::OnReset(QWidget*, QMouseEvent*)
 {
@@ -303,7 +308,10 @@ void Crpm_panel::HideBase(QWidget*, QMouseEvent*)
         link_.SetRpmInterval();
 }
 
-SLedData Crpm_panel::FirstCornerColour() const { return Cell(x1, y1); }
+SLedData Crpm_panel::FirstCornerColour() const
+{
+    return Cell(x1, y1);
+}
 
 void Crpm_panel::TakeSlotColour(const SLedData& colour)
 {

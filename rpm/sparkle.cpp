@@ -13,13 +13,14 @@ constexpr QSize kSlider(20, 380);
 // The bar reaches 3 pixels into the knob, under its top edge.
 constexpr int kBarOverlap = 3;
 
-std::uint32_t Milliseconds() { return static_cast<std::uint32_t>(TheClock().NowMs()); }
+std::uint32_t Milliseconds()
+{
+    return static_cast<std::uint32_t>(TheClock().NowMs());
+}
 }  // namespace
 
-Csparkle::Csparkle(SVantor_Flash& image)
-    : image_(image)
-{
-}
+Csparkle::Csparkle(SVantor_Flash& image) : image_(image)
+{}
 
 void Csparkle::Set()
 {
@@ -92,8 +93,7 @@ void Csparkle::OnMouseUp(QWidget*, QMouseEvent* event)
 
 int Csparkle::KnobTop(const QMouseEvent* event) const
 {
-    const int y
-        = base->mapFromGlobal(event->globalPosition()).toPoint().y() - mouse_location_to_controller.y();
+    const int y = base->mapFromGlobal(event->globalPosition()).toPoint().y() - mouse_location_to_controller.y();
     return std::clamp(y, 0, kFlashKnobTravel);
 }
 

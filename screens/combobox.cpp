@@ -89,7 +89,10 @@ void Ccombobox::OnShowBase(QWidget*, QMouseEvent*)
     base->setFocus(Qt::OtherFocusReason);
 }
 
-void Ccombobox::OnHideBase(QWidget*, QFocusEvent*) { base->hide(); }
+void Ccombobox::OnHideBase(QWidget*, QFocusEvent*)
+{
+    base->hide();
+}
 
 void Ccombobox::OnBarDown(QWidget*, QMouseEvent* event)
 {
@@ -105,7 +108,10 @@ void Ccombobox::OnBarMove(QWidget*, QMouseEvent* event)
     ScrollTo(pointer_y - mouse_location_to_controller.y());
 }
 
-void Ccombobox::OnBarUp(QWidget*, QMouseEvent*) { mouse_down = false; }
+void Ccombobox::OnBarUp(QWidget*, QMouseEvent*)
+{
+    mouse_down = false;
+}
 
 void Ccombobox::OnBarWheel(QWidget*, QWheelEvent* event)
 {

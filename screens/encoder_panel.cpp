@@ -35,7 +35,11 @@ void Cencoder_panel::Set()
         {.entry = 2, .at = {261, 279}, .size = {69, 69}, .picture = "encoder_icon.png"},
         {.entry = 3, .at = {825, 279}, .size = {69, 69}, .picture = "encoder_icon.png"},
         {.entry = 4, .at = {574, 78}, .size = {4, 484}},
-        {.entry = 5, .at = {15, 10}, .chinese = "旋钮键盘位设置", .english = "Rotary switch function setup", .points = 10.5},
+        {.entry = 5,
+         .at = {15, 10},
+         .chinese = "旋钮键盘位设置",
+         .english = "Rotary switch function setup",
+         .points = 10.5},
         {.entry = 22, .at = {267, 373}, .chinese = "左侧旋钮", .points = 10.5},
         {.entry = 23, .at = {832, 373}, .chinese = "右侧旋钮", .points = 10.5},
     };

@@ -21,8 +21,12 @@ inline constexpr int kHubPictureY = 194;
 
 // Round buttons 0..5 (elements 13..18).
 inline constexpr std::array<ElementBox, 6> kRoundButtonBoxes{{
-    {138, 19, 36, 36}, {173, 255, 36, 36}, {153, 326, 36, 36},
-    {571, 326, 36, 36}, {552, 255, 36, 36}, {588, 19, 36, 36},
+    {138, 19, 36, 36},
+    {173, 255, 36, 36},
+    {153, 326, 36, 36},
+    {571, 326, 36, 36},
+    {552, 255, 36, 36},
+    {588, 19, 36, 36},
 }};
 // Small buttons 6, 7 (elements 19, 20).
 inline constexpr std::array<ElementBox, 2> kSmallButtonBoxes{{{214, 26, 24, 24}, {524, 26, 24, 24}}};
@@ -32,7 +36,10 @@ inline constexpr std::array<ElementBox, 2> kSideKeyBoxes{{{2, 0, 86, 318}, {671,
 inline constexpr std::array<ElementBox, 2> kRotarySwitchBoxes{{{221, 312, 60, 60}, {487, 312, 60, 60}}};
 // The colour indicators of extra LEDs 0..3; each holds its LED's hot area at its corner.
 inline constexpr std::array<ElementBox, 4> kExtraLedBoxes{{
-    {251, 35, 28, 14}, {259, 21, 28, 14}, {473, 21, 28, 14}, {479, 35, 28, 14},
+    {251, 35, 28, 14},
+    {259, 21, 28, 14},
+    {473, 21, 28, 14},
+    {479, 35, 28, 14},
 }};
 // The RPM strip (element 46), in front of the other elements.
 inline constexpr ElementBox kRpmStripBox{287, 7, 186, 42};

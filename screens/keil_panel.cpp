@@ -17,9 +17,11 @@ constexpr int kSaveHeight = 32;
 }  // namespace
 
 Ckeil_panel::Ckeil_panel(SVantor_Flash& image, Selection& selection)
-    : keyboard(selection), led_panel(selection), image_(image), selection_(selection)
-{
-}
+    : keyboard(selection),
+      led_panel(selection),
+      image_(image),
+      selection_(selection)
+{}
 
 void Ckeil_panel::Set()
 {
@@ -29,10 +31,18 @@ void Ckeil_panel::Set()
         PaintLabelA(1, 1, kWidth, kHeight, QColor(255, 255, 255, 30), QColor(28, 28, 28), QColor(28, 28, 28))));
 
     const FixedLabel fixed[] = {
-        {.entry = 3, .at = {15, 10}, .chinese = "当前按钮设置", .english = "Current button setup", .points = 10.5,
+        {.entry = 3,
+         .at = {15, 10},
+         .chinese = "当前按钮设置",
+         .english = "Current button setup",
+         .points = 10.5,
          .colour = QColor(255, 255, 255, 79)},
         {.entry = 1, .at = {320, 10}, .size = {30, 30}, .picture = "back_2.png"},
-        {.entry = 4, .at = {15, 50}, .chinese = "功能选择", .english = "Select function", .face = StudioFace::Medium,
+        {.entry = 4,
+         .at = {15, 50},
+         .chinese = "功能选择",
+         .english = "Select function",
+         .face = StudioFace::Medium,
          .points = 10.5},
     };
     BuildLabels(l, l[0], fixed);

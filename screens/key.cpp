@@ -40,7 +40,10 @@ void Ckey::Set()
     connect(base, &MyLabel::MouseLeave, this, &Ckey::OnLeave);
 }
 
-void Ckey::Update() { base->SetImage(Look(selected, false)); }
+void Ckey::Update()
+{
+    base->SetImage(Look(selected, false));
+}
 
 void Ckey::OnEnter(QWidget*, QEvent*)
 {
@@ -48,6 +51,9 @@ void Ckey::OnEnter(QWidget*, QEvent*)
     base->SetImage(Look(selected, true));
 }
 
-void Ckey::OnLeave(QWidget*, QEvent*) { Update(); }
+void Ckey::OnLeave(QWidget*, QEvent*)
+{
+    Update();
+}
 
 }  // namespace Nkey

@@ -10,8 +10,8 @@ constexpr int kHeight = 102;
 
 const QPixmap& Frame()
 {
-    static const QPixmap frame =
-        QPixmap::fromImage(PaintLabelA(9, 1, kWidth, kHeight, QColor(71, 71, 71), QColor(28, 28, 28), QColor(28, 28, 28)));
+    static const QPixmap frame = QPixmap::fromImage(
+        PaintLabelA(9, 1, kWidth, kHeight, QColor(71, 71, 71), QColor(28, 28, 28), QColor(28, 28, 28)));
     return frame;
 }
 }  // namespace

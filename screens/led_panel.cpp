@@ -119,7 +119,10 @@ void Cled_panel::OnCursorDown(QWidget*, QMouseEvent* event)
     mouse_location_to_controller = event->position().toPoint();
 }
 
-void Cled_panel::OnCursorUp(QWidget*, QMouseEvent*) { mouse_down = false; }
+void Cled_panel::OnCursorUp(QWidget*, QMouseEvent*)
+{
+    mouse_down = false;
+}
 
 void Cled_panel::ReduceToColourPicker()
 {
@@ -144,7 +147,10 @@ void Cled_panel::ShowLight(double V)
     LightSwitch()->SetImage(on ? QStringLiteral("switch_on.png") : QStringLiteral("switch_off.png"));
 }
 
-void Cled_panel::MoveCursor(WheelCursor at) { Cursor()->move(at.x, at.y); }
+void Cled_panel::MoveCursor(WheelCursor at)
+{
+    Cursor()->move(at.x, at.y);
+}
 
 void Cled_panel::PaintCursor(const QColor& colour)
 {

@@ -17,13 +17,14 @@ constexpr int kTextGap = 5;
 constexpr int kMarkerDrop = 4;
 const QColor kMarkerGrey(73, 73, 73);
 
-int RightOf(const QWidget* label) { return label->x() + label->width(); }
+int RightOf(const QWidget* label)
+{
+    return label->x() + label->width();
+}
 }  // namespace
 
-Clock_panel::Clock_panel(SVantor_Flash& image, CVantor& link)
-    : setup(image, link), image_(image), link_(link)
-{
-}
+Clock_panel::Clock_panel(SVantor_Flash& image, CVantor& link) : setup(image, link), image_(image), link_(link)
+{}
 
 void Clock_panel::Set()
 {
@@ -42,7 +43,11 @@ void Clock_panel::Set()
     BuildLabels(limage, base, images);
     const FixedLabel texts[] = {
         {.entry = 0, .at = {55, 15}, .chinese = "方向盘设置", .face = StudioFace::Medium, .points = 10.5},
-        {.entry = 1, .at = {55, 75}, .chinese = "重新上电后按钮锁定状态", .face = StudioFace::Medium, .points = 10.5},
+        {.entry = 1,
+         .at = {55, 75},
+         .chinese = "重新上电后按钮锁定状态",
+         .face = StudioFace::Medium,
+         .points = 10.5},
         {.entry = 2, .chinese = "重置", .face = StudioFace::Medium, .points = 10.5},
         {.entry = 3, .chinese = "保持", .face = StudioFace::Medium, .points = 10.5},
     };
@@ -105,9 +110,15 @@ void Clock_panel::Choose(int reset)
     Update(reset);
 }
 
-void Clock_panel::Reset(QWidget*, QMouseEvent*) { Choose(1); }
+void Clock_panel::Reset(QWidget*, QMouseEvent*)
+{
+    Choose(1);
+}
 
-void Clock_panel::Preserve(QWidget*, QMouseEvent*) { Choose(0); }
+void Clock_panel::Preserve(QWidget*, QMouseEvent*)
+{
+    Choose(0);
+}
 
 void Clock_panel::HideBase(QWidget*, QMouseEvent*)
 {

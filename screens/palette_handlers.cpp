@@ -17,16 +17,22 @@ namespace {
 // drag holds it there.
 constexpr QPoint kWheelGrab(10, 10);
 
-bool RightRelease(const QMouseEvent* event) { return event && event->button() == Qt::RightButton; }
+bool RightRelease(const QMouseEvent* event)
+{
+    return event && event->button() == Qt::RightButton;
+}
 }  // namespace
 
 Cpalette_handlers::Cpalette_handlers(SVantor_Flash& image, CVantor& link, Selection& selection,
                                      setting_panel::Csetting_panel& settings, Nled_panel::Cled_panel& wheel_panel,
                                      std::filesystem::path palette_file)
-    : image_(image), link_(link), selection_(selection), settings_(settings), wheel_panel_(wheel_panel),
+    : image_(image),
+      link_(link),
+      selection_(selection),
+      settings_(settings),
+      wheel_panel_(wheel_panel),
       palette_file_(std::move(palette_file))
-{
-}
+{}
 
 void Cpalette_handlers::BindPalette(Nled_panel::Cled_panel& panel)
 {
@@ -55,7 +61,10 @@ void Cpalette_handlers::AttachRpmEditor(Nled_panel::Cled_panel& panel, RpmPalett
     rpm_ = &editor;
 }
 
-bool Cpalette_handlers::OnWheelSelection() const { return WorkingColour(image_, selection_.index, selection_.led_mode); }
+bool Cpalette_handlers::OnWheelSelection() const
+{
+    return WorkingColour(image_, selection_.index, selection_.led_mode);
+}
 
 void Cpalette_handlers::WriteWorkingColour()
 {

@@ -44,8 +44,9 @@ public:
     // `wheel_panel` is the side panel's colour panel, whose wheel these handlers drive;
     // the settings panel shows the selected element in the colour they set;
     // `palette_file` is where every Add and Delete saves the palette.
-    Cpalette_handlers(SVantor_Flash& image, CVantor& link, Selection& selection, setting_panel::Csetting_panel& settings,
-                      Nled_panel::Cled_panel& wheel_panel, std::filesystem::path palette_file);
+    Cpalette_handlers(SVantor_Flash& image, CVantor& link, Selection& selection,
+                      setting_panel::Csetting_panel& settings, Nled_panel::Cled_panel& wheel_panel,
+                      std::filesystem::path palette_file);
 
     // Shows the palette on `panel` and binds its slots: each slot drawn from its colour,
     // Add on the frame's release and on "Add", Delete on "Delete", Pick on the swatch's

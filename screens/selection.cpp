@@ -11,7 +11,10 @@ QColor Rgb(std::int32_t h, std::int32_t s, std::int32_t v)
 }
 }  // namespace
 
-void Selection::SetWorkingColour(const SLedData& led) { SetWorkingColour(led.hue, led.sat, led.val); }
+void Selection::SetWorkingColour(const SLedData& led)
+{
+    SetWorkingColour(led.hue, led.sat, led.val);
+}
 
 void Selection::SetWorkingColour(double h, double s, double v)
 {
@@ -22,4 +25,7 @@ void Selection::SetWorkingColour(double h, double s, double v)
     color = Rgb(static_cast<std::int32_t>(h), static_cast<std::int32_t>(s), static_cast<std::int32_t>(v));
 }
 
-QColor ScreenColour(const SLedData& led) { return Rgb(led.hue, led.sat, led.val); }
+QColor ScreenColour(const SLedData& led)
+{
+    return Rgb(led.hue, led.sat, led.val);
+}

@@ -31,7 +31,10 @@ constexpr int kButtonLedBrightness = 0;
 constexpr QSize kOpenerSize(24, 24);
 constexpr int kOpenerGap = 6;
 
-QPixmap Picture(const QImage& image) { return QPixmap::fromImage(image); }
+QPixmap Picture(const QImage& image)
+{
+    return QPixmap::fromImage(image);
+}
 
 QString LedOverlay(int number, bool selected)
 {
@@ -40,9 +43,11 @@ QString LedOverlay(int number, bool selected)
 }  // namespace
 
 Csetting_panel::Csetting_panel(SVantor_Flash& image, CVantor& link, Selection& selection, Chome_panel& home)
-    : image_(image), link_(link), selection_(selection), home_(home)
-{
-}
+    : image_(image),
+      link_(link),
+      selection_(selection),
+      home_(home)
+{}
 
 void Csetting_panel::Set()
 {
@@ -207,7 +212,8 @@ void Csetting_panel::DrawButton(int number, bool selected)
     const QColor light = ScreenColour(*ButtonLed(image_, number, 0));
     const QColor& working = selection_.color;
     if (KindOf(number) == ElementKind::round_button) {
-        l[number]->SetImage(Picture(selected ? PaintCircle(36, 2, Qt::white, working) : PaintCircle(36, 0, light, light)));
+        l[number]->SetImage(
+            Picture(selected ? PaintCircle(36, 2, Qt::white, working) : PaintCircle(36, 0, light, light)));
     } else {
         l[number]->SetImage(Picture(selected ? PaintDonut(24, 4, 2, working, Qt::white, Qt::transparent)
                                              : PaintCircle(24, 4, light, Qt::transparent)));

@@ -25,7 +25,10 @@ constexpr int kProgressTickMs = 30;
 constexpr int kNamedItems = 6;
 const QString kFilter = QStringLiteral("Setup files (*.json);;All files (*)");
 
-std::filesystem::path ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::filesystem::path ToPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
 
 void CentreText(MyLabel* text)
 {
@@ -35,7 +38,9 @@ void CentreText(MyLabel* text)
 }  // namespace
 
 Csetup_section::Csetup_section(SVantor_Flash& image, CVantor& link)
-    : image_(image), link_(link), load_(link, image)
+    : image_(image),
+      link_(link),
+      load_(link, image)
 {
     ask_save_path = [this] {
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Save setup"),
@@ -52,7 +57,12 @@ void Csetup_section::Set()
 {
     constexpr StudioFace kMedium = StudioFace::Medium;
     const FixedLabel labels[] = {
-        {.entry = 1, .at = {55, 135}, .chinese = "设置文件", .english = "Setup files", .face = kMedium, .points = 10.5},
+        {.entry = 1,
+         .at = {55, 135},
+         .chinese = "设置文件",
+         .english = "Setup files",
+         .face = kMedium,
+         .points = 10.5},
         {.entry = 2,
          .at = {55, 165},
          .chinese = "把方向盘的全部设置保存到文件，或从文件载入到方向盘",
@@ -82,9 +92,15 @@ void Csetup_section::Set()
     connect(l[4], &MyLabel::MouseDown, this, &Csetup_section::OnLoad);
 }
 
-QString Csetup_section::Message() const { return l[9]->text(); }
+QString Csetup_section::Message() const
+{
+    return l[9]->text();
+}
 
-void Csetup_section::Say(const QString& text) { l[9]->setText(text); }
+void Csetup_section::Say(const QString& text)
+{
+    l[9]->setText(text);
+}
 
 void Csetup_section::OnSave(QWidget*, QMouseEvent*)
 {
@@ -93,7 +109,8 @@ void Csetup_section::OnSave(QWidget*, QMouseEvent*)
     const QString path = ask_save_path();
     if (path.isEmpty())
         return;
-    const std::string text = SetupText(image_, link_.rev, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
+    const std::string text =
+        SetupText(image_, link_.rev, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
     if (SaveSetupFile(ToPath(path), text))
         Say(QStringLiteral("Setup saved to %1").arg(QDir::toNativeSeparators(path)));
     else
@@ -152,7 +169,8 @@ void Csetup_section::Finish(const SetupLoadResult& result)
             QStringList names;
             for (std::size_t n = 0; n < result.differing.size() && n < kNamedItems; ++n)
                 names << QString::fromStdString(result.differing[n]);
-            QString text = QStringLiteral("Setup sent, but the hub holds other values for %1").arg(names.join(", "));
+            QString text =
+                QStringLiteral("Setup sent, but the hub holds other values for %1").arg(names.join(", "));
             if (result.differing.size() > kNamedItems)
                 text += QStringLiteral(" and %1 more").arg(result.differing.size() - kNamedItems);
             Say(text);

@@ -7,9 +7,15 @@ PanelPoint InGrid(PanelPoint first, PanelPoint step, int columns, int n)
 }
 }  // namespace
 
-PanelPoint KeyPlace(int code) { return InGrid({8, 8}, {30, 29}, 5, code); }
+PanelPoint KeyPlace(int code)
+{
+    return InGrid({8, 8}, {30, 29}, 5, code);
+}
 
-PanelPoint PaletteSlotPlace(int slot) { return InGrid({5, 270}, {51, 42}, 7, slot); }
+PanelPoint PaletteSlotPlace(int slot)
+{
+    return InGrid({5, 270}, {51, 42}, 7, slot);
+}
 
 // Switch s = n / 8, position p = n % 8 in row p / 2 and column p % 2.
 PanelPoint RotarySelectorPlace(int n)

@@ -58,4 +58,7 @@ void Ctrackbar::OnSliderDown(QWidget*, QMouseEvent* event)
     mouse_location_to_controller = event->position().toPoint();
 }
 
-void Ctrackbar::OnSliderUp(QWidget*, QMouseEvent*) { mouse_down = false; }
+void Ctrackbar::OnSliderUp(QWidget*, QMouseEvent*)
+{
+    mouse_down = false;
+}

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the whole suite, then the
-# core again under AddressSanitizer + UndefinedBehaviorSanitizer, the threaded link
-# tests under ThreadSanitizer, the fuzz targets for a short while, and last the Debian
-# package: built, installed, run as a normal user and purged again.
+# Installs what is missing, checks every C++ file against .clang-format, builds, and
+# runs every test: the core under AddressSanitizer + UndefinedBehaviorSanitizer, the
+# threaded link tests under ThreadSanitizer, the fuzz targets for a short while, the
+# whole suite, and last the Debian package: built, installed, run as a normal user and
+# purged again.
 # Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +11,9 @@ scripts/install-deps.sh
 jobs=$(nproc)
 
 stage() { printf '\n=== %s ===\n' "$*"; }
+
+stage "format"
+git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 stage "sanitizers: address + undefined (core)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_CORE_ONLY=ON \

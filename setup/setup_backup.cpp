@@ -22,11 +22,17 @@ namespace {
 // A wheel drag or a run of key presses ends up as one write, this long after the last.
 constexpr int kCoalesceMs = 1000;
 
-std::filesystem::path ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::filesystem::path ToPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
 }  // namespace
 
 CSetupBackup::CSetupBackup(SVantor_Flash& image, CVantor& link, QWidget* window, QString folder)
-    : image_(image), link_(link), window_(window), folder_(std::move(folder))
+    : image_(image),
+      link_(link),
+      window_(window),
+      folder_(std::move(folder))
 {
     coalesce_.setSingleShot(true);
     coalesce_.setInterval(kCoalesceMs);
@@ -46,7 +52,8 @@ CSetupBackup::~CSetupBackup()
 
 QString CSetupBackup::DataFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("setups"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("setups"));
 }
 
 QString CSetupBackup::FileFor(std::optional<std::uint16_t> identity) const
@@ -113,8 +120,9 @@ void CSetupBackup::WriteDue()
     last_path_ = path;
     last_body_ = body;
     QDir().mkpath(folder_);
-    SaveSetupFile(ToPath(path),
-                  SetupText(image_, link_.rev, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString()));
+    SaveSetupFile(
+        ToPath(path),
+        SetupText(image_, link_.rev, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString()));
 }
 
 bool CSetupBackup::OfferRestore(Csetup_section& section, const Ask& ask)

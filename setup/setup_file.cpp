@@ -25,7 +25,10 @@ constexpr const char* kModes[2] = {"A", "B"};
 // power_up_lock names keil_reset 0 and 1.
 constexpr const char* kLockChoices[2] = {"keep", "reset"};
 
-std::string Text(const char* field, std::size_t width) { return std::string(field, strnlen(field, width)); }
+std::string Text(const char* field, std::size_t width)
+{
+    return std::string(field, strnlen(field, width));
+}
 
 json Colour(const SLedData& colour)
 {
@@ -36,17 +39,29 @@ json Colour(const SLedData& colour)
 
 // A named choice, or the byte itself when it names none (a hub may hold anything), so
 // that the file says what the hub held and a Load refuses it by name.
-json Choice(std::uint8_t value, const char* const (&names)[2]) { return value < 2 ? json(names[value]) : json(value); }
+json Choice(std::uint8_t value, const char* const (&names)[2])
+{
+    return value < 2 ? json(names[value]) : json(value);
+}
 
 // What the reader refuses a file with; caught where the reading starts.
 struct Refusal {
     std::string message;
 };
 
-[[noreturn]] void Refuse(const std::string& path, const std::string& problem) { throw Refusal{path + ": " + problem}; }
+[[noreturn]] void Refuse(const std::string& path, const std::string& problem)
+{
+    throw Refusal{path + ": " + problem};
+}
 
-std::string Member(const std::string& path, const char* key) { return path.empty() ? key : path + "." + key; }
-std::string Entry(const std::string& path, std::size_t at) { return path + "[" + std::to_string(at) + "]"; }
+std::string Member(const std::string& path, const char* key)
+{
+    return path.empty() ? key : path + "." + key;
+}
+std::string Entry(const std::string& path, std::size_t at)
+{
+    return path + "[" + std::to_string(at) + "]";
+}
 
 const json& Field(const json& object, const std::string& path, const char* key)
 {
@@ -70,7 +85,8 @@ const json& Array(const json& object, const std::string& path, const char* key, 
     if (!value.is_array())
         Refuse(Member(path, key), "must be a list [...] of " + std::to_string(size) + " entries");
     if (value.size() != size)
-        Refuse(Member(path, key), "holds " + std::to_string(value.size()) + " entries instead of " + std::to_string(size));
+        Refuse(Member(path, key),
+               "holds " + std::to_string(value.size()) + " entries instead of " + std::to_string(size));
     return value;
 }
 
@@ -81,14 +97,15 @@ std::int64_t Number(const json& value, const std::string& path, std::int64_t low
         Refuse(path, "must be a whole number in " + range);
     // A number past the signed range arrives unsigned and must not wrap into range.
     const bool inside = value.is_number_unsigned()
-                            ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high) && value.get<std::int64_t>() >= low
-                            : value.get<std::int64_t>() >= low && value.get<std::int64_t>() <= high;
+        ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high) && value.get<std::int64_t>() >= low
+        : value.get<std::int64_t>() >= low && value.get<std::int64_t>() <= high;
     if (!inside)
         Refuse(path, value.dump() + " is outside " + range);
     return value.get<std::int64_t>();
 }
 
-std::int64_t Number(const json& object, const std::string& path, const char* key, std::int64_t low, std::int64_t high)
+std::int64_t Number(const json& object, const std::string& path, const char* key, std::int64_t low,
+                    std::int64_t high)
 {
     return Number(Field(object, path, key), Member(path, key), low, high);
 }
@@ -151,12 +168,14 @@ void ReadAll(const json& file, SVantor_Flash& image)
         Refuse("format", format.dump() + " is not \"" + kSetupFormat + "\"");
     const json& version = Field(file, "", "version");
     if (version != kSetupVersion)
-        Refuse("version", version.dump() + " is not supported; this studio reads version " + std::to_string(kSetupVersion));
+        Refuse("version",
+               version.dump() + " is not supported; this studio reads version " + std::to_string(kSetupVersion));
 
     S_Haltech& haltech = image.haltech;
     haltech.hmode = Named(file, "", "keypad_mode", kModes);
     const json& brightness = Object(file, "", "brightness");
-    image.led_brightness = static_cast<std::uint8_t>(Number(brightness, "brightness", "rpm_leds", kBrightnessMin, kBrightnessMax));
+    image.led_brightness =
+        static_cast<std::uint8_t>(Number(brightness, "brightness", "rpm_leds", kBrightnessMin, kBrightnessMax));
     image.button_brightness =
         static_cast<std::uint8_t>(Number(brightness, "brightness", "button_leds", kBrightnessMin, kBrightnessMax));
     image.keil_reset = Named(file, "", "power_up_lock", kLockChoices);
@@ -182,7 +201,8 @@ void ReadAll(const json& file, SVantor_Flash& image)
     const json& rpm = Object(file, "", "rpm");
     const json& thresholds = Array(rpm, "rpm", "thresholds", kRpmRows);
     for (int r = 0; r < kRpmRows; ++r) {
-        const auto threshold = static_cast<std::uint16_t>(Number(thresholds[r], Entry("rpm.thresholds", r), 0, 65535));
+        const auto threshold =
+            static_cast<std::uint16_t>(Number(thresholds[r], Entry("rpm.thresholds", r), 0, 65535));
         std::memcpy(ImageBytes(image) + offsetof(SVantor_Flash, rpm_interval) + 2 * r, &threshold, 2);
     }
     image.rpm_interval_extra = static_cast<std::uint8_t>(Number(rpm, "rpm", "flash", 0, kFlashMax));

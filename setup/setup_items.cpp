@@ -7,7 +7,10 @@ namespace {
 constexpr std::size_t kHaltech = offsetof(SVantor_Flash, haltech);
 constexpr std::size_t kButtons = kHaltech + offsetof(S_Haltech, button);
 
-std::string Indexed(const std::string& name, int at) { return name + "[" + std::to_string(at) + "]"; }
+std::string Indexed(const std::string& name, int at)
+{
+    return name + "[" + std::to_string(at) + "]";
+}
 
 std::vector<SetupItem> MakeItems()
 {
@@ -22,8 +25,8 @@ std::vector<SetupItem> MakeItems()
         items.push_back({button + ".key", at + offsetof(SHButtonData, key), 1, true});
         if (k < kSetupEffectButtons) {
             for (int m = 1; m < 4; ++m) {
-                items.push_back({button + ".blink." + kLedModeNames[m], at + offsetof(SHButtonData, effect) + m - 1, 1,
-                                 k < kReadEffectButtons});
+                items.push_back({button + ".blink." + kLedModeNames[m],
+                                 at + offsetof(SHButtonData, effect) + m - 1, 1, k < kReadEffectButtons});
             }
         }
         if (k < kSetupLedButtons) {
@@ -46,7 +49,8 @@ std::vector<SetupItem> MakeItems()
     for (int r = 0; r < 10; ++r) {
         for (int c = 0; c < 9; ++c) {
             items.push_back({Indexed(Indexed("rpm.map", r), c),
-                             offsetof(SVantor_Flash, rpm_map) + sizeof(SLedData) * (9 * r + c), sizeof(SLedData), true});
+                             offsetof(SVantor_Flash, rpm_map) + sizeof(SLedData) * (9 * r + c), sizeof(SLedData),
+                             true});
         }
     }
     return items;
@@ -70,7 +74,8 @@ std::vector<std::string> DifferingItems(const SVantor_Flash& sent, const SVantor
 {
     std::vector<std::string> differing;
     for (const SetupItem& item : SetupItems()) {
-        if (item.read_back && std::memcmp(ImageBytes(sent) + item.offset, ImageBytes(held) + item.offset, item.size) != 0)
+        if (item.read_back &&
+            std::memcmp(ImageBytes(sent) + item.offset, ImageBytes(held) + item.offset, item.size) != 0)
             differing.push_back(item.name);
     }
     return differing;

@@ -4,9 +4,13 @@
 #include "device/vantor.h"
 #include "setup/setup_items.h"
 
-CSetupLoad::CSetupLoad(CVantor& link, SVantor_Flash& image) : link_(link), image_(image) {}
+CSetupLoad::CSetupLoad(CVantor& link, SVantor_Flash& image) : link_(link), image_(image)
+{}
 
-CSetupLoad::~CSetupLoad() { Stop(); }
+CSetupLoad::~CSetupLoad()
+{
+    Stop();
+}
 
 bool CSetupLoad::Start(const SVantor_Flash& setup)
 {

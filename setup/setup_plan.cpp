@@ -46,8 +46,8 @@ std::vector<SetupStep> SetupPlan(const SVantor_Flash& image)
     }
     for (int e = 0; e < 4; ++e) {
         const int index = kFirstExtraLed + e;
-        plan.push_back({[=](CVantor& link) { return link.SetHLED(*LedNumber(index), LedModeSent(index, 0)); },
-                        kLedPauseMs});
+        plan.push_back(
+            {[=](CVantor& link) { return link.SetHLED(*LedNumber(index), LedModeSent(index, 0)); }, kLedPauseMs});
     }
     const int mode = haltech.hmode;
     plan.push_back({[=](CVantor& link) { return link.SetHMode(mode); }, kSettingPauseMs});

@@ -13,7 +13,8 @@ SetupRead LoadSetupFile(const std::filesystem::path& file, const SVantor_Flash& 
     if (error)
         return {std::nullopt, "file: cannot be read (" + error.message() + ")"};
     if (size > kSetupFileLimit)
-        return {std::nullopt, "file: is " + std::to_string(size) + " bytes, larger than a setup file can be (1 MiB)"};
+        return {std::nullopt,
+                "file: is " + std::to_string(size) + " bytes, larger than a setup file can be (1 MiB)"};
     std::ifstream in(file, std::ios::binary);
     std::string text(static_cast<std::size_t>(size), '\0');
     // The size is checked again by what arrives: the file may change under us.

@@ -39,7 +39,8 @@ SVantor_Flash SimDefaultImage()
     image.led_brightness = 200;
     image.button_brightness = 180;
     std::snprintf(image.factory.user_name, sizeof image.factory.user_name, "%s", "Vantor Racing");
-    std::snprintf(image.factory.distributor_name, sizeof image.factory.distributor_name, "%s", "Vantor Motorsport");
+    std::snprintf(image.factory.distributor_name, sizeof image.factory.distributor_name, "%s",
+                  "Vantor Motorsport");
     for (int k = 0; k < 28; ++k)
         std::snprintf(image.names[k], sizeof image.names[k], "Channel %d", k + 1);
     image.device_id = 0x2A01;
@@ -93,7 +94,7 @@ SVantor_Flash SimDemoImage()
     // Twelve lights, twelve hues around the wheel, so every element stands apart on the
     // hub picture: round buttons 0..5 (left top, middle, bottom, then right bottom,
     // middle, top), small buttons 6 and 7, extra LEDs 0..3.
-    const SLedData lights[8] = {{205, 85, 100}, {145, 80, 100}, {40, 90, 100}, {355, 85, 100},
+    const SLedData lights[8] = {{205, 85, 100}, {145, 80, 100}, {40, 90, 100},  {355, 85, 100},
                                 {270, 65, 100}, {175, 90, 95},  {315, 70, 100}, {90, 75, 100}};
     for (int k = 0; k < 8; ++k) {
         auto& button = haltech.button[k];
@@ -124,7 +125,7 @@ HidData_t SimDemoLiveReport(std::uint64_t frame)
     constexpr std::uint64_t kPressFrames = 40;
     constexpr std::uint64_t kHoldFrames = 20;
     constexpr std::uint64_t kKeys = 15;
-    constexpr std::uint64_t kStride = 7;         // 7 and 15 share no factor
+    constexpr std::uint64_t kStride = 7;          // 7 and 15 share no factor
     constexpr std::uint64_t kStrideInverse = 13;  // 7 x 13 = 1 mod 15
     const std::uint64_t press = frame / kPressFrames;
     if (frame % kPressFrames < kHoldFrames)

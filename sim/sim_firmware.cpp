@@ -35,7 +35,8 @@ SimFirmwareAnswer Request(std::uint32_t block)
 }  // namespace
 
 SimFirmware::SimFirmware(std::uint16_t release, SimFirmwareFaults faults)
-    : release_(release), faults_(std::move(faults))
+    : release_(release),
+      faults_(std::move(faults))
 {
     boot_loader_.memory.assign(kBootLoaderBufferBytes, 0xFF);
     application_.memory.assign(kApplicationBufferBytes, 0xFF);
@@ -188,6 +189,7 @@ void SimDemoFirmware(SimConfig& config, bool old_release)
 
 bool SimDemoOldFirmwareRequested(std::span<char* const> arguments)
 {
-    return std::any_of(arguments.begin(), arguments.end(),
-                       [](const char* argument) { return argument && std::string_view(argument) == "--old-firmware"; });
+    return std::any_of(arguments.begin(), arguments.end(), [](const char* argument) {
+        return argument && std::string_view(argument) == "--old-firmware";
+    });
 }

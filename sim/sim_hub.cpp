@@ -50,10 +50,7 @@ struct SimHub::State {
         out_free_us = std::max(out_free_us, now);
     }
 
-    HidData_t NextLiveReport()
-    {
-        return config.live_demo ? SimDemoLiveReport(live_frame++) : config.live_report;
-    }
+    HidData_t NextLiveReport() { return config.live_demo ? SimDemoLiveReport(live_frame++) : config.live_report; }
 
     void Deliver(const HidData_t& report)
     {
@@ -171,7 +168,8 @@ struct SimHub::State {
         std::memcpy(&report, wire.data() + 1, std::min(wire.size() - 1, kReportBytes));
         ++reports_received;
         if (reports_received == config.unplug_at_report ||
-            (config.unplug_at_command && *config.unplug_at_command == SimCode(report.command, report.subcommand))) {
+            (config.unplug_at_command &&
+             *config.unplug_at_command == SimCode(report.command, report.subcommand))) {
             Unplug();
             return -1;
         }
@@ -219,9 +217,9 @@ namespace {
 class SimDevice final : public HidDevice {
 public:
     SimDevice(std::shared_ptr<SimHub::State> state, std::shared_ptr<Session> session)
-        : state_(std::move(state)), session_(std::move(session))
-    {
-    }
+        : state_(std::move(state)),
+          session_(std::move(session))
+    {}
 
     ~SimDevice() override
     {

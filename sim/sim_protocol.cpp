@@ -20,8 +20,7 @@ void Put(HidData_t& reply, std::size_t at, const void* from, std::size_t length)
     std::memcpy(reply.payload + at, from, length);
 }
 
-template <typename Field>
-void PutFunctionColours(HidData_t& reply, const SVantor_Flash& image, Field field)
+template <typename Field> void PutFunctionColours(HidData_t& reply, const SVantor_Flash& image, Field field)
 {
     for (int i = 0; i < 8; ++i)
         Put(reply, 4 * i, &field(image.function_a[i]), 4);

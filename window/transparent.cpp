@@ -5,8 +5,8 @@
 #include <QEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
-#include <QResizeEvent>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -23,9 +23,7 @@ namespace {
 // The mask is set only when it changed, so repaints caused by the mask itself settle.
 class KeyColourMask : public QObject {
 public:
-    explicit KeyColourMask(QWidget* window)
-        : QObject(window)
-        , window_(window)
+    explicit KeyColourMask(QWidget* window) : QObject(window), window_(window)
     {
         refresh_.setSingleShot(true);
         refresh_.setInterval(0);
@@ -47,7 +45,7 @@ public:
         QRegion opaque;
         for (const QRect& painted : area) {
             const QImage part(picture.constScanLine(painted.y()) + painted.x() * 4, painted.width(),
-                painted.height(), picture.bytesPerLine(), picture.format());
+                              painted.height(), picture.bytesPerLine(), picture.format());
             opaque += OpaqueRegion(part).translated(painted.topLeft());
         }
         shape -= area;

@@ -25,7 +25,8 @@ QColor ColourUnderPointer(int step)
     return QColor(r, g, b);
 }
 
-void BM_WheelDragMove(benchmark::State& state) {
+void BM_WheelDragMove(benchmark::State& state)
+{
     const QColor white(255, 255, 255);
     int step = 0;
     for (auto _ : state) {
@@ -40,14 +41,16 @@ void BM_WheelDragMove(benchmark::State& state) {
 BENCHMARK(BM_WheelDragMove)->Unit(benchmark::kMicrosecond);
 
 // Where a move's time goes: the arithmetic, and each of the two pictures.
-void BM_WheelMaths(benchmark::State& state) {
+void BM_WheelMaths(benchmark::State& state)
+{
     int step = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(ColourUnderPointer(step++));
 }
 BENCHMARK(BM_WheelMaths)->Unit(benchmark::kMicrosecond);
 
-void BM_PaintCircle(benchmark::State& state) {
+void BM_PaintCircle(benchmark::State& state)
+{
     const int dia = static_cast<int>(state.range(0));
     const QColor white(255, 255, 255), fill(255, 191, 0);
     for (auto _ : state) {

@@ -54,7 +54,10 @@ std::size_t RepliesTo(const HidData_t& request)
     return request.subcommand == item::kHled ? 3 : 1;
 }
 
-double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+double Seconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
 
 double ThreadCpuSeconds()
 {
@@ -92,9 +95,10 @@ void BenchFullRead(std::uint32_t live_period_ms)
     vantor.Reset();
     ResetTransport();
     std::sort(ratios.begin(), ratios.end());
-    std::printf("full read, live input %s: %.1f ms / lower bound %.0f ms; ratio median %.3f (best %.3f, worst %.3f)\n",
-                live_period_ms ? "every 10 ms (competing for the hub's frames)" : "off", last_ms, last_bound,
-                ratios[ratios.size() / 2], ratios.front(), ratios.back());
+    std::printf(
+        "full read, live input %s: %.1f ms / lower bound %.0f ms; ratio median %.3f (best %.3f, worst %.3f)\n",
+        live_period_ms ? "every 10 ms (competing for the hub's frames)" : "off", last_ms, last_bound,
+        ratios[ratios.size() / 2], ratios.front(), ratios.back());
 }
 
 void BenchWorkerCpu(bool take_all_queued)
@@ -127,11 +131,11 @@ void BenchWorkerCpu(bool take_all_queued)
         stop = true;
         worker.join();
     }
-    std::printf("worker CPU at 100 live reports/s, %s: %.3f %% of one core (%.0f passes or reports/s, %llu of %llu "
-                "reports dropped by a full queue)\n",
-                take_all_queued ? "ReadInputQueued(0) + 10 ms pause" : "ReadInput + 10 ms pause",
-                100 * cpu / wall, reads / wall, static_cast<unsigned long long>(hub.Dropped()),
-                static_cast<unsigned long long>(hub.Sent()));
+    std::printf(
+        "worker CPU at 100 live reports/s, %s: %.3f %% of one core (%.0f passes or reports/s, %llu of %llu "
+        "reports dropped by a full queue)\n",
+        take_all_queued ? "ReadInputQueued(0) + 10 ms pause" : "ReadInput + 10 ms pause", 100 * cpu / wall,
+        reads / wall, static_cast<unsigned long long>(hub.Dropped()), static_cast<unsigned long long>(hub.Sent()));
     vantor.Reset();
     ResetTransport();
 }

@@ -22,9 +22,9 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -39,8 +39,7 @@ void RunEventsFor(int ms)
     loop.exec();
 }
 
-template <typename Condition>
-bool RunEventsUntil(Condition condition, std::uint64_t limit_ms = 10000)
+template <typename Condition> bool RunEventsUntil(Condition condition, std::uint64_t limit_ms = 10000)
 {
     const std::uint64_t end = real_clock.NowMs() + limit_ms;
     while (!condition()) {
@@ -58,7 +57,10 @@ void Send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
 }
 
 // `at` of `to`, as `from` sees it.
-QPoint Over(QWidget* from, QWidget* to, QPoint at) { return from->mapFromGlobal(to->mapToGlobal(at)); }
+QPoint Over(QWidget* from, QWidget* to, QPoint at)
+{
+    return from->mapFromGlobal(to->mapToGlobal(at));
+}
 
 // CPU time of the calling thread: the UI thread's own work, without the waits a busy
 // machine adds.
@@ -82,7 +84,10 @@ Figures Summary(std::vector<double> values)
 }
 
 // The pointer sweeps around the wheel and past its rim, so every move picks a new colour.
-QPoint SweepPoint(int step) { return {10 + (step * 37) % 160, 5 + (step * 53) % 170}; }
+QPoint SweepPoint(int step)
+{
+    return {10 + (step * 37) % 160, 5 + (step * 53) % 170};
+}
 
 // Opens the editor from the RPM strip and selects all 90 cells by a drag over the grid.
 void OpenWithEverythingSelected(VANTOR_STUDIO& window)
@@ -95,7 +100,7 @@ void OpenWithEverythingSelected(VANTOR_STUDIO& window)
     Send(first, QEvent::MouseButtonPress, {9, 9}, Qt::LeftButton, Qt::LeftButton);
     Send(first, QEvent::MouseMove, Over(first, map.l[Cmap::max - 1], {9, 9}), Qt::NoButton, Qt::LeftButton);
     Send(first, QEvent::MouseButtonRelease, Over(first, map.l[Cmap::max - 1], {9, 9}), Qt::LeftButton,
-        Qt::NoButton);
+         Qt::NoButton);
     RunEventsFor(200);
 }
 
@@ -137,8 +142,8 @@ void DragOnTheWheel(VANTOR_STUDIO& window, int moves)
     const Figures cpu = Summary(cpu_ms);
     std::printf("  UI thread CPU per move: median %.2f ms, p99 %.2f ms\n", cpu.median, cpu.p99);
     const Figures handler = Summary(handler_ms), paint = Summary(paint_ms), mask = Summary(mask_ms);
-    std::printf("  medians: handler %.2f ms, repaint %.2f ms, mask and other events %.2f ms\n",
-                handler.median, paint.median, mask.median);
+    std::printf("  medians: handler %.2f ms, repaint %.2f ms, mask and other events %.2f ms\n", handler.median,
+                paint.median, mask.median);
 }
 
 void Save(VANTOR_STUDIO& window, SimHub& hub, int saves)
@@ -165,11 +170,10 @@ void Save(VANTOR_STUDIO& window, SimHub& hub, int saves)
         ms.push_back(static_cast<double>(last - clicked));
     }
     const Figures f = Summary(ms);
-    std::printf(
-        "Save while the hub streams live input (%d saves, %d with exactly the 8 reports):\n"
-        "  click to last report received: median %.0f ms, p99 %.0f ms, worst %.0f ms (goal <= 100; 70 of "
-        "them are the pauses)\n",
-        saves, complete, f.median, f.p99, f.worst);
+    std::printf("Save while the hub streams live input (%d saves, %d with exactly the 8 reports):\n"
+                "  click to last report received: median %.0f ms, p99 %.0f ms, worst %.0f ms (goal <= 100; 70 of "
+                "them are the pauses)\n",
+                saves, complete, f.median, f.p99, f.worst);
 }
 
 }  // namespace

@@ -30,7 +30,10 @@ namespace {
 
 SystemClock real_clock;
 
-std::uint64_t NowUs() { return real_clock.NowUs(); }
+std::uint64_t NowUs()
+{
+    return real_clock.NowUs();
+}
 
 void RunEventsFor(int ms)
 {
@@ -39,8 +42,7 @@ void RunEventsFor(int ms)
     loop.exec();
 }
 
-template <typename Condition>
-bool RunEventsUntil(Condition condition, std::uint64_t limit_ms = 10000)
+template <typename Condition> bool RunEventsUntil(Condition condition, std::uint64_t limit_ms = 10000)
 {
     const std::uint64_t end = NowUs() + limit_ms * 1000;
     while (!condition()) {

@@ -15,13 +15,15 @@ class FirstPaint final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!painted_ && event->type() == QEvent::Paint && watched->objectName() == QLatin1String("VANTOR_STUDIO")) {
+        if (!painted_ && event->type() == QEvent::Paint &&
+            watched->objectName() == QLatin1String("VANTOR_STUDIO")) {
             painted_ = true;
             // Once this paint has been drawn.
             QTimer::singleShot(0, [] {
                 const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf("%lld\n",
-                            static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+                std::printf(
+                    "%lld\n",
+                    static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
                 std::fflush(stdout);
                 QCoreApplication::exit(0);
             });

@@ -33,7 +33,10 @@ namespace {
 
 SystemClock real_clock;
 
-std::uint64_t NowUs() { return real_clock.NowUs(); }
+std::uint64_t NowUs()
+{
+    return real_clock.NowUs();
+}
 
 // The hub's transport, noting when each LED write starts and when the hub has it.
 class TimedTransport final : public HidTransport {
@@ -57,7 +60,8 @@ public:
 private:
     class Device final : public HidDevice {
     public:
-        Device(std::unique_ptr<HidDevice> inner, TimedTransport& owner) : inner_(std::move(inner)), owner_(owner) {}
+        Device(std::unique_ptr<HidDevice> inner, TimedTransport& owner) : inner_(std::move(inner)), owner_(owner)
+        {}
         int Write(std::span<const std::uint8_t> report) override
         {
             const bool led_write = report.size() > 2 && report[1] == kWrite && report[2] == item::kHled;
@@ -71,7 +75,10 @@ private:
             }
             return sent;
         }
-        int Read(std::span<std::uint8_t> report, int timeout_ms) override { return inner_->Read(report, timeout_ms); }
+        int Read(std::span<std::uint8_t> report, int timeout_ms) override
+        {
+            return inner_->Read(report, timeout_ms);
+        }
 
     private:
         std::unique_ptr<HidDevice> inner_;
@@ -88,8 +95,7 @@ void RunEventsFor(std::uint64_t ms)
     loop.exec();
 }
 
-template <typename Condition>
-bool RunEventsUntil(Condition condition, std::uint64_t limit_ms = 10000)
+template <typename Condition> bool RunEventsUntil(Condition condition, std::uint64_t limit_ms = 10000)
 {
     const std::uint64_t end = NowUs() + limit_ms * 1000;
     while (!condition()) {
@@ -172,9 +178,10 @@ void MoveToWire(int moves)
             const std::uint64_t at = NowUs();
             posted[n] = at;
             const QPoint pointer = PointerAt(n);
-            QCoreApplication::postEvent(drag.wheel, new QMouseEvent(QEvent::MouseMove, pointer,
-                                                                    drag.wheel->mapToGlobal(pointer), Qt::NoButton,
-                                                                    Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(drag.wheel,
+                                        new QMouseEvent(QEvent::MouseMove, pointer,
+                                                        drag.wheel->mapToGlobal(pointer), Qt::NoButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
             std::this_thread::sleep_until(next);
             next += std::chrono::milliseconds(8);
         }

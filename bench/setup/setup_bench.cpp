@@ -24,7 +24,10 @@ namespace {
 constexpr int kRuns = 3;
 constexpr double kReadPausesMs = 11 * 10;
 
-double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // A setup unlike the hub's, so that every write changes something.
 SVantor_Flash Setup()
@@ -38,7 +41,10 @@ SVantor_Flash Setup()
     return image;
 }
 
-std::size_t RepliesTo(const HidData_t& request) { return request.subcommand == item::kHled ? 3 : 1; }
+std::size_t RepliesTo(const HidData_t& request)
+{
+    return request.subcommand == item::kHled ? 3 : 1;
+}
 
 struct Run {
     double send_ratio;
@@ -96,7 +102,8 @@ int main()
         std::vector<Run> sorted = runs;
         std::sort(sorted.begin(), sorted.end(), [&](const Run& a, const Run& b) { return a.*ratio < b.*ratio; });
         std::printf("%s: median %.3f (%.1f ms), worst %.3f (%.1f ms) of %d runs; goal <= 1.2\n", what,
-                    sorted[kRuns / 2].*ratio, sorted[kRuns / 2].*ms, sorted.back().*ratio, sorted.back().*ms, kRuns);
+                    sorted[kRuns / 2].*ratio, sorted[kRuns / 2].*ms, sorted.back().*ratio, sorted.back().*ms,
+                    kRuns);
     };
     std::printf("Load of a complete setup at 1 report/ms, measured / (reports x 1 ms + pauses)\n");
     report("  sending (92 writes)", &Run::send_ratio, &Run::send_ms);

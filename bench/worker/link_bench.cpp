@@ -43,7 +43,10 @@ namespace {
 
 SystemClock real_clock;
 
-std::uint64_t NowUs() { return real_clock.NowUs(); }
+std::uint64_t NowUs()
+{
+    return real_clock.NowUs();
+}
 
 void RunEventsFor(std::uint64_t ms)
 {
@@ -55,8 +58,7 @@ void RunEventsFor(std::uint64_t ms)
 // Runs the event loop as the studio does, sleeping between events (a loop that polls
 // would take a core from the worker), and looks at `condition` after each event and
 // at least every millisecond.
-template <typename Condition>
-bool RunEventsUntil(Condition condition, std::uint64_t limit_ms = 10000)
+template <typename Condition> bool RunEventsUntil(Condition condition, std::uint64_t limit_ms = 10000)
 {
     const std::uint64_t end = NowUs() + limit_ms * 1000;
     QTimer look;
@@ -282,8 +284,8 @@ void SearchCpu(double seconds)
     config.open_fault = SimOpenFault::broken;
     SimHub broken(config);
     static HidMonitor monitor;
-    WatchedTransport watched_broken(broken, [] { return monitor.Changed(); },
-                                    [](std::uint32_t max_ms) { monitor.Wait(max_ms); });
+    WatchedTransport watched_broken(
+        broken, [] { return monitor.Changed(); }, [](std::uint32_t max_ms) { monitor.Wait(max_ms); });
     const Case cases[] = {
         {"studio transport (hidraw monitor)", WatchedHidapi()},
         {"plain hidapi (lists every pass)", plain},
@@ -360,7 +362,8 @@ void StreamCpu(double seconds)
         ResetTransport();
         std::printf("  %-46s %.3f%%, %.3f%% of one core, %.0f wakeups/s%s\n",
                     speed_moves ? "engine speed changing with every report" : "engine speed steady",
-                    studio.share.median, studio.share.worst, studio.wakeups_per_s, speed_moves ? "" : " (goal < 2%)");
+                    studio.share.median, studio.share.worst, studio.wakeups_per_s,
+                    speed_moves ? "" : " (goal < 2%)");
     }
 
     // The least a reader can do: take what the hub queued, pause, and nothing else.
@@ -387,8 +390,9 @@ void StreamCpu(double seconds)
     feeder.join();
     vantor.Reset();
     ResetTransport();
-    std::printf("  %-46s %.3f%%, %.3f%% of one core, %.0f wakeups/s\n", "a bare loop that only reads, for comparison",
-                least.share.median, least.share.worst, least.wakeups_per_s);
+    std::printf("  %-46s %.3f%%, %.3f%% of one core, %.0f wakeups/s\n",
+                "a bare loop that only reads, for comparison", least.share.median, least.share.worst,
+                least.wakeups_per_s);
 }
 
 // The hub sends reports numbered in their first three lamp entries; each shown number
@@ -414,7 +418,8 @@ void Staleness(int rate, double seconds)
     QObject::connect(window.get(), &VANTOR_STUDIO::InputShown, [&](const LiveInput& input) {
         if (input[0] == 0 && input[1] == 0 && input[2] == 0)
             return;
-        const std::size_t number = std::size_t(input[0]) | std::size_t(input[1]) << 8 | std::size_t(input[2]) << 16;
+        const std::size_t number =
+            std::size_t(input[0]) | std::size_t(input[1]) << 8 | std::size_t(input[2]) << 16;
         std::lock_guard lock(mutex);
         const std::uint64_t now = NowUs();
         for (; shown < number && shown < sent_us.size(); ++shown)
@@ -448,7 +453,8 @@ void Staleness(int rate, double seconds)
     std::printf("  %4d reports/s: %zu sent (%.0f/s), %zu shown; age when first on screen: median %.1f ms, "
                 "p99 %.1f ms, worst %.1f ms; dropped by the input queue: %llu\n",
                 rate, sent_us.size(), sent_us.size() / seconds, ages_ms.size(), ages_ms[ages_ms.size() / 2],
-                ages_ms[ages_ms.size() * 99 / 100], ages_ms.back(), static_cast<unsigned long long>(hub.Dropped()));
+                ages_ms[ages_ms.size() * 99 / 100], ages_ms.back(),
+                static_cast<unsigned long long>(hub.Dropped()));
 }
 
 }  // namespace

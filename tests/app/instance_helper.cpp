@@ -24,8 +24,7 @@ void WaitForStdinToClose()
     std::puts("ready");
     std::fflush(stdout);
     std::string line;
-    while (std::getline(std::cin, line)) {
-    }
+    while (std::getline(std::cin, line)) {}
 }
 }  // namespace
 
@@ -55,8 +54,8 @@ int main(int argc, char* argv[])
     }
     if (mode == "take-over" && argc > 3) {
         std::vector<pid_t> ended;
-        const TakeOverResult result = TakeOver(QString::fromLocal8Bit(argv[2]),
-                                               [&] { ended = EndOtherInstances(); }, std::atoi(argv[3]));
+        const TakeOverResult result = TakeOver(
+            QString::fromLocal8Bit(argv[2]), [&] { ended = EndOtherInstances(); }, std::atoi(argv[3]));
         if (result == TakeOverResult::OtherIsUpdating) {
             std::puts("refused");
             return 0;

@@ -9,16 +9,15 @@ namespace fs = std::filesystem;
 
 namespace {
 struct FakeProcess {
-    std::string dir;  // the entry's name under the fake /proc
-    std::string exe;  // where its exe link points; empty for no link
+    std::string dir;       // the entry's name under the fake /proc
+    std::string exe;       // where its exe link points; empty for no link
     std::string uid_line;  // the "Uid:" line of its status; empty for no status file
 };
 
 // A /proc-like tree in a temporary folder: per process a status file and an exe link.
 class FakeProc {
 public:
-    FakeProc()
-        : root_(fs::temp_directory_path() / ("fake_proc_" + std::to_string(getpid())))
+    FakeProc() : root_(fs::temp_directory_path() / ("fake_proc_" + std::to_string(getpid())))
     {
         fs::remove_all(root_);
         fs::create_directories(root_);
@@ -46,16 +45,16 @@ TEST(ListInstances, FindsTheSameProgramOfTheSameUserButNeverItself)
     FakeProc proc;
     const FakeProcess processes[] = {
         {"100", "/opt/vantor/vantor_studio", "Uid:\t1000\t1000\t1000\t1000"},
-        {"101", "/home/u/build/bin/vantor_studio", "Uid:\t1000\t1000\t1000\t1000"},  // another copy
+        {"101", "/home/u/build/bin/vantor_studio", "Uid:\t1000\t1000\t1000\t1000"},      // another copy
         {"102", "/opt/vantor/vantor_studio (deleted)", "Uid:\t1000\t1000\t1000\t1000"},  // rebuilt
-        {"200", "/opt/vantor/vantor_studio", "Uid:\t1000\t1000\t1000\t1000"},  // this process
-        {"300", "/opt/vantor/vantor_studio", "Uid:\t0\t0\t0\t0"},  // another user
-        {"301", "/opt/vantor/vantor_studio", "Uid:\t0\t1000\t1000\t1000"},  // set-uid: real user differs
+        {"200", "/opt/vantor/vantor_studio", "Uid:\t1000\t1000\t1000\t1000"},            // this process
+        {"300", "/opt/vantor/vantor_studio", "Uid:\t0\t0\t0\t0"},                        // another user
+        {"301", "/opt/vantor/vantor_studio", "Uid:\t0\t1000\t1000\t1000"},          // set-uid: real user differs
         {"400", "/opt/vantor/vantor_studio_demo", "Uid:\t1000\t1000\t1000\t1000"},  // same 15-char prefix
         {"401", "/usr/bin/bash", "Uid:\t1000\t1000\t1000\t1000"},
         {"402", "/opt/vantor_studio/other", "Uid:\t1000\t1000\t1000\t1000"},  // name only in the folder
-        {"500", "", "Uid:\t1000\t1000\t1000\t1000"},  // exe unreadable
-        {"501", "/opt/vantor/vantor_studio", ""},  // gone before its status was read
+        {"500", "", "Uid:\t1000\t1000\t1000\t1000"},                          // exe unreadable
+        {"501", "/opt/vantor/vantor_studio", ""},                             // gone before its status was read
         {"self", "/opt/vantor/vantor_studio", "Uid:\t1000\t1000\t1000\t1000"},
         {"12ab", "/opt/vantor/vantor_studio", "Uid:\t1000\t1000\t1000\t1000"},
     };

@@ -30,8 +30,9 @@ int main(int argc, char* argv[])
         boxes->start(20);
         if (!late.isEmpty()) {
             QTimer::singleShot(0, qApp, [late] {
-                std::printf("window visible: %d\n", QApplication::topLevelWidgets().size() > 0 &&
-                                                        QApplication::topLevelWidgets().first()->isVisible());
+                std::printf("window visible: %d\n",
+                            QApplication::topLevelWidgets().size() > 0 &&
+                                QApplication::topLevelWidgets().first()->isVisible());
                 std::fflush(stdout);
                 LoadPicture(late);
             });

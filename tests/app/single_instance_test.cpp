@@ -20,8 +20,8 @@ public:
     explicit OlderInstance(const QStringList& args)
     {
         process_.start(Helper(), args);
-        started_ = process_.waitForStarted() && process_.waitForReadyRead() &&
-                   process_.readLine().trimmed() == "ready";
+        started_ =
+            process_.waitForStarted() && process_.waitForReadyRead() && process_.readLine().trimmed() == "ready";
     }
     ~OlderInstance()
     {

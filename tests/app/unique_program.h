@@ -10,8 +10,8 @@
 
 inline QString UniqueCopy(const QString& program, const QTemporaryDir& folder)
 {
-    const QString copy = folder.filePath(QFileInfo(program).fileName() + "_" +
-                                         QString::number(QCoreApplication::applicationPid()));
+    const QString copy =
+        folder.filePath(QFileInfo(program).fileName() + "_" + QString::number(QCoreApplication::applicationPid()));
     if (!QFile::exists(copy) && !QFile::copy(program, copy))
         return {};
     return copy;

@@ -14,17 +14,20 @@ struct Rgb {
     bool operator==(const Rgb&) const = default;
 };
 
-void PrintTo(const Rgb& c, std::ostream* os) {
+void PrintTo(const Rgb& c, std::ostream* os)
+{
     *os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
 }
 
-Rgb Convert(int h, int s, int v) {
+Rgb Convert(int h, int s, int v)
+{
     std::uint8_t r = 1, g = 1, b = 1;
     HSVtoRGB(r, g, b, h, s, v);
     return {r, g, b};
 }
 
-TEST(HSVtoRGB, KnownColours) {
+TEST(HSVtoRGB, KnownColours)
+{
     struct Case {
         int h, s, v;
         Rgb want;
@@ -54,13 +57,13 @@ TEST(HSVtoRGB, KnownColours) {
         {0, 100, 101, {1, 0, 0}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("h=" + std::to_string(c.h) + " s=" + std::to_string(c.s) +
-                     " v=" + std::to_string(c.v));
+        SCOPED_TRACE("h=" + std::to_string(c.h) + " s=" + std::to_string(c.s) + " v=" + std::to_string(c.v));
         EXPECT_EQ(Convert(c.h, c.s, c.v), c.want);
     }
 }
 
-TEST(HSVtoRGB, ZeroValueIsBlackForEveryHueAndSaturation) {
+TEST(HSVtoRGB, ZeroValueIsBlackForEveryHueAndSaturation)
+{
     for (int h = 0; h < 360; ++h) {
         for (int s = 0; s <= 100; s += 10) {
             SCOPED_TRACE("h=" + std::to_string(h) + " s=" + std::to_string(s));
@@ -69,7 +72,8 @@ TEST(HSVtoRGB, ZeroValueIsBlackForEveryHueAndSaturation) {
     }
 }
 
-TEST(HSVtoRGB, ExtremeInputsStayDefined) {
+TEST(HSVtoRGB, ExtremeInputsStayDefined)
+{
     // Values the hub could hold in corrupted fields; the sanitizers check the arithmetic.
     const std::vector<std::int32_t> extremes = {INT32_MIN, -1, 0, 100, 65535, INT32_MAX};
     for (std::int32_t h : extremes) {
@@ -86,18 +90,21 @@ struct Corner {
     bool operator==(const Corner&) const = default;
 };
 
-void PrintTo(const Corner& c, std::ostream* os) { *os << "(" << c.x << ", " << c.y << ")"; }
+void PrintTo(const Corner& c, std::ostream* os)
+{
+    *os << "(" << c.x << ", " << c.y << ")";
+}
 
-TEST(HSV2Location, CursorCornersTruncated) {
+TEST(HSV2Location, CursorCornersTruncated)
+{
     struct Case {
         int h, s;
         Corner want;
     };
     const std::vector<Case> cases = {
-        {0, 100, {150, 75}},  {45, 100, {128, 21}},  {90, 100, {75, 0}},
-        {180, 100, {0, 74}},  {270, 100, {75, 150}}, {315, 100, {128, 128}},
-        {120, 37, {61, 51}},  {0, 0, {75, 75}},      {90, 99, {75, 1}},
-        {91, 100, {73, 0}},   {269, 100, {73, 149}}, {359, 100, {149, 76}},
+        {0, 100, {150, 75}},   {45, 100, {128, 21}},   {90, 100, {75, 0}},    {180, 100, {0, 74}},
+        {270, 100, {75, 150}}, {315, 100, {128, 128}}, {120, 37, {61, 51}},   {0, 0, {75, 75}},
+        {90, 99, {75, 1}},     {91, 100, {73, 0}},     {269, 100, {73, 149}}, {359, 100, {149, 76}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("h=" + std::to_string(c.h) + " s=" + std::to_string(c.s));
@@ -107,7 +114,8 @@ TEST(HSV2Location, CursorCornersTruncated) {
     }
 }
 
-TEST(HSV2Location, LeftOfCentreOnlyFrom91To269) {
+TEST(HSV2Location, LeftOfCentreOnlyFrom91To269)
+{
     // Straight up and straight down belong to the right half: x is not below 75.
     const std::vector<std::pair<int, bool>> cases = {
         {89, false}, {90, false}, {91, true}, {180, true}, {269, true}, {270, false}, {271, false},
@@ -120,7 +128,8 @@ TEST(HSV2Location, LeftOfCentreOnlyFrom91To269) {
     }
 }
 
-TEST(HSV2Location, HalfLeftOfCentreAt180IsJustAboveTheAxis) {
+TEST(HSV2Location, HalfLeftOfCentreAt180IsJustAboveTheAxis)
+{
     double x = 0, y = 0;
     HSV2Location(180, 100, x, y);
     EXPECT_NEAR(y, 74.9999997, 1e-7);
@@ -135,7 +144,8 @@ struct HueSat {
     int stored_hue;
 };
 
-TEST(Location2HSV, KnownCorners) {
+TEST(Location2HSV, KnownCorners)
+{
     const std::vector<HueSat> cases = {
         {"right rim", 150, 75, 0, 100, 150, 75, 0},
         {"far right pulled to the rim", 200, 75, 0, 100, 150, 75, 0},
@@ -159,12 +169,20 @@ TEST(Location2HSV, KnownCorners) {
     }
 }
 
-TEST(Location2HSV, PointsOutsideTheRimArePulledOntoItAlongTheirDirection) {
+TEST(Location2HSV, PointsOutsideTheRimArePulledOntoItAlongTheirDirection)
+{
     struct Case {
         double x, y;
     };
     const std::vector<Case> cases = {
-        {75, -500}, {75, 1000}, {-300, 75}, {172, 172}, {-1e6, -1e6}, {151, 76}, {0, 0}, {171, 3},
+        {75, -500},
+        {75, 1000},
+        {-300, 75},
+        {172, 172},
+        {-1e6, -1e6},
+        {151, 76},
+        {0, 0},
+        {171, 3},
         // A fractional pointer straight above the centre: moved onto the rim it can land a
         // rounding step beyond it.
         {75, -153.63532732556814},
@@ -181,7 +199,8 @@ TEST(Location2HSV, PointsOutsideTheRimArePulledOntoItAlongTheirDirection) {
     }
 }
 
-TEST(Location2HSV, EveryPointerPositionGivesAColourOnTheWheel) {
+TEST(Location2HSV, EveryPointerPositionGivesAColourOnTheWheel)
+{
     // Dragging goes anywhere on the screen; the result must never be NaN, which the
     // callers' truncation to integers cannot take. The grid crosses both axes and both
     // diagonals through the centre, where the rim is reached exactly.
@@ -207,7 +226,8 @@ TEST(Location2HSV, EveryPointerPositionGivesAColourOnTheWheel) {
 
 // The wheel must hand back the colour it was given: the cursor placed for (h, s) reads
 // as (h, s) again, to within the one pixel the placement truncates.
-TEST(WheelRoundTrip, EveryHueAndSaturationComesBack) {
+TEST(WheelRoundTrip, EveryHueAndSaturationComesBack)
+{
     for (int h = 0; h < 360; ++h) {
         for (int s = 0; s <= 100; ++s) {
             double x = 0, y = 0, hue = 0, sat = 0;

@@ -11,19 +11,24 @@
 
 namespace {
 
-void Put(const QString& path, const QByteArray& bytes) {
+void Put(const QString& path, const QByteArray& bytes)
+{
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
 
-QByteArray Get(const QString& path) {
+QByteArray Get(const QString& path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString Str(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+QString Str(const std::filesystem::path& path)
+{
+    return QString::fromStdString(path.string());
+}
 
 class PaletteLocationTest : public ::testing::Test {
 protected:
@@ -33,7 +38,8 @@ protected:
     QTemporaryDir root_;
 };
 
-TEST_F(PaletteLocationTest, SavingBesideNeedsAFolderThatTakesFiles) {
+TEST_F(PaletteLocationTest, SavingBesideNeedsAFolderThatTakesFiles)
+{
     struct Case {
         const char* name;
         std::function<void(const QString& exe)> prepare;
@@ -54,7 +60,8 @@ TEST_F(PaletteLocationTest, SavingBesideNeedsAFolderThatTakesFiles) {
     }
 }
 
-TEST_F(PaletteLocationTest, ReadOnlyFolderIsNotWritable) {
+TEST_F(PaletteLocationTest, ReadOnlyFolderIsNotWritable)
+{
     QDir().mkpath(Exe() + "/files");
     QFile::setPermissions(Exe() + "/files", QFile::ReadOwner | QFile::ExeOwner);
     QFile probe(Exe() + "/files/try");
@@ -65,18 +72,21 @@ TEST_F(PaletteLocationTest, ReadOnlyFolderIsNotWritable) {
     EXPECT_FALSE(CanSavePaletteBeside(Exe()));
 }
 
-TEST_F(PaletteLocationTest, BuildTreeKeepsThePaletteBesideTheExecutable) {
+TEST_F(PaletteLocationTest, BuildTreeKeepsThePaletteBesideTheExecutable)
+{
     QDir().mkpath(Exe());
     EXPECT_EQ(Str(PaletteFile(Exe(), Data())), Exe() + "/files/color_slots");
     EXPECT_FALSE(QFileInfo::exists(Data())) << "the user's folder is left alone";
 }
 
-TEST_F(PaletteLocationTest, UnwritableInstallUsesTheUsersDataFolder) {
+TEST_F(PaletteLocationTest, UnwritableInstallUsesTheUsersDataFolder)
+{
     Put(Exe() + "/files", "not a folder");
     EXPECT_EQ(Str(PaletteFile(Exe(), Data())), Data() + "/files/color_slots");
 }
 
-TEST_F(PaletteLocationTest, OwnPaletteStartsFromTheShippedOneOnce) {
+TEST_F(PaletteLocationTest, OwnPaletteStartsFromTheShippedOneOnce)
+{
     const QString shipped = Exe() + "/files/color_slots";
     const QString own = Data() + "/files/color_slots";
     struct Case {

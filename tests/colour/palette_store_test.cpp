@@ -21,20 +21,23 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes BytesOf(const SlotArray& slots) {
+Bytes BytesOf(const SlotArray& slots)
+{
     Bytes bytes(sizeof(slots));
     std::memcpy(bytes.data(), slots.data(), bytes.size());
     return bytes;
 }
 
-SlotArray SlotsOf(const Bytes& bytes) {
+SlotArray SlotsOf(const Bytes& bytes)
+{
     SlotArray slots{};
     std::memcpy(slots.data(), bytes.data(), sizeof(slots));
     return slots;
 }
 
 // A byte pattern that differs in every position from the start-up palette.
-Bytes Pattern(std::size_t length) {
+Bytes Pattern(std::size_t length)
+{
     Bytes bytes(length);
     for (std::size_t i = 0; i < length; ++i) {
         bytes[i] = static_cast<std::uint8_t>(0x80 + i);
@@ -44,13 +47,15 @@ Bytes Pattern(std::size_t length) {
 
 class PaletteFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override
+    {
         std::string name = (fs::temp_directory_path() / "vantor-palette-XXXXXX").string();
         ASSERT_NE(::mkdtemp(name.data()), nullptr);
         dir_ = name;
         ResetPalette();
     }
-    void TearDown() override {
+    void TearDown() override
+    {
         std::error_code error;
         fs::remove_all(dir_, error);
         ResetPalette();
@@ -58,14 +63,15 @@ protected:
 
     fs::path File() const { return dir_ / kPaletteFileName; }
 
-    void Put(const fs::path& path, const Bytes& bytes) const {
+    void Put(const fs::path& path, const Bytes& bytes) const
+    {
         fs::create_directories(path.parent_path());
         std::ofstream out(path, std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()),
-                  static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    Bytes Get(const fs::path& path) const {
+    Bytes Get(const fs::path& path) const
+    {
         std::ifstream in(path, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
@@ -73,7 +79,8 @@ protected:
     fs::path dir_;
 };
 
-TEST(PaletteStartUp, SlotZeroBlackTheOthersEmpty) {
+TEST(PaletteStartUp, SlotZeroBlackTheOthersEmpty)
+{
     Bytes want(140, 0);
     for (std::size_t k = 1; k < kSlotCount; ++k) {
         want[10 * k] = 1;
@@ -88,7 +95,8 @@ TEST(PaletteStartUp, SlotZeroBlackTheOthersEmpty) {
     EXPECT_EQ(color_id, 0);
 }
 
-TEST(PaletteLayout, FieldsLandAtTheirFileOffsetsLittleEndian) {
+TEST(PaletteLayout, FieldsLandAtTheirFileOffsetsLittleEndian)
+{
     SlotArray slots = StartupSlots();
     slots[2] = Sslot{0, SLedData{0x0167, 0x64, 0x32}, 0xAB, 0x0102, 0x0304};
     const Bytes bytes = BytesOf(slots);
@@ -96,7 +104,8 @@ TEST(PaletteLayout, FieldsLandAtTheirFileOffsetsLittleEndian) {
     EXPECT_EQ(Bytes(bytes.begin() + 20, bytes.begin() + 30), want);
 }
 
-TEST_F(PaletteFileTest, LoadTakesWhatTheFileHolds) {
+TEST_F(PaletteFileTest, LoadTakesWhatTheFileHolds)
+{
     const Bytes startup = BytesOf(StartupSlots());
     const Bytes full = Pattern(200);
     auto with_prefix = [&](std::size_t n) {
@@ -107,7 +116,7 @@ TEST_F(PaletteFileTest, LoadTakesWhatTheFileHolds) {
     struct Case {
         const char* name;
         std::optional<Bytes> file;  // nullopt: no file
-        bool folder;                 // whether files/ exists at all
+        bool folder;                // whether files/ exists at all
         std::size_t want_read;
         Bytes want;
     };
@@ -135,7 +144,8 @@ TEST_F(PaletteFileTest, LoadTakesWhatTheFileHolds) {
     }
 }
 
-TEST_F(PaletteFileTest, SaveCreatesFolderAndFileAndReadsBackUnchanged) {
+TEST_F(PaletteFileTest, SaveCreatesFolderAndFileAndReadsBackUnchanged)
+{
     SlotArray slots = SlotsOf(Pattern(140));
     std::ostringstream err;
     ASSERT_TRUE(SavePalette(slots, File(), err));
@@ -147,7 +157,8 @@ TEST_F(PaletteFileTest, SaveCreatesFolderAndFileAndReadsBackUnchanged) {
     EXPECT_EQ(BytesOf(loaded), BytesOf(slots));
 }
 
-TEST_F(PaletteFileTest, SaveReplacesALongerFileWithExactlyThePalette) {
+TEST_F(PaletteFileTest, SaveReplacesALongerFileWithExactlyThePalette)
+{
     Put(File(), Pattern(300));
     std::ostringstream err;
     ASSERT_TRUE(SavePalette(StartupSlots(), File(), err));
@@ -156,7 +167,8 @@ TEST_F(PaletteFileTest, SaveReplacesALongerFileWithExactlyThePalette) {
         << "nothing but the palette is left in the folder";
 }
 
-TEST_F(PaletteFileTest, DeletingASlotChangesOnlyItsFirstByteInTheFile) {
+TEST_F(PaletteFileTest, DeletingASlotChangesOnlyItsFirstByteInTheFile)
+{
     SlotArray slots = SlotsOf(Pattern(140));
     for (Sslot& slot : slots) {
         slot.empty = 0;
@@ -172,17 +184,18 @@ TEST_F(PaletteFileTest, DeletingASlotChangesOnlyItsFirstByteInTheFile) {
     EXPECT_EQ(Get(File()), want);
 }
 
-TEST_F(PaletteFileTest, AFailedSaveKeepsThePaletteAndTheOldFileAndSaysSo) {
+TEST_F(PaletteFileTest, AFailedSaveKeepsThePaletteAndTheOldFileAndSaysSo)
+{
     struct Case {
         const char* name;
         fs::path file;
-        std::function<void()> block;  // makes the save fail
+        std::function<void()> block;    // makes the save fail
         std::optional<Bytes> old_file;  // what must survive on disk
     };
     const Bytes old = Pattern(140);
     const std::vector<Case> cases = {
-        {"folder is a regular file", dir_ / "blocked" / "color_slots",
-         [&] { Put(dir_ / "blocked", Bytes{1}); }, std::nullopt},
+        {"folder is a regular file", dir_ / "blocked" / "color_slots", [&] { Put(dir_ / "blocked", Bytes{1}); },
+         std::nullopt},
         {"temporary file cannot be made", File(),
          [&] {
              Put(File(), old);
@@ -216,7 +229,8 @@ TEST_F(PaletteFileTest, AFailedSaveKeepsThePaletteAndTheOldFileAndSaysSo) {
     }
 }
 
-TEST_F(PaletteFileTest, AfterAFailedSaveTheNextGoodSaveWritesTheWholePalette) {
+TEST_F(PaletteFileTest, AfterAFailedSaveTheNextGoodSaveWritesTheWholePalette)
+{
     Put(dir_ / "blocked", Bytes{1});
     std::ostringstream err;
     slot_data[1].empty = 0;
@@ -226,7 +240,8 @@ TEST_F(PaletteFileTest, AfterAFailedSaveTheNextGoodSaveWritesTheWholePalette) {
     EXPECT_EQ(Get(File()), BytesOf(slot_data));
 }
 
-TEST_F(PaletteFileTest, BlockFileWritesAllOrNothing) {
+TEST_F(PaletteFileTest, BlockFileWritesAllOrNothing)
+{
     std::uint8_t block[7] = {1, 2, 3, 4, 5, 6, 7};
     EXPECT_EQ(BlockFile(dir_ / "a" / "b" / "block", block, sizeof(block), false), 7u);
     EXPECT_EQ(Get(dir_ / "a" / "b" / "block"), Bytes(block, block + 7));

@@ -34,7 +34,12 @@ TEST_F(FixedLabelsTest, EachRowBecomesItsLabel)
          .english = "RPM LED brightness",
          .face = StudioFace::Medium,
          .points = 9},
-        {.entry = 3, .parent = 1, .at = {5, 6}, .chinese = "键盘模式：", .points = 10.5, .colour = QColor(138, 138, 138)},
+        {.entry = 3,
+         .parent = 1,
+         .at = {5, 6},
+         .chinese = "键盘模式：",
+         .points = 10.5,
+         .colour = QColor(138, 138, 138)},
         {.entry = 5, .at = {7, 8}, .size = {36, 36}},
     };
     BuildLabels(l, base.get(), table);

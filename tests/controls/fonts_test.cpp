@@ -29,7 +29,8 @@ TEST(StudioFont, TheStudioFacesResolveToTheInstalledNotoWeights)
         const QFont font = StudioFont(c.face, 10.5);
         EXPECT_EQ(font.pointSizeF(), 10.5);
         const QRawFont raw = QRawFont::fromFont(font);
-        EXPECT_TRUE(raw.familyName().startsWith("Noto Sans CJK SC", Qt::CaseInsensitive)) << raw.familyName().toStdString();
+        EXPECT_TRUE(raw.familyName().startsWith("Noto Sans CJK SC", Qt::CaseInsensitive))
+            << raw.familyName().toStdString();
         EXPECT_EQ(raw.styleName().toStdString(), c.want_style);
         // The Chinese texts must come from the same face, not from a fallback.
         EXPECT_TRUE(raw.supportsCharacter(QChar(0x8bbe)));  // 设

@@ -34,15 +34,13 @@ TEST_F(CommandTest, WritesSendTheirFieldsOverTheLeftovers)
         std::function<void(HidData_t&)> want;
     };
     const Case cases[] = {
-        {"SetBrightness(1) sends the RPM LEDs",
-         [] { return vantor.SetBrightness(1); },
+        {"SetBrightness(1) sends the RPM LEDs", [] { return vantor.SetBrightness(1); },
          [](HidData_t& r) {
              r.subcommand = item::kBrightness;
              r.arg16 = 1;
              r.payload[0] = 118;
          }},
-        {"SetBrightness(0) sends the button LEDs",
-         [] { return vantor.SetBrightness(0); },
+        {"SetBrightness(0) sends the button LEDs", [] { return vantor.SetBrightness(0); },
          [](HidData_t& r) {
              r.subcommand = item::kBrightness;
              r.arg16 = 0;
@@ -50,8 +48,7 @@ TEST_F(CommandTest, WritesSendTheirFieldsOverTheLeftovers)
          }},
         {"SetCar", [] { return vantor.SetCar(9); },
          [](HidData_t& r) { r.subcommand = item::kCar, r.payload[0] = 9; }},
-        {"SetName(27)",
-         [] { return vantor.SetName(27); },
+        {"SetName(27)", [] { return vantor.SetName(27); },
          [](HidData_t& r) {
              r.subcommand = item::kName;
              r.arg32b = 27;
@@ -59,66 +56,57 @@ TEST_F(CommandTest, WritesSendTheirFieldsOverTheLeftovers)
          }},
         {"SetCAN", [] { return vantor.SetCAN(3); },
          [](HidData_t& r) { r.subcommand = item::kCan, r.payload[0] = 3; }},
-        {"SetRpm(0) sends 13 colours",
-         [] { return vantor.SetRpm(0); },
+        {"SetRpm(0) sends 13 colours", [] { return vantor.SetRpm(0); },
          [](HidData_t& r) {
              r.subcommand = item::kRpmMap;
              r.arg32b = 0;
              std::memcpy(r.payload, &flash.rpm_map[0], 52);
          }},
-        {"SetRpm(6) sends 12 colours",
-         [] { return vantor.SetRpm(6); },
+        {"SetRpm(6) sends 12 colours", [] { return vantor.SetRpm(6); },
          [](HidData_t& r) {
              r.subcommand = item::kRpmMap;
              r.arg32b = 6;
              std::memcpy(r.payload, &flash.rpm_map[78], 48);
          }},
-        {"SetRpmInterval",
-         [] { return vantor.SetRpmInterval(); },
+        {"SetRpmInterval", [] { return vantor.SetRpmInterval(); },
          [](HidData_t& r) {
              r.subcommand = item::kRpmInterval;
              std::memcpy(r.payload, ImageBytes(flash) + 622, 21);
          }},
-        {"SetUserName",
-         [] { return vantor.SetUserName(); },
+        {"SetUserName", [] { return vantor.SetUserName(); },
          [](HidData_t& r) {
              r.subcommand = item::kUserName;
              std::memcpy(r.payload, flash.factory.user_name, 50);
          }},
-        {"SetDistributor",
-         [] { return vantor.SetDistributor(); },
+        {"SetDistributor", [] { return vantor.SetDistributor(); },
          [](HidData_t& r) {
              r.subcommand = item::kDistributor;
              std::memcpy(r.payload, flash.factory.distributor_name, 50);
          }},
         {"SetKeilReset", [] { return vantor.SetKeilReset(); },
          [](HidData_t& r) { r.subcommand = item::kKeilReset, r.payload[0] = 1; }},
-        {"SetKey(5, 15, k)",
-         [] { return vantor.SetKey(5, 15, 11); },
+        {"SetKey(5, 15, k)", [] { return vantor.SetKey(5, 15, 11); },
          [](HidData_t& r) {
              r.subcommand = item::kKey;
              r.arg16 = 15;
              r.payload[0] = 11;
              r.payload[1] = 5;
          }},
-        {"SetHLED(2, 3) sends button[2].led[3]",
-         [] { return vantor.SetHLED(2, 3); },
+        {"SetHLED(2, 3) sends button[2].led[3]", [] { return vantor.SetHLED(2, 3); },
          [](HidData_t& r) {
              r.subcommand = item::kHled;
              r.arg16 = 2;
              r.arg32a = 3;
              SetColour(r.payload, 300, 40, 100);
          }},
-        {"SetHLED(19, 0) sends extra_led[1]",
-         [] { return vantor.SetHLED(19, 0); },
+        {"SetHLED(19, 0) sends extra_led[1]", [] { return vantor.SetHLED(19, 0); },
          [](HidData_t& r) {
              r.subcommand = item::kHled;
              r.arg16 = 19;
              r.arg32a = 0;
              SetColour(r.payload, 210, 100, 0);
          }},
-        {"SetHEffect(1, 5, 3)",
-         [] { return vantor.SetHEffect(1, 5, 3); },
+        {"SetHEffect(1, 5, 3)", [] { return vantor.SetHEffect(1, 5, 3); },
          [](HidData_t& r) {
              r.subcommand = item::kHEffect;
              r.arg16 = 5;
@@ -127,8 +115,7 @@ TEST_F(CommandTest, WritesSendTheirFieldsOverTheLeftovers)
          }},
         {"SetHMode", [] { return vantor.SetHMode(1); },
          [](HidData_t& r) { r.subcommand = item::kHMode, r.payload[0] = 1; }},
-        {"SetHaltechEnable",
-         [] { return vantor.SetHaltechEnable(1); },
+        {"SetHaltechEnable", [] { return vantor.SetHaltechEnable(1); },
          [](HidData_t& r) { r.subcommand = item::kHaltechEnable, r.payload[0] = 1; }},
     };
 
@@ -230,8 +217,7 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
              EXPECT_EQ(f.rpm_interval_extra, 11) << "stored as it comes";
          },
          request(kRead, item::kRpmInterval)},
-        {"GetUserNameBlock without NUL",
-         [](SVantor_Flash& h) { std::memset(h.factory.user_name, 'U', 50); },
+        {"GetUserNameBlock without NUL", [](SVantor_Flash& h) { std::memset(h.factory.user_name, 'U', 50); },
          [] { return vantor.GetUserNameBlock(); },
          [](const SVantor_Flash& f) {
              EXPECT_EQ(f.factory.user_name[49], 'U');
@@ -279,8 +265,7 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
          [](const SVantor_Flash& f) { EXPECT_EQ(f.haltech.haltech_enable, 3); },
          request(kRead, item::kHaltechEnable)},
         {"GetID", [](SVantor_Flash& h) { h.device_id = 0xCAFE; }, [] { return vantor.GetID(); },
-         [](const SVantor_Flash& f) { EXPECT_EQ(+f.device_id, 0xCAFE); },
-         request(kIdentify, item::kDeviceId)},
+         [](const SVantor_Flash& f) { EXPECT_EQ(+f.device_id, 0xCAFE); }, request(kIdentify, item::kDeviceId)},
         {"GetFunction",
          [](SVantor_Flash& h) {
              h.function_a[7].function[3] = 0x71;
@@ -480,7 +465,8 @@ TEST_F(CommandTest, GetHLEDTakesThreeReplies)
             for (int m = 0; m < 4; ++m) {
                 const bool filled = got == all || (got == light && m == 0);
                 const SLedData& want = filled ? held.haltech.button[k].led[m] : start.haltech.button[k].led[m];
-                EXPECT_EQ(0, std::memcmp(&flash.haltech.button[k].led[m], &want, 4)) << "button " << k << " mode " << m;
+                EXPECT_EQ(0, std::memcmp(&flash.haltech.button[k].led[m], &want, 4))
+                    << "button " << k << " mode " << m;
             }
         }
         const auto& want_extra = c.want_extra ? held.haltech.extra_led : start.haltech.extra_led;
@@ -562,8 +548,7 @@ TEST_F(CommandTest, SetHaltechAllSendsTheResetSequence)
         want.push_back(
             {item::kKey, static_cast<std::uint16_t>(13 + i), 0, 0, static_cast<std::uint8_t>(i), {}, 10});
     for (int j = 0; j < 16; ++j)
-        want.push_back(
-            {item::kKey, 23, 0, static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(j), {}, 10});
+        want.push_back({item::kKey, 23, 0, static_cast<std::uint8_t>(j), static_cast<std::uint8_t>(j), {}, 10});
     for (int e = 0; e < 4; ++e)
         want.push_back({item::kHled, static_cast<std::uint16_t>(18 + e), 12, 0, 0, kProfileWhite, 20});
     for (int k = 0; k < 8; ++k)

@@ -34,7 +34,8 @@ gboolean OnIoctl(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer)
     if (umockdev_ioctl_client_get_request(client) != HIDIOCGRDESCSIZE)
         return FALSE;
     GError* error = nullptr;
-    UMockdevIoctlData* size = umockdev_ioctl_data_resolve(umockdev_ioctl_client_get_arg(client), 0, sizeof(int), &error);
+    UMockdevIoctlData* size =
+        umockdev_ioctl_data_resolve(umockdev_ioctl_client_get_arg(client), 0, sizeof(int), &error);
     if (!size)
         return FALSE;
     const int length = 34;
@@ -77,18 +78,20 @@ gboolean OnRead(UMockdevIoctlBase*, UMockdevIoctlClient* client, gpointer data)
 std::string DeviceDescription(int number, const char* product, const char* release)
 {
     const std::string usb = "/devices/usb1/1-" + std::to_string(number);
-    const std::string hid = usb + "/1-" + std::to_string(number) + ":1.0/0003:1818:" + product + ".000" +
-                            std::to_string(number);
+    const std::string hid =
+        usb + "/1-" + std::to_string(number) + ":1.0/0003:1818:" + product + ".000" + std::to_string(number);
     const std::string hid_id = std::string("0003:00001818:0000") + product;
     const std::string node = "hidraw" + std::to_string(number);
     return "P: " + usb + "\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_device\nA: idVendor=1818\nA: idProduct=" + product +
-           "\nA: bcdDevice=" + release + "\nA: manufacturer=Vantor\nA: product=Hub\nA: serial=" +
-           std::to_string(number) + "\n\n" + "P: " + usb + "/1-" + std::to_string(number) +
-           ":1.0\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nA: bInterfaceNumber=00\n\n" + "P: " + hid +
-           "\nE: SUBSYSTEM=hid\nE: HID_ID=" + hid_id + "\nE: HID_NAME=Vantor Hub\nE: HID_UNIQ=" +
-           std::to_string(number) + "\nA: uevent=HID_ID=" + hid_id + "\\nHID_NAME=Vantor Hub\\nHID_UNIQ=" +
-           std::to_string(number) + "\\n\n\n" + "P: " + hid + "/hidraw/" + node + "\nN: " + node +
-           "\nE: DEVNAME=/dev/" + node + "\nE: SUBSYSTEM=hidraw\nA: dev=241:" + std::to_string(number) + "\n\n";
+        "\nA: bcdDevice=" + release +
+        "\nA: manufacturer=Vantor\nA: product=Hub\nA: serial=" + std::to_string(number) + "\n\n" + "P: " + usb +
+        "/1-" + std::to_string(number) +
+        ":1.0\nE: SUBSYSTEM=usb\nE: DEVTYPE=usb_interface\nA: bInterfaceNumber=00\n\n" + "P: " + hid +
+        "\nE: SUBSYSTEM=hid\nE: HID_ID=" + hid_id +
+        "\nE: HID_NAME=Vantor Hub\nE: HID_UNIQ=" + std::to_string(number) + "\nA: uevent=HID_ID=" + hid_id +
+        "\\nHID_NAME=Vantor Hub\\nHID_UNIQ=" + std::to_string(number) + "\\n\n\n" + "P: " + hid + "/hidraw/" +
+        node + "\nN: " + node + "\nE: DEVNAME=/dev/" + node +
+        "\nE: SUBSYSTEM=hidraw\nA: dev=241:" + std::to_string(number) + "\n\n";
 }
 
 class HidapiTransportTest : public ::testing::Test {

@@ -54,8 +54,8 @@ protected:
     {
         LinkTest::SetUp();
         folder = std::filesystem::temp_directory_path() /
-                 ("vantor-firmware-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("vantor-firmware-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         boot_loader = FirmwareBytes(kBootLoaderSize, 1);

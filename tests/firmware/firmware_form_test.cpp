@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/my_label.h"
 #include "app/link_worker.h"
+#include "controls/my_label.h"
 #include "controls/picture.h"
 #include "firmware/firmware_form.h"
 #include "firmware_fixture.h"
@@ -56,8 +56,7 @@ protected:
     }
 
     // Runs the UI thread's events until `condition` holds, as the dialog's own loop would.
-    template <typename Condition>
-    bool Until(Condition condition)
+    template <typename Condition> bool Until(Condition condition)
     {
         for (long spin = 0; spin < 20'000'000; ++spin) {
             QCoreApplication::processEvents();
@@ -135,7 +134,7 @@ TEST_F(FirmwareFormTest, OfferLayout)
         QRect geometry;
     };
     const Case cases[] = {
-        {0, {0, 0, 330, 210}}, {2, {275, 10, 45, 28}}, {3, {116, 25, 98, 85}},
+        {0, {0, 0, 330, 210}},   {2, {275, 10, 45, 28}},  {3, {116, 25, 98, 85}},
         {5, {15, 165, 300, 32}}, {7, {15, 125, 305, 10}}, {8, {0, 0, 1, 10}},
     };
     for (const auto& c : cases) {
@@ -330,7 +329,8 @@ TEST_F(FirmwareFormTest, CloseAfterAFailureAsksAndLeavesTheUpdateUnfinished)
     Press(form.l[5]);
     ASSERT_TRUE(Until([&] { return form.State() == Cfirmware_form::Shown::failed; }));
     // The hub is there but never answered: Retry at once.
-    EXPECT_EQ(form.l[4]->text(), "Update failed: the hub stopped answering\nwhile starting the application transfer.");
+    EXPECT_EQ(form.l[4]->text(),
+              "Update failed: the hub stopped answering\nwhile starting the application transfer.");
     EXPECT_EQ(form.l[5]->BackColor(), kOrange);
 
     Answer(QStringLiteral("Stay"));

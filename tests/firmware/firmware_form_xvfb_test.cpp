@@ -62,7 +62,8 @@ protected:
     QImage Shot(const char* file)
     {
         QTest::qWait(200);  // let X finish drawing before the root window is read
-        QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        QImage shot =
+            QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
         shot.save(QDir::current().filePath(QString::fromLatin1(file)));
         return shot.copy(dialog->geometry());
     }
@@ -72,8 +73,7 @@ protected:
         QPoint at;  // in the dialog
         QColor want;
     };
-    template <std::size_t N>
-    static void Check(const QImage& shot, const Case (&cases)[N])
+    template <std::size_t N> static void Check(const QImage& shot, const Case (&cases)[N])
     {
         for (const auto& c : cases) {
             SCOPED_TRACE(c.name);
@@ -95,8 +95,7 @@ protected:
         QApplication::sendEvent(dialog->l[5], &press);
     }
 
-    template <typename Condition>
-    static bool Until(Condition condition)
+    template <typename Condition> static bool Until(Condition condition)
     {
         for (long spin = 0; spin < 20'000'000; ++spin) {
             QCoreApplication::processEvents();

@@ -1,7 +1,7 @@
 // The main window, its link worker and the real firmware dialog against the simulated
 // hub: an update that fails half-way, and what the user can do about it from there.
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
@@ -77,8 +77,7 @@ protected:
         window->show();
     }
 
-    template <typename Condition>
-    bool Until(Condition condition)
+    template <typename Condition> bool Until(Condition condition)
     {
         for (long spin = 0; spin < 20'000'000; ++spin) {
             QCoreApplication::processEvents();
@@ -91,8 +90,8 @@ protected:
 
     static void Press(MyLabel* label)
     {
-        QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), label->mapToGlobal(QPointF(2, 2)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(label, &event);
     }
 
@@ -135,8 +134,7 @@ TEST_F(FirmwareGateTest, ReplugAndRetryCompletesAndSetsTheHubUp)
                 // Back, and after the update it restarts as a hub does.
                 hub.Change([](SimConfig& config) { config.restart_ms = kSimRestartMs; });
                 hub.Replug();
-            }
-            else if (form->l[5]->BackColor() == kOrange)
+            } else if (form->l[5]->BackColor() == kOrange)
                 Press(form->l[5]);
             break;
         case Shown::complete:

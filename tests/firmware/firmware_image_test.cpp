@@ -14,7 +14,7 @@ protected:
     void SetUp() override
     {
         folder = std::filesystem::temp_directory_path() /
-                 ("vantor-image-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("vantor-image-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }

@@ -44,8 +44,7 @@ protected:
     }
 
     // Yields until `condition` holds; the transfer's own pauses move the manual clock.
-    template <typename Condition>
-    bool Until(Condition condition)
+    template <typename Condition> bool Until(Condition condition)
     {
         for (long spin = 0; spin < 20'000'000; ++spin) {
             if (condition())

@@ -56,7 +56,8 @@ TEST_F(FirmwareTest, ReleaseDecidesTheStagesAndSwitches)
         const auto reports = FirmwareReports();
         for (std::size_t i = 1; i < reports.size(); ++i) {
             const auto& before = reports[i - 1].report;
-            if (reports[i].report.subcommand != kFirmwareStart && reports[i].report.subcommand != kFirmwarePrepareApplication)
+            if (reports[i].report.subcommand != kFirmwareStart &&
+                reports[i].report.subcommand != kFirmwarePrepareApplication)
                 continue;
             if (before.subcommand == kFirmwareEnd || before.subcommand == kFirmwarePrepareApplication) {
                 EXPECT_GE(reports[i].at_ms - reports[i - 1].at_ms, 5000u) << "report " << i;
@@ -224,8 +225,8 @@ TEST_F(FirmwareTest, FailureLeavesTheFlagsForTheGateAndSaysWhereItStopped)
     reading_back.unplug_reading_back = 569;
     const auto disconnected = FirmwareCause::disconnected;
     const Case cases[] = {
-        {"application start never acknowledged", 2, SilentStart(Stage::application), FirmwareStep::application_start,
-         FirmwareCause::silent, 0, kApplicationBlocks},
+        {"application start never acknowledged", 2, SilentStart(Stage::application),
+         FirmwareStep::application_start, FirmwareCause::silent, 0, kApplicationBlocks},
         {"unplugged in the application stage", 0x0401, Faults(&SimFirmwareFaults::unplug, Stage::application, 80),
          FirmwareStep::application_data, disconnected, 80, kApplicationBlocks},
         {"unplugged in the boot loader stage", 0x0300, Faults(&SimFirmwareFaults::unplug, Stage::boot_loader, 40),
@@ -283,9 +284,11 @@ TEST_F(FirmwareTest, BadFilesRefuseTheUpdateBeforeAnythingIsSent)
     };
     const Case cases[] = {
         {"application missing", 0x0401, kApplicationFile, 0, FirmwareFileProblem::missing},
-        {"application too large", 0x0401, kApplicationFile, 131072 - 4097 - 52 + 1, FirmwareFileProblem::too_large},
+        {"application too large", 0x0401, kApplicationFile, 131072 - 4097 - 52 + 1,
+         FirmwareFileProblem::too_large},
         {"boot loader missing, needed", 0x0300, kBootLoaderFile, 0, FirmwareFileProblem::missing},
-        {"boot loader too large, needed", 1, kBootLoaderFile, 65536 - 4097 - 52 + 1, FirmwareFileProblem::too_large},
+        {"boot loader too large, needed", 1, kBootLoaderFile, 65536 - 4097 - 52 + 1,
+         FirmwareFileProblem::too_large},
         {"application missing, boot loader needed", 0x0300, kApplicationFile, 0, FirmwareFileProblem::missing},
         {"boot loader missing, not needed", 0x0401, kBootLoaderFile, 0, std::nullopt},
     };

@@ -14,18 +14,30 @@ namespace {
 bool RunCommand(CVantor& link, std::uint8_t which)
 {
     switch (which % 12) {
-    case 0: return link.GetHLED();
-    case 1: return link.GetRpm(which / 12 % 8);
-    case 2: return link.GetName(which / 12 % 30);
-    case 3: return link.GetLED();
-    case 4: return link.GetFunction();
-    case 5: return link.GetKey();
-    case 6: return link.GetHEffect();
-    case 7: return link.GetRpmInterval();
-    case 8: return link.GetUserNameBlock();
-    case 9: return link.GetID();
-    case 10: return link.ReadInputQueued(CVantor::kReadSliceMs).reports > 0;
-    default: return link.GetHaltechEnable();
+    case 0:
+        return link.GetHLED();
+    case 1:
+        return link.GetRpm(which / 12 % 8);
+    case 2:
+        return link.GetName(which / 12 % 30);
+    case 3:
+        return link.GetLED();
+    case 4:
+        return link.GetFunction();
+    case 5:
+        return link.GetKey();
+    case 6:
+        return link.GetHEffect();
+    case 7:
+        return link.GetRpmInterval();
+    case 8:
+        return link.GetUserNameBlock();
+    case 9:
+        return link.GetID();
+    case 10:
+        return link.ReadInputQueued(CVantor::kReadSliceMs).reports > 0;
+    default:
+        return link.GetHaltechEnable();
     }
 }
 

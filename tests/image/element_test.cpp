@@ -21,15 +21,12 @@ TEST(Element, KindsFollowTheElementNumbers)
         ElementKind want;
     };
     const Case cases[] = {
-        {0, ElementKind::none},           {12, ElementKind::none},
-        {13, ElementKind::round_button},  {18, ElementKind::round_button},
-        {19, ElementKind::small_button},  {20, ElementKind::small_button},
-        {21, ElementKind::side_key},      {22, ElementKind::side_key},
-        {23, ElementKind::rotary_switch}, {24, ElementKind::rotary_switch},
-        {25, ElementKind::none},          {30, ElementKind::none},
-        {31, ElementKind::extra_led},     {34, ElementKind::extra_led},
-        {35, ElementKind::none},          {45, ElementKind::none},
-        {46, ElementKind::rpm_strip},     {47, ElementKind::none},
+        {0, ElementKind::none},           {12, ElementKind::none},         {13, ElementKind::round_button},
+        {18, ElementKind::round_button},  {19, ElementKind::small_button}, {20, ElementKind::small_button},
+        {21, ElementKind::side_key},      {22, ElementKind::side_key},     {23, ElementKind::rotary_switch},
+        {24, ElementKind::rotary_switch}, {25, ElementKind::none},         {30, ElementKind::none},
+        {31, ElementKind::extra_led},     {34, ElementKind::extra_led},    {35, ElementKind::none},
+        {45, ElementKind::none},          {46, ElementKind::rpm_strip},    {47, ElementKind::none},
         {-1, ElementKind::none},
     };
     for (const auto& c : cases) {

@@ -60,8 +60,8 @@ TEST(GridCell, EntriesAndTheirImageFields)
         SCOPED_TRACE(std::to_string(c.cell.column) + "," + std::to_string(c.cell.row));
         EXPECT_EQ(RpmEntry(c.cell), c.want_entry);
         const SLedData* field = RpmCell(image, c.cell.row, c.cell.column);
-        const std::ptrdiff_t offset
-            = field ? reinterpret_cast<const std::uint8_t*>(field) - ImageBytes(image) : -1;
+        const std::ptrdiff_t offset =
+            field ? reinterpret_cast<const std::uint8_t*>(field) - ImageBytes(image) : -1;
         EXPECT_EQ(offset, c.want_offset);
         if (c.want_entry) {
             EXPECT_EQ(field, &image.rpm_map[*c.want_entry]);

@@ -21,10 +21,7 @@ protected:
         ClearWrites();
     }
 
-    QColor Shown(int x, int y) const
-    {
-        return map.l[y * Cmap::column + x]->Image().toImage().pixelColor(9, 9);
-    }
+    QColor Shown(int x, int y) const { return map.l[y * Cmap::column + x]->Image().toImage().pixelColor(9, 9); }
     QColor Shown(int n) const { return Shown(n % Cmap::column, n / Cmap::column); }
 
     // The cells whose frames are highlighted, as (column, row) bits in entry order.

@@ -30,7 +30,8 @@ protected:
         hub.Change([](SimConfig& config) {
             for (int n = 0; n < Cmap::max; ++n)
                 config.image.rpm_map[n] = {static_cast<std::uint16_t>(n * 4),
-                    static_cast<std::uint8_t>(50 + n % 51), static_cast<std::uint8_t>(n % 4 == 1 ? 0 : 100)};
+                                           static_cast<std::uint8_t>(50 + n % 51),
+                                           static_cast<std::uint8_t>(n % 4 == 1 ? 0 : 100)};
         });
         FullRead(vantor, flash);
         ASSERT_TRUE(HubMatchesImage());
@@ -60,10 +61,7 @@ protected:
     bool PanelOpen() const { return !editor.led_panel.l[0]->isHidden() && !editor.l[6]->isHidden(); }
 
     // `at` of `to`, as `from` sees it: the pointer over one element while another holds it.
-    static QPoint Over(QWidget* from, QWidget* to, QPoint at)
-    {
-        return from->mapFromGlobal(to->mapToGlobal(at));
-    }
+    static QPoint Over(QWidget* from, QWidget* to, QPoint at) { return from->mapFromGlobal(to->mapToGlobal(at)); }
 
     // Presses on the disc of cell (x1, y1), drags over the cells in between and releases
     // over the disc of (x2, y2).
@@ -378,7 +376,10 @@ TEST_F(RpmPanelTest, ABoxBeingEditedIsCorrectedBeforeSaveReadsIt)
     // press, and only hiding the editor ends the editing.
     const Case cases[] = {
         {"Save", [&] { Click(editor.l[12]); }},
-        {"the back arrow", [&] { Press(editor.l[1], {15, 15}); }},
+        {"the back arrow",
+         [&] {
+             Press(editor.l[1], {15, 15});
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -424,8 +425,8 @@ TEST_F(RpmPanelTest, ThresholdsAboveWhatCanBeTypedSurviveASave)
     EXPECT_EQ(flash.rpm_interval[0], 40000);
     EXPECT_EQ(flash.rpm_interval[1], 33000);
     EXPECT_EQ(hub.Image().rpm_interval[0], 40000);
-    EXPECT_EQ(hub.Image().rpm_interval[5], std::clamp<std::uint16_t>(4100, flash.rpm_interval[6] + 1,
-                                                                      flash.rpm_interval[4] - 1));
+    EXPECT_EQ(hub.Image().rpm_interval[5],
+              std::clamp<std::uint16_t>(4100, flash.rpm_interval[6] + 1, flash.rpm_interval[4] - 1));
     EXPECT_EQ(hub.Image().rpm_interval_extra, 3);
     EXPECT_TRUE(HubMatchesImage());
 }
@@ -438,15 +439,26 @@ TEST_F(RpmPanelTest, TheColourPanelClosesWhenAnythingOutsideItIsClicked)
         bool stays_open;
     };
     const Case cases[] = {
-        {"the editor's background", [&] { Click(editor.l[0], {700, 590}); }, false},
-        {"a threshold box", [&] { QTest::mouseClick(editor.rpm_interval.textbox[3], Qt::LeftButton); },
+        {"the editor's background",
+         [&] {
+             Click(editor.l[0], {700, 590});
+         },
          false},
+        {"a threshold box", [&] { QTest::mouseClick(editor.rpm_interval.textbox[3], Qt::LeftButton); }, false},
         {"the flash slider", [&] { Click(editor.sparkle.l[3]); }, false},
         {"a heading", [&] { Click(editor.l[3]); }, false},
         {"a palette slot", [&] { Click(editor.led_panel.color_slot[3].slot); }, true},
-        {"an empty slot's frame", [&] { Click(editor.led_panel.color_slot[9].base, {2, 2}); }, true},
+        {"an empty slot's frame",
+         [&] {
+             Click(editor.led_panel.color_slot[9].base, {2, 2});
+         },
+         true},
         {"the light switch", [&] { Click(editor.led_panel.LightSwitch()); }, true},
-        {"the colour panel's background", [&] { Click(editor.led_panel.l[0], {300, 20}); }, true},
+        {"the colour panel's background",
+         [&] {
+             Click(editor.led_panel.l[0], {300, 20});
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

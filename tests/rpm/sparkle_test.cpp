@@ -43,7 +43,7 @@ protected:
     bool Lit() const
     {
         return !sparkle.l[1]->isHidden() && !sparkle.l[2]->isHidden() &&
-               Knob()->Image().cacheKey() != LoadPicture("sparkle_off.png").cacheKey();
+            Knob()->Image().cacheKey() != LoadPicture("sparkle_off.png").cacheKey();
     }
 
     Csparkle sparkle{flash};
@@ -77,9 +77,8 @@ TEST_F(SparkleTest, ReleasedKnobSnapsToItsLevel)
         int want;
     };
     const Case cases[] = {
-        {"to 17", 4, 17, 9},     {"to 16", 4, 16, 10},         {"to 337", 4, 337, 1},
-        {"to 336", 4, 336, 2},   {"far above", 4, -500, 10},   {"far below", 4, 900, 1},
-        {"off, dragged", 0, 100, 7},
+        {"to 17", 4, 17, 9},        {"to 16", 4, 16, 10},     {"to 337", 4, 337, 1},       {"to 336", 4, 336, 2},
+        {"far above", 4, -500, 10}, {"far below", 4, 900, 1}, {"off, dragged", 0, 100, 7},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,8 +13,8 @@ TEST(FlashLevel, ReleasedKnobSnapsToItsLevel)
         int last_y;
         int level;
     };
-    const Band bands[] = {{0, 16, 10},    {17, 56, 9},    {57, 96, 8},    {97, 136, 7},   {137, 176, 6},
-                          {177, 216, 5},  {217, 256, 4},  {257, 296, 3},  {297, 336, 2},  {337, 360, 1}};
+    const Band bands[] = {{0, 16, 10},   {17, 56, 9},   {57, 96, 8},   {97, 136, 7},  {137, 176, 6},
+                          {177, 216, 5}, {217, 256, 4}, {257, 296, 3}, {297, 336, 2}, {337, 360, 1}};
     for (const auto& band : bands) {
         for (int y = band.first_y; y <= band.last_y; ++y)
             ASSERT_EQ(FlashLevelAt(y), band.level) << "y " << y;

@@ -23,7 +23,7 @@ QImage Released()
 bool Shows(const MyLabel* label, const QImage& want)
 {
     return label->Image().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
-           want.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        want.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 class HaltechPanelTest : public ScreenTest {
@@ -67,8 +67,8 @@ TEST_F(HaltechPanelTest, BuiltInFrontWithTilesAndLampsInRows)
     CHaltech_Panel& monitor = Monitor();
     EXPECT_EQ(monitor.base->parentWidget(), panel->l[0]);
     EXPECT_EQ(monitor.base->geometry(), QRect(801, 140, 382, 267));
-    EXPECT_TRUE(Shows(monitor.base, PaintLabelA(9, 1, 382, 267, QColor(71, 71, 71), QColor(28, 28, 28),
-                                                QColor(28, 28, 28))));
+    EXPECT_TRUE(Shows(monitor.base,
+                      PaintLabelA(9, 1, 382, 267, QColor(71, 71, 71), QColor(28, 28, 28), QColor(28, 28, 28))));
     // The Parts' anchor points: first and last of each row, and a lamp row above its tile.
     struct Case {
         int key;

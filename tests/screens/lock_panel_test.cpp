@@ -14,7 +14,7 @@ const QColor kGrey(73, 73, 73);
 bool Shows(const MyLabel* label, const QImage& want)
 {
     return label->Image().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
-           want.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        want.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 class LockPanelTest : public ScreenTest {
@@ -55,8 +55,9 @@ TEST_F(LockPanelTest, BuiltHiddenWithChineseTextsAndResetMarked)
     EXPECT_EQ(panel->base->parentWidget(), base.get());
     EXPECT_EQ(panel->base->geometry(), QRect(20, 60, 1160, 615));
     EXPECT_TRUE(panel->base->isHidden());
-    EXPECT_TRUE(Shows(panel->base, PaintLabelA(5, 1, 1160, 615, QColor(255, 255, 255, 30), QColor(28, 28, 28),
-                                               QColor(28, 28, 28))));
+    EXPECT_TRUE(
+        Shows(panel->base,
+              PaintLabelA(5, 1, 1160, 615, QColor(255, 255, 255, 30), QColor(28, 28, 28), QColor(28, 28, 28))));
     EXPECT_EQ(panel->limage[0]->geometry(), QRect(30, 15, 20, 20));
     EXPECT_TRUE(Shows(panel->limage[0], LoadPicture(QStringLiteral("setting_icon.png")).toImage()));
     EXPECT_EQ(panel->limage[1]->geometry(), QRect(1110, 10, 30, 30));
@@ -96,10 +97,8 @@ TEST_F(LockPanelTest, EachChoiceStoresSendsAndMarksAlsoWhenAlreadyMarked)
         int want;
     };
     const Case cases[] = {
-        {"keep", &Clock_panel::ltext, 3, 0},
-        {"keep again", &Clock_panel::ltext, 3, 0},
-        {"reset marker", &Clock_panel::limage, 2, 1},
-        {"reset again", &Clock_panel::ltext, 2, 1},
+        {"keep", &Clock_panel::ltext, 3, 0},          {"keep again", &Clock_panel::ltext, 3, 0},
+        {"reset marker", &Clock_panel::limage, 2, 1}, {"reset again", &Clock_panel::ltext, 2, 1},
         {"keep marker", &Clock_panel::limage, 3, 0},
     };
     for (const Case& c : cases) {

@@ -25,14 +25,20 @@ TEST(OwnerName, ReadsUtf8AndTheChineseCodePageAndNeverSpillsPastTheField)
         {"GB18030 with Latin", "Team " + gb + '\0', QString::fromUtf8("Team 张三")},
         {"no zero: all 50 bytes, nothing after", fifty + "overflow", QString::fromLatin1(fifty)},
         // 16 three-byte characters and the first two bytes of a 17th fill the field.
-        {"UTF-8 cut by the field", [] {
+        {"UTF-8 cut by the field",
+         [] {
              std::string s;
              for (int i = 0; i < 17; ++i)
                  s += "\xE5\xBC\xA0";
              return s;
-         }(), QString(16, QChar(0x5F20))},
+         }(),
+         QString(16, QChar(0x5F20))},
         // A lone byte that forms no character does not take the rest with it.
-        {"stray byte", "\xFF" "Lee" + std::string(1, '\0'), QString(QChar(0xFFFD)) + "Lee"},
+        {"stray byte",
+         "\xFF"
+         "Lee" +
+             std::string(1, '\0'),
+         QString(QChar(0xFFFD)) + "Lee"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

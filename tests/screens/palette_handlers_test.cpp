@@ -13,10 +13,7 @@ namespace {
 
 class PaletteTest : public SidePanelTest {
 protected:
-    void SetUp() override
-    {
-        SidePanelTest::SetUp();
-    }
+    void SetUp() override { SidePanelTest::SetUp(); }
 
     // The look of the selected element on the hub picture: a round button's disc, a small
     // button's ring or an extra LED's indicator.
@@ -36,7 +33,6 @@ protected:
     {
         return SlotFrame(k)->Image().toImage() == PaintCircle(36, 1, Qt::white, Qt::transparent);
     }
-
 };
 
 TEST_F(PaletteTest, DraggingOnTheWheelSendsEveryMoveAndStaysOnTheRim)
@@ -256,7 +252,10 @@ TEST_F(PaletteTest, AnUnwritablePaletteFileKeepsThePaletteOnScreen)
 
 namespace {
 
-TEST_F(PaletteTest, WiringLeavesTheLastSlotActedOn) { EXPECT_EQ(color_id, 13); }
+TEST_F(PaletteTest, WiringLeavesTheLastSlotActedOn)
+{
+    EXPECT_EQ(color_id, 13);
+}
 
 TEST_F(PaletteTest, AShortOrLongPaletteFileShowsWhatItHoldsAndStartupSlotsBeyond)
 {
@@ -266,14 +265,26 @@ TEST_F(PaletteTest, AShortOrLongPaletteFileShowsWhatItHoldsAndStartupSlotsBeyond
         bool slot1_filled;
     };
     // Slot 0 red, slot 1 green, then whatever follows.
-    const QByteArray two_slots = QByteArray::fromHex("00" "0000" "64" "64" "00" "0000" "0000"
-                                                     "00" "7800" "64" "64" "00" "0000" "0000");
+    const QByteArray two_slots = QByteArray::fromHex("00"
+                                                     "0000"
+                                                     "64"
+                                                     "64"
+                                                     "00"
+                                                     "0000"
+                                                     "0000"
+                                                     "00"
+                                                     "7800"
+                                                     "64"
+                                                     "64"
+                                                     "00"
+                                                     "0000"
+                                                     "0000");
     const Case cases[] = {
         {"empty file", {}, false},
         {"cut in the middle of slot 1's flag byte", two_slots.left(10), false},
         {"two slots", two_slots, true},
-        {"longer than 14 slots", two_slots + QByteArray::fromHex("01000000000000000000").repeated(12) + QByteArray(60, '\x00'),
-         true},
+        {"longer than 14 slots",
+         two_slots + QByteArray::fromHex("01000000000000000000").repeated(12) + QByteArray(60, '\x00'), true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -95,8 +95,7 @@ protected:
     }
 
     // Mouse events as the window system delivers them, through the application.
-    static void Send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
-                     Qt::MouseButtons held)
+    static void Send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
     {
         QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(widget, &event);

@@ -17,13 +17,16 @@ using setting_panel::Csetting_panel;
 bool SamePicture(const MyLabel* label, const QImage& want)
 {
     return label->Image().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
-           want.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        want.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 bool SamePicture(const MyLabel* label, const char* file)
 {
     return SamePicture(label, LoadPicture(QString::fromLatin1(file)).toImage());
 }
-QColor Light(int number) { return ScreenColour(*ButtonLed(flash, number, 0)); }
+QColor Light(int number)
+{
+    return ScreenColour(*ButtonLed(flash, number, 0));
+}
 
 class SettingPanelTest : public ScreenTest {
 protected:
@@ -62,15 +65,16 @@ protected:
     {
         for (int number = 13; number <= 18; ++number) {
             SCOPED_TRACE(number);
-            EXPECT_TRUE(SamePicture(panel->l[number], number == selected
-                                                           ? PaintCircle(36, 2, Qt::white, selection.color)
-                                                           : PaintCircle(36, 0, Light(number), Light(number))));
+            EXPECT_TRUE(SamePicture(panel->l[number],
+                                    number == selected ? PaintCircle(36, 2, Qt::white, selection.color)
+                                                       : PaintCircle(36, 0, Light(number), Light(number))));
         }
         for (int number = 19; number <= 20; ++number) {
             SCOPED_TRACE(number);
             EXPECT_TRUE(SamePicture(panel->l[number],
-                                    number == selected ? PaintDonut(24, 4, 2, selection.color, Qt::white, Qt::transparent)
-                                                       : PaintCircle(24, 4, Light(number), Qt::transparent)));
+                                    number == selected
+                                        ? PaintDonut(24, 4, 2, selection.color, Qt::white, Qt::transparent)
+                                        : PaintCircle(24, 4, Light(number), Qt::transparent)));
         }
         for (int number = 23; number <= 24; ++number) {
             SCOPED_TRACE(number);
@@ -80,8 +84,10 @@ protected:
         for (int number = 31; number <= 34; ++number) {
             SCOPED_TRACE(number);
             const bool on = number == selected;
-            EXPECT_EQ(panel->l[number - 4]->BackColor(), on ? selection.color : ScreenColour(*ExtraLed(flash, number)));
-            const QString overlay = QStringLiteral("%1_%2.png").arg(on ? "selected" : "unselected").arg(number - 30);
+            EXPECT_EQ(panel->l[number - 4]->BackColor(),
+                      on ? selection.color : ScreenColour(*ExtraLed(flash, number)));
+            const QString overlay =
+                QStringLiteral("%1_%2.png").arg(on ? "selected" : "unselected").arg(number - 30);
             EXPECT_TRUE(SamePicture(panel->l[number], overlay.toLatin1().constData()));
         }
     }
@@ -248,7 +254,10 @@ struct SliderCase {
     std::uint16_t mode;
 };
 
-void PrintTo(const SliderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SliderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BrightnessTest : public SettingPanelTest, public ::testing::WithParamInterface<SliderCase> {
 protected:

@@ -149,12 +149,14 @@ TEST_F(SetupSectionTest, BadFilesAndAMissingHubAreRefusedWithNothingSent)
     const Case cases[] = {
         {"empty", WriteFile("empty.json", ""), "Not loaded, nothing was sent: file: is empty"},
         {"binary", WriteFile("b.json", std::string("\0\1\2\3", 4)),
-         "Not loaded, nothing was sent: file: is not JSON text: parse error at line 1, column 1: syntax error while "
+         "Not loaded, nothing was sent: file: is not JSON text: parse error at line 1, column 1: syntax error "
+         "while "
          "parsing value - unexpected end of input; expected '[', '{', or a literal"},
         {"huge", WriteFile("huge.json", huge),
          "Not loaded, nothing was sent: file: is " + std::to_string(huge.size()) +
              " bytes, larger than a setup file can be (1 MiB)"},
-        {"hue", WriteFile("hue.json", hue), "Not loaded, nothing was sent: buttons[0].led.light.hue: 400 is outside 0..359"},
+        {"hue", WriteFile("hue.json", hue),
+         "Not loaded, nothing was sent: buttons[0].led.light.hue: 400 is outside 0..359"},
     };
     const SVantor_Flash before = flash;
     for (const Case& c : cases) {
@@ -185,8 +187,9 @@ TEST_F(SetupSectionTest, UnplugPartWayStopsSaysSoAndTheNextReadShowsTheTruth)
     load_path = WriteFile("setup.json", SetupText(setup, 0x0400, ""));
     Click(section().l[4]);
     FinishLoad();
-    EXPECT_EQ(Said(), "Loading stopped: the hub went away after 44 of 92 settings. Plug it in again; "
-                                   "the studio then shows what it holds.");
+    EXPECT_EQ(Said(),
+              "Loading stopped: the hub went away after 44 of 92 settings. Plug it in again; "
+              "the studio then shows what it holds.");
     EXPECT_EQ(Writes().size(), 44u);
     EXPECT_FALSE(vantor.opened);
 
@@ -261,7 +264,8 @@ TEST_F(SetupSectionTest, NoRestoreOfferedWithoutABackup)
 {
     CSetupBackup backup(flash, vantor, base.get(), folder.filePath("setups"));
     bool asked = false;
-    EXPECT_FALSE(backup.OfferRestore(section(), [&](const QString&, const std::function<void()>&) { asked = true; }));
+    EXPECT_FALSE(
+        backup.OfferRestore(section(), [&](const QString&, const std::function<void()>&) { asked = true; }));
     EXPECT_FALSE(asked);
     EXPECT_FALSE(section().Loading());
 }

@@ -31,7 +31,8 @@ protected:
         settings.Set();
         settings.UpdateSettings();
         palette_file = std::filesystem::path(dir.path().toStdString()) / "color_slots";
-        handlers = std::make_unique<Cpalette_handlers>(flash, vantor, selection, settings, keil.led_panel, palette_file);
+        handlers =
+            std::make_unique<Cpalette_handlers>(flash, vantor, selection, settings, keil.led_panel, palette_file);
         handlers->BindPalette(keil.led_panel);
         handlers->BindWheel();
         Show();
@@ -69,7 +70,7 @@ protected:
     static bool SamePicture(const MyLabel* label, const QImage& want)
     {
         return label->Image().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
-               want.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            want.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     static bool SamePicture(const MyLabel* label, const char* file)
     {
@@ -102,9 +103,9 @@ inline ::testing::AssertionResult IsLedWrite(const HidData_t& report, int led, i
     const int hue = report.payload[0] | report.payload[1] << 8;
     if (report.arg16 != led || report.arg32a != static_cast<std::uint32_t>(mode) || hue != colour.hue ||
         report.payload[2] != colour.sat || report.payload[3] != colour.val) {
-        return ::testing::AssertionFailure() << "LED " << report.arg16 << " mode " << report.arg32a << " colour "
-                                             << hue << "/" << int{report.payload[2]} << "/"
-                                             << int{report.payload[3]};
+        return ::testing::AssertionFailure()
+            << "LED " << report.arg16 << " mode " << report.arg32a << " colour " << hue << "/"
+            << int{report.payload[2]} << "/" << int{report.payload[3]};
     }
     return ::testing::AssertionSuccess();
 }

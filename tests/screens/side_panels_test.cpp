@@ -15,7 +15,8 @@ protected:
     static void ClickKey(Ckeyboard& keyboard, int code)
     {
         MyLabel* key = keyboard.key[code].base;
-        QEnterEvent enter(QPointF(5, 5), key->mapTo(key->window(), QPointF(5, 5)), key->mapToGlobal(QPointF(5, 5)));
+        QEnterEvent enter(QPointF(5, 5), key->mapTo(key->window(), QPointF(5, 5)),
+                          key->mapToGlobal(QPointF(5, 5)));
         QApplication::sendEvent(key, &enter);
         Click(key);
     }
@@ -47,8 +48,8 @@ protected:
         if (report.command != kWrite || report.subcommand != item || report.arg16 != arg16 ||
             report.payload[0] != payload0 || report.payload[1] != payload1) {
             return ::testing::AssertionFailure()
-                   << int{report.command} << "/" << int{report.subcommand} << " arg16 " << report.arg16
-                   << " payload " << int{report.payload[0]} << ", " << int{report.payload[1]};
+                << int{report.command} << "/" << int{report.subcommand} << " arg16 " << report.arg16 << " payload "
+                << int{report.payload[0]} << ", " << int{report.payload[1]};
         }
         return ::testing::AssertionSuccess();
     }
@@ -267,7 +268,8 @@ TEST_F(SidePanelsTest, PanelsAreLaidOutAsTheirTextsNeed)
     EXPECT_NEAR(caption->x() + caption->fontMetrics().horizontalAdvance(QStringLiteral("保存")) / 2, 165, 1);
     // The rotary captions sit under their switch pictures.
     for (int side = 0; side < 2; ++side) {
-        EXPECT_NEAR(encoder.l[22 + side]->geometry().center().x(), encoder.l[2 + side]->geometry().center().x(), 1);
+        EXPECT_NEAR(encoder.l[22 + side]->geometry().center().x(), encoder.l[2 + side]->geometry().center().x(),
+                    1);
         EXPECT_EQ(encoder.l[22 + side]->y(), 373);
     }
     EXPECT_EQ(encoder.keyboard[15]->base->pos(), QPoint(952, 462));

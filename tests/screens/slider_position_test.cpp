@@ -61,12 +61,8 @@ TEST(SliderPosition, PlusAndMinusStayInRange)
         std::optional<int> want;
     };
     const Case cases[] = {
-        {"plus", 100, 1, 101},
-        {"plus to the top", 254, 1, 255},
-        {"plus at the top", 255, 1, std::nullopt},
-        {"minus", 100, -1, 99},
-        {"minus to the bottom", 51, -1, 50},
-        {"minus at the bottom", 50, -1, std::nullopt},
+        {"plus", 100, 1, 101},  {"plus to the top", 254, 1, 255},    {"plus at the top", 255, 1, std::nullopt},
+        {"minus", 100, -1, 99}, {"minus to the bottom", 51, -1, 50}, {"minus at the bottom", 50, -1, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -40,7 +40,8 @@ TEST(SetupFile, RoundTripKeepsEverySettingAndNothingElse)
     std::vector<bool> item_byte(sizeof(SVantor_Flash), false);
     for (const SetupItem& item : SetupItems()) {
         SCOPED_TRACE(item.name);
-        EXPECT_EQ(std::memcmp(ImageBytes(setup) + item.offset, ImageBytes(*read.image) + item.offset, item.size), 0);
+        EXPECT_EQ(std::memcmp(ImageBytes(setup) + item.offset, ImageBytes(*read.image) + item.offset, item.size),
+                  0);
         for (std::size_t at = item.offset; at < item.offset + item.size; ++at)
             item_byte[at] = true;
     }
@@ -102,9 +103,12 @@ TEST(SetupFile, BadFilesAreRefusedNamingFieldAndProblem)
         {"empty", nullptr, "", "file: is empty"},
         {"blank", nullptr, " \n\t ", "file: is empty"},
         {"truncated", nullptr, "{\"format\": \"vantor-studio-setup\", \"vers",
-         "file: is not JSON text: parse error at line 1, column 40: syntax error while parsing object key - invalid string: missing closing quote; "
+         "file: is not JSON text: parse error at line 1, column 40: syntax error while parsing object key - "
+         "invalid string: missing closing quote; "
          "last read: '\"vers'; expected string literal"},
-        {"binary", nullptr, "\x7f" "ELF\x02\x01",
+        {"binary", nullptr,
+         "\x7f"
+         "ELF\x02\x01",
          "file: is not JSON text: parse error at line 1, column 1: syntax error while parsing value - invalid "
          "literal; last read: '?'"},
         {"list at the top", nullptr, "[1, 2]", "file: is not a setup file (no {...} object at its top)"},
@@ -127,7 +131,8 @@ TEST(SetupFile, BadFilesAreRefusedNamingFieldAndProblem)
          "rpm.thresholds[0]: 18446744073709551615 is outside 0..65535"},
         {"key code 15", [](json& f) { f["buttons"][9]["key"] = 15; }, nullptr,
          "buttons[9].key: 15 is not a key code (0..14, or 16 for none)"},
-        {"key code 17", [](json& f) { f["rotary"]["left"][0] = 17; }, nullptr, "rotary.left[0]: 17 is outside 0..16"},
+        {"key code 17", [](json& f) { f["rotary"]["left"][0] = 17; }, nullptr,
+         "rotary.left[0]: 17 is outside 0..16"},
         {"key as text", [](json& f) { f["rotary"]["right"][7] = "F1"; }, nullptr,
          "rotary.right[7]: must be a whole number in 0..16"},
         {"mode C", [](json& f) { f["keypad_mode"] = "C"; }, nullptr, "keypad_mode: \"C\" is not \"A\" or \"B\""},
@@ -142,12 +147,17 @@ TEST(SetupFile, BadFilesAreRefusedNamingFieldAndProblem)
          "buttons[5].blink.red: must be true or false"},
         {"short map row", [](json& f) { f["rpm"]["map"][3].erase(0); }, nullptr,
          "rpm.map[3]: must be a list [...] of 9 colours"},
-        {"nine buttons", [](json& f) { f["buttons"].erase(9); }, nullptr, "buttons: holds 9 entries instead of 10"},
+        {"nine buttons", [](json& f) { f["buttons"].erase(9); }, nullptr,
+         "buttons: holds 9 entries instead of 10"},
         {"colour missing", [](json& f) { f["buttons"][2]["led"].erase("orange"); }, nullptr,
          "buttons[2].led.orange: is missing"},
-        {"colour as list", [](json& f) { f["extra_leds"][0] = json::array({0, 0, 100}); }, nullptr,
-         "extra_leds[0]: must be a colour {\"hue\": 0..359, \"sat\": 0..100, \"val\": 0..100}"},
-        {"rotary as list", [](json& f) { f["rotary"] = json::array(); }, nullptr, "rotary: must be an object {...}"},
+        {"colour as list",
+         [](json& f) {
+             f["extra_leds"][0] = json::array({0, 0, 100});
+         },
+         nullptr, "extra_leds[0]: must be a colour {\"hue\": 0..359, \"sat\": 0..100, \"val\": 0..100}"},
+        {"rotary as list", [](json& f) { f["rotary"] = json::array(); }, nullptr,
+         "rotary: must be an object {...}"},
     };
     for (const BadCase& bad : cases) {
         SCOPED_TRACE(bad.name);
@@ -218,7 +228,8 @@ TEST_F(SetupStoreTest, FolderThatCannotBeWrittenSaysSoOnOneLine)
     std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     std::ostringstream err;
     EXPECT_FALSE(SaveSetupFile(folder / "setup.json", "{}", err));
-    EXPECT_EQ(err.str(), "vantor_studio: could not write the setup file " + (folder / "setup.json").string() + "\n");
+    EXPECT_EQ(err.str(),
+              "vantor_studio: could not write the setup file " + (folder / "setup.json").string() + "\n");
 }
 
 TEST_F(SetupStoreTest, PathThroughAFileCannotBeWritten)

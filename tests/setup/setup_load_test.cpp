@@ -60,14 +60,17 @@ std::vector<Expected> ExpectedWrites(const SVantor_Flash& s)
     for (int k = 0; k < 10; ++k)
         want.push_back({item::kKey, static_cast<std::uint16_t>(13 + k), {0, h.button[k].key}});
     for (int p = 0; p < 16; ++p)
-        want.push_back({item::kKey, static_cast<std::uint16_t>(p < 8 ? 23 : 24), {std::uint8_t(p), h.key_extra[p]}});
+        want.push_back(
+            {item::kKey, static_cast<std::uint16_t>(p < 8 ? 23 : 24), {std::uint8_t(p), h.key_extra[p]}});
     for (int k = 0; k < 6; ++k) {
         for (int m = 1; m <= 3; ++m)
-            want.push_back({item::kHEffect, static_cast<std::uint16_t>(k), {std::uint8_t(m), h.button[k].effect[m - 1]}});
+            want.push_back(
+                {item::kHEffect, static_cast<std::uint16_t>(k), {std::uint8_t(m), h.button[k].effect[m - 1]}});
     }
     for (int k = 0; k < 8; ++k) {
         for (int m = 0; m < 4; ++m)
-            want.push_back({item::kHled, static_cast<std::uint16_t>(k), Bytes(&h.button[k].led[m], 4), std::uint32_t(m)});
+            want.push_back(
+                {item::kHled, static_cast<std::uint16_t>(k), Bytes(&h.button[k].led[m], 4), std::uint32_t(m)});
     }
     for (int e = 0; e < 4; ++e)
         want.push_back({item::kHled, static_cast<std::uint16_t>(18 + e), Bytes(&h.extra_led[e], 4)});
@@ -119,7 +122,8 @@ TEST_F(SetupLoadTest, SendsTheWholeSetupInOrderAndFindsItAllArrived)
     EXPECT_TRUE(DifferingItems(setup, hub.Image()).empty());
     for (const SetupItem& item : SetupItems()) {
         SCOPED_TRACE(item.name);
-        EXPECT_EQ(std::memcmp(ImageBytes(hub.Image()) + item.offset, ImageBytes(setup) + item.offset, item.size), 0);
+        EXPECT_EQ(std::memcmp(ImageBytes(hub.Image()) + item.offset, ImageBytes(setup) + item.offset, item.size),
+                  0);
     }
 }
 

@@ -18,7 +18,8 @@ inline SVantor_Flash FullSetup()
             haltech.button[k].effect[m] = static_cast<std::uint8_t>((k + m) % 2);
         for (int m = 0; m < 4; ++m) {
             haltech.button[k].led[m] = {static_cast<std::uint16_t>((k * 40 + m * 7 + 359) % 360),
-                                        static_cast<std::uint8_t>(k * 10 + m), static_cast<std::uint8_t>(100 - k - m)};
+                                        static_cast<std::uint8_t>(k * 10 + m),
+                                        static_cast<std::uint8_t>(100 - k - m)};
         }
     }
     for (int p = 0; p < 16; ++p)

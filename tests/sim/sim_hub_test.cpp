@@ -51,24 +51,28 @@ TEST_F(SimHubTest, WritesChangeTheHubsConfiguration)
          [](const SVantor_Flash& h) { EXPECT_EQ(h.haltech.button[2].key, 3); }},
         {"key of a rotary position", [] { return vantor.SetKey(7, 24, 12); },
          [](const SVantor_Flash& h) { EXPECT_EQ(h.haltech.key_extra[12], 7); }},
-        {"extra LED", [] {
+        {"extra LED",
+         [] {
              flash.haltech.extra_led[1] = {17, 18, 19};
              return vantor.SetHLED(19, 12);
          },
          [](const SVantor_Flash& h) { EXPECT_EQ(+h.haltech.extra_led[1].hue, 17); }},
-        {"button LED", [] {
+        {"button LED",
+         [] {
              flash.haltech.button[7].led[2] = {200, 50, 100};
              return vantor.SetHLED(7, 2);
          },
          [](const SVantor_Flash& h) { EXPECT_EQ(+h.haltech.button[7].led[2].hue, 200); }},
         {"effect", [] { return vantor.SetHEffect(0, 5, 3); },
          [](const SVantor_Flash& h) { EXPECT_EQ(h.haltech.button[5].effect[2], 0); }},
-        {"button brightness", [] {
+        {"button brightness",
+         [] {
              flash.button_brightness = 77;
              return vantor.SetBrightness(0);
          },
          [](const SVantor_Flash& h) { EXPECT_EQ(h.button_brightness, 77); }},
-        {"last RPM chunk", [] {
+        {"last RPM chunk",
+         [] {
              flash.rpm_map[89] = {1, 2, 3};
              return vantor.SetRpm(6);
          },

@@ -217,12 +217,17 @@ TEST_F(WorkerTest, SearchReportsWhatChanges)
         bool report;
     };
     const Step steps[] = {
-        {"connected", true, true, true},          {"streaming", true, true, true},
+        {"connected", true, true, true},
+        {"streaming", true, true, true},
         {"last report on its way", true, false, true},
-        {"quiet hub", true, false, false},        {"streaming again", true, true, true},
-        {"read fails", false, true, true},        {"first search", false, true, true},
-        {"search goes on", false, true, false},   {"and on", false, true, false},
-        {"found again", true, true, true},        {"streaming once more", true, true, true},
+        {"quiet hub", true, false, false},
+        {"streaming again", true, true, true},
+        {"read fails", false, true, true},
+        {"first search", false, true, true},
+        {"search goes on", false, true, false},
+        {"and on", false, true, false},
+        {"found again", true, true, true},
+        {"streaming once more", true, true, true},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

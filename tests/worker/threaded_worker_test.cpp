@@ -11,8 +11,7 @@ namespace {
 
 // Polls without waiting for the clock: the worker's sleeps on the manual clock return
 // at once, so what it does happens as fast as the machine runs it.
-template <typename Condition>
-bool Eventually(Condition condition)
+template <typename Condition> bool Eventually(Condition condition)
 {
     for (long spin = 0; spin < 20'000'000; ++spin) {
         if (condition())
@@ -162,7 +161,8 @@ TEST_F(ThreadedWorkerTest, PauseDuringASearchKeepsTheLoopPause)
 TEST_F(ThreadedWorkerTest, HubFailingToOpenIsSearchedAtTheLoopPace)
 {
     hub.Change([](SimConfig& config) { config.open_fault = SimOpenFault::broken; });
-    WatchedTransport watched(hub, [] { return false; }, [](std::uint32_t) {});
+    WatchedTransport watched(
+        hub, [] { return false; }, [](std::uint32_t) {});
     struct Case {
         const char* name;
         HidTransport& transport;
@@ -263,9 +263,9 @@ TEST_F(ThreadedWorkerTest, EditsDuringFullReadsReachTheHubWhole)
         const auto& had = before.haltech.button[report.arg16].led[report.arg32a];
         const SLedData edit_colour = edited(colour.hue);
         const bool whole = std::memcmp(&colour, &edit_colour, sizeof colour) == 0 ||
-                           std::memcmp(&colour, &had, sizeof colour) == 0;
-        EXPECT_TRUE(whole) << "button " << report.arg16 << " mode " << report.arg32a << ": " << colour.hue
-                           << "/" << int{colour.sat} << "/" << int{colour.val};
+            std::memcmp(&colour, &had, sizeof colour) == 0;
+        EXPECT_TRUE(whole) << "button " << report.arg16 << " mode " << report.arg32a << ": " << colour.hue << "/"
+                           << int{colour.sat} << "/" << int{colour.val};
     }
     EXPECT_GT(sent, 300);
 }

@@ -51,8 +51,7 @@ protected:
 
     // Runs the UI thread's events until `condition` holds; the worker's time is the
     // manual clock's, so this takes only as long as the machine needs.
-    template <typename Condition>
-    bool Until(Condition condition)
+    template <typename Condition> bool Until(Condition condition)
     {
         for (long spin = 0; spin < 2'000'000; ++spin) {
             QCoreApplication::processEvents();
@@ -148,8 +147,7 @@ TEST_F(WindowLinkTest, CompletedUpdateReadsTheHubAndRefreshes)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(flash.rpm_interval[0], 6543);
     EXPECT_EQ(Count(kRead, item::kKey), 1);
-    EXPECT_EQ(Count(kWrite, item::kKey), 26)
-        << "the Haltech reset gives every button and rotary position its key";
+    EXPECT_EQ(Count(kWrite, item::kKey), 26) << "the Haltech reset gives every button and rotary position its key";
 }
 
 TEST_F(WindowLinkTest, UnplugShowsTheOverlayAndReplugReadsAgain)

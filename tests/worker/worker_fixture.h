@@ -41,10 +41,10 @@ inline bool ReadFieldsEqual(const SVantor_Flash& a, const SVantor_Flash& b)
         if (x.key != y.key || !same(x.led, y.led) || (k < 5 && !same(x.effect, y.effect)))
             return false;
     }
-    return a.haltech.hmode == b.haltech.hmode &&
-           same(a.haltech.extra_led, b.haltech.extra_led) && same(a.rpm_map, b.rpm_map) &&
-           same(a.rpm_interval, b.rpm_interval) && same(a.factory.user_name, b.factory.user_name) &&
-           same(a.factory.distributor_name, b.factory.distributor_name);
+    return a.haltech.hmode == b.haltech.hmode && same(a.haltech.extra_led, b.haltech.extra_led) &&
+        same(a.rpm_map, b.rpm_map) && same(a.rpm_interval, b.rpm_interval) &&
+        same(a.factory.user_name, b.factory.user_name) &&
+        same(a.factory.distributor_name, b.factory.distributor_name);
 }
 
 class WorkerTest : public LinkTest {
