@@ -4,6 +4,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "image/key_code.h"
 #include "setup/setup_items.h"
 
 // Keys keep the order they are written in, so the file reads top-down like the studio.
@@ -16,8 +17,6 @@ constexpr int kRotaryPositions = 8;
 constexpr int kExtraLeds = 4;
 constexpr int kRpmRows = 10;
 constexpr int kRpmColumns = 9;
-// Key codes 0..14 are the keypad's keys; 16 is no key.
-constexpr int kNoKey = 16;
 constexpr int kBrightnessMin = 50;
 constexpr int kBrightnessMax = 255;
 constexpr int kFlashMax = 10;
@@ -112,7 +111,7 @@ std::int64_t Number(const json& object, const std::string& path, const char* key
 
 std::uint8_t KeyCode(const json& value, const std::string& path)
 {
-    if (value.is_number_integer() && value == 15)
+    if (value.is_number_integer() && value == kKeypadKeys)
         Refuse(path, "15 is not a key code (0..14, or 16 for none)");
     return static_cast<std::uint8_t>(Number(value, path, 0, kNoKey));
 }
