@@ -289,8 +289,9 @@ SetupRead ReadSetup(std::string_view text, const SVantor_Flash& base)
     json file;
     try {
         file = json::parse(text);
-    } catch (const json::parse_error& error) {
-        // what() starts with the library's own error code in brackets.
+    } catch (const json::exception& error) {
+        // A syntax error, or a number too large for any type (out_of_range). what()
+        // starts with the library's own error code in brackets.
         const std::string_view what = error.what();
         const auto code_end = what.find("] ");
         std::string message(code_end == what.npos ? what : what.substr(code_end + 2));

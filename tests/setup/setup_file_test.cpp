@@ -111,6 +111,7 @@ TEST(SetupFile, BadFilesAreRefusedNamingFieldAndProblem)
          "ELF\x02\x01",
          "file: is not JSON text: parse error at line 1, column 1: syntax error while parsing value - invalid "
          "literal; last read: '?'"},
+        {"number past every type", nullptr, "4e444", "file: is not JSON text: number overflow parsing '4e444'"},
         {"list at the top", nullptr, "[1, 2]", "file: is not a setup file (no {...} object at its top)"},
         {"another format", [](json& f) { f["format"] = "palette"; }, nullptr,
          "format: \"palette\" is not \"vantor-studio-setup\""},
