@@ -7,6 +7,7 @@
 //     100 ms, of which 70 ms are the pauses after the map chunks).
 // Usage: bench_rpm_editor [pointer moves, default 2000] [saves, default 30]
 #include "app/vantor_studio.h"
+#include "bench/figures.h"
 #include "controls/fonts.h"
 #include "controls/my_label.h"
 #include "controls/picture.h"
@@ -69,18 +70,6 @@ double ThreadCpuMs()
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
-}
-
-struct Figures {
-    double median;
-    double p99;
-    double worst;
-};
-
-Figures Summary(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return {values[values.size() / 2], values[values.size() * 99 / 100], values.back()};
 }
 
 // The pointer sweeps around the wheel and past its rim, so every move picks a new colour.

@@ -5,6 +5,7 @@
 // UI thread is doing (live input, repaints), as a real one does.
 // Usage: bench_brightness_drag [moves per run, default 1000]
 #include "app/vantor_studio.h"
+#include "bench/figures.h"
 #include "controls/fonts.h"
 #include "controls/my_label.h"
 #include "controls/picture.h"
@@ -59,18 +60,6 @@ long BrightnessWrites(const SimHub& hub)
     for (const SimReceived& received : hub.Received())
         count += received.report.command == kWrite && received.report.subcommand == item::kBrightness;
     return count;
-}
-
-struct Figures {
-    double median_ms;
-    double p99_ms;
-    double worst_ms;
-};
-
-Figures Summary(std::vector<double> ms)
-{
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms[ms.size() * 99 / 100], ms.back()};
 }
 
 // Notes when the knob receives a pointer move, before any handler runs.
@@ -172,15 +161,14 @@ int main(int argc, char* argv[])
         const Figures& f = r.total;
         std::printf("  run %u: median %.2f ms, p99 %.2f ms, worst %.2f ms (waiting for the UI thread: p99 %.2f, "
                     "worst %.2f; handler with its write: p99 %.2f, worst %.2f)\n",
-                    run, f.median_ms, f.p99_ms, f.worst_ms, r.queued.p99_ms, r.queued.worst_ms, r.handled.p99_ms,
-                    r.handled.worst_ms);
+                    run, f.median, f.p99, f.worst, r.queued.p99, r.queued.worst, r.handled.p99, r.handled.worst);
         runs.push_back(f);
     }
     std::vector<double> medians, p99s, worsts;
     for (const Figures& f : runs) {
-        medians.push_back(f.median_ms);
-        p99s.push_back(f.p99_ms);
-        worsts.push_back(f.worst_ms);
+        medians.push_back(f.median);
+        p99s.push_back(f.p99);
+        worsts.push_back(f.worst);
     }
     std::sort(medians.begin(), medians.end());
     std::printf("  over 3 runs: median %.2f ms, p99 worst run %.2f ms, worst %.2f ms\n", medians[1],
