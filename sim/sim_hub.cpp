@@ -73,6 +73,17 @@ struct SimHub::State {
         if (!timing_started)
             RestartTiming(now);
         if (LiveUs() > 0) {
+            // A clock that jumps far ahead (a test switching clocks while a handle is still
+            // in use) must not make the hub produce every report of the gap at once: beyond
+            // what the handles can queue, those reports would only be dropped, so count
+            // them as sent and dropped and produce the rest.
+            const std::uint64_t keep = (config.input_queue + 1) * LiveUs();
+            if (now > next_live_us + keep) {
+                const std::uint64_t skipped = (now - keep - next_live_us) / LiveUs();
+                sent += skipped;
+                dropped += skipped * sessions.size();
+                next_live_us += skipped * LiveUs();
+            }
             for (; next_live_us <= now; next_live_us += LiveUs())
                 outgoing.emplace(next_live_us, NextLiveReport());
         }
