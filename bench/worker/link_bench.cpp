@@ -4,10 +4,12 @@
 //   - CPU of the studio's threads while searching and while the hub streams 100
 //     reports/s, from the scheduler's per-thread accounting; the thread that plays the
 //     hub is left out,
-//   - how old the live input on screen is at 100, 500 and 1000 reports/s.
+//   - how old the live input on screen is at 100, 500 and 1000 reports/s, as measured
+//     and less the times the whole machine stood still (a probe thread tells them).
 // Usage: bench_link_worker [seconds per CPU figure, default 30] [part ...]
 //   parts: plug-in, search, stream, age (default: all)
 #include "app/vantor_studio.h"
+#include "bench/figures.h"
 #include "controls/fonts.h"
 #include "controls/my_label.h"
 #include "controls/picture.h"
@@ -71,25 +73,26 @@ template <typename Condition> bool RunEventsUntil(Condition condition, std::uint
     return true;
 }
 
-// Threads of this process that play the hub, left out of the studio's CPU.
-std::mutex hub_threads_mutex;
-std::set<pid_t> hub_threads;
+// Threads of this process that belong to the benchmark (the hub, a probe), left out of
+// the studio's CPU.
+std::mutex bench_threads_mutex;
+std::set<pid_t> bench_threads;
 
-// The calling thread plays the hub from now until it ends.
-class HubThread {
+// The calling thread belongs to the benchmark from now until it ends.
+class BenchThread {
 public:
-    HubThread() : tid_(gettid())
+    BenchThread() : tid_(gettid())
     {
-        std::lock_guard lock(hub_threads_mutex);
-        hub_threads.insert(tid_);
+        std::lock_guard lock(bench_threads_mutex);
+        bench_threads.insert(tid_);
     }
-    ~HubThread()
+    ~BenchThread()
     {
-        std::lock_guard lock(hub_threads_mutex);
-        hub_threads.erase(tid_);
+        std::lock_guard lock(bench_threads_mutex);
+        bench_threads.erase(tid_);
     }
-    HubThread(const HubThread&) = delete;
-    HubThread& operator=(const HubThread&) = delete;
+    BenchThread(const BenchThread&) = delete;
+    BenchThread& operator=(const BenchThread&) = delete;
 
 private:
     pid_t tid_;
@@ -106,11 +109,11 @@ struct StudioUse {
 
 std::map<pid_t, StudioUse> StudioUseSoFar()
 {
-    std::lock_guard lock(hub_threads_mutex);
+    std::lock_guard lock(bench_threads_mutex);
     std::map<pid_t, StudioUse> threads;
     for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
         const auto tid = static_cast<pid_t>(std::stol(task.path().filename().string()));
-        if (hub_threads.count(tid))
+        if (bench_threads.count(tid))
             continue;
         StudioUse use;
         std::ifstream schedstat(task.path() / "schedstat");
@@ -315,7 +318,7 @@ template <typename Send>
 std::thread StreamFrom(int rate, int change_every, bool speed_moves, std::atomic<bool>& stop, Send send)
 {
     return std::thread([rate, change_every, speed_moves, &stop, send] {
-        const HubThread hub_thread;
+        const BenchThread hub;
         const std::uint64_t period_us = 1'000'000 / rate;
         std::uint64_t next = NowUs();
         for (std::size_t number = 1; !stop; ++number) {
@@ -395,6 +398,69 @@ void StreamCpu(double seconds)
                 least.wakeups_per_s);
 }
 
+// Times when the whole machine stood still: a thread that only sleeps 1 ms at a time
+// wakes far too late only when no core ran anything of this process (a virtual machine
+// paused by its host, another program holding every core). The studio uses a few percent
+// of one core, so it cannot be what kept both cores from the probe.
+class PauseProbe {
+public:
+    // Later than this past its 1 ms, the probe counts a pause; scheduling noise on a
+    // quiet machine stays well under it.
+    static constexpr std::uint64_t kLateUs = 5000;
+
+    struct Pause {
+        std::uint64_t from_us;
+        std::uint64_t to_us;
+    };
+
+    PauseProbe()
+        : thread_([this] {
+              const BenchThread probe;
+              std::uint64_t before = NowUs();
+              while (!stop_) {
+                  real_clock.SleepUs(1000);
+                  const std::uint64_t after = NowUs();
+                  if (after - before > 1000 + kLateUs) {
+                      std::lock_guard lock(mutex_);
+                      pauses_.push_back({before + 1000, after});
+                  }
+                  before = after;
+              }
+          })
+    {}
+    ~PauseProbe()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    PauseProbe(const PauseProbe&) = delete;
+    PauseProbe& operator=(const PauseProbe&) = delete;
+
+    std::vector<Pause> Pauses()
+    {
+        std::lock_guard lock(mutex_);
+        return pauses_;
+    }
+
+private:
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<Pause> pauses_;
+    std::thread thread_;
+};
+
+// How long of [from, to] the machine ran: the time less the pauses within it.
+double RunningMs(std::uint64_t from_us, std::uint64_t to_us, const std::vector<PauseProbe::Pause>& pauses)
+{
+    std::uint64_t stood_us = 0;
+    for (const PauseProbe::Pause& pause : pauses) {
+        const std::uint64_t begin = std::max(from_us, pause.from_us), end = std::min(to_us, pause.to_us);
+        if (begin < end)
+            stood_us += end - begin;
+    }
+    return (to_us - from_us - stood_us) / 1000.0;
+}
+
 // The hub sends reports numbered in their first three lamp entries; each shown number
 // tells which reports have reached the screen, and when. The feeder thread is the hub's
 // clock: the simulated wire adds no frame pacing of its own, which at 1000/s would turn
@@ -413,8 +479,8 @@ void Staleness(int rate, double seconds)
 
     std::mutex mutex;
     std::vector<std::uint64_t> sent_us;
-    std::vector<double> ages_ms;
-    std::size_t shown = 0;
+    // When each report was first on screen.
+    std::vector<std::uint64_t> shown_us;
     QObject::connect(window.get(), &VANTOR_STUDIO::InputShown, [&](const LiveInput& input) {
         if (input[0] == 0 && input[1] == 0 && input[2] == 0)
             return;
@@ -422,10 +488,11 @@ void Staleness(int rate, double seconds)
             std::size_t(input[0]) | std::size_t(input[1]) << 8 | std::size_t(input[2]) << 16;
         std::lock_guard lock(mutex);
         const std::uint64_t now = NowUs();
-        for (; shown < number && shown < sent_us.size(); ++shown)
-            ages_ms.push_back((now - sent_us[shown]) / 1000.0);
+        while (shown_us.size() < number && shown_us.size() < sent_us.size())
+            shown_us.push_back(now);
     });
 
+    PauseProbe probe;
     std::atomic<bool> stop{false};
     std::thread feeder = StreamFrom(rate, 10, true, stop, [&](std::size_t number, HidData_t report) {
         report.payload[0] = static_cast<std::uint8_t>(number);
@@ -442,19 +509,30 @@ void Staleness(int rate, double seconds)
     feeder.join();
     window.reset();
     ResetTransport();
+    const std::vector<PauseProbe::Pause> pauses = probe.Pauses();
 
     std::lock_guard lock(mutex);
     // Reports still on their way at the end are not counted.
-    std::sort(ages_ms.begin(), ages_ms.end());
-    if (ages_ms.empty()) {
+    if (shown_us.empty()) {
         std::printf("  %4d reports/s: nothing shown\n", rate);
         return;
     }
-    std::printf("  %4d reports/s: %zu sent (%.0f/s), %zu shown; age when first on screen: median %.1f ms, "
-                "p99 %.1f ms, worst %.1f ms; dropped by the input queue: %llu\n",
-                rate, sent_us.size(), sent_us.size() / seconds, ages_ms.size(), ages_ms[ages_ms.size() / 2],
-                ages_ms[ages_ms.size() * 99 / 100], ages_ms.back(),
-                static_cast<unsigned long long>(hub.Dropped()));
+    std::vector<double> ages_ms, running_ms;
+    for (std::size_t i = 0; i < shown_us.size(); ++i) {
+        ages_ms.push_back((shown_us[i] - sent_us[i]) / 1000.0);
+        running_ms.push_back(RunningMs(sent_us[i], shown_us[i], pauses));
+    }
+    const Figures age = Summary(ages_ms), running = Summary(running_ms);
+    double longest_pause_ms = 0;
+    for (const PauseProbe::Pause& pause : pauses)
+        longest_pause_ms = std::max(longest_pause_ms, (pause.to_us - pause.from_us) / 1000.0);
+    std::printf("  %4d reports/s: %zu sent (%.0f/s), %zu shown, %llu dropped by the input queue\n"
+                "    age when first on screen: median %.1f ms, p99 %.1f ms, worst %.1f ms\n"
+                "    the machine stood still %zu times (longest %.1f ms); age less those pauses: "
+                "median %.1f ms, p99 %.1f ms, worst %.1f ms\n",
+                rate, sent_us.size(), sent_us.size() / seconds, shown_us.size(),
+                static_cast<unsigned long long>(hub.Dropped()), age.median, age.p99, age.worst, pauses.size(),
+                longest_pause_ms, running.median, running.p99, running.worst);
 }
 
 }  // namespace
