@@ -7,6 +7,8 @@
 #include "device/vantor.h"
 #include "firmware/hub_set_up.h"
 
+#include <utility>
+
 void EnsureHaltechEnabled(CVantor& link, SVantor_Flash& image)
 {
     link.GetHaltechEnable();
@@ -139,7 +141,12 @@ bool CLinkWorker::Pass()
         hub_refused_ = false;
         still_searching_ = false;
         // A link that failed in this pass shows the overlay at once.
-        return step.reports > 0 || !link_.opened;
+        if (!link_.opened)
+            return true;
+        // A hub repeats the same values a hundred times a second while nothing changes;
+        // each report would wake the UI thread for nothing.
+        const LiveInput input = link_.CopyInput();
+        return step.reports > 0 && std::exchange(input_passed_, input) != input;
     }
     const bool refused = !step.found && TheTransport().Refused();
     const bool refused_changed = hub_refused_.exchange(refused) != refused;

@@ -65,7 +65,7 @@ public:
     // queued by now (the newest live input wins), and the full read on a new connection.
     // Returns whether a progress report is due: not while a firmware update runs, nor
     // for a pass with nothing new to show (a search that goes on, a hub that sent
-    // nothing since the last pass).
+    // nothing since the last pass or only the live input it sent before).
     bool Pass();
 
     // --- the UI thread's side ------------------------------------------------------
@@ -120,6 +120,8 @@ private:
     std::atomic<bool> report_waiting_{false};
     // The worker's own: the last pass searched and found nothing to open.
     bool still_searching_ = false;
+    // The worker's own: the live input as the last pass left it.
+    LiveInput input_passed_{};
     std::atomic<bool> stop_{false};
     std::function<void()> report_;
     std::thread thread_;

@@ -144,21 +144,26 @@ private:
 // above only makes that band taller, so a picture with few shapes gives few rectangles.
 QRegion OpaqueRegion(const QImage& image)
 {
-    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    // The window's backing store and the rendered picture hold their colours unpremultiplied
+    // already; they are read in place, which a live view scanning its repaints many times a
+    // second would otherwise pay a copy for.
+    const bool in_place = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    const QImage rgb = in_place ? image : image.convertToFormat(QImage::Format_RGB32);
     const QRgb key = kTransparencyKey & RGB_MASK;
+    const int width = rgb.width();
     QList<QRect> rects;
     qsizetype band_begin = 0;
     QList<QRect> runs;
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         runs.clear();
-        for (int x = 0; x < rgb.width();) {
+        for (int x = 0; x < width;) {
             if ((row[x] & RGB_MASK) == key) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < rgb.width() && (row[x] & RGB_MASK) != key)
+            while (x < width && (row[x] & RGB_MASK) != key)
                 ++x;
             runs.append(QRect(start, y, x - start, 1));
         }

@@ -35,12 +35,17 @@ TEST(OpaqueRegion, LeavesOutExactlyTheKeyColour)
     }
 }
 
-TEST(OpaqueRegion, IgnoresAlphaInTheImageFormat)
+// Images read in place and images converted first give the same region.
+TEST(OpaqueRegion, ReadsEveryImageFormatAlike)
 {
-    QImage image(4, 1, QImage::Format_ARGB32);
-    image.fill(QColor(97, 89, 96));
-    image.setPixelColor(0, 0, Qt::red);
-    EXPECT_EQ(OpaqueRegion(image), QRegion(0, 0, 1, 1));
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                        QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+        SCOPED_TRACE(format);
+        QImage image(4, 1, format);
+        image.fill(QColor(97, 89, 96));
+        image.setPixelColor(0, 0, Qt::red);
+        EXPECT_EQ(OpaqueRegion(image), QRegion(0, 0, 1, 1));
+    }
 }
 
 TEST(Transparent, TheMaskFollowsWhatTheWindowShows)

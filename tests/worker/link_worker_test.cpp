@@ -182,7 +182,8 @@ TEST_F(WorkerTest, ConnectionMadeWhileTheUiWasSlowIsNotLost)
     EXPECT_EQ(*release, 0x0300);
 }
 
-// The screens are handed the live input only when the hub's values changed.
+// The UI is woken and the screens are handed the live input only when the hub's values
+// changed.
 TEST_F(WorkerTest, LiveInputIsHandedOnOnlyWhenItChanged)
 {
     ASSERT_TRUE(worker.Pass());
@@ -193,7 +194,7 @@ TEST_F(WorkerTest, LiveInputIsHandedOnOnlyWhenItChanged)
     EXPECT_EQ((*first)[kRpmLowEntry], SimLiveReport().payload[kRpmLowEntry]);
 
     clock.SleepMs(2 * kLoopPauseMs);
-    ASSERT_TRUE(worker.Pass()) << "the hub sent the same values again";
+    EXPECT_FALSE(worker.Pass()) << "the hub sent the same values again";
     EXPECT_FALSE(worker.TakeNewInput());
 
     hub.Change([](SimConfig& config) { config.live_report.payload[kKeysHighEntry] = 0x01; });
@@ -207,7 +208,7 @@ TEST_F(WorkerTest, LiveInputIsHandedOnOnlyWhenItChanged)
 }
 
 // Reports come only when there is something new to show: not while the search goes on,
-// nor while the hub sends nothing.
+// nor while the hub sends nothing or only what it sent before.
 TEST_F(WorkerTest, SearchReportsWhatChanges)
 {
     struct Step {
@@ -219,7 +220,7 @@ TEST_F(WorkerTest, SearchReportsWhatChanges)
     const Step steps[] = {
         {"connected", true, true, true},
         {"streaming", true, true, true},
-        {"last report on its way", true, false, true},
+        {"last report on its way, nothing new", true, false, false},
         {"quiet hub", true, false, false},
         {"streaming again", true, true, true},
         {"read fails", false, true, true},
@@ -229,13 +230,18 @@ TEST_F(WorkerTest, SearchReportsWhatChanges)
         {"found again", true, true, true},
         {"streaming once more", true, true, true},
     };
+    std::uint8_t engine_speed = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         if (step.plugged && !hub.Plugged())
             hub.Replug();
         if (!step.plugged && hub.Plugged())
             hub.Unplug();
-        hub.Change([&](SimConfig& config) { config.live_period_ms = step.streaming ? 10 : 0; });
+        // A streaming hub sends new values in every step.
+        hub.Change([&](SimConfig& config) {
+            config.live_period_ms = step.streaming ? 10 : 0;
+            config.live_report.payload[kRpmLowEntry] = ++engine_speed;
+        });
         hub.Plugged();  // the hub's live input starts its period now
         // Long enough for a report of the hub to arrive when it streams.
         clock.SleepMs(2 * kLoopPauseMs);
