@@ -3,10 +3,12 @@
 #include "controls/picture.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -62,12 +64,44 @@ void MyLabel::setText(const QString& text)
     FitText();
 }
 
+const MyLabel::DigitGlyphs* MyLabel::NumberGlyphs()
+{
+    const QString shown = text();
+    if (shown.isEmpty() || shown.size() > 10 ||
+        !std::all_of(shown.begin(), shown.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return nullptr;
+    if (!digits_) {
+        const QRawFont raw = QRawFont::fromFont(font());
+        const QList<quint32> index = raw.glyphIndexesForString(QStringLiteral("0123456789"));
+        const QList<QPointF> advance = raw.advancesForGlyphIndexes(index);
+        if (index.size() != 10 || advance.size() != 10 || index.contains(0u))
+            return nullptr;
+        const QFontMetricsF metrics(font());
+        DigitGlyphs glyphs{raw, {}, {}, {}, metrics.ascent(), metrics.height()};
+        for (int digit = 0; digit < 10; ++digit) {
+            glyphs.index[digit] = index[digit];
+            glyphs.advance[digit] = advance[digit].x();
+            glyphs.overhang[digit] = std::max(0.0, -metrics.rightBearing(QChar(u'0' + digit)));
+        }
+        digits_ = glyphs;
+    }
+    return &*digits_;
+}
+
 void MyLabel::FitText()
 {
     if (!auto_size_)
         return;
-    const QRectF box = QFontMetricsF(font()).boundingRect(QRectF(0, 0, 1e6, 1e6), kTextFlags, text());
-    resize(static_cast<int>(std::ceil(box.width())), static_cast<int>(std::ceil(box.height())));
+    QSizeF size(0, 0);
+    if (const DigitGlyphs* digits = NumberGlyphs()) {
+        for (const QChar c : text())
+            size.rwidth() += digits->advance[c.unicode() - u'0'];
+        size.rwidth() += digits->overhang[text().back().unicode() - u'0'];
+        size.setHeight(digits->height);
+    } else {
+        size = QFontMetricsF(font()).boundingRect(QRectF(0, 0, 1e6, 1e6), kTextFlags, text()).size();
+    }
+    resize(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height())));
 }
 
 void MyLabel::paintEvent(QPaintEvent*)
@@ -85,14 +119,33 @@ void MyLabel::paintEvent(QPaintEvent*)
         painter.setPen(fore_colour_);
         // The alignment setting is ignored on purpose: screens place their texts by the
         // top-left corner of the label.
-        painter.drawText(QRectF(rect()), kTextFlags, text());
+        if (const DigitGlyphs* digits = NumberGlyphs()) {
+            QList<quint32> index;
+            QList<QPointF> at;
+            qreal x = 0;
+            for (const QChar c : text()) {
+                const int digit = c.unicode() - u'0';
+                index.append(digits->index[digit]);
+                at.append(QPointF(x, digits->ascent));
+                x += digits->advance[digit];
+            }
+            QGlyphRun run;
+            run.setRawFont(digits->font);
+            run.setGlyphIndexes(index);
+            run.setPositions(at);
+            painter.drawGlyphRun(QPointF(), run);
+        } else {
+            painter.drawText(QRectF(rect()), kTextFlags, text());
+        }
     }
 }
 
 void MyLabel::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        digits_.reset();
         FitText();
+    }
     QLabel::changeEvent(event);
 }
 

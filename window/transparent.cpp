@@ -157,7 +157,14 @@ QRegion OpaqueRegion(const QImage& image)
     for (int y = 0; y < rgb.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
         runs.clear();
-        for (int x = 0; x < width;) {
+        // Most rows of a repaint hold no key pixel at all: a branch-free look over the
+        // row tells at a fraction of the cost of walking its runs.
+        bool keyed = false;
+        for (int x = 0; x < width; ++x)
+            keyed |= (row[x] & RGB_MASK) == key;
+        if (!keyed && width > 0)
+            runs.append(QRect(0, y, width, 1));
+        for (int x = 0; keyed && x < width;) {
             if ((row[x] & RGB_MASK) == key) {
                 ++x;
                 continue;

@@ -1,3 +1,4 @@
+#include "controls/fonts.h"
 #include "controls/my_label.h"
 #include "controls/sender_name.h"
 #include "tests/support/qt_test_app.h"
@@ -6,8 +7,11 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -260,6 +264,41 @@ TEST_F(MyLabelTest, AutoSizeFitsTheLabelToItsText)
     EXPECT_EQ(label.height(), short_size.height());
     label.setText("one\ntwo");
     EXPECT_GT(label.height(), short_size.height());
+}
+
+// A number is measured and drawn from glyphs looked up once; it must look and size
+// exactly as its text laid out by the toolkit would.
+TEST_F(MyLabelTest, ANumberLooksAndSizesAsItsLaidOutText)
+{
+    const QFont fonts[] = {StudioFont(StudioFace::Medium, 12), StudioFont(StudioFace::Normal, 9),
+                           QFont("DejaVu Sans", 12)};
+    for (const QFont& font : fonts) {
+        for (const QString text : {"0", "7", "528", "4500", "65535", "1234567890", "12a", "-5", ""}) {
+            SCOPED_TRACE((font.family() + " " + text).toStdString());
+            MyLabel label;
+            label.setFont(font);
+            label.SetAutoSize(true);
+            label.setText(text);
+            const QRectF box =
+                QFontMetricsF(font).boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::AlignLeft | Qt::AlignTop, text);
+            EXPECT_EQ(label.size(),
+                      QSize(static_cast<int>(std::ceil(box.width())), static_cast<int>(std::ceil(box.height()))));
+
+            label.resize(label.width() + 4, label.height() + 4);
+            QImage shown(label.size(), QImage::Format_ARGB32_Premultiplied);
+            shown.fill(Qt::black);
+            label.render(&shown, {}, {}, QWidget::DrawChildren);
+            QImage laid_out(label.size(), QImage::Format_ARGB32_Premultiplied);
+            laid_out.fill(Qt::black);
+            QPainter painter(&laid_out);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            painter.drawText(QRectF(label.rect()), Qt::AlignLeft | Qt::AlignTop, text);
+            painter.end();
+            EXPECT_EQ(shown, laid_out);
+        }
+    }
 }
 
 TEST_F(MyLabelTest, ALabelSetToTheTextItShowsIsNotRepainted)
