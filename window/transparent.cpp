@@ -13,6 +13,16 @@
 #include <utility>
 
 namespace {
+// Counted without an early exit, so the compiler looks at several pixels at once: most
+// rows of a repaint hold no key pixel at all.
+bool HasKeyPixel(const QRgb* row, int width, QRgb key)
+{
+    int keys = 0;
+    for (int x = 0; x < width; ++x)
+        keys += (row[x] & RGB_MASK) == key;
+    return keys != 0;
+}
+
 // Watches every paint inside one window and, once the event loop is idle again, looks at
 // what was painted and reshapes the mask there. Live views repaint small areas many times
 // a second and a dragged colour wheel cursor moves on every pointer move, so only the
@@ -121,9 +131,10 @@ protected:
             only_painted_ = false;
         }
         // A window is shaped before it first appears, so it never flashes the key colour.
+        // Otherwise one look once the loop is idle covers every paint until then.
         if (widget == window_ && type == QEvent::Show)
             Refresh();
-        else
+        else if (!refresh_.isActive())
             refresh_.start();
         return false;
     }
@@ -150,21 +161,22 @@ QRegion OpaqueRegion(const QImage& image)
     const bool in_place = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
     const QImage rgb = in_place ? image : image.convertToFormat(QImage::Format_RGB32);
     const QRgb key = kTransparencyKey & RGB_MASK;
-    const int width = rgb.width();
+    const int width = rgb.width(), height = rgb.height();
+    const auto row_at = [&rgb](int y) { return reinterpret_cast<const QRgb*>(rgb.constScanLine(y)); };
+    // A live view's repaint is solid throughout.
+    int first_keyed = 0;
+    while (first_keyed < height && !HasKeyPixel(row_at(first_keyed), width, key))
+        ++first_keyed;
+    if (first_keyed == height)
+        return width > 0 ? QRegion(rgb.rect()) : QRegion();
+
     QList<QRect> rects;
     qsizetype band_begin = 0;
     QList<QRect> runs;
-    for (int y = 0; y < rgb.height(); ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int y = 0; y < height; ++y) {
+        const QRgb* row = row_at(y);
         runs.clear();
-        // Most rows of a repaint hold no key pixel at all: a branch-free look over the
-        // row tells at a fraction of the cost of walking its runs.
-        bool keyed = false;
-        for (int x = 0; x < width; ++x)
-            keyed |= (row[x] & RGB_MASK) == key;
-        if (!keyed && width > 0)
-            runs.append(QRect(0, y, width, 1));
-        for (int x = 0; keyed && x < width;) {
+        for (int x = 0; x < width;) {
             if ((row[x] & RGB_MASK) == key) {
                 ++x;
                 continue;

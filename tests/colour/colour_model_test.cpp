@@ -188,7 +188,7 @@ TEST(Location2HSV, PointsOutsideTheRimArePulledOntoItAlongTheirDirection)
         {75, -153.63532732556814},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ")");
+        SCOPED_TRACE(testing::Message() << "(" << c.x << ", " << c.y << ")");
         double x = c.x, y = c.y, hue = 0, sat = 0;
         Location2HSV(x, y, hue, sat);
         EXPECT_NEAR(std::hypot(x - 75, y - 75), 75, 1e-9);
