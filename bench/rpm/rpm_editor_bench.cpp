@@ -4,10 +4,12 @@
 //     with all 90 cells selected: the handler, the repaint of the 90 discs, the cursor
 //     and the switch, and the see-through mask (goal: median <= 4 ms, p99 <= 8 ms);
 //   - Save: from the click until the hub has received the last of its 8 reports (goal:
-//     100 ms, of which 70 ms are the pauses after the map chunks).
+//     100 ms, of which 70 ms are the pauses after the map chunks), as measured and less
+//     the times the whole machine stood still.
 // Usage: bench_rpm_editor [pointer moves, default 2000] [saves, default 30]
 #include "app/vantor_studio.h"
 #include "bench/figures.h"
+#include "bench/pause_probe.h"
 #include "controls/fonts.h"
 #include "controls/my_label.h"
 #include "controls/picture.h"
@@ -137,14 +139,16 @@ void DragOnTheWheel(VANTOR_STUDIO& window, int moves)
 
 void Save(VANTOR_STUDIO& window, SimHub& hub, int saves)
 {
-    std::vector<double> ms;
+    std::vector<double> ms, running_ms;
     int complete = 0;
+    PauseProbe probe;
     for (int round = 0; round < saves; ++round) {
         window.rpm_panel.Show();
         RunEventsFor(30);
         hub.ClearReceived();
         MyLabel* save = window.rpm_panel.l[12];
-        const std::uint64_t clicked = real_clock.NowMs();
+        const std::uint64_t clicked_us = real_clock.NowUs();
+        const std::uint64_t clicked = clicked_us / 1000;
         Send(save, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
         Send(save, QEvent::MouseButtonRelease, {10, 10}, Qt::LeftButton, Qt::NoButton);
         int writes = 0;
@@ -157,12 +161,17 @@ void Save(VANTOR_STUDIO& window, SimHub& hub, int saves)
         }
         complete += writes == 8 && hub.Received().back().report.subcommand == item::kRpmInterval;
         ms.push_back(static_cast<double>(last - clicked));
+        running_ms.push_back(RunningMs(clicked_us, std::max(last * 1000, clicked_us), probe.Pauses()));
     }
-    const Figures f = Summary(ms);
+    const std::vector<MachinePause> pauses = probe.Pauses();
+    const Figures f = Summary(ms), running = Summary(running_ms);
     std::printf("Save while the hub streams live input (%d saves, %d with exactly the 8 reports):\n"
                 "  click to last report received: median %.0f ms, p99 %.0f ms, worst %.0f ms (goal <= 100; 70 of "
-                "them are the pauses)\n",
-                saves, complete, f.median, f.p99, f.worst);
+                "them are the pauses)\n"
+                "  the machine stood still %zu times (longest %.1f ms); less those pauses: median %.0f ms, "
+                "p99 %.0f ms, worst %.0f ms\n",
+                saves, complete, f.median, f.p99, f.worst, pauses.size(), LongestMs(pauses), running.median,
+                running.p99, running.worst);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 //   parts: plug-in, search, stream, age (default: all)
 #include "app/vantor_studio.h"
 #include "bench/figures.h"
+#include "bench/pause_probe.h"
 #include "controls/fonts.h"
 #include "controls/my_label.h"
 #include "controls/picture.h"
@@ -398,69 +399,6 @@ void StreamCpu(double seconds)
                 least.wakeups_per_s);
 }
 
-// Times when the whole machine stood still: a thread that only sleeps 1 ms at a time
-// wakes far too late only when no core ran anything of this process (a virtual machine
-// paused by its host, another program holding every core). The studio uses a few percent
-// of one core, so it cannot be what kept both cores from the probe.
-class PauseProbe {
-public:
-    // Later than this past its 1 ms, the probe counts a pause; scheduling noise on a
-    // quiet machine stays well under it.
-    static constexpr std::uint64_t kLateUs = 5000;
-
-    struct Pause {
-        std::uint64_t from_us;
-        std::uint64_t to_us;
-    };
-
-    PauseProbe()
-        : thread_([this] {
-              const BenchThread probe;
-              std::uint64_t before = NowUs();
-              while (!stop_) {
-                  real_clock.SleepUs(1000);
-                  const std::uint64_t after = NowUs();
-                  if (after - before > 1000 + kLateUs) {
-                      std::lock_guard lock(mutex_);
-                      pauses_.push_back({before + 1000, after});
-                  }
-                  before = after;
-              }
-          })
-    {}
-    ~PauseProbe()
-    {
-        stop_ = true;
-        thread_.join();
-    }
-    PauseProbe(const PauseProbe&) = delete;
-    PauseProbe& operator=(const PauseProbe&) = delete;
-
-    std::vector<Pause> Pauses()
-    {
-        std::lock_guard lock(mutex_);
-        return pauses_;
-    }
-
-private:
-    std::atomic<bool> stop_{false};
-    std::mutex mutex_;
-    std::vector<Pause> pauses_;
-    std::thread thread_;
-};
-
-// How long of [from, to] the machine ran: the time less the pauses within it.
-double RunningMs(std::uint64_t from_us, std::uint64_t to_us, const std::vector<PauseProbe::Pause>& pauses)
-{
-    std::uint64_t stood_us = 0;
-    for (const PauseProbe::Pause& pause : pauses) {
-        const std::uint64_t begin = std::max(from_us, pause.from_us), end = std::min(to_us, pause.to_us);
-        if (begin < end)
-            stood_us += end - begin;
-    }
-    return (to_us - from_us - stood_us) / 1000.0;
-}
-
 // The hub sends reports numbered in their first three lamp entries; each shown number
 // tells which reports have reached the screen, and when. The feeder thread is the hub's
 // clock: the simulated wire adds no frame pacing of its own, which at 1000/s would turn
@@ -509,7 +447,7 @@ void Staleness(int rate, double seconds)
     feeder.join();
     window.reset();
     ResetTransport();
-    const std::vector<PauseProbe::Pause> pauses = probe.Pauses();
+    const std::vector<MachinePause> pauses = probe.Pauses();
 
     std::lock_guard lock(mutex);
     // Reports still on their way at the end are not counted.
@@ -523,16 +461,13 @@ void Staleness(int rate, double seconds)
         running_ms.push_back(RunningMs(sent_us[i], shown_us[i], pauses));
     }
     const Figures age = Summary(ages_ms), running = Summary(running_ms);
-    double longest_pause_ms = 0;
-    for (const PauseProbe::Pause& pause : pauses)
-        longest_pause_ms = std::max(longest_pause_ms, (pause.to_us - pause.from_us) / 1000.0);
     std::printf("  %4d reports/s: %zu sent (%.0f/s), %zu shown, %llu dropped by the input queue\n"
                 "    age when first on screen: median %.1f ms, p99 %.1f ms, worst %.1f ms\n"
                 "    the machine stood still %zu times (longest %.1f ms); age less those pauses: "
                 "median %.1f ms, p99 %.1f ms, worst %.1f ms\n",
                 rate, sent_us.size(), sent_us.size() / seconds, shown_us.size(),
                 static_cast<unsigned long long>(hub.Dropped()), age.median, age.p99, age.worst, pauses.size(),
-                longest_pause_ms, running.median, running.p99, running.worst);
+                LongestMs(pauses), running.median, running.p99, running.worst);
 }
 
 }  // namespace
