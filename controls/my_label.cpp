@@ -67,13 +67,15 @@ void MyLabel::setText(const QString& text)
 const MyLabel::DigitGlyphs* MyLabel::NumberGlyphs()
 {
     const QString shown = text();
-    if (shown.isEmpty() || shown.size() > 10 ||
+    if (shown.isEmpty() ||
         !std::all_of(shown.begin(), shown.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return nullptr;
-    if (!digits_) {
+    if (!digits_looked_up_) {
+        digits_looked_up_ = true;
         const QRawFont raw = QRawFont::fromFont(font());
         const QList<quint32> index = raw.glyphIndexesForString(QStringLiteral("0123456789"));
         const QList<QPointF> advance = raw.advancesForGlyphIndexes(index);
+        // A face without its own digits leaves them to the toolkit's fallback.
         if (index.size() != 10 || advance.size() != 10 || index.contains(0u))
             return nullptr;
         const QFontMetricsF metrics(font());
@@ -85,7 +87,7 @@ const MyLabel::DigitGlyphs* MyLabel::NumberGlyphs()
         }
         digits_ = glyphs;
     }
-    return &*digits_;
+    return digits_ ? &*digits_ : nullptr;
 }
 
 void MyLabel::FitText()
@@ -144,6 +146,7 @@ void MyLabel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
         digits_.reset();
+        digits_looked_up_ = false;
         FitText();
     }
     QLabel::changeEvent(event);

@@ -78,6 +78,9 @@ private:
     void FitText();
 
     std::optional<DigitGlyphs> digits_;
+    // Whether digits_ was looked up for the current font (it stays empty for a face
+    // without its own digits).
+    bool digits_looked_up_ = false;
     QPixmap image_;
     QColor back_colour_{Qt::transparent};
     QColor fore_colour_{Qt::white};
