@@ -1,12 +1,12 @@
 #include "window/transparent.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include "controls/my_label.h"
+#include "tests/support/qt_test_app.h"
 
 TEST(OpaqueRegion, LeavesOutExactlyTheKeyColour)
 {
@@ -48,15 +48,21 @@ TEST(OpaqueRegion, ReadsEveryImageFormatAlike)
     }
 }
 
-TEST(Transparent, TheMaskFollowsWhatTheWindowShows)
+// A frameless 100 x 100 window made see-through, not shown yet.
+class SeeThroughWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { StartQtTests(); }
+    void SetUp() override
+    {
+        window.resize(100, 100);
+        Transparent(&window);
+    }
+
+    QWidget window{nullptr, Qt::FramelessWindowHint};
+};
+
+TEST_F(SeeThroughWindow, TheMaskFollowsWhatTheWindowShows)
 {
-    int argc = 1;
-    char arg0[] = "test";
-    char* argv[] = {arg0, nullptr};
-    QApplication app(argc, argv);
-    QWidget window(nullptr, Qt::FramelessWindowHint);
-    window.resize(100, 100);
-    Transparent(&window);
     auto* panel = new MyLabel(&window);
     panel->setGeometry(0, 0, 100, 40);
     panel->SetBackColor(Qt::darkGray);
@@ -93,15 +99,8 @@ TEST(Transparent, TheMaskFollowsWhatTheWindowShows)
     EXPECT_EQ(window.mask(), QRegion(0, 0, 100, 70) - QRegion(10, 10, 20, 20));
 }
 
-TEST(Transparent, ARepaintInsideTheOpaquePartReshapesTheMask)
+TEST_F(SeeThroughWindow, ARepaintInsideTheOpaquePartReshapesTheMask)
 {
-    int argc = 1;
-    char arg0[] = "test";
-    char* argv[] = {arg0, nullptr};
-    QApplication app(argc, argv);
-    QWidget window(nullptr, Qt::FramelessWindowHint);
-    window.resize(100, 100);
-    Transparent(&window);
     auto* panel = new MyLabel(&window);
     panel->setGeometry(0, 0, 100, 60);
     panel->SetBackColor(Qt::darkGray);

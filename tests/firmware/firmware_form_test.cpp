@@ -11,9 +11,9 @@
 
 #include "app/link_worker.h"
 #include "controls/my_label.h"
-#include "controls/picture.h"
 #include "firmware/firmware_form.h"
 #include "firmware_fixture.h"
+#include "tests/support/qt_test_app.h"
 
 namespace {
 
@@ -25,16 +25,7 @@ const QColor kGrey(82, 82, 82);
 
 class FirmwareFormTest : public FirmwareTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_firmware_form";
-        static char* argv[] = {name, nullptr};
-        // Never destroyed: Qt tears down its own parts at exit first.
-        if (!qApp)
-            new QApplication(argc, argv);
-        SetPictureFolder(QStringLiteral(VANTOR_IMAGES_DIR));
-    }
+    static void SetUpTestSuite() { StartQtTests(); }
 
     void SetUp() override
     {
@@ -53,18 +44,6 @@ protected:
         dialog = std::make_unique<Cfirmware_form>(vantor, folder, set_up);
         dialog->show();
         return *dialog;
-    }
-
-    // Runs the UI thread's events until `condition` holds, as the dialog's own loop would.
-    template <typename Condition> bool Until(Condition condition)
-    {
-        for (long spin = 0; spin < 20'000'000; ++spin) {
-            QCoreApplication::processEvents();
-            if (condition())
-                return true;
-            std::this_thread::yield();
-        }
-        return false;
     }
 
     // The next confirmation that opens is answered with the button reading `choice`.
@@ -190,7 +169,7 @@ TEST_F(FirmwareFormTest, UpdateThroughToComplete)
     Press(form.l[5]);
     EXPECT_EQ(form.l[4]->text(), "Setting up the hub...");
     EXPECT_EQ(form.l[5]->BackColor(), kGrey);
-    ASSERT_TRUE(Until([&] { return !form.isVisible(); }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return !form.isVisible(); }));
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_TRUE(Requested(kRead, 21));
 }
@@ -214,7 +193,7 @@ TEST_F(FirmwareFormTest, CloseButtonWorksOnlyOnceTheUpdateCompleted)
     RunTransfer();
     form.FirmwareDoWork();
     click_close();
-    ASSERT_TRUE(Until([&] { return !form.isVisible(); }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return !form.isVisible(); }));
     EXPECT_TRUE(vantor.replied);
 }
 
@@ -285,7 +264,7 @@ TEST_F(FirmwareFormTest, UnpluggedUpdateSaysWhereWaitsForTheHubAndRetries)
     hub.Change([](SimConfig& config) { config.restart_ms = std::numeric_limits<std::uint32_t>::max(); });
     auto& form = Open();
     Press(form.l[5]);
-    ASSERT_TRUE(Until([&] { return form.State() == Cfirmware_form::Shown::failed; }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return form.State() == Cfirmware_form::Shown::failed; }));
     hub.Unplug();
 
     EXPECT_EQ(form.l[4]->text(),
@@ -304,7 +283,7 @@ TEST_F(FirmwareFormTest, UnpluggedUpdateSaysWhereWaitsForTheHubAndRetries)
     Press(form.l[5]);
     EXPECT_EQ(form.State(), Cfirmware_form::Shown::failed);
     hub.Replug();
-    ASSERT_TRUE(Until([&] { return form.l[5]->BackColor() == kOrange; }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return form.l[5]->BackColor() == kOrange; }));
     EXPECT_EQ(form.l[4]->text(), "Update failed: the hub was disconnected\nwhile sending block 80 of 160.");
     EXPECT_EQ(form.l[6]->ForeColor(), QColor(Qt::black));
     EXPECT_EQ(form.l[6]->x(), 150 - form.l[6]->width() / 2);
@@ -314,10 +293,10 @@ TEST_F(FirmwareFormTest, UnpluggedUpdateSaysWhereWaitsForTheHubAndRetries)
     EXPECT_EQ(form.l[4]->text(), "Updating");
     EXPECT_EQ(form.l[6]->text(), "Complete");
     EXPECT_EQ(form.l[5]->BackColor(), kGrey);
-    ASSERT_TRUE(Until([&] { return form.State() == Cfirmware_form::Shown::complete; }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return form.State() == Cfirmware_form::Shown::complete; }));
     EXPECT_EQ(Held(Stage::application, application.size()), application);
     Press(form.l[5]);
-    ASSERT_TRUE(Until([&] { return !form.isVisible(); }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return !form.isVisible(); }));
     EXPECT_TRUE(vantor.replied);
     EXPECT_FALSE(vantor.updating);
 }
@@ -327,7 +306,7 @@ TEST_F(FirmwareFormTest, CloseAfterAFailureAsksAndLeavesTheUpdateUnfinished)
     StartHub(2, SilentStart(Stage::application));
     auto& form = Open();
     Press(form.l[5]);
-    ASSERT_TRUE(Until([&] { return form.State() == Cfirmware_form::Shown::failed; }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return form.State() == Cfirmware_form::Shown::failed; }));
     // The hub is there but never answered: Retry at once.
     EXPECT_EQ(form.l[4]->text(),
               "Update failed: the hub stopped answering\nwhile starting the application transfer.");
@@ -352,7 +331,7 @@ TEST_F(FirmwareFormTest, SilentHubAfterTheUpdateEndsInAMessageAndRetry)
     StartHub(2);
     auto& form = Open();
     Press(form.l[5]);
-    ASSERT_TRUE(Until([&] { return form.State() == Cfirmware_form::Shown::complete; }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return form.State() == Cfirmware_form::Shown::complete; }));
     hub.Change([](SimConfig& config) {
         config.live_period_ms = 0;
         for (int subcommand = 0; subcommand < 64; ++subcommand)
@@ -364,7 +343,7 @@ TEST_F(FirmwareFormTest, SilentHubAfterTheUpdateEndsInAMessageAndRetry)
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
     ticker.start(1);
-    ASSERT_TRUE(Until([&] { return form.State() == Cfirmware_form::Shown::set_up_failed; }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return form.State() == Cfirmware_form::Shown::set_up_failed; }));
     EXPECT_GT(ticks, 0) << "the window went on handling events";
     EXPECT_EQ(form.l[4]->text(), "The updated hub did not answer\nfor 10 seconds.");
     EXPECT_EQ(form.l[6]->text(), "Retry");
@@ -374,7 +353,7 @@ TEST_F(FirmwareFormTest, SilentHubAfterTheUpdateEndsInAMessageAndRetry)
     hub.Change([](SimConfig& config) { config.silent.clear(); });
     hub.ClearReceived();
     Press(form.l[5]);
-    ASSERT_TRUE(Until([&] { return !form.isVisible(); }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return !form.isVisible(); }));
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_TRUE(Requested(kRead, 21));
 }

@@ -8,16 +8,14 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "app/vantor_studio.h"
-#include "controls/fonts.h"
 #include "controls/my_label.h"
-#include "controls/picture.h"
 #include "firmware/firmware_form.h"
 #include "firmware_fixture.h"
+#include "tests/support/qt_test_app.h"
 
 namespace {
 
@@ -28,17 +26,7 @@ const QColor kOrange(255, 184, 0);
 
 class FirmwareGateTest : public FirmwareTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        static int argc = 1;
-        static char name[] = "test_firmware_gate";
-        static char* argv[] = {name, nullptr};
-        // Never destroyed: Qt tears down its own parts at exit first.
-        if (!qApp)
-            new QApplication(argc, argv);
-        InstallFontSubstitutions();
-        SetPictureFolder(QStringLiteral(VANTOR_IMAGES_DIR));
-    }
+    static void SetUpTestSuite() { StartQtTests(); }
 
     void TearDown() override
     {
@@ -75,17 +63,6 @@ protected:
         QObject::connect(&user, &QTimer::timeout, [act] { act(QApplication::activeModalWidget()); });
         user.start(1);
         window->show();
-    }
-
-    template <typename Condition> bool Until(Condition condition)
-    {
-        for (long spin = 0; spin < 20'000'000; ++spin) {
-            QCoreApplication::processEvents();
-            if (condition())
-                return true;
-            std::this_thread::yield();
-        }
-        return false;
     }
 
     static void Press(MyLabel* label)
@@ -146,7 +123,7 @@ TEST_F(FirmwareGateTest, ReplugAndRetryCompletesAndSetsTheHubUp)
             break;
         }
     });
-    ASSERT_TRUE(Until([&] { return refreshes == 1; }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 1; }));
     EXPECT_TRUE(failed_seen);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(Held(SimFirmwareStage::application, application.size()), application);
@@ -180,14 +157,14 @@ TEST_F(FirmwareGateTest, CloseAfterAFailureEndsTheStudio)
                 ClickClose(form->l[2]);
             });
     });
-    ASSERT_TRUE(Until([&] { return !window->isVisible(); }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return !window->isVisible(); }));
     // An update that did not complete: the program ends, and the hub hears nothing more.
     EXPECT_FALSE(vantor.replied);
     EXPECT_TRUE(vantor.updating);
     const auto heard = hub.Received().size();
     hub.Replug();
     const std::uint64_t later = clock.NowMs() + 2000;
-    ASSERT_TRUE(Until([&] { return clock.NowMs() > later; }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return clock.NowMs() > later; }));
     EXPECT_EQ(hub.Received().size(), heard);
     EXPECT_EQ(Count(kRead, 21), 0);
 }
