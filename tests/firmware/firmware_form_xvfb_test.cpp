@@ -6,17 +6,15 @@
 #include <QScreen>
 #include <QTest>
 #include <limits>
-#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "app/link_worker.h"
 #include "app/studio_start.h"
-#include "controls/fonts.h"
 #include "controls/my_label.h"
-#include "controls/picture.h"
 #include "firmware/firmware_form.h"
 #include "firmware_fixture.h"
+#include "tests/support/qt_test_app.h"
 
 namespace {
 
@@ -30,15 +28,8 @@ class FirmwareFormOnX : public FirmwareTest {
 protected:
     static void SetUpTestSuite()
     {
-        static int argc = 1;
-        static char name[] = "test_firmware_form_xvfb";
-        static char* argv[] = {name, nullptr};
         DisableAutomaticScaling();
-        // Never destroyed: Qt tears down its own parts at exit first.
-        if (!qApp)
-            new QApplication(argc, argv);
-        InstallFontSubstitutions();
-        SetPictureFolder(QStringLiteral(VANTOR_IMAGES_DIR));
+        StartQtTests();
     }
 
     void SetUp() override
@@ -93,17 +84,6 @@ protected:
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), dialog->l[5]->mapToGlobal(QPointF(2, 2)),
                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(dialog->l[5], &press);
-    }
-
-    template <typename Condition> static bool Until(Condition condition)
-    {
-        for (long spin = 0; spin < 20'000'000; ++spin) {
-            QCoreApplication::processEvents();
-            if (condition())
-                return true;
-            std::this_thread::yield();
-        }
-        return false;
     }
 
     std::unique_ptr<QWidget> backdrop;
@@ -175,7 +155,7 @@ TEST_F(FirmwareFormOnX, FailedWaitingAndRetrying)
     });
     Open();
     PressUpdate();
-    ASSERT_TRUE(Until([&] { return dialog->State() == Shown::failed; }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return dialog->State() == Shown::failed; }));
     hub.Unplug();
     const QImage away = Shot("firmware_form_failed_unplugged.png");
     const Case waiting[] = {
@@ -187,7 +167,7 @@ TEST_F(FirmwareFormOnX, FailedWaitingAndRetrying)
     Check(away, waiting);
 
     hub.Replug();
-    ASSERT_TRUE(Until([&] { return dialog->l[5]->BackColor() == kOrange; }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return dialog->l[5]->BackColor() == kOrange; }));
     const QImage back = Shot("firmware_form_failed_retry.png");
     const Case offered[] = {{"orange Retry", {20, 190}, kOrange}};
     Check(back, offered);
@@ -204,7 +184,7 @@ TEST_F(FirmwareFormOnX, FailedWaitingAndRetrying)
         Check(retrying, again);
         EXPECT_EQ(dialog->State(), Shown::updating);
     }
-    ASSERT_TRUE(Until([&] { return dialog->State() == Shown::complete; }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return dialog->State() == Shown::complete; }));
 }
 
 }  // namespace

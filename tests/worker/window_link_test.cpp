@@ -1,16 +1,13 @@
 // The main window with its link worker running against the simulated hub: what the
 // user sees of connecting, the firmware gate, unplugging and plugging in again.
 #include "app/vantor_studio.h"
-#include "controls/fonts.h"
 #include "controls/my_label.h"
-#include "controls/picture.h"
 #include "device/command_items.h"
 #include "tests/support/qt_test_app.h"
 #include "tests/worker/worker_fixture.h"
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <thread>
 
 namespace {
 
@@ -49,19 +46,6 @@ protected:
         window->show();
     }
 
-    // Runs the UI thread's events until `condition` holds; the worker's time is the
-    // manual clock's, so this takes only as long as the machine needs.
-    template <typename Condition> bool Until(Condition condition)
-    {
-        for (long spin = 0; spin < 2'000'000; ++spin) {
-            QCoreApplication::processEvents();
-            if (condition())
-                return true;
-            std::this_thread::yield();
-        }
-        return false;
-    }
-
     bool OverlayShown() const { return !window->panel_home.l[9]->isHidden(); }
     QString Version() const { return window->panel_home.l[5]->text(); }
     long Count(std::uint8_t command, std::uint8_t subcommand) const
@@ -83,7 +67,7 @@ TEST_F(WindowLinkTest, HubAttachedAtStartIsReadOnceAndShown)
     // The lock panel starts with "重置" marked whatever the image holds...
     ASSERT_EQ(flash.keil_reset, 0);
     EXPECT_EQ(window->lock_panel.limage[2]->size(), QSize(16, 16));
-    ASSERT_TRUE(Until([&] { return refreshes == 1; }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 1; }));
     // ...and shows the image's "保持" once the hub has been read.
     EXPECT_EQ(window->lock_panel.limage[3]->size(), QSize(16, 16));
     EXPECT_EQ(window->lock_panel.limage[2]->size(), QSize(12, 12));
@@ -91,7 +75,7 @@ TEST_F(WindowLinkTest, HubAttachedAtStartIsReadOnceAndShown)
     EXPECT_FALSE(OverlayShown());
     EXPECT_EQ(overlay_shows.shows, 0);
     const std::uint64_t later = clock.NowMs() + 1000;
-    ASSERT_TRUE(Until([&] { return clock.NowMs() > later; }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return clock.NowMs() > later; }));
     EXPECT_EQ(Count(kRead, item::kKey), 1);
     EXPECT_EQ(refreshes, 1);
     EXPECT_TRUE(window->isVisible());
@@ -120,7 +104,7 @@ TEST_F(WindowLinkTest, OtherReleaseOpensTheGateAndEndsWithoutAnUpdate)
             label_at_dialog = Version();
             EXPECT_TRUE(vantor.updating);
         });
-        ASSERT_TRUE(Until([&] { return dialogs == 1; }));
+        ASSERT_TRUE(SpinEventsUntil([&] { return dialogs == 1; }));
         EXPECT_EQ(label_at_dialog, c.label);
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(Count(kRead, item::kKey), 0);
@@ -143,7 +127,7 @@ TEST_F(WindowLinkTest, CompletedUpdateReadsTheHubAndRefreshes)
         vantor.replied = true;
         vantor.updating = false;
     });
-    ASSERT_TRUE(Until([&] { return refreshes == 1; }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 1; }));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(flash.rpm_interval[0], 6543);
     EXPECT_EQ(Count(kRead, item::kKey), 1);
@@ -153,14 +137,14 @@ TEST_F(WindowLinkTest, CompletedUpdateReadsTheHubAndRefreshes)
 TEST_F(WindowLinkTest, UnplugShowsTheOverlayAndReplugReadsAgain)
 {
     Open();
-    ASSERT_TRUE(Until([&] { return refreshes == 1; }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 1; }));
     for (int cycle = 2; cycle <= 3; ++cycle) {
         SCOPED_TRACE(cycle);
         hub.Unplug();
-        ASSERT_TRUE(Until([&] { return OverlayShown(); }));
+        ASSERT_TRUE(SpinEventsUntil([&] { return OverlayShown(); }));
         EXPECT_EQ(Version(), "V4");
         hub.Replug();
-        ASSERT_TRUE(Until([&] { return refreshes == cycle; }));
+        ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == cycle; }));
         EXPECT_FALSE(OverlayShown());
         EXPECT_EQ(Count(kRead, item::kKey), cycle);
     }
@@ -169,7 +153,7 @@ TEST_F(WindowLinkTest, UnplugShowsTheOverlayAndReplugReadsAgain)
 TEST_F(WindowLinkTest, GearAndOwnerLineOpenTheLockPanelInFront)
 {
     Open();
-    ASSERT_TRUE(Until([&] { return refreshes == 1; }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 1; }));
     MyLabel* panel = window->lock_panel.base;
     MyLabel* owner = window->setting_panel.l[48];
     struct Case {
@@ -204,7 +188,7 @@ TEST_F(WindowLinkTest, HubWithoutAccessRightsIsNamedOnTheOverlay)
 {
     hub.Change([](SimConfig& config) { config.open_fault = SimOpenFault::refused; });
     Open();
-    ASSERT_TRUE(Until([&] { return OverlayShown() && window->panel_home.l[12]->isVisible(); }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return OverlayShown() && window->panel_home.l[12]->isVisible(); }));
 }
 
 }  // namespace
