@@ -11,8 +11,8 @@ void VANTOR_STUDIO::LinkProgressChanged()
 
     if (vantor.opened) {
         panel_home.HideIntroduction();
-        if (const auto input = vantor_worker.TakeNewInput())
-            emit InputShown(*input);
+        if (const auto view = vantor_worker.TakeNewView())
+            emit InputShown(*view);
     } else {
         panel_home.ShowRefused(vantor_worker.HubRefused());
         panel_home.ShowIntroduction();

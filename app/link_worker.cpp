@@ -146,7 +146,13 @@ bool CLinkWorker::Pass()
         // A hub repeats the same values a hundred times a second while nothing changes;
         // each report would wake the UI thread for nothing.
         const LiveInput input = link_.CopyInput();
-        return step.reports > 0 && std::exchange(input_passed_, input) != input;
+        if (step.reports == 0 || std::exchange(input_passed_, input) == input)
+            return false;
+        const LiveView view = DecodeLiveInput(input);
+        const std::lock_guard lock(view_mutex_);
+        view_ = view;
+        ++views_;
+        return true;
     }
     const bool refused = !step.found && TheTransport().Refused();
     const bool refused_changed = hub_refused_.exchange(refused) != refused;
@@ -189,13 +195,13 @@ std::optional<std::int32_t> CLinkWorker::TakeConnection()
     return connection_release_.load();
 }
 
-std::optional<LiveInput> CLinkWorker::TakeNewInput()
+std::optional<LiveView> CLinkWorker::TakeNewView()
 {
-    const LiveInput input = link_.CopyInput();
-    if (input_taken_ == input)
+    const std::lock_guard lock(view_mutex_);
+    if (views_ == views_taken_)
         return std::nullopt;
-    input_taken_ = input;
-    return input;
+    views_taken_ = views_;
+    return view_;
 }
 
 void CLinkWorker::WaitUntilOffHub()

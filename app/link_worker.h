@@ -9,11 +9,13 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 
 #include "device/live_input.h"
+#include "device/live_view.h"
 #include "image/flash.h"
 
 class CHubSetUp;
@@ -76,10 +78,11 @@ public:
     std::optional<std::int32_t> TakeConnection();
     // Test-and-clear of data_ready.
     bool TakeDataReady() { return data_ready_.exchange(false); }
-    // The live input, when it differs from what this call returned last: a hub streams
-    // the same values a hundred times a second while nothing changes, and redrawing the
-    // screens for each would cost far more than the link itself.
-    std::optional<LiveInput> TakeNewInput();
+    // The live input as the screens show it, decoded by the worker, when a pass has
+    // brought new values since this call returned last: a hub streams the same values a
+    // hundred times a second while nothing changes, and redrawing the screens for each
+    // would cost far more than the link itself.
+    std::optional<LiveView> TakeNewView();
     // The last discovery listed the hub but could not open it (on Linux: no access to
     // its hidraw node).
     bool HubRefused() const { return hub_refused_; }
@@ -107,8 +110,13 @@ private:
     std::atomic<std::uint64_t> connections_{0};
     std::atomic<std::int32_t> connection_release_{0};
     std::uint64_t connections_handled_ = 0;
-    // The UI thread's: the live input TakeNewInput returned last.
-    std::optional<LiveInput> input_taken_;
+    // The newest live view, counted by the passes that brought a new one.
+    mutable std::mutex view_mutex_;
+    LiveView view_{};
+    // The screens start from the view of a hub at rest, which the first call hands on.
+    std::uint64_t views_ = 1;
+    // The UI thread's: the count of the view TakeNewView returned last.
+    std::uint64_t views_taken_ = 0;
     // Set from before the worker looks at `updating` for a full read until the read
     // is over, so the gate can wait for a full read that started before it paused
     // the worker.

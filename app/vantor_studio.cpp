@@ -25,9 +25,9 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
           Nfirmware_form::Cfirmware_form dialog(set_up, window);
           dialog.exec();
       }),
-      lock_panel(flash, vantor),
-      setting_panel(flash, vantor, selection, panel_home),
-      palette_handlers(flash, vantor, selection, setting_panel, keil_panel.led_panel, PaletteFile()),
+      lock_panel(flash, edits),
+      setting_panel(flash, edits, selection, panel_home),
+      palette_handlers(flash, edits, selection, setting_panel, keil_panel.led_panel, PaletteFile()),
       setup_backup(flash, vantor, this, CSetupBackup::DataFolder()),
       ask_restore([this](const QString& date, std::function<void()> restore) {
           auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"),

@@ -9,8 +9,9 @@
 
 #include "app/home_panel.h"
 #include "app/link_worker.h"
-#include "device/live_input.h"
+#include "device/live_view.h"
 #include "device/vantor.h"
+#include "edit/edits.h"
 #include "rpm/rpm_panel.h"
 #include "screens/encoder_panel.h"
 #include "screens/keil_panel.h"
@@ -41,9 +42,11 @@ public:
     Chome_panel panel_home;
     // What the editing screens act on; each screen holds it by reference.
     Selection selection;
+    // Every change the screens make goes through it.
+    CEdits edits{flash, vantor};
     Nkeil_panel::Ckeil_panel keil_panel{flash, selection};
     Nencoder_panel::Cencoder_panel encoder_panel{flash, selection};
-    Nrpm_panel::Crpm_panel rpm_panel{flash, vantor, selection};
+    Nrpm_panel::Crpm_panel rpm_panel{flash, edits, selection};
     // A full read of the hub has completed and the screens have not been refreshed from
     // it yet; shared with the link worker.
     std::atomic<bool> data_ready{false};
@@ -77,7 +80,7 @@ public:
 signals:
     // The live input taken with this progress report, for the settings panel; raised
     // only when it differs from what was shown last.
-    void InputShown(const LiveInput& input);
+    void InputShown(const LiveView& view);
     // The image holds a new full read of the hub; screens refresh from it.
     void ScreensRefreshed();
 

@@ -25,6 +25,11 @@ struct WheelDrag {
 };
 WheelDrag DragTo(int pointer_x, int pointer_y, int grab_x, int grab_y);
 
+// Where a press on the wheel puts the cursor: the pointer at (pointer_x, pointer_y),
+// holding the cursor at (grab_x, grab_y) of itself, the corner kept within the wheel's
+// 150 x 150 square so that a palette slot never keeps a corner off the disc.
+WheelCursor PressedCorner(int pointer_x, int pointer_y, int grab_x, int grab_y);
+
 // The colour the image stores for a working colour: each part truncated, the hue to its
 // low 16 bits, saturation and value to their low 8.
 SLedData StoredColour(double H, double S, double V);

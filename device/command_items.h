@@ -34,6 +34,8 @@ inline constexpr std::uint8_t kDeviceId = 1;
 // carries map entries 13k onwards.
 inline constexpr int kRpmChunks = 7;
 inline constexpr int kRpmChunkColours = 13;
+// The hub gets this long after each chunk it is sent.
+inline constexpr std::uint32_t kRpmChunkPauseMs = 10;
 inline constexpr int kRpmColours = static_cast<int>(std::extent_v<decltype(SVantor_Flash::rpm_map)>);
 
 constexpr int RpmChunkColours(int chunk)

@@ -6,6 +6,7 @@
 #include "device/command_items.h"
 #include "device/vantor.h"
 #include "image/address.h"
+#include "image/element.h"
 #include "image/haltech_profile.h"
 
 namespace {
@@ -368,29 +369,37 @@ bool CVantor::GetID()
 
 void CVantor::SetHaltechAll()
 {
-    constexpr int kRotarySwitch = 23;
     constexpr int kExtraLedMode = 12;
     for (int i = 0; i < 10; ++i) {
-        SetKey(i, 13 + i, 0);
+        SetKey(i, kFirstButton + i, 0);
         TheClock().SleepMs(10);
     }
     for (int j = 0; j < 16; ++j) {
-        SetKey(j, kRotarySwitch, j);
+        SetKey(j, kLeftRotarySwitch, j);
         TheClock().SleepMs(10);
     }
     for (int e = 0; e < 4; ++e) {
-        image_.haltech.extra_led[e] = kProfileWhite;
+        {
+            const auto image = LockImage();
+            image_.haltech.extra_led[e] = kProfileWhite;
+        }
         SetHLED(18 + e, kExtraLedMode);
         TheClock().SleepMs(20);
     }
-    ApplyProfileButtonLeds(image_);
+    {
+        const auto image = LockImage();
+        ApplyProfileButtonLeds(image_);
+    }
     for (int k = 0; k < kProfileLedButtons; ++k) {
         for (int m = 0; m < 4; ++m) {
             SetHLED(k, m);
             TheClock().SleepMs(20);
         }
     }
-    image_.haltech.hmode = 0;
+    {
+        const auto image = LockImage();
+        image_.haltech.hmode = 0;
+    }
     SetHMode(0);
     TheClock().SleepMs(10);
 }

@@ -17,6 +17,7 @@ struct KeypadState {
 struct LiveView {
     KeypadState keypad;
     int engine_speed;  // revolutions per minute
+    bool operator==(const LiveView&) const = default;
 };
 
 // Entries 0..44 are the lamps as they stand, bit k % 8 of entry 45 + k / 8 is key k (bit 7

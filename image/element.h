@@ -10,6 +10,12 @@
 
 enum class ElementKind { none, round_button, small_button, side_key, rotary_switch, extra_led, rpm_strip };
 
+// The numbers that start each run of elements; the commands name the elements by them.
+inline constexpr int kFirstButton = 13;
+inline constexpr int kLeftRotarySwitch = 23;
+inline constexpr int kRightRotarySwitch = 24;
+inline constexpr int kFirstExtraLed = 31;
+
 // 13..18 round buttons, 19..20 small buttons, 21..22 side keys, 23..24 rotary switches,
 // 31..34 extra LEDs, 46 the RPM strip; every other number (0 included) is none.
 ElementKind KindOf(int index);

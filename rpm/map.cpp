@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QPainter>
 #include <QRect>
+#include <algorithm>
+#include <cstddef>
 
 namespace {
 // The last row ends at 390; the 50 pixels below it are background where a press still
@@ -89,29 +91,22 @@ void Cmap::Update(int x1, int y1, int x2, int y2)
     ForCells(x1, y1, x2, y2, [&](int n) { painter.Paint(l[n], ScreenColour(image_.rpm_map[n])); });
 }
 
-void Cmap::SetV(int x1, int y1, int x2, int y2, std::uint8_t V)
+void Cmap::Repaint(const EditRecord& edit)
 {
+    constexpr std::size_t kCellBytes = sizeof(SLedData);
     DiscPainter painter;
-    ForCells(x1, y1, x2, y2, [&](int n) {
-        SLedData& entry = image_.rpm_map[n];
-        // An entry already at V keeps its picture, which is what it would be painted.
-        if (entry.val == V)
-            return;
-        entry.val = V;
-        painter.Paint(l[n], ScreenColour(entry));
-    });
-}
-
-void Cmap::SetColor(int x1, int y1, int x2, int y2, const QColor& color1, int H, int S)
-{
-    if (!begin)
-        return;
-    DiscPainter painter;
-    ForCells(x1, y1, x2, y2, [&](int n) {
-        image_.rpm_map[n].hue = static_cast<std::uint16_t>(H);
-        image_.rpm_map[n].sat = static_cast<std::uint8_t>(S);
-        painter.Paint(l[n], color1);
-    });
+    for (int n = 0; n < max; ++n) {
+        // Where cell n lies in the edit's stretch of the image, if it lies there at all.
+        const std::size_t at = offsetof(SVantor_Flash, rpm_map) + kCellBytes * static_cast<std::size_t>(n);
+        if (at < edit.offset || at + kCellBytes > edit.offset + edit.after.size())
+            continue;
+        const std::size_t from = at - edit.offset;
+        // A cell whose bytes stayed keeps its picture, which is what it would be painted.
+        if (std::equal(edit.before.begin() + from, edit.before.begin() + from + kCellBytes,
+                       edit.after.begin() + from))
+            continue;
+        painter.Paint(l[n], ScreenColour(image_.rpm_map[n]));
+    }
 }
 
 void Cmap::Select(int x1, int y1, int x2, int y2)

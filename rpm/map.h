@@ -2,17 +2,17 @@
 // The RPM map grid: one cell per map entry, 10 rows (RPM steps, the highest at the top)
 // by 9 columns (the LEDs of the bar). Each cell is a frame holding a disc in the entry's
 // colour, black for an LED that is off; the selection shows as highlighted frames. The
-// grid works on the image only; the editor sends the map when it is left.
+// grid only shows the image; the editor's edits change it.
 #include <QPixmap>
 #include <QPoint>
 #include <array>
 #include <cstdint>
 
+#include "edit/edit_record.h"
 #include "image/flash.h"
 #include "rpm/grid_cell.h"
 
 class MyLabel;
-class QColor;
 class QWidget;
 
 class Cmap {
@@ -41,11 +41,8 @@ public:
     // Every method below takes the corners in either order.
     // Repaints the discs of the rectangle from the image.
     void Update(int x1, int y1, int x2, int y2);
-    // Stores value V into every entry of the rectangle, hue and saturation kept.
-    void SetV(int x1, int y1, int x2, int y2, std::uint8_t V);
-    // Stores hue H and saturation S into every entry of the rectangle and paints them in
-    // color1, whatever their value; nothing before the first Select.
-    void SetColor(int x1, int y1, int x2, int y2, const QColor& color1, int H, int S);
+    // Repaints the discs of the cells that `edit` changed, each from the image.
+    void Repaint(const EditRecord& edit);
     // Highlights the rectangle and shows every other cell normal. Corners may lie outside
     // the grid: Select(10, 10, 10, 10) highlights nothing.
     void Select(int x1, int y1, int x2, int y2);

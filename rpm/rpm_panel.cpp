@@ -4,9 +4,7 @@
 #include "colour/wheel_cursor.h"
 #include "controls/fixed_labels.h"
 #include "controls/my_label.h"
-#include "device/clock.h"
-#include "device/command_items.h"
-#include "device/vantor.h"
+#include "edit/edits.h"
 #include "image/address.h"
 #include "rpm/rpm_map_temp.h"
 #include "screens/selection.h"
@@ -24,8 +22,6 @@ const QColor kPanelFill(28, 28, 28);
 const QColor kHeadingGrey(118, 118, 118);
 const QColor kButtonGrey(40, 40, 40);
 const QColor kSaveAmber(255, 187, 40);
-// The hub takes each map chunk before the next one comes.
-constexpr std::uint32_t kChunkPauseMs = 10;
 // OnPaletteDown puts the cursor's corner this far up and left of the pointer, and the
 // drag holds it there.
 constexpr QPoint kWheelGrab(10, 10);
@@ -45,13 +41,13 @@ QColor Lit(int H, int S)
 }
 }  // namespace
 
-Crpm_panel::Crpm_panel(SVantor_Flash& image, CVantor& link, Selection& selection)
+Crpm_panel::Crpm_panel(SVantor_Flash& image, CEdits& edits, Selection& selection)
     : map(image),
       rpm_interval(image),
-      sparkle(image),
+      sparkle(image, edits),
       led_panel(selection),
       image_(image),
-      link_(link)
+      edits_(edits)
 {}
 
 void Crpm_panel::Set()
@@ -200,6 +196,23 @@ SLedData& Crpm_panel::Cell(int x, int y) const
     return *RpmCell(image_, y, x);
 }
 
+CellRange Crpm_panel::Selected() const
+{
+    return CellsBetween({x1, y1}, {x2, y2});
+}
+
+void Crpm_panel::LightSelected(std::uint8_t value)
+{
+    map.Repaint(edits_.SetRpmValue(Selected(), value));
+}
+
+void Crpm_panel::ColourSelected(int hue, int sat)
+{
+    if (!map.begin)
+        return;
+    map.Repaint(edits_.SetRpmColour(Selected(), static_cast<std::uint16_t>(hue), static_cast<std::uint8_t>(sat)));
+}
+
 void Crpm_panel::OnMouseDown(QWidget* sender, QMouseEvent* event)
 {
     const GridCell cell = CellUnder(sender, event);
@@ -246,9 +259,9 @@ void Crpm_panel::OnLostFocus(QWidget*, QFocusEvent*)
 void Crpm_panel::OnPaletteDown(QWidget*, QMouseEvent* event)
 {
     led_panel.ShowLight(100);
-    map.SetV(x1, y1, x2, y2, 100);
-    const QPoint corner = event->position().toPoint() - kWheelGrab;
-    led_panel.MoveCursor({corner.x(), corner.y()});
+    LightSelected(100);
+    const QPoint pointer = event->position().toPoint();
+    led_panel.MoveCursor(PressedCorner(pointer.x(), pointer.y(), kWheelGrab.x(), kWheelGrab.y()));
     led_panel.mouse_down = true;
     led_panel.mouse_location_to_controller = kWheelGrab;
 }
@@ -258,16 +271,15 @@ void Crpm_panel::OnCursorMove(QWidget* sender, QMouseEvent* event)
     if (event->buttons() == Qt::NoButton)
         return;
     led_panel.ShowLight(100);
-    map.SetV(x1, y1, x2, y2, 100);
+    LightSelected(100);
     const QPoint pointer = sender->mapTo(led_panel.Wheel(), event->position().toPoint());
     const QPoint grab = led_panel.mouse_location_to_controller;
     const WheelDrag drag = DragTo(pointer.x(), pointer.y(), grab.x(), grab.y());
     const int H = static_cast<int>(drag.H);
     const int S = static_cast<int>(drag.S);
-    const QColor colour = Lit(H, S);
     led_panel.MoveCursor(drag.cursor);
-    led_panel.PaintCursor(colour);
-    map.SetColor(x1, y1, x2, y2, colour, H, S);
+    led_panel.PaintCursor(Lit(H, S));
+    ColourSelected(H, S);
 }
 
 void Crpm_panel::OnToggleLight(QWidget*, QMouseEvent*)
@@ -275,20 +287,19 @@ void Crpm_panel::OnToggleLight(QWidget*, QMouseEvent*)
     const SLedData first = Cell(x1, y1);
     const std::uint8_t value = first.val == 0 ? 100 : 0;
     led_panel.ShowLight(value);
-    map.SetV(x1, y1, x2, y2, value);
+    LightSelected(value);
     led_panel.MoveCursor(CursorFor(first.hue, first.sat));
     led_panel.PaintCursor(ScreenColour({first.hue, first.sat, value}));
 }
 
 void Crpm_panel::ClearMap(QWidget*, QMouseEvent*)
 {
-    map.SetV(0, 0, Cmap::column - 1, Cmap::row - 1, 0);
+    map.Repaint(edits_.SetRpmValue(CellsBetween({0, 0}, {Cmap::column - 1, Cmap::row - 1}), 0));
 }
 
 void Crpm_panel::OnReset(QWidget*, QMouseEvent*)
 {
-    std::copy(std::begin(_rpm_map_temp), std::end(_rpm_map_temp), image_.rpm_map);
-    map.Update(0, 0, Cmap::column - 1, Cmap::row - 1);
+    map.Repaint(edits_.SetRpmMap(_rpm_map_temp));
 }
 
 void Crpm_panel::HideBase(QWidget*, QMouseEvent*)
@@ -300,12 +311,7 @@ void Crpm_panel::HideBase(QWidget*, QMouseEvent*)
     l[0]->hide();
     if (focused && l[0]->isAncestorOf(focused) && focused->hasFocus())
         focused->clearFocus();
-    for (int chunk = 0; chunk < kRpmChunks; ++chunk) {
-        link_.SetRpm(chunk);
-        TheClock().SleepMs(kChunkPauseMs);
-    }
-    if (StoreThresholds(image_, rpm_interval.Texts()))
-        link_.SetRpmInterval();
+    edits_.SendRpm(edits_.SetThresholds(rpm_interval.Texts()).complete);
 }
 
 SLedData Crpm_panel::FirstCornerColour() const
@@ -317,9 +323,9 @@ void Crpm_panel::TakeSlotColour(const SLedData& colour)
 {
     if (Cell(x1, y1).val == 0) {
         led_panel.ShowLight(100);
-        map.SetV(x1, y1, x2, y2, 100);
+        LightSelected(100);
     }
-    map.SetColor(x1, y1, x2, y2, Lit(colour.hue, colour.sat), colour.hue, colour.sat);
+    ColourSelected(colour.hue, colour.sat);
 }
 
 }  // namespace Nrpm_panel

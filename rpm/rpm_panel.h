@@ -17,7 +17,7 @@
 #include "screens/led_panel.h"
 #include "screens/palette_handlers.h"
 
-class CVantor;
+class CEdits;
 class MyLabel;
 class QFocusEvent;
 class QMouseEvent;
@@ -29,7 +29,7 @@ namespace Nrpm_panel {
 class Crpm_panel : public QObject, public RpmPalette {
     Q_OBJECT
 public:
-    Crpm_panel(SVantor_Flash& image, CVantor& link, Selection& selection);
+    Crpm_panel(SVantor_Flash& image, CEdits& edits, Selection& selection);
 
     // Set by the main window before Set(): its base label (1200 x 700).
     QWidget* parent = nullptr;
@@ -79,11 +79,17 @@ private:
     GridCell CellUnder(const QWidget* sender, const QMouseEvent* event) const;
     // The map entry of cell (x, y) in the image.
     SLedData& Cell(int x, int y) const;
+    // The cells between the selection's corners.
+    CellRange Selected() const;
+    // Value `value` into the selected cells, and their discs redrawn.
+    void LightSelected(std::uint8_t value);
+    // Hue and saturation into the selected cells; nothing before the first selection.
+    void ColourSelected(int hue, int sat);
     void BuildLabels();
     void BindGrid(MyLabel* element);
 
     SVantor_Flash& image_;
-    CVantor& link_;
+    CEdits& edits_;
 };
 
 }  // namespace Nrpm_panel

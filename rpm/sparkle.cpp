@@ -2,6 +2,7 @@
 
 #include "controls/my_label.h"
 #include "device/clock.h"
+#include "edit/edits.h"
 #include "screens/flash_level.h"
 
 #include <QMouseEvent>
@@ -19,7 +20,7 @@ std::uint32_t Milliseconds()
 }
 }  // namespace
 
-Csparkle::Csparkle(SVantor_Flash& image) : image_(image)
+Csparkle::Csparkle(SVantor_Flash& image, CEdits& edits) : image_(image), edits_(edits)
 {}
 
 void Csparkle::Set()
@@ -46,8 +47,7 @@ void Csparkle::Set()
 
 void Csparkle::Update()
 {
-    if (image_.rpm_interval_extra > kFlashLevels)
-        image_.rpm_interval_extra = kFlashLevels;
+    edits_.LimitToShown();
     const int level = image_.rpm_interval_extra;
     if (level == 0) {
         // Off: the knob stays where it was, so a click can switch it on at that level.
@@ -74,6 +74,12 @@ void Csparkle::OnMouseDown(QWidget*, QMouseEvent* event)
 
 void Csparkle::OnMouseMove(QWidget*, QMouseEvent* event)
 {
+    // A release that went to a window opened meanwhile never reached the knob: the drag
+    // ends without a new setting, and the knob goes back to the one held.
+    if (mouse_down && event->buttons() == Qt::NoButton) {
+        mouse_down = false;
+        Update();
+    }
     if (!mouse_down)
         return;
     PlaceKnob(KnobTop(event));
@@ -86,8 +92,8 @@ void Csparkle::OnMouseUp(QWidget*, QMouseEvent* event)
     const std::uint32_t held = end - start;
     dur = held;
     const int held_ms = static_cast<int>(std::min<std::uint32_t>(held, std::numeric_limits<int>::max()));
-    image_.rpm_interval_extra =
-        static_cast<std::uint8_t>(FlashLevelOnRelease(image_.rpm_interval_extra, KnobTop(event), held_ms));
+    edits_.SetFlashLevel(
+        static_cast<std::uint8_t>(FlashLevelOnRelease(image_.rpm_interval_extra, KnobTop(event), held_ms)));
     Update();
 }
 

@@ -2,13 +2,14 @@
 // The shift-warning flash slider beside the RPM map: the setting 0 (off) or 1..10, one
 // level per grid row, 10 at the top. The knob is dragged to a level and snaps to it when
 // released; a short click switches the flash off, and on again at the knob's level. The
-// setting goes into the image only; the editor sends it when it is left.
+// setting is held in the image; the editor sends it when it is left.
 #include <QObject>
 #include <QPoint>
 #include <cstdint>
 
 #include "image/flash.h"
 
+class CEdits;
 class MyLabel;
 class QMouseEvent;
 class QWidget;
@@ -16,7 +17,7 @@ class QWidget;
 class Csparkle : public QObject {
     Q_OBJECT
 public:
-    explicit Csparkle(SVantor_Flash& image);
+    Csparkle(SVantor_Flash& image, CEdits& edits);
 
     // Set by the owner before Set().
     QWidget* parent = nullptr;
@@ -48,4 +49,5 @@ private:
     void PlaceKnob(int top);
 
     SVantor_Flash& image_;
+    CEdits& edits_;
 };

@@ -102,6 +102,9 @@ void Ccombobox::OnBarDown(QWidget*, QMouseEvent* event)
 
 void Ccombobox::OnBarMove(QWidget*, QMouseEvent* event)
 {
+    // A release that went to a window opened meanwhile never reached the bar.
+    if (event->buttons() == Qt::NoButton)
+        mouse_down = false;
     if (!mouse_down)
         return;
     const int pointer_y = bar->mapTo(base, event->position().toPoint()).y() - box->y();

@@ -3,8 +3,7 @@
 #include "colour/drawing.h"
 #include "controls/fixed_labels.h"
 #include "controls/my_label.h"
-#include "device/vantor.h"
-#include "image/flash.h"
+#include "edit/edits.h"
 
 #include <QMouseEvent>
 
@@ -23,7 +22,7 @@ int RightOf(const QWidget* label)
 }
 }  // namespace
 
-Clock_panel::Clock_panel(SVantor_Flash& image, CVantor& link) : setup(image, link), image_(image), link_(link)
+Clock_panel::Clock_panel(SVantor_Flash& image, CEdits& edits) : setup(image, edits), edits_(edits)
 {}
 
 void Clock_panel::Set()
@@ -105,8 +104,7 @@ void Clock_panel::Choose(int reset)
     // A setup being loaded sends the lock too; a choice made meanwhile would race it.
     if (setup.Loading())
         return;
-    image_.keil_reset = static_cast<std::uint8_t>(reset);
-    link_.SetKeilReset();
+    edits_.SetPowerUpLock(static_cast<std::uint8_t>(reset));
     Update(reset);
 }
 

@@ -9,7 +9,7 @@
 
 #include "screens/setup_section.h"
 
-class CVantor;
+class CEdits;
 class MyLabel;
 class QMouseEvent;
 class QWidget;
@@ -18,7 +18,7 @@ struct SVantor_Flash;
 class Clock_panel : public QObject {
     Q_OBJECT
 public:
-    Clock_panel(SVantor_Flash& image, CVantor& link);
+    Clock_panel(SVantor_Flash& image, CEdits& edits);
 
     // Set by the main window before Set(): its base label (1200 x 700).
     QWidget* parent = nullptr;
@@ -44,6 +44,5 @@ private:
 
     QPixmap marked_;
     QPixmap unmarked_;
-    SVantor_Flash& image_;
-    CVantor& link_;
+    CEdits& edits_;
 };

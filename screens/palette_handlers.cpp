@@ -6,7 +6,7 @@
 #include "colour/wheel_cursor.h"
 #include "controls/my_label.h"
 #include "controls/sender_name.h"
-#include "device/vantor.h"
+#include "edit/edits.h"
 #include "image/element.h"
 #include "screens/led_panel.h"
 #include "screens/selection.h"
@@ -23,11 +23,11 @@ bool RightRelease(const QMouseEvent* event)
 }
 }  // namespace
 
-Cpalette_handlers::Cpalette_handlers(SVantor_Flash& image, CVantor& link, Selection& selection,
+Cpalette_handlers::Cpalette_handlers(SVantor_Flash& image, CEdits& edits, Selection& selection,
                                      setting_panel::Csetting_panel& settings, Nled_panel::Cled_panel& wheel_panel,
                                      std::filesystem::path palette_file)
     : image_(image),
-      link_(link),
+      edits_(edits),
       selection_(selection),
       settings_(settings),
       wheel_panel_(wheel_panel),
@@ -68,9 +68,8 @@ bool Cpalette_handlers::OnWheelSelection() const
 
 void Cpalette_handlers::WriteWorkingColour()
 {
-    SLedData* target = WorkingColour(image_, selection_.index, selection_.led_mode);
-    *target = StoredColour(selection_.H, selection_.S, selection_.V);
-    link_.SetHLED(*LedNumber(selection_.index), LedModeSent(selection_.index, selection_.led_mode));
+    edits_.SetLedColour(selection_.index, selection_.led_mode,
+                        StoredColour(selection_.H, selection_.S, selection_.V));
 }
 
 void Cpalette_handlers::OnPaletteDown(QWidget*, QMouseEvent* event)
@@ -78,12 +77,16 @@ void Cpalette_handlers::OnPaletteDown(QWidget*, QMouseEvent* event)
     if (!OnWheelSelection())
         return;
     if (selection_.V != 100) {
+        // The press lights the colour: the hub gets it now, or the next click on the
+        // light switch would switch off a light the hub never saw on.
+        SLedData lit = *WorkingColour(image_, selection_.index, selection_.led_mode);
+        lit.val = 100;
+        edits_.SetLedColour(selection_.index, selection_.led_mode, lit);
         selection_.V = 100;
-        WorkingColour(image_, selection_.index, selection_.led_mode)->val = 100;
         wheel_panel_.ShowLight(100);
     }
-    const QPoint corner = event->position().toPoint() - kWheelGrab;
-    wheel_panel_.MoveCursor({corner.x(), corner.y()});
+    const QPoint pointer = event->position().toPoint();
+    wheel_panel_.MoveCursor(PressedCorner(pointer.x(), pointer.y(), kWheelGrab.x(), kWheelGrab.y()));
     wheel_panel_.mouse_down = true;
     wheel_panel_.mouse_location_to_controller = kWheelGrab;
 }

@@ -14,7 +14,7 @@
 
 #include "image/flash.h"
 
-class CVantor;
+class CEdits;
 class QMouseEvent;
 class QWidget;
 struct Selection;
@@ -44,7 +44,7 @@ public:
     // `wheel_panel` is the side panel's colour panel, whose wheel these handlers drive;
     // the settings panel shows the selected element in the colour they set;
     // `palette_file` is where every Add and Delete saves the palette.
-    Cpalette_handlers(SVantor_Flash& image, CVantor& link, Selection& selection,
+    Cpalette_handlers(SVantor_Flash& image, CEdits& edits, Selection& selection,
                       setting_panel::Csetting_panel& settings, Nled_panel::Cled_panel& wheel_panel,
                       std::filesystem::path palette_file);
 
@@ -75,7 +75,7 @@ private:
     void RefreshSlot(int slot);
 
     SVantor_Flash& image_;
-    CVantor& link_;
+    CEdits& edits_;
     Selection& selection_;
     setting_panel::Csetting_panel& settings_;
     Nled_panel::Cled_panel& wheel_panel_;

@@ -6,7 +6,7 @@
 #include "controls/label_layout.h"
 #include "controls/my_label.h"
 #include "controls/sender_name.h"
-#include "device/vantor.h"
+#include "edit/edits.h"
 #include "image/address.h"
 #include "image/element.h"
 #include "rpm/rpm_panel.h"
@@ -22,11 +22,6 @@ namespace setting_panel {
 namespace {
 const QColor kCaptionGrey(138, 138, 138);
 constexpr int kSpeedMargin = 20;
-constexpr int kBrightnessMin = 50;
-constexpr int kBrightnessMax = 255;
-// What SetBrightness sends for each slider.
-constexpr int kRpmLedBrightness = 1;
-constexpr int kButtonLedBrightness = 0;
 // The gear that opens the power-up lock panel, just after the owner's name.
 constexpr QSize kOpenerSize(24, 24);
 constexpr int kOpenerGap = 6;
@@ -42,9 +37,9 @@ QString LedOverlay(int number, bool selected)
 }
 }  // namespace
 
-Csetting_panel::Csetting_panel(SVantor_Flash& image, CVantor& link, Selection& selection, Chome_panel& home)
+Csetting_panel::Csetting_panel(SVantor_Flash& image, CEdits& edits, Selection& selection, Chome_panel& home)
     : image_(image),
-      link_(link),
+      edits_(edits),
       selection_(selection),
       home_(home)
 {}
@@ -294,6 +289,7 @@ void Csetting_panel::ShowRPMPanel(QWidget* sender, QMouseEvent*)
 
 void Csetting_panel::UpdateSettings()
 {
+    edits_.LimitToShown();
     for (int number = 13; number <= 20; ++number)
         DrawButton(number, false);
     // A selected extra LED keeps its overlay and shows the refreshed colour.
@@ -308,8 +304,6 @@ void Csetting_panel::UpdateSettings()
     if (rpm_panel)
         rpm_panel->UpdateSettings();
 
-    if (image_.haltech.hmode > 1)
-        image_.haltech.hmode = 1;
     combobox1.item1.SetText(combobox1.item[image_.haltech.hmode]->text);
 
     const QString owner = OwnerName(image_.factory.user_name, sizeof image_.factory.user_name);
@@ -317,9 +311,8 @@ void Csetting_panel::UpdateSettings()
     PlaceLockOpeners();
 }
 
-void Csetting_panel::UpdateData(const LiveInput& data)
+void Csetting_panel::UpdateData(const LiveView& view)
 {
-    const LiveView view = DecodeLiveInput(data);
     if (view.keypad != keypad) {
         keypad = view.keypad;
         haltech_panel.Update(keypad.key_data, keypad.led_data);
@@ -330,52 +323,54 @@ void Csetting_panel::UpdateData(const LiveInput& data)
 
 // --- brightness ------------------------------------------------------------------------
 
-void Csetting_panel::ShowBrightness(Ctrackbar& slider, std::uint8_t& byte, int mode, int value)
+void Csetting_panel::ShowBrightness(Ctrackbar& slider, Brightness which, int value)
 {
     slider.value = value;
     slider.Update();
-    byte = static_cast<std::uint8_t>(value);
-    link_.SetBrightness(mode);
+    edits_.SetBrightness(which, static_cast<std::uint8_t>(value));
 }
 
-void Csetting_panel::DragBrightness(Ctrackbar& slider, std::uint8_t& byte, int mode, QMouseEvent* event)
+void Csetting_panel::DragBrightness(Ctrackbar& slider, Brightness which, QMouseEvent* event)
 {
+    // A release that went to a window opened meanwhile never reached the knob.
+    if (event->buttons() == Qt::NoButton)
+        slider.mouse_down = false;
     if (!slider.mouse_down)
         return;
     const int pointer_x = slider.back_slider->x() + event->position().toPoint().x();
-    ShowBrightness(slider, byte, mode,
+    ShowBrightness(slider, which,
                    SliderValueAt(pointer_x, slider.mouse_location_to_controller.x(), slider.min, slider.max));
 }
 
-void Csetting_panel::StepBrightness(Ctrackbar& slider, std::uint8_t& byte, int mode, int step)
+void Csetting_panel::StepBrightness(Ctrackbar& slider, Brightness which, int step)
 {
     if (const auto value = SteppedSliderValue(slider.value, step, slider.min, slider.max))
-        ShowBrightness(slider, byte, mode, *value);
+        ShowBrightness(slider, which, *value);
 }
 
 void Csetting_panel::OnLEDBrightnessMove(QWidget*, QMouseEvent* event)
 {
-    DragBrightness(led_brightness, image_.led_brightness, kRpmLedBrightness, event);
+    DragBrightness(led_brightness, Brightness::rpm_leds, event);
 }
 void Csetting_panel::OnLEDBrightnessAdd(QWidget*, QMouseEvent*)
 {
-    StepBrightness(led_brightness, image_.led_brightness, kRpmLedBrightness, +1);
+    StepBrightness(led_brightness, Brightness::rpm_leds, +1);
 }
 void Csetting_panel::OnLEDBrightnessMinus(QWidget*, QMouseEvent*)
 {
-    StepBrightness(led_brightness, image_.led_brightness, kRpmLedBrightness, -1);
+    StepBrightness(led_brightness, Brightness::rpm_leds, -1);
 }
 void Csetting_panel::OnButtonBrightnessMove(QWidget*, QMouseEvent* event)
 {
-    DragBrightness(button_brightness, image_.button_brightness, kButtonLedBrightness, event);
+    DragBrightness(button_brightness, Brightness::button_leds, event);
 }
 void Csetting_panel::OnButtonBrightnessAdd(QWidget*, QMouseEvent*)
 {
-    StepBrightness(button_brightness, image_.button_brightness, kButtonLedBrightness, +1);
+    StepBrightness(button_brightness, Brightness::button_leds, +1);
 }
 void Csetting_panel::OnButtonBrightnessMinus(QWidget*, QMouseEvent*)
 {
-    StepBrightness(button_brightness, image_.button_brightness, kButtonLedBrightness, -1);
+    StepBrightness(button_brightness, Brightness::button_leds, -1);
 }
 
 // --- keypad mode -------------------------------------------------------------------------
@@ -390,8 +385,7 @@ void Csetting_panel::OnSetHMode(QWidget* sender, QMouseEvent*)
     l[0]->setFocus(Qt::OtherFocusReason);
     // The image stays the single source of truth: it must agree with what the hub now
     // holds, not wait for the next full read.
-    image_.haltech.hmode = static_cast<std::uint8_t>(mode);
-    link_.SetHMode(mode);
+    edits_.SetKeypadMode(static_cast<std::uint8_t>(mode));
 }
 
 }  // namespace setting_panel

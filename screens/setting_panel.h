@@ -6,13 +6,13 @@
 // Every change is written into the image first and then sent to the hub as one command.
 #include <QObject>
 
-#include "device/live_input.h"
 #include "device/live_view.h"
+#include "image/brightness.h"
 #include "screens/combobox.h"
 #include "screens/haltech_panel.h"
 #include "screens/trackbar.h"
 
-class CVantor;
+class CEdits;
 class Chome_panel;
 namespace Nencoder_panel {
 class Cencoder_panel;
@@ -35,7 +35,7 @@ class Csetting_panel : public QObject {
     Q_OBJECT
 public:
     // The home panel must be built: the hub elements go onto its hub picture.
-    Csetting_panel(SVantor_Flash& image, CVantor& link, Selection& selection, Chome_panel& home);
+    Csetting_panel(SVantor_Flash& image, CEdits& edits, Selection& selection, Chome_panel& home);
 
     // Set by the main window before Set(): its base label (1200 x 700).
     QWidget* parent = nullptr;
@@ -60,7 +60,7 @@ public:
     // After a full read: shows the image again.
     void UpdateSettings();
     // On every progress report while the hub is open.
-    void UpdateData(const LiveInput& data);
+    void UpdateData(const LiveView& view);
 
     void OnLEDBrightnessMove(QWidget* sender, QMouseEvent* event);
     void OnLEDBrightnessAdd(QWidget* sender, QMouseEvent* event);
@@ -97,10 +97,10 @@ private:
     void DrawUnselected();
     void DrawButton(int number, bool selected);
     void FillExtraLed(int number, bool selected);
-    // The brightness handlers of one slider: `mode` is what SetBrightness sends for it.
-    void DragBrightness(Ctrackbar& slider, std::uint8_t& byte, int mode, QMouseEvent* event);
-    void StepBrightness(Ctrackbar& slider, std::uint8_t& byte, int mode, int step);
-    void ShowBrightness(Ctrackbar& slider, std::uint8_t& byte, int mode, int value);
+    // The brightness handlers of one slider.
+    void DragBrightness(Ctrackbar& slider, Brightness which, QMouseEvent* event);
+    void StepBrightness(Ctrackbar& slider, Brightness which, int step);
+    void ShowBrightness(Ctrackbar& slider, Brightness which, int value);
     // The side panels' share of building and of selecting.
     void BindSidePanels();
     void OpenSidePanel();
@@ -108,7 +108,7 @@ private:
     void ShowWorkingColour();
 
     SVantor_Flash& image_;
-    CVantor& link_;
+    CEdits& edits_;
     Selection& selection_;
     Chome_panel& home_;
 };

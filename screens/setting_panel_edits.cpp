@@ -7,7 +7,7 @@
 #include "colour/wheel_cursor.h"
 #include "controls/my_label.h"
 #include "controls/sender_name.h"
-#include "device/vantor.h"
+#include "edit/edits.h"
 #include "image/address.h"
 #include "image/element.h"
 #include "image/key_code.h"
@@ -100,16 +100,13 @@ void Csetting_panel::SetKey(QWidget* sender, QMouseEvent*)
     const int index = selection_.index;
     const int keyboard_id = selection_.keyboard_id;
     const int code = SenderNumber(sender);
-    std::uint8_t* entry = AssignedKey(image_, index, keyboard_id);
-    if (!entry || !KeyPositionOf(code))
+    if (code < 0 || code > 0xFF || !edits_.ToggleKey(index, keyboard_id, static_cast<std::uint8_t>(code)))
         return;
-    *entry = ToggledKey(*entry, static_cast<std::uint8_t>(code));
     if (KindOf(index) == ElementKind::rotary_switch)
         encoder_panel->Update(keyboard_id);
     else
-        keil_panel->UpdateSettings(index - 13);
+        keil_panel->UpdateSettings(index - kFirstButton);
     l[0]->setFocus(Qt::OtherFocusReason);
-    link_.SetKey(*entry, index, keyboard_id);
 }
 
 void Csetting_panel::SetInputMode(QWidget* sender, QMouseEvent*)
@@ -133,24 +130,18 @@ void Csetting_panel::SetEffect(QWidget* sender, QMouseEvent*)
 {
     const int index = selection_.index;
     // Only the round buttons blink; the small buttons show the selector and ignore it.
-    std::uint8_t* effect = ButtonEffect(image_, index, selection_.led_mode);
-    if (!effect)
+    if (!edits_.SetEffect(index, selection_.led_mode, static_cast<std::uint8_t>(SenderNumber(sender))))
         return;
-    *effect = static_cast<std::uint8_t>(SenderNumber(sender));
-    keil_panel->UpdateSettings(index - 13);
-    link_.SetHEffect(*effect, index - 13, selection_.led_mode);
+    keil_panel->UpdateSettings(index - kFirstButton);
 }
 
 void Csetting_panel::OnToggleLight(QWidget*, QMouseEvent*)
 {
     const int index = selection_.index;
-    SLedData* entry = WorkingColour(image_, index, selection_.led_mode);
-    if (!entry)
+    if (!edits_.ToggleLight(index, selection_.led_mode))
         return;
-    // Off keeps hue and saturation, so on again brings the colour back at full value.
-    entry->val = entry->val != 0 ? 0 : 100;
-    link_.SetHLED(*LedNumber(index), LedModeSent(index, selection_.led_mode));
-    selection_.SetWorkingColour(selection_.H, selection_.S, entry->val);
+    selection_.SetWorkingColour(selection_.H, selection_.S,
+                                WorkingColour(image_, index, selection_.led_mode)->val);
     Nled_panel::Cled_panel& led = keil_panel->led_panel;
     led.ShowLight(selection_.V);
     led.PaintCursor(selection_.color);

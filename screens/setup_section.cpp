@@ -3,6 +3,7 @@
 #include "controls/fixed_labels.h"
 #include "controls/my_label.h"
 #include "device/vantor.h"
+#include "edit/edits.h"
 #include "image/flash.h"
 #include "setup/setup_store.h"
 
@@ -37,10 +38,10 @@ void CentreText(MyLabel* text)
 }
 }  // namespace
 
-Csetup_section::Csetup_section(SVantor_Flash& image, CVantor& link)
+Csetup_section::Csetup_section(SVantor_Flash& image, CEdits& edits)
     : image_(image),
-      link_(link),
-      load_(link, image)
+      link_(edits.Link()),
+      load_(edits)
 {
     ask_save_path = [this] {
         return QFileDialog::getSaveFileName(parent, QStringLiteral("Save setup"),

@@ -10,6 +10,7 @@
 
 #include "setup/setup_load.h"
 
+class CEdits;
 class CVantor;
 class MyLabel;
 class QMouseEvent;
@@ -19,7 +20,7 @@ struct SVantor_Flash;
 class Csetup_section : public QObject {
     Q_OBJECT
 public:
-    Csetup_section(SVantor_Flash& image, CVantor& link);
+    Csetup_section(SVantor_Flash& image, CEdits& edits);
 
     // Set before Set(): the lock panel's base.
     QWidget* parent = nullptr;

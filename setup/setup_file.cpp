@@ -4,6 +4,7 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "image/brightness.h"
 #include "image/key_code.h"
 #include "setup/setup_items.h"
 
@@ -17,8 +18,6 @@ constexpr int kRotaryPositions = 8;
 constexpr int kExtraLeds = 4;
 constexpr int kRpmRows = 10;
 constexpr int kRpmColumns = 9;
-constexpr int kBrightnessMin = 50;
-constexpr int kBrightnessMax = 255;
 constexpr int kFlashMax = 10;
 constexpr const char* kModes[2] = {"A", "B"};
 // power_up_lock names keil_reset 0 and 1.

@@ -2,9 +2,10 @@
 
 #include "app/link_worker.h"
 #include "device/vantor.h"
+#include "edit/edits.h"
 #include "setup/setup_items.h"
 
-CSetupLoad::CSetupLoad(CVantor& link, SVantor_Flash& image) : link_(link), image_(image)
+CSetupLoad::CSetupLoad(CEdits& edits) : edits_(edits)
 {}
 
 CSetupLoad::~CSetupLoad()
@@ -14,36 +15,44 @@ CSetupLoad::~CSetupLoad()
 
 bool CSetupLoad::Start(const SVantor_Flash& setup)
 {
-    if (thread_.joinable() || !link_.opened)
+    if (thread_.joinable() || !edits_.Link().opened)
         return false;
-    ApplySetup(setup, image_);
-    std::vector<SetupStep> plan = SetupPlan(image_);
+    record_ = edits_.ApplySetup(setup);
+    SVantor_Flash sent{};
+    {
+        const auto image = edits_.Link().LockImage();
+        sent = edits_.Image();
+    }
+    std::vector<SetupStep> plan = SetupPlan(sent);
     sent_ = 0;
     total_ = static_cast<int>(plan.size());
     stop_ = false;
     done_ = false;
-    thread_ = std::thread(&CSetupLoad::Run, this, std::move(plan), image_);
+    thread_ = std::thread(&CSetupLoad::Run, this, std::move(plan), sent);
     return true;
 }
 
 void CSetupLoad::Run(std::vector<SetupStep> plan, SVantor_Flash sent)
 {
     using Outcome = SetupLoadResult::Outcome;
-    if (!RunSetupPlan(link_, plan, sent_, stop_)) {
+    CVantor& link = edits_.Link();
+    if (!RunSetupPlan(link, plan, sent_, stop_)) {
         result_ = {stop_ ? Outcome::stopped : Outcome::unplugged, {}};
     } else {
         {
             // The check reads like the worker's full read, so the worker stands aside.
-            const auto lease = link_.TakeHub();
+            const auto lease = link.TakeHub();
             if (!stop_)
-                ReadConfiguration(link_);
+                ReadConfiguration(link);
         }
-        if (stop_)
+        if (stop_) {
             result_ = {Outcome::stopped, {}};
-        else if (!link_.opened)
+        } else if (!link.opened) {
             result_ = {Outcome::unplugged, {}};
-        else
-            result_ = {Outcome::checked, DifferingItems(sent, image_)};
+        } else {
+            const auto image = link.LockImage();
+            result_ = {Outcome::checked, DifferingItems(sent, edits_.Image())};
+        }
     }
     done_ = true;
 }

@@ -10,10 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include "edit/edit_record.h"
 #include "image/flash.h"
 #include "setup/setup_plan.h"
 
-class CVantor;
+class CEdits;
 
 struct SetupLoadResult {
     enum class Outcome {
@@ -30,7 +31,7 @@ struct SetupLoadResult {
 
 class CSetupLoad {
 public:
-    CSetupLoad(CVantor& link, SVantor_Flash& image);
+    explicit CSetupLoad(CEdits& edits);
     ~CSetupLoad();
     CSetupLoad(const CSetupLoad&) = delete;
     CSetupLoad& operator=(const CSetupLoad&) = delete;
@@ -38,6 +39,8 @@ public:
     // Puts the settings of `setup` into the image and starts sending them. Refused, with
     // nothing changed, while no hub is open or another load runs.
     bool Start(const SVantor_Flash& setup);
+    // What the last Start changed in the image.
+    const std::optional<EditRecord>& Record() const { return record_; }
     // Started and its result not taken yet.
     bool Running() const { return thread_.joinable(); }
     int Sent() const { return sent_; }
@@ -50,8 +53,8 @@ public:
 private:
     void Run(std::vector<SetupStep> plan, SVantor_Flash sent);
 
-    CVantor& link_;
-    SVantor_Flash& image_;
+    CEdits& edits_;
+    std::optional<EditRecord> record_;
     std::atomic<int> sent_{0};
     std::atomic<int> total_{0};
     std::atomic<bool> stop_{false};

@@ -3,21 +3,14 @@
 #include "device/clock.h"
 #include "device/command_items.h"
 #include "device/vantor.h"
+#include "image/brightness.h"
 #include "image/element.h"
 #include "setup/setup_items.h"
 
 namespace {
 
-// Settings-panel element numbers, as the screens send them.
-constexpr int kFirstButton = 13;
-constexpr int kLeftSwitch = 23;
-constexpr int kRightSwitch = 24;
-constexpr int kFirstExtraLed = 31;
 constexpr int kButtons = 10;
 constexpr int kSwitchPositions = 8;
-// SetBrightness modes: RPM LEDs, button LEDs.
-constexpr int kRpmLeds = 1;
-constexpr int kButtonLeds = 0;
 
 }  // namespace
 
@@ -31,7 +24,7 @@ std::vector<SetupStep> SetupPlan(const SVantor_Flash& image)
     }
     for (int p = 0; p < 2 * kSwitchPositions; ++p) {
         const int key = haltech.key_extra[p];
-        const int index = p < kSwitchPositions ? kLeftSwitch : kRightSwitch;
+        const int index = p < kSwitchPositions ? kLeftRotarySwitch : kRightRotarySwitch;
         plan.push_back({[=](CVantor& link) { return link.SetKey(key, index, p); }, kKeyPauseMs});
     }
     for (int k = 0; k < kSetupEffectButtons; ++k) {
@@ -51,8 +44,10 @@ std::vector<SetupStep> SetupPlan(const SVantor_Flash& image)
     }
     const int mode = haltech.hmode;
     plan.push_back({[=](CVantor& link) { return link.SetHMode(mode); }, kSettingPauseMs});
-    plan.push_back({[](CVantor& link) { return link.SetBrightness(kRpmLeds); }, kSettingPauseMs});
-    plan.push_back({[](CVantor& link) { return link.SetBrightness(kButtonLeds); }, kSettingPauseMs});
+    plan.push_back({[](CVantor& link) { return link.SetBrightness(static_cast<int>(Brightness::rpm_leds)); },
+                    kSettingPauseMs});
+    plan.push_back({[](CVantor& link) { return link.SetBrightness(static_cast<int>(Brightness::button_leds)); },
+                    kSettingPauseMs});
     for (int chunk = 0; chunk < kRpmChunks; ++chunk)
         plan.push_back({[=](CVantor& link) { return link.SetRpm(chunk); }, kRpmChunkPauseMs});
     plan.push_back({[](CVantor& link) { return link.SetRpmInterval(); }, kSettingPauseMs});

@@ -20,7 +20,6 @@ inline constexpr std::uint32_t kKeyPauseMs = 10;
 inline constexpr std::uint32_t kEffectPauseMs = 10;
 inline constexpr std::uint32_t kLedPauseMs = 20;
 inline constexpr std::uint32_t kSettingPauseMs = 10;
-inline constexpr std::uint32_t kRpmChunkPauseMs = 10;
 
 // Keys of the buttons, then of the rotary positions; blink effects; button LED colours;
 // extra LED colours; keypad mode; both brightnesses; the RPM map chunk by chunk; the

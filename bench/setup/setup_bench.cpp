@@ -15,6 +15,7 @@
 
 #include "device/command_items.h"
 #include "device/vantor.h"
+#include "edit/edits.h"
 #include "setup/setup_load.h"
 #include "setup/setup_plan.h"
 #include "sim/sim_hub.h"
@@ -64,7 +65,8 @@ Run Once()
 
     const SVantor_Flash setup = Setup();
     const double pauses = static_cast<double>(PlanPauseMs(SetupPlan(setup)));
-    CSetupLoad load(vantor, flash);
+    CEdits edits(flash, vantor);
+    CSetupLoad load(edits);
     const auto start = std::chrono::steady_clock::now();
     load.Start(setup);
     while (load.Sent() < load.Total())

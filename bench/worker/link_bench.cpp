@@ -419,11 +419,13 @@ void Staleness(int rate, double seconds)
     std::vector<std::uint64_t> sent_us;
     // When each report was first on screen.
     std::vector<std::uint64_t> shown_us;
-    QObject::connect(window.get(), &VANTOR_STUDIO::InputShown, [&](const LiveInput& input) {
-        if (input[0] == 0 && input[1] == 0 && input[2] == 0)
+    QObject::connect(window.get(), &VANTOR_STUDIO::InputShown, [&](const LiveView& view) {
+        // The report's number rides in the first three lamps, which the view keeps as sent.
+        const auto& lamps = view.keypad.led_data;
+        if (lamps[0] == 0 && lamps[1] == 0 && lamps[2] == 0)
             return;
         const std::size_t number =
-            std::size_t(input[0]) | std::size_t(input[1]) << 8 | std::size_t(input[2]) << 16;
+            std::size_t(lamps[0]) | std::size_t(lamps[1]) << 8 | std::size_t(lamps[2]) << 16;
         std::lock_guard lock(mutex);
         const std::uint64_t now = NowUs();
         while (shown_us.size() < number && shown_us.size() < sent_us.size())

@@ -49,6 +49,13 @@ TEST(WheelCursor, DragsTheCornerUnderTheGrabPointAndStaysOnTheDisc)
     }
 }
 
+TEST(WheelCursor, APressKeepsTheCornerWithinTheWheel)
+{
+    EXPECT_EQ(PressedCorner(60, 70, 10, 10), (WheelCursor{50, 60}));
+    EXPECT_EQ(PressedCorner(2, 3, 10, 10), (WheelCursor{0, 0})) << "near the top-left corner";
+    EXPECT_EQ(PressedCorner(169, 200, 10, 10), (WheelCursor{150, 150}));
+}
+
 TEST(WheelCursor, StoredColourKeepsTheLowBitsOfTheTruncatedParts)
 {
     const SLedData stored = StoredColour(359.99, 47.14, 100);

@@ -3,6 +3,7 @@
 #include "rpm/map.h"
 
 #include "controls/my_label.h"
+#include "edit/edits.h"
 #include "tests/screens/screen_fixture.h"
 
 namespace {
@@ -83,15 +84,6 @@ TEST_F(MapTest, UpdateRepaintsItsRectangleWithCornersInEitherOrder)
     EXPECT_TRUE(Writes().empty());
 }
 
-TEST_F(MapTest, SetColorDoesNothingBeforeTheFirstSelect)
-{
-    const SVantor_Flash before = flash;
-    const QColor shown = Shown(0, 0);
-    map.SetColor(0, 0, 8, 9, Qt::green, 120, 100);
-    EXPECT_EQ(std::memcmp(&before, &flash, sizeof flash), 0);
-    EXPECT_EQ(Shown(0, 0), shown);
-}
-
 TEST_F(MapTest, SelectHighlightsOnlyTheGridsCellsInTheRectangle)
 {
     struct Case {
@@ -114,12 +106,13 @@ TEST_F(MapTest, SelectHighlightsOnlyTheGridsCellsInTheRectangle)
     }
 }
 
-TEST_F(MapTest, SetVAndSetColorChangeOnlyTheirRectangle)
+TEST_F(MapTest, EditsChangeOnlyTheirRectangleAndEachCellShowsItsOwnEntry)
 {
     map.Select(1, 1, 2, 3);
     const SVantor_Flash before = flash;
+    const CellRange rectangle = CellsBetween({2, 3}, {1, 1});
 
-    map.SetV(2, 3, 1, 1, 100);
+    map.Repaint(edits.SetRpmValue(rectangle, 100));
     for (int n = 0; n < Cmap::max; ++n) {
         const int x = n % 9, y = n / 9;
         const bool inside = x >= 1 && x <= 2 && y >= 1 && y <= 3;
@@ -130,9 +123,9 @@ TEST_F(MapTest, SetVAndSetColorChangeOnlyTheirRectangle)
         EXPECT_EQ(Shown(n), ScreenColour(flash.rpm_map[n]));
     }
 
-    // The colour given is painted as it is, whatever the values; the image keeps them.
-    map.SetV(1, 1, 1, 1, 0);
-    map.SetColor(1, 1, 2, 3, QColor(0, 255, 0), 120, 100);
+    // A new colour keeps every value, and a cell that is off stays drawn off.
+    map.Repaint(edits.SetRpmValue(CellsBetween({1, 1}, {1, 1}), 0));
+    map.Repaint(edits.SetRpmColour(rectangle, 120, 100));
     for (int n = 0; n < Cmap::max; ++n) {
         const int x = n % 9, y = n / 9;
         const bool inside = x >= 1 && x <= 2 && y >= 1 && y <= 3;
@@ -140,10 +133,9 @@ TEST_F(MapTest, SetVAndSetColorChangeOnlyTheirRectangle)
         EXPECT_EQ(flash.rpm_map[n].hue, inside ? 120 : before.rpm_map[n].hue);
         EXPECT_EQ(flash.rpm_map[n].sat, inside ? 100 : before.rpm_map[n].sat);
         EXPECT_EQ(flash.rpm_map[n].val, x == 1 && y == 1 ? 0 : inside ? 100 : before.rpm_map[n].val);
-        if (inside) {
-            EXPECT_EQ(Shown(n), QColor(0, 255, 0));
-        }
+        EXPECT_EQ(Shown(n), ScreenColour(flash.rpm_map[n]));
     }
+    EXPECT_EQ(Shown(1, 1), ScreenColour({120, 100, 0}));
     EXPECT_EQ(std::memcmp(&before.rpm_interval, &flash.rpm_interval, sizeof flash.rpm_interval + 1), 0);
     EXPECT_TRUE(Writes().empty());
 }

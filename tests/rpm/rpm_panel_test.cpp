@@ -102,7 +102,7 @@ protected:
     QColor ShownCursor() const { return editor.led_panel.Cursor()->Image().toImage().pixelColor(11, 11); }
     QColor ShownDisc(int x, int y) const { return Disc(x, y)->Image().toImage().pixelColor(9, 9); }
 
-    Crpm_panel editor{flash, vantor, selection};
+    Crpm_panel editor{flash, edits, selection};
 };
 
 TEST_F(RpmPanelTest, TheRpmStripOpensTheEditorAndEveryFullReadRefreshesIt)
@@ -494,7 +494,8 @@ TEST_F(RpmPanelTest, PickingASlotRecoloursTheSelectionAndLightsItOnlyFromAnUnlit
             EXPECT_EQ(flash.rpm_map[n].hue, 200);
             EXPECT_EQ(flash.rpm_map[n].sat, 80);
             EXPECT_EQ(flash.rpm_map[n].val, c.lights ? 100 : before.rpm_map[n].val);
-            EXPECT_EQ(ShownDisc(n % 9, n / 9), ScreenColour({200, 80, 100}));
+            // A cell that stays off is drawn off, as the hub will show it.
+            EXPECT_EQ(ShownDisc(n % 9, n / 9), ScreenColour({200, 80, flash.rpm_map[n].val}));
         }
         EXPECT_EQ(color_id, 3);
         EXPECT_EQ(editor.led_panel.Cursor()->pos(), QPoint(120, 40));

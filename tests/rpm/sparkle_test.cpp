@@ -46,7 +46,7 @@ protected:
             Knob()->Image().cacheKey() != LoadPicture("sparkle_off.png").cacheKey();
     }
 
-    Csparkle sparkle{flash};
+    Csparkle sparkle{flash, edits};
 };
 
 TEST_F(SparkleTest, ShowsTheSettingAndKeepsItWithinTen)
@@ -113,6 +113,20 @@ TEST_F(SparkleTest, AShortClickSwitchesOffAndOnAtTheKnobsLevel)
     Drag(40, 200);
     EXPECT_EQ(flash.rpm_interval_extra, 9);
     EXPECT_TRUE(sparkle.base->hasFocus() || Knob()->hasFocus());
+}
+
+TEST_F(SparkleTest, AMoveWithNoButtonDownEndsADragWhoseReleaseWasLost)
+{
+    ShowSetting(4);
+    Press(Knob(), QPoint(10, 10));
+    Move(Knob(), OnSlider(100));
+    // The release went to a dialog that opened meanwhile; the pointer then hovers.
+    Move(Knob(), OnSlider(300), Qt::NoButton);
+    EXPECT_FALSE(sparkle.mouse_down);
+    EXPECT_EQ(Knob()->y(), 240) << "back at the level held";
+    EXPECT_EQ(flash.rpm_interval_extra, 4);
+    Move(Knob(), OnSlider(20), Qt::NoButton);
+    EXPECT_EQ(Knob()->y(), 240);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        panel = std::make_unique<Csetting_panel>(flash, vantor, selection, home);
+        panel = std::make_unique<Csetting_panel>(flash, edits, selection, home);
         panel->parent = base.get();
         panel->Set();
         Show();
@@ -102,14 +102,14 @@ TEST_F(HaltechPanelTest, ShowsKeysAndLampsAsReportedAndAllOffAgain)
     LiveInput input{};
     input[45] = 0x05;
     input[46] = 0x02;
-    panel->UpdateData(input);
+    panel->UpdateData(DecodeLiveInput(input));
     ExpectShown({0, 2, 9}, {});
 
     input = {};
     input[0] = 1;
     input[4] = 1;
     input[44] = 7;
-    panel->UpdateData(input);
+    panel->UpdateData(DecodeLiveInput(input));
     ExpectShown({}, {0, 4, 44});
 
     // Some of everything on, then all released and off.
@@ -118,14 +118,14 @@ TEST_F(HaltechPanelTest, ShowsKeysAndLampsAsReportedAndAllOffAgain)
         input[i] = 1;
     input[45] = 0xFF;
     input[46] = 0x7F;
-    panel->UpdateData(input);
+    panel->UpdateData(DecodeLiveInput(input));
     std::set<int> all_keys, even_lamps;
     for (int j = 0; j < 15; ++j)
         all_keys.insert(j);
     for (int i = 0; i < 45; i += 2)
         even_lamps.insert(i);
     ExpectShown(all_keys, even_lamps);
-    panel->UpdateData(LiveInput{});
+    panel->UpdateData(DecodeLiveInput(LiveInput{}));
     ExpectShown({}, {});
     EXPECT_TRUE(Writes().empty());
 }
@@ -134,7 +134,7 @@ TEST_F(HaltechPanelTest, OnlyAKeyOrLampChangeRedrawsTheMonitor)
 {
     LiveInput input{};
     input[45] = 0x01;
-    panel->UpdateData(input);
+    panel->UpdateData(DecodeLiveInput(input));
     ExpectShown({0}, {});
     // Marks left on the monitor: a redraw would replace them.
     const QPixmap mark = QPixmap::fromImage(PaintCircle(10, 0, Qt::red, Qt::red));
@@ -174,7 +174,7 @@ TEST_F(HaltechPanelTest, OnlyAKeyOrLampChangeRedrawsTheMonitor)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         input[c.entry] = c.value;
-        panel->UpdateData(input);
+        panel->UpdateData(DecodeLiveInput(input));
         EXPECT_EQ(!unchanged(), c.redraws);
         mark_monitor();
     }

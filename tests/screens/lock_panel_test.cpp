@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        panel = std::make_unique<Clock_panel>(flash, vantor);
+        panel = std::make_unique<Clock_panel>(flash, edits);
         panel->parent = base.get();
         panel->Set();
         Show();

@@ -93,7 +93,7 @@ TEST_F(PaletteTest, DraggingTheCursorKeepsItUnderThePointer)
     EXPECT_TRUE(HubMatchesImage());
 }
 
-TEST_F(PaletteTest, PressingOnAnUnlitLedLightsItButSendsOnlyWithTheFirstMove)
+TEST_F(PaletteTest, PressingOnAnUnlitLedLightsItAndSendsItAtOnce)
 {
     flash.haltech.button[0].led[1].val = 0;
     vantor.SetHLED(0, 1);
@@ -104,9 +104,16 @@ TEST_F(PaletteTest, PressingOnAnUnlitLedLightsItButSendsOnlyWithTheFirstMove)
     EXPECT_EQ(selection.V, 100);
     EXPECT_EQ(flash.haltech.button[0].led[1].val, 100);
     EXPECT_TRUE(SamePicture(led().LightSwitch(), "switch_on.png"));
-    EXPECT_TRUE(Writes().empty());
+    // The hub holds what the switch shows, so the switch's next click turns it off there.
+    ASSERT_EQ(Writes().size(), 1u);
+    EXPECT_TRUE(HubMatchesImage());
+    ClearWrites();
     Move(Wheel(), {61, 60});
     ASSERT_EQ(Writes().size(), 1u);
+    EXPECT_TRUE(HubMatchesImage());
+    ClearWrites();
+    Click(led().LightSwitch());
+    EXPECT_EQ(flash.haltech.button[0].led[1].val, 0);
     EXPECT_TRUE(HubMatchesImage());
 }
 
@@ -158,6 +165,17 @@ TEST_F(PaletteTest, AddingStoresTheWorkingColourAndItsCursorAndRewritesTheFile)
     EXPECT_TRUE(Ringed(4));
     EXPECT_EQ(color_id, 4);
     EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(PaletteTest, APressNearTheWheelsCornerKeepsTheCursorAndTheSlotOnTheWheel)
+{
+    SelectElement(15, 3);
+    Press(Wheel(), {2, 3});
+    Release(Wheel(), {2, 3});
+    EXPECT_EQ(CursorAt(), QPoint(0, 0));
+    Click(SlotFrame(5));
+    EXPECT_EQ(slot_data[5].cursor_left, 0);
+    EXPECT_EQ(slot_data[5].cursor_top, 0);
 }
 
 TEST_F(PaletteTest, AddingOnAFilledSlotOnlyTakesTheHighlightAway)
@@ -235,7 +253,7 @@ TEST_F(PaletteTest, AnUnwritablePaletteFileKeepsThePaletteOnScreen)
     QFile blocker(dir.filePath(QStringLiteral("blocker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    handlers = std::make_unique<Cpalette_handlers>(flash, vantor, selection, settings, keil.led_panel,
+    handlers = std::make_unique<Cpalette_handlers>(flash, edits, selection, settings, keil.led_panel,
                                                    palette_file.parent_path() / "blocker" / "color_slots");
     handlers->BindPalette(keil.led_panel);
     SelectElement(13, 1);

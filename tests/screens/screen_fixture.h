@@ -18,6 +18,7 @@
 #include "controls/my_label.h"
 #include "device/clock.h"
 #include "device/vantor.h"
+#include "edit/edits.h"
 #include "image/flash.h"
 #include "screens/selection.h"
 #include "sim/sim_hub.h"
@@ -59,6 +60,7 @@ protected:
 
     void TearDown() override
     {
+        edits.WaitForSends();
         base.reset();
         vantor.Reset();
         ResetFlash();
@@ -68,8 +70,10 @@ protected:
 
     // The write reports (group 18) the hub received since the connection or the last
     // ClearWrites, in order.
-    std::vector<HidData_t> Writes() const
+    std::vector<HidData_t> Writes()
     {
+        // The RPM editor's Save sends from a thread of its own.
+        edits.WaitForSends();
         std::vector<HidData_t> writes;
         for (const SimReceived& received : hub.Received()) {
             if (received.report.command == kWrite)
@@ -77,11 +81,16 @@ protected:
         }
         return writes;
     }
-    void ClearWrites() { hub.ClearReceived(); }
+    void ClearWrites()
+    {
+        edits.WaitForSends();
+        hub.ClearReceived();
+    }
 
     // The hub's own configuration equals the image, byte for byte.
-    ::testing::AssertionResult HubMatchesImage() const
+    ::testing::AssertionResult HubMatchesImage()
     {
+        edits.WaitForSends();
         const SVantor_Flash held = hub.Image();
         const std::uint8_t* a = ImageBytes(held);
         const std::uint8_t* b = ImageBytes(flash);
@@ -126,4 +135,5 @@ protected:
     std::unique_ptr<MyLabel> base;
     Chome_panel home;
     Selection selection;
+    CEdits edits{flash, vantor};
 };

@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        panel = std::make_unique<Csetting_panel>(flash, vantor, selection, home);
+        panel = std::make_unique<Csetting_panel>(flash, edits, selection, home);
         panel->parent = base.get();
         panel->Set();
         // The refresh that follows every full read.
@@ -328,6 +328,20 @@ TEST_P(BrightnessTest, PlusMinusAndDragWriteTheImageThenSendOnce)
     ExpectSent(51);
 }
 
+TEST_P(BrightnessTest, AMoveWithNoButtonDownEndsADragWhoseReleaseWasLost)
+{
+    MyLabel* knob = Slider().back_slider;
+    Press(knob, {4, 7});
+    Move(knob, {60, 7});
+    ClearWrites();
+    // The release went to a dialog that opened meanwhile; the pointer then hovers.
+    const int value = Slider().value;
+    Move(knob, {-400, 7}, Qt::NoButton);
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(Slider().value, value);
+    EXPECT_FALSE(Slider().mouse_down);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSliders, BrightnessTest,
                          ::testing::Values(SliderCase{"RPM", &Csetting_panel::led_brightness,
                                                       &SVantor_Flash::led_brightness, 1},
@@ -359,19 +373,19 @@ TEST_F(SettingPanelTest, LiveInputShowsTheEngineSpeedRightAligned)
     LiveInput input{};
     input[48] = 0x10;
     input[49] = 0x02;
-    panel->UpdateData(input);
+    panel->UpdateData(DecodeLiveInput(input));
     EXPECT_EQ(panel->l[12]->text(), "528");
     EXPECT_EQ(panel->l[12]->geometry().right() + 1, 1200 - 20);
     EXPECT_EQ(panel->l[12]->y(), 481);
 
     input[47] = 0xFF;
     input[49] = 0x30;
-    panel->UpdateData(input);
+    panel->UpdateData(DecodeLiveInput(input));
     EXPECT_EQ(panel->l[12]->text(), "12304");
     EXPECT_EQ(panel->l[12]->geometry().right() + 1, 1200 - 20);
 
     input[46] = 1 << 3;
-    panel->UpdateData(input);
+    panel->UpdateData(DecodeLiveInput(input));
     EXPECT_EQ(panel->keypad.key_data[11], 1);
     EXPECT_TRUE(Writes().empty());
 }

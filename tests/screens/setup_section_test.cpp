@@ -25,7 +25,7 @@ protected:
     {
         ScreenTest::SetUp();
         ASSERT_TRUE(folder.isValid());
-        panel = std::make_unique<Clock_panel>(flash, vantor);
+        panel = std::make_unique<Clock_panel>(flash, edits);
         panel->parent = base.get();
         panel->Set();
         panel->base->show();

@@ -32,7 +32,7 @@ protected:
         settings.UpdateSettings();
         palette_file = std::filesystem::path(dir.path().toStdString()) / "color_slots";
         handlers =
-            std::make_unique<Cpalette_handlers>(flash, vantor, selection, settings, keil.led_panel, palette_file);
+            std::make_unique<Cpalette_handlers>(flash, edits, selection, settings, keil.led_panel, palette_file);
         handlers->BindPalette(keil.led_panel);
         handlers->BindWheel();
         Show();
@@ -89,7 +89,7 @@ protected:
 
     Nkeil_panel::Ckeil_panel keil{flash, selection};
     Nencoder_panel::Cencoder_panel encoder{flash, selection};
-    setting_panel::Csetting_panel settings{flash, vantor, selection, home};
+    setting_panel::Csetting_panel settings{flash, edits, selection, home};
     QTemporaryDir dir;
     std::filesystem::path palette_file;
     std::unique_ptr<Cpalette_handlers> handlers;

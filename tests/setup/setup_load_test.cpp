@@ -2,6 +2,8 @@
 // wire, what the hub then holds, the check's read back, and an unplug part way.
 #include "setup/setup_load.h"
 
+#include "edit/edits.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -35,6 +37,8 @@ protected:
         }
         return writes;
     }
+
+    CEdits edits{flash, vantor};
 };
 
 // What one write report must carry: its item, arg16 where the command sets it, and the
@@ -89,7 +93,7 @@ TEST_F(SetupLoadTest, SendsTheWholeSetupInOrderAndFindsItAllArrived)
 {
     Connect();
     const SVantor_Flash setup = FullSetup();
-    CSetupLoad load(vantor, flash);
+    CSetupLoad load(edits);
     ASSERT_TRUE(load.Start(setup));
     EXPECT_EQ(load.Total(), 92);
     const SetupLoadResult result = Finish(load);
@@ -147,7 +151,7 @@ TEST_F(SetupLoadTest, CheckNamesWhatTheHubHoldsOtherwise)
         c.stray_before[SimCode(kRead, item::kHMode)] = {mode};
         c.stray_before[SimCode(kRead, item::kRpmMap)] = {chunk};
     });
-    CSetupLoad load(vantor, flash);
+    CSetupLoad load(edits);
     ASSERT_TRUE(load.Start(setup));
     const SetupLoadResult result = Finish(load);
     EXPECT_EQ(result.outcome, SetupLoadResult::Outcome::checked);
@@ -161,7 +165,7 @@ TEST_F(SetupLoadTest, UnplugPartWayStopsAtTheFailedWrite)
     Connect();
     hub.Change([](SimConfig& c) { c.unplug_at_command = SimCode(kWrite, item::kHled); });
     const SVantor_Flash before = hub.Image();
-    CSetupLoad load(vantor, flash);
+    CSetupLoad load(edits);
     ASSERT_TRUE(load.Start(FullSetup()));
     const SetupLoadResult result = Finish(load);
     EXPECT_EQ(result.outcome, SetupLoadResult::Outcome::unplugged);
@@ -177,7 +181,7 @@ TEST_F(SetupLoadTest, UnplugPartWayStopsAtTheFailedWrite)
 TEST_F(SetupLoadTest, RefusedWithoutAHubAndWhileRunning)
 {
     const SVantor_Flash before = flash;
-    CSetupLoad load(vantor, flash);
+    CSetupLoad load(edits);
     EXPECT_FALSE(load.Start(FullSetup()));
     EXPECT_EQ(std::memcmp(&before, &flash, sizeof flash), 0);
     EXPECT_FALSE(load.TakeResult());
@@ -192,7 +196,7 @@ TEST_F(SetupLoadTest, StopEndsARunningLoad)
 {
     Connect();
     {
-        CSetupLoad load(vantor, flash);
+        CSetupLoad load(edits);
         ASSERT_TRUE(load.Start(FullSetup()));
         load.Stop();
         EXPECT_FALSE(load.Running());

@@ -189,22 +189,24 @@ TEST_F(WorkerTest, LiveInputIsHandedOnOnlyWhenItChanged)
     ASSERT_TRUE(worker.Pass());
     clock.SleepMs(2 * kLoopPauseMs);
     ASSERT_TRUE(worker.Pass());
-    const auto first = worker.TakeNewInput();
+    const auto first = worker.TakeNewView();
     ASSERT_TRUE(first);
-    EXPECT_EQ((*first)[kRpmLowEntry], SimLiveReport().payload[kRpmLowEntry]);
+    LiveInput sent{};
+    ASSERT_TRUE(ApplyLiveInput(SimLiveReport(), sent));
+    EXPECT_EQ(*first, DecodeLiveInput(sent));
 
     clock.SleepMs(2 * kLoopPauseMs);
     EXPECT_FALSE(worker.Pass()) << "the hub sent the same values again";
-    EXPECT_FALSE(worker.TakeNewInput());
+    EXPECT_FALSE(worker.TakeNewView());
 
     hub.Change([](SimConfig& config) { config.live_report.payload[kKeysHighEntry] = 0x01; });
     hub.Plugged();
     clock.SleepMs(2 * kLoopPauseMs);
     ASSERT_TRUE(worker.Pass());
-    const auto changed = worker.TakeNewInput();
+    const auto changed = worker.TakeNewView();
     ASSERT_TRUE(changed);
-    EXPECT_EQ((*changed)[kKeysHighEntry], 0x01);
-    EXPECT_FALSE(worker.TakeNewInput());
+    EXPECT_EQ(changed->keypad.key_data[8], 1) << "key 8 is bit 0 of the high key entry";
+    EXPECT_FALSE(worker.TakeNewView());
 }
 
 // Reports come only when there is something new to show: not while the search goes on,
