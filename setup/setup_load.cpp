@@ -4,6 +4,8 @@
 #include "device/vantor.h"
 #include "setup/setup_items.h"
 
+#include <utility>
+
 CSetupLoad::CSetupLoad(CVantor& link, SVantor_Flash& image) : link_(link), image_(image)
 {}
 
@@ -30,20 +32,23 @@ void CSetupLoad::Run(std::vector<SetupStep> plan, SVantor_Flash sent)
 {
     using Outcome = SetupLoadResult::Outcome;
     if (!RunSetupPlan(link_, plan, sent_, stop_)) {
-        result_ = {stop_ ? Outcome::stopped : Outcome::unplugged, {}};
+        result_ = {stop_ ? Outcome::stopped : Outcome::unplugged, {}, {}};
     } else {
+        ConfigurationAnswers answers;
         {
             // The check reads like the worker's full read, so the worker stands aside.
             const auto lease = link_.TakeHub();
             if (!stop_)
-                ReadConfiguration(link_);
+                answers = ReadConfiguration(link_);
         }
-        if (stop_)
-            result_ = {Outcome::stopped, {}};
-        else if (!link_.opened)
-            result_ = {Outcome::unplugged, {}};
-        else
-            result_ = {Outcome::checked, DifferingItems(sent, image_)};
+        if (stop_) {
+            result_ = {Outcome::stopped, {}, {}};
+        } else if (!link_.opened) {
+            result_ = {Outcome::unplugged, {}, {}};
+        } else {
+            ItemCheck check = CheckItems(sent, image_, answers);
+            result_ = {Outcome::checked, std::move(check.differing), std::move(check.unread)};
+        }
     }
     done_ = true;
 }

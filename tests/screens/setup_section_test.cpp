@@ -135,6 +135,15 @@ TEST_F(SetupSectionTest, LoadSendsTheFileAndTheHubThenHoldsIt)
     EXPECT_EQ(loaded, 1);
 }
 
+TEST_F(SetupSectionTest, ASettingTheHubDidNotAnswerForIsNamedNotCountedAsHeld)
+{
+    hub.Change([](SimConfig& c) { c.silent.insert(SimCode(kRead, item::kHMode)); });
+    load_path = WriteFile("setup.json", SetupText(FullSetup(), 0x0400, ""));
+    Click(section().l[4]);
+    FinishLoad();
+    EXPECT_EQ(Said(), "Setup sent, but the hub did not answer the read back of keypad_mode");
+}
+
 TEST_F(SetupSectionTest, BadFilesAndAMissingHubAreRefusedWithNothingSent)
 {
     std::string huge = SetupText(FullSetup(), 0x0400, "");
