@@ -315,6 +315,9 @@ void Csetting_panel::UpdateSettings()
     const QString owner = OwnerName(image_.factory.user_name, sizeof image_.factory.user_name);
     SetTexts(l[48], owner + QStringLiteral("的VANTOR"), owner + QStringLiteral("'s VANTOR"));
     PlaceLockOpeners();
+    // Every connection's full read draws the monitor too: the live input redraws it only on
+    // a change, which a hub left idle never makes.
+    haltech_panel.Update(keypad.key_data, keypad.led_data);
 }
 
 void Csetting_panel::UpdateData(const LiveInput& data)
