@@ -154,6 +154,8 @@ TEST_F(WindowLinkTest, CompletedUpdateReadsTheHubAndRefreshes)
     });
     ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 1; }));
     EXPECT_TRUE(window->isVisible());
+    // The label follows the restarted hub without waiting for it to be plugged in again.
+    EXPECT_EQ(Version(), "V4");
     EXPECT_EQ(flash.rpm_interval[0], 6543);
     EXPECT_EQ(Count(kRead, item::kKey), 1);
     EXPECT_EQ(Count(kWrite, item::kKey), 26) << "the Haltech reset gives every button and rotary position its key";
