@@ -25,6 +25,9 @@ void VANTOR_STUDIO::LinkProgressChanged()
                 close();
                 return;
             }
+            // The hub restarted with its new firmware and was found again without a new
+            // connection, which is what sets the label otherwise.
+            panel_home.VersionLabel()->setText(QString::fromStdString(VersionText(vantor.rev)));
             OfferRestore();
         }
     }

@@ -23,24 +23,26 @@ void EnsureHaltechEnabled(CVantor& link, SVantor_Flash& image)
         link.SetHaltechEnable(1);
 }
 
-void ReadConfiguration(CVantor& link)
+ConfigurationAnswers ReadConfiguration(CVantor& link)
 {
     Clock& clock = TheClock();
-    link.GetKey();
+    ConfigurationAnswers answers;
+    answers.keys = link.GetKey();
     clock.SleepMs(kReadPauseMs);
-    link.GetHEffect();
+    answers.effects = link.GetHEffect();
     clock.SleepMs(kReadPauseMs);
-    link.GetHLED();
+    link.GetHLED(&answers.leds);
     clock.SleepMs(kReadPauseMs);
-    link.GetHMode();
+    answers.mode = link.GetHMode();
     clock.SleepMs(kReadPauseMs);
-    link.GetRpmInterval();
+    answers.rpm_interval = link.GetRpmInterval();
     for (int chunk = 0; chunk < kRpmChunks; ++chunk) {
-        link.GetRpm(chunk);
+        answers.rpm_map[chunk] = link.GetRpm(chunk);
         clock.SleepMs(kReadPauseMs);
     }
     link.GetUserNameBlock();
     link.GetDistributor();
+    return answers;
 }
 
 void FullRead(CVantor& link, SVantor_Flash& image)

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "app/configuration_answers.h"
 #include "device/live_input.h"
 #include "device/live_view.h"
 #include "image/flash.h"
@@ -32,9 +33,9 @@ inline constexpr std::uint32_t kSearchWaitMs = 250;
 // not answer), the image gets 1 and the hub SetHaltechEnable(1).
 void EnsureHaltechEnabled(CVantor& link, SVantor_Flash& image);
 // Keys, effects, LEDs, mode, RPM thresholds and map, owner and distributor, with the
-// pauses the hub needs between them. Results are not looked at: an item that fails
-// keeps its image value.
-void ReadConfiguration(CVantor& link);
+// pauses the hub needs between them. An item that fails keeps its image value; the
+// answers say which of the settings' requests were answered.
+ConfigurationAnswers ReadConfiguration(CVantor& link);
 // What a new connection reads: EnsureHaltechEnabled, then ReadConfiguration.
 void FullRead(CVantor& link, SVantor_Flash& image);
 // After a completed firmware update, with the worker kept off the hub by the caller: find

@@ -77,6 +77,10 @@ VANTOR_STUDIO::~VANTOR_STUDIO()
 // gets the image `flash`, the link `vantor` and the window's `selection` by reference.
 void VANTOR_STUDIO::BuildPanels()
 {
+    // Read before the colour panels build their slots: a slot built empty keeps the
+    // empty-slot frame once it gets its colour. A palette file that is missing or short
+    // leaves the start-up slots where it ends.
+    LoadPalette(slot_data, palette_handlers.PaletteFile());
     panel_home.parent = base_;
     panel_home.Set();
     keil_panel.parent = base_;
@@ -94,8 +98,6 @@ void VANTOR_STUDIO::BuildPanels()
     setting_panel.rpm_panel = &rpm_panel;
     setting_panel.Set();
 
-    // A palette file that is missing or short leaves the start-up slots where it ends.
-    LoadPalette(slot_data, palette_handlers.PaletteFile());
     palette_handlers.BindPalette(keil_panel.led_panel);
     palette_handlers.BindPalette(rpm_panel.led_panel);
     palette_handlers.AttachRpmEditor(rpm_panel.led_panel, rpm_panel);

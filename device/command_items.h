@@ -3,6 +3,7 @@
 // write (group 18) request carries, and the one item of identification (group 20). The
 // commands, the simulated hub and the tests all name the items by these.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <type_traits>
 
@@ -45,3 +46,17 @@ constexpr int RpmChunkColours(int chunk)
 
 static_assert(RpmChunkColours(kRpmChunks - 1) == 12);
 static_assert(kRpmChunkColours * (kRpmChunks - 1) + RpmChunkColours(kRpmChunks - 1) == kRpmColours);
+
+// The LED colours come in three replies to one request, told apart by their part number:
+// part 0 carries buttons 0..2 and button 3's light colour, part 1 buttons 3..5 and button
+// 6's light colour, part 2 buttons 6 and 7 and the four extra LEDs.
+inline constexpr int kHledParts = 3;
+// Which of the parts arrived, by part number.
+using HledParts = std::array<bool, kHledParts>;
+
+// Whether the parts that arrived brought button `button`'s colour (0..7) in LED mode `mode`.
+constexpr bool HledColourArrived(const HledParts& arrived, int button, int mode)
+{
+    const int part = button / 3;
+    return arrived[part] || (mode == 0 && button % 3 == 0 && button > 0 && arrived[part - 1]);
+}

@@ -268,7 +268,7 @@ bool CVantor::SetKey(int function, int index, int keyboard_id)
     });
 }
 
-bool CVantor::GetHLED()
+bool CVantor::GetHLED(HledParts* arrived)
 {
     const auto consumer = Consume();
     if (!consumer)
@@ -290,6 +290,8 @@ bool CVantor::GetHLED()
         any = true;
         const auto image = LockImage();
         const std::uint8_t* payload = in_report.payload;
+        if (arrived && in_report.arg32b < kHledParts)
+            (*arrived)[in_report.arg32b] = true;
         switch (in_report.arg32b) {
         case 0:
             copy_buttons(payload, 0, 3);

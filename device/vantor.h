@@ -45,6 +45,7 @@
 #include <thread>
 #include <utility>
 
+#include "device/command_items.h"
 #include "device/hid_data.h"
 #include "device/live_input.h"
 #include "device/transport.h"
@@ -150,7 +151,8 @@ public:
     bool SetKeilReset();
     bool GetKey();
     bool SetKey(int function, int index, int keyboard_id);
-    bool GetHLED();
+    // `arrived`, when given, learns which of the three replies came.
+    bool GetHLED(HledParts* arrived = nullptr);
     bool SetHLED(int index, int led_mode);
     bool GetHEffect();
     bool SetHEffect(int effect, int index, int mode);

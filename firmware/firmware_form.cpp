@@ -418,10 +418,10 @@ void Cfirmware_form::OnClosePressed(QWidget*, QMouseEvent*)
 void Cfirmware_form::OnClose(QWidget*, QMouseEvent*)
 {
     switch (shown_) {
-    case Shown::offer:
     case Shown::updating:
     case Shown::setting_up:
         return;
+    case Shown::offer:
     case Shown::complete:
     case Shown::failed:
     case Shown::set_up_failed:
@@ -431,13 +431,10 @@ void Cfirmware_form::OnClose(QWidget*, QMouseEvent*)
     }
 }
 
-bool Cfirmware_form::ConfirmLeaving()
+bool Cfirmware_form::ConfirmLeaving(const QString& why)
 {
     QMessageBox box(QMessageBox::Warning,
-                    windowTitle().isEmpty() ? QStringLiteral("VANTOR_STUDIO") : windowTitle(),
-                    QStringLiteral("The hub may not work until its firmware is updated.\n"
-                                   "Closing ends the studio; start it again with the hub plugged in "
-                                   "to finish the update."),
+                    windowTitle().isEmpty() ? QStringLiteral("VANTOR_STUDIO") : windowTitle(), why,
                     QMessageBox::NoButton, this);
     QPushButton* leave = box.addButton(QStringLiteral("Close the studio"), QMessageBox::DestructiveRole);
     box.setDefaultButton(box.addButton(QStringLiteral("Stay"), QMessageBox::RejectRole));
@@ -445,8 +442,9 @@ bool Cfirmware_form::ConfirmLeaving()
     return box.clickedButton() == leave;
 }
 
-// However the dialog is closed: a completed update sets the hub up first, and a failed
-// one is left only after a confirmation (the gate then ends the program).
+// However the dialog is closed: a completed update sets the hub up first, and the offer
+// or a failed update is left only after a confirmation (the gate then ends the program,
+// since the studio works with no other release).
 void Cfirmware_form::closeEvent(QCloseEvent* event)
 {
     if (shown_ == Shown::complete) {
@@ -454,7 +452,17 @@ void Cfirmware_form::closeEvent(QCloseEvent* event)
         StartSetUp();
         return;
     }
-    if (shown_ == Shown::failed && !ConfirmLeaving()) {
+    if (shown_ == Shown::offer &&
+        !ConfirmLeaving(QStringLiteral("The studio works with this hub only once its firmware is updated.\n"
+                                       "Closing ends the studio; start it again with the hub plugged in "
+                                       "to update it."))) {
+        event->ignore();
+        return;
+    }
+    if (shown_ == Shown::failed &&
+        !ConfirmLeaving(QStringLiteral("The hub may not work until its firmware is updated.\n"
+                                       "Closing ends the studio; start it again with the hub plugged in "
+                                       "to finish the update."))) {
         event->ignore();
         return;
     }

@@ -13,8 +13,8 @@
 // Failed (what failed and where, orange "Retry", or grey while the hub is away),
 // Complete (orange "Complete"), Setting up (the hub is set up after its restart), Set-up
 // failed (the hub stayed silent; orange "Retry"). A file that cannot be sent keeps it
-// in Offer with a message naming the file. Its own close button works in Complete,
-// Failed (after a confirmation; the studio then ends) and Set-up failed.
+// in Offer with a message naming the file. Its own close button works in Offer and Failed
+// (after a confirmation; the studio then ends), Complete and Set-up failed.
 #include <QDialog>
 #include <QPoint>
 #include <QString>
@@ -89,8 +89,8 @@ private:
     void ShowMessage(const QString& chinese, const QString& english);
     // The action text, centred in the action button.
     void ShowAction(const QString& chinese, const QString& english, const QColor& button, const QColor& text);
-    // Asks before a failed update is left: the studio then ends, and the hub may not work.
-    bool ConfirmLeaving();
+    // Asks, saying `why`, before the offer or a failed update is left: the studio then ends.
+    bool ConfirmLeaving(const QString& why);
 
     CVantor& link_;
     CFirmwareUpdate transfer_;

@@ -6,6 +6,7 @@
 #include "controls/my_label.h"
 
 #include <QColor>
+#include <array>
 
 namespace {
 constexpr QSize kPanelSize(382, 267);
@@ -48,6 +49,9 @@ void CHaltech_Panel::Set()
             lamp->resize(kLampSize);
         }
     }
+    // An idle hub reports nothing but zeros, which is no change to redraw on: the monitor
+    // starts as the released, unlit keypad.
+    Update(std::array<std::int32_t, kKeypadKeyStates>{}, std::array<std::int32_t, kLampEntries>{});
     base->raise();
 }
 

@@ -15,6 +15,7 @@
 #include "screens/selection.h"
 #include "screens/slider_position.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 
 namespace setting_panel {
@@ -25,6 +26,7 @@ constexpr int kSpeedMargin = 20;
 // The gear that opens the power-up lock panel, just after the owner's name.
 constexpr QSize kOpenerSize(24, 24);
 constexpr int kOpenerGap = 6;
+const QString kOpenerTip = QStringLiteral("Steering wheel settings");
 
 QPixmap Picture(const QImage& image)
 {
@@ -186,10 +188,33 @@ void Csetting_panel::BuildLockOpeners()
     connect(l[51], &MyLabel::MouseLeave, this, [this] { l[51]->SetImage(QStringLiteral("settings_normal.png")); });
     l[52] = MakeLabel(l[0], {});
     for (int opener : {51, 52}) {
-        l[opener]->setToolTip(QStringLiteral("Steering wheel settings"));
+        l[opener]->setToolTip(kOpenerTip);
         l[opener]->setCursor(Qt::PointingHandCursor);
         l[opener]->raise();
     }
+    PlaceLockOpeners();
+}
+
+void Csetting_panel::ShowOwner(const QString& owner)
+{
+    const QString chinese = QStringLiteral("的VANTOR");
+    const QString english = QStringLiteral("'s VANTOR");
+    // The line and the gear after it end before the "Button LED brightness" row's icon:
+    // reaching over it would turn a click on the caption into opening the lock panel.
+    const int room = l[2]->x() - 2 * kOpenerGap - kOpenerSize.width() - l[48]->x();
+    const QFontMetrics metrics(l[48]->font());
+    QString shown = owner;
+    int budget = room - metrics.horizontalAdvance(english);
+    for (;;) {
+        SetTexts(l[48], shown + chinese, shown + english);
+        // The label measures its text a little differently from the elision.
+        const int over = l[48]->width() - room;
+        if (over <= 0 || shown.isEmpty())
+            break;
+        budget -= over;
+        shown = metrics.elidedText(owner, Qt::ElideRight, budget);
+    }
+    l[52]->setToolTip(shown == owner ? kOpenerTip : owner + english + QLatin1Char('\n') + kOpenerTip);
     PlaceLockOpeners();
 }
 
@@ -306,9 +331,10 @@ void Csetting_panel::UpdateSettings()
 
     combobox1.item1.SetText(combobox1.item[image_.haltech.hmode]->text);
 
-    const QString owner = OwnerName(image_.factory.user_name, sizeof image_.factory.user_name);
-    SetTexts(l[48], owner + QStringLiteral("的VANTOR"), owner + QStringLiteral("'s VANTOR"));
-    PlaceLockOpeners();
+    ShowOwner(OwnerName(image_.factory.user_name, sizeof image_.factory.user_name));
+    // Every connection's full read draws the monitor too: the live input redraws it only on
+    // a change, which a hub left idle never makes.
+    haltech_panel.Update(keypad.key_data, keypad.led_data);
 }
 
 void Csetting_panel::UpdateData(const LiveView& view)

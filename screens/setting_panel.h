@@ -92,6 +92,9 @@ private:
     void BuildSliders();
     void BuildLockOpeners();
     // The openers follow the owner line, whose width follows the owner's name.
+    // The owner line, the name elided where it would reach the next row's caption, and
+    // the lock openers beside it.
+    void ShowOwner(const QString& owner);
     void PlaceLockOpeners();
     // The looks of the element `index` names.
     void DrawUnselected();

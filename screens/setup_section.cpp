@@ -22,13 +22,25 @@ const QColor kFillAmber(255, 187, 40);
 constexpr int kTrackWidth = 400;
 // The bar follows the sending at a pace the eye takes as smooth.
 constexpr int kProgressTickMs = 30;
-// A message names at most this many items that differ, then counts the rest.
+// A message names at most this many items of each finding, then counts the rest.
 constexpr int kNamedItems = 6;
 const QString kFilter = QStringLiteral("Setup files (*.json);;All files (*)");
 
 std::filesystem::path ToPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
+}
+
+// The first few names, then how many more.
+QString Names(const std::vector<std::string>& items)
+{
+    QStringList names;
+    for (std::size_t n = 0; n < items.size() && n < kNamedItems; ++n)
+        names << QString::fromStdString(items[n]);
+    QString text = names.join(QStringLiteral(", "));
+    if (items.size() > kNamedItems)
+        text += QStringLiteral(" and %1 more").arg(items.size() - kNamedItems);
+    return text;
 }
 
 void CentreText(MyLabel* text)
@@ -163,20 +175,18 @@ void Csetup_section::Finish(const SetupLoadResult& result)
 {
     l[7]->hide();
     switch (result.outcome) {
-    case SetupLoadResult::Outcome::checked:
-        if (result.differing.empty()) {
-            Say(QStringLiteral("Setup loaded: the hub holds all of it."));
-        } else {
-            QStringList names;
-            for (std::size_t n = 0; n < result.differing.size() && n < kNamedItems; ++n)
-                names << QString::fromStdString(result.differing[n]);
-            QString text =
-                QStringLiteral("Setup sent, but the hub holds other values for %1").arg(names.join(", "));
-            if (result.differing.size() > kNamedItems)
-                text += QStringLiteral(" and %1 more").arg(result.differing.size() - kNamedItems);
-            Say(text);
-        }
+    case SetupLoadResult::Outcome::checked: {
+        QStringList findings;
+        if (!result.differing.empty())
+            findings << QStringLiteral("the hub holds other values for %1").arg(Names(result.differing));
+        // A setting the hub did not answer for still shows what was sent: only the hub's
+        // silence is known, never that it holds the setting.
+        if (!result.unread.empty())
+            findings << QStringLiteral("the hub did not answer the read back of %1").arg(Names(result.unread));
+        Say(findings.isEmpty() ? QStringLiteral("Setup loaded: the hub holds all of it.")
+                               : QStringLiteral("Setup sent, but ") + findings.join(QStringLiteral("; and ")));
         break;
+    }
     case SetupLoadResult::Outcome::unplugged:
         Say(QStringLiteral("Loading stopped: the hub went away after %1 of %2 settings. Plug it in again; the "
                            "studio then shows what it holds.")

@@ -12,11 +12,25 @@ std::optional<std::uint16_t> ReadHubIdentity(CVantor& link, const SVantor_Flash&
     return image.device_id;
 }
 
+namespace {
+std::string FileName(const char* stem, std::optional<std::uint16_t> identity)
+{
+    std::string name = stem;
+    if (identity) {
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "-%04X", unsigned{*identity});
+        name += hex;
+    }
+    return name + ".json";
+}
+}  // namespace
+
 std::string BackupFileName(std::optional<std::uint16_t> identity)
 {
-    if (!identity)
-        return "last-setup.json";
-    char name[32];
-    std::snprintf(name, sizeof name, "last-setup-%04X.json", unsigned{*identity});
-    return name;
+    return FileName("last-setup", identity);
+}
+
+std::string PreviousBackupFileName(std::optional<std::uint16_t> identity)
+{
+    return FileName("previous-setup", identity);
 }

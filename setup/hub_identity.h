@@ -15,3 +15,6 @@ std::optional<std::uint16_t> ReadHubIdentity(CVantor& link, const SVantor_Flash&
 
 // "last-setup-2A01.json" for the hub that answered 0x2A01, "last-setup.json" without one.
 std::string BackupFileName(std::optional<std::uint16_t> identity);
+// The same for the setup kept from before the hub's last firmware update:
+// "previous-setup-2A01.json", "previous-setup.json".
+std::string PreviousBackupFileName(std::optional<std::uint16_t> identity);

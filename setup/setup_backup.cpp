@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
+#include <cstring>
+#include <system_error>
 #include <utility>
 
 namespace {
@@ -59,6 +61,11 @@ QString CSetupBackup::DataFolder()
 QString CSetupBackup::FileFor(std::optional<std::uint16_t> identity) const
 {
     return QDir(folder_).filePath(QString::fromStdString(BackupFileName(identity)));
+}
+
+QString CSetupBackup::PreviousFileFor(std::optional<std::uint16_t> identity) const
+{
+    return QDir(folder_).filePath(QString::fromStdString(PreviousBackupFileName(identity)));
 }
 
 void CSetupBackup::HubRead()
@@ -125,11 +132,36 @@ void CSetupBackup::WriteDue()
         SetupText(image_, link_.rev, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString()));
 }
 
+void CSetupBackup::KeepPrevious(const QString& last, const QString& previous)
+{
+    if (!QFileInfo::exists(last))
+        return;
+    // The image holds what the hub holds after the update. A backup with just that took
+    // no edit since an earlier update and has nothing to give back: moving it would put
+    // the hub's defaults over the setup that update kept.
+    const SetupRead read = LoadSetupFile(ToPath(last), image_);
+    if (read.image && std::memcmp(&*read.image, &image_, sizeof image_) == 0)
+        return;
+    // A rename keeps the time the setup was kept, which the offer shows.
+    std::error_code error;
+    std::filesystem::rename(ToPath(last), ToPath(previous), error);
+    if (error) {
+        std::cerr << "vantor_studio: could not keep the setup backup " << last.toStdString() << " as "
+                  << previous.toStdString() << ": " << error.message() << "\n";
+        return;
+    }
+    // The last backup is gone: the next write must not be skipped as unchanged.
+    last_path_.clear();
+    last_body_.clear();
+}
+
 bool CSetupBackup::OfferRestore(Csetup_section& section, const Ask& ask)
 {
     // The hub was identified before its update (the update keeps its identity): asking
     // again here would hold the window on a hub that has just restarted.
-    const QString path = FileFor(identity_ ? identity_ : ReadHubIdentity(link_, image_));
+    const std::optional<std::uint16_t> identity = identity_ ? identity_ : ReadHubIdentity(link_, image_);
+    const QString path = PreviousFileFor(identity);
+    KeepPrevious(FileFor(identity), path);
     if (!QFileInfo::exists(path))
         return false;
     const SetupRead read = LoadSetupFile(ToPath(path), image_);

@@ -2,8 +2,10 @@
 // The hub's last known setup, kept in the user's data folder so that it survives what
 // the hub forgets: one file per hub, named after the hub's identification. It is written
 // after every full read and after the user's edits, at most once a second however fast
-// the edits come, and only when the setup changed. After a firmware update, whose
-// Haltech reset overwrites keys and colours, it is offered back.
+// the edits come, and only when the setup changed. A firmware update's Haltech reset
+// overwrites keys and colours, and the refresh after it writes them over the backup: the
+// setup from before the update is moved aside first and offered back, and stays kept
+// whatever the user answers.
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -38,6 +40,8 @@ public:
     void HubRead();
     // The backup file of a hub with this identification.
     QString FileFor(std::optional<std::uint16_t> identity) const;
+    // Its setup from before its last firmware update.
+    QString PreviousFileFor(std::optional<std::uint16_t> identity) const;
     // The file written last, or empty.
     QString LastFile() const { return last_path_; }
     // The hub is being asked who it is.
@@ -50,16 +54,19 @@ public:
 
     // Puts the question of a restore offer; `restore` loads the setup when called.
     using Ask = std::function<void(const QString& date, std::function<void()> restore)>;
-    // After a completed firmware update: when a backup of this hub exists, asks the user
-    // with ask(date, restore), and `restore` loads it through `section`. The backup is
-    // read before asking, since the refresh after the update writes this hub's backup
-    // anew. Returns whether it asked.
+    // After a completed firmware update, before the refresh that follows it: moves this
+    // hub's backup aside as its previous setup, unless it holds just what the hub holds
+    // now (then the previous setup of an earlier update stays). When a previous setup
+    // exists, asks the user with ask(date, restore), and `restore` loads it through
+    // `section`; the file stays either way. Returns whether it asked.
     bool OfferRestore(Csetup_section& section, const Ask& ask);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void KeepPrevious(const QString& last, const QString& previous);
+
     SVantor_Flash& image_;
     CVantor& link_;
     QWidget* window_;

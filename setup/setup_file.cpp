@@ -108,10 +108,10 @@ std::int64_t Number(const json& object, const std::string& path, const char* key
     return Number(Field(object, path, key), Member(path, key), low, high);
 }
 
+// 15 names no key of the keypad, yet the hub's own Haltech reset gives it to the last
+// rotary position, so every hub holds it after an update; like 16 it selects no key.
 std::uint8_t KeyCode(const json& value, const std::string& path)
 {
-    if (value.is_number_integer() && value == kKeypadKeys)
-        Refuse(path, "15 is not a key code (0..14, or 16 for none)");
     return static_cast<std::uint8_t>(Number(value, path, 0, kNoKey));
 }
 

@@ -19,7 +19,8 @@
 //       "rpm": {"thresholds": [3000, ...], "flash": 4, "map": [[{"hue": 90, ...}, ...], ...]}
 //     }
 //
-// Buttons 0..5 carry "blink", buttons 0..7 "led"; key codes are 0..14, or 16 for none.
+// Buttons 0..5 carry "blink", buttons 0..7 "led"; key codes are 0..14 for the keypad's
+// keys, or 15 or 16 for none (the hub's reset writes 15, the studio 16).
 #include <cstddef>
 #include <cstdint>
 #include <optional>

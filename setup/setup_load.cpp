@@ -5,6 +5,8 @@
 #include "edit/edits.h"
 #include "setup/setup_items.h"
 
+#include <utility>
+
 CSetupLoad::CSetupLoad(CEdits& edits) : edits_(edits)
 {}
 
@@ -37,21 +39,23 @@ void CSetupLoad::Run(std::vector<SetupStep> plan, SVantor_Flash sent)
     using Outcome = SetupLoadResult::Outcome;
     CVantor& link = edits_.Link();
     if (!RunSetupPlan(link, plan, sent_, stop_)) {
-        result_ = {stop_ ? Outcome::stopped : Outcome::unplugged, {}};
+        result_ = {stop_ ? Outcome::stopped : Outcome::unplugged, {}, {}};
     } else {
+        ConfigurationAnswers answers;
         {
             // The check reads like the worker's full read, so the worker stands aside.
             const auto lease = link.TakeHub();
             if (!stop_)
-                ReadConfiguration(link);
+                answers = ReadConfiguration(link);
         }
         if (stop_) {
-            result_ = {Outcome::stopped, {}};
+            result_ = {Outcome::stopped, {}, {}};
         } else if (!link.opened) {
-            result_ = {Outcome::unplugged, {}};
+            result_ = {Outcome::unplugged, {}, {}};
         } else {
             const auto image = link.LockImage();
-            result_ = {Outcome::checked, DifferingItems(sent, edits_.Image())};
+            ItemCheck check = CheckItems(sent, edits_.Image(), answers);
+            result_ = {Outcome::checked, std::move(check.differing), std::move(check.unread)};
         }
     }
     done_ = true;

@@ -18,7 +18,8 @@ class CEdits;
 
 struct SetupLoadResult {
     enum class Outcome {
-        // Everything was sent and read back; `differing` names what the hub holds otherwise.
+        // Everything was sent and read back; `differing` names what the hub holds
+        // otherwise, `unread` what the hub did not answer for.
         checked,
         // A write or the read back failed: the hub went away part way.
         unplugged,
@@ -27,6 +28,7 @@ struct SetupLoadResult {
     };
     Outcome outcome;
     std::vector<std::string> differing;
+    std::vector<std::string> unread;
 };
 
 class CSetupLoad {

@@ -182,8 +182,9 @@ TEST_F(FirmwareFormTest, CloseButtonWorksOnlyOnceTheUpdateCompleted)
         Press(form.l[2]);
         Press(form.l[2], QEvent::MouseButtonRelease);
     };
+    Answer(QStringLiteral("Stay"));
     click_close();
-    EXPECT_TRUE(form.isVisible()) << "in the offer";
+    EXPECT_TRUE(form.isVisible()) << "in the offer, when the user stays";
     Press(form.l[5]);
     click_close();
     Press(form.l[5]);
@@ -299,6 +300,24 @@ TEST_F(FirmwareFormTest, UnpluggedUpdateSaysWhereWaitsForTheHubAndRetries)
     ASSERT_TRUE(SpinEventsUntil([&] { return !form.isVisible(); }));
     EXPECT_TRUE(vantor.replied);
     EXPECT_FALSE(vantor.updating);
+}
+
+TEST_F(FirmwareFormTest, CloseOnTheOfferAsksAndEndsWithoutAnUpdate)
+{
+    StartHub(2);
+    auto& form = Open();
+    Answer(QStringLiteral("Stay"));
+    ClickClose(form);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.State(), Cfirmware_form::Shown::offer);
+    Answer(QStringLiteral("Close the studio"));
+    ClickClose(form);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+    // Nothing was sent, and the gate reads an update that did not complete: the studio ends.
+    EXPECT_TRUE(FirmwareReports().empty());
+    EXPECT_FALSE(vantor.replied);
+    EXPECT_TRUE(vantor.updating);
 }
 
 TEST_F(FirmwareFormTest, CloseAfterAFailureAsksAndLeavesTheUpdateUnfinished)

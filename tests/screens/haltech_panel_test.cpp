@@ -89,12 +89,29 @@ TEST_F(HaltechPanelTest, BuiltInFrontWithTilesAndLampsInRows)
             EXPECT_EQ(monitor.led[3 * c.key + k]->geometry(), lamp);
         }
     }
-    // Nothing drawn before the first live input that differs from all-zero.
-    EXPECT_TRUE(monitor.key[0]->Image().isNull());
-    EXPECT_EQ(monitor.led[0]->BackColor(), QColor(Qt::transparent));
     // In front of the panel's other labels, where the user sees it.
     const QPoint centre = monitor.key[7]->mapTo(base.get(), monitor.key[7]->rect().center());
     EXPECT_EQ(base->childAt(centre), monitor.key[7]);
+}
+
+TEST_F(HaltechPanelTest, AnIdleHubShowsTheReleasedKeypadFromTheStartAndAfterEachRead)
+{
+    // Before any live input, and when the first one says nothing is pressed or lit.
+    ExpectShown({}, {});
+    panel->UpdateData(DecodeLiveInput(LiveInput{}));
+    ExpectShown({}, {});
+
+    // A full read draws the keypad last reported, whatever the monitor showed before.
+    LiveInput input{};
+    input[45] = 0x04;
+    input[1] = 1;
+    panel->UpdateData(DecodeLiveInput(input));
+    for (MyLabel* tile : Monitor().key)
+        tile->SetImage(QPixmap());
+    for (MyLabel* lamp : Monitor().led)
+        lamp->SetBackColor(Qt::transparent);
+    panel->UpdateSettings();
+    ExpectShown({2}, {1});
 }
 
 TEST_F(HaltechPanelTest, ShowsKeysAndLampsAsReportedAndAllOffAgain)

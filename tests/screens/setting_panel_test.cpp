@@ -238,6 +238,36 @@ TEST_F(SettingPanelTest, FullReadWithAButtonSelectedShowsTheHubAgain)
     EXPECT_EQ(panel->led_brightness.back_slider->x(), (120 - 50) * 263 / 205);
 }
 
+TEST_F(SettingPanelTest, ALongOwnerNameIsElidedSoTheOpenersStayOffTheNextCaption)
+{
+    struct Case {
+        const char* owner;
+        bool elided;
+    };
+    const Case cases[] = {
+        {"Kelvin", false},
+        {"Scuderia Rossa Corse", true},
+        {"Scuderia Rossa Corse Endurance Team Number Seven 7", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owner);
+        std::memset(flash.factory.user_name, 0, sizeof flash.factory.user_name);
+        std::memcpy(flash.factory.user_name, c.owner, std::strlen(c.owner));
+        panel->UpdateSettings();
+        const QString whole = QString::fromLatin1(c.owner) + "'s VANTOR";
+        const QString shown = panel->l[48]->text();
+        EXPECT_EQ(shown != whole, c.elided);
+        EXPECT_TRUE(shown.endsWith("'s VANTOR"));
+        EXPECT_EQ(panel->l[52]->toolTip().contains(whole), c.elided);
+        EXPECT_TRUE(panel->l[52]->toolTip().endsWith("Steering wheel settings"));
+        // A click anywhere on the brightness row's icon or caption reaches no opener.
+        const QRect row = panel->l[2]->geometry().united(panel->l[11]->geometry());
+        for (int opener : {51, 52})
+            EXPECT_FALSE(panel->l[opener]->geometry().intersects(row)) << opener;
+        EXPECT_GT(panel->l[2]->x(), panel->l[51]->geometry().right());
+    }
+}
+
 TEST_F(SettingPanelTest, KeypadModeAboveOneShowsAsBAndIsNotSent)
 {
     flash.haltech.hmode = 7;

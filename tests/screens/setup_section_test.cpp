@@ -1,7 +1,8 @@
 // The setup file section of the lock panel on the normal simulated hub: its look, Save,
 // Load with exactly the expected reports and the hub then holding the file, bad files and
 // a missing hub refused with nothing sent, an unplug part way, and the restore offered
-// after a firmware update bringing back what the Haltech reset overwrote.
+// after a firmware update bringing back what the Haltech reset overwrote, however late or
+// often the user answers it.
 #include "screens/setup_section.h"
 
 #include <QDir>
@@ -135,6 +136,15 @@ TEST_F(SetupSectionTest, LoadSendsTheFileAndTheHubThenHoldsIt)
     EXPECT_EQ(loaded, 1);
 }
 
+TEST_F(SetupSectionTest, ASettingTheHubDidNotAnswerForIsNamedNotCountedAsHeld)
+{
+    hub.Change([](SimConfig& c) { c.silent.insert(SimCode(kRead, item::kHMode)); });
+    load_path = WriteFile("setup.json", SetupText(FullSetup(), 0x0400, ""));
+    Click(section().l[4]);
+    FinishLoad();
+    EXPECT_EQ(Said(), "Setup sent, but the hub did not answer the read back of keypad_mode");
+}
+
 TEST_F(SetupSectionTest, BadFilesAndAMissingHubAreRefusedWithNothingSent)
 {
     std::string huge = SetupText(FullSetup(), 0x0400, "");
@@ -258,6 +268,50 @@ TEST_F(SetupSectionTest, RestoreAfterAFirmwareUpdateBringsBackWhatTheResetOverwr
     EXPECT_TRUE(backup.OfferRestore(section(), [](const QString&, const std::function<void()>&) {}));
     EXPECT_FALSE(section().Loading());
     EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(SetupSectionTest, TheSetupFromBeforeAnUpdateOutlivesTheRefreshAndADeclinedOffer)
+{
+    const SVantor_Flash setup = FullSetup();
+    hub.Change([&](SimConfig& c) { ApplySetup(setup, c.image); });
+    FullRead(vantor, flash);
+    // What the full read does not bring back (the brightnesses) the studio holds too.
+    flash = hub.Image();
+    vantor.connected = false;
+    vantor.lost = false;
+    CSetupBackup backup(flash, vantor, base.get(), folder.filePath("setups"));
+    const auto refresh = [&] {
+        backup.HubRead();
+        for (int spins = 0; spins < 1000 && backup.Identifying(); ++spins)
+            QTest::qWait(1);
+        ASSERT_FALSE(backup.Identifying());
+    };
+    refresh();
+    const QString previous = folder.filePath("setups/previous-setup-2A01.json");
+
+    // The question is still open when the refresh after the update keeps the hub's
+    // defaults; then the user says no.
+    PostUpdate(vantor, flash);
+    QString first_date;
+    ASSERT_TRUE(backup.OfferRestore(
+        section(), [&](const QString& date, const std::function<void()>&) { first_date = date; }));
+    refresh();
+    EXPECT_TRUE(QFile::exists(backup.LastFile()));
+    const SetupRead kept = LoadSetupFile(previous.toStdString(), DefaultFlash());
+    ASSERT_TRUE(kept.image) << kept.error;
+    EXPECT_TRUE(DifferingItems(setup, *kept.image).empty());
+
+    // The next update offers the same setup again, and a yes brings it back.
+    PostUpdate(vantor, flash);
+    QString second_date;
+    ASSERT_TRUE(backup.OfferRestore(section(), [&](const QString& date, const std::function<void()>& restore) {
+        second_date = date;
+        restore();
+    }));
+    EXPECT_EQ(second_date, first_date);
+    FinishLoad();
+    EXPECT_TRUE(HubHolds(setup));
+    EXPECT_TRUE(QFile::exists(previous));
 }
 
 TEST_F(SetupSectionTest, NoRestoreOfferedWithoutABackup)

@@ -130,8 +130,6 @@ TEST(SetupFile, BadFilesAreRefusedNamingFieldAndProblem)
          "buttons[0].led.red.hue: must be a whole number in 0..359"},
         {"huge number", [](json& f) { f["rpm"]["thresholds"][0] = 18446744073709551615u; }, nullptr,
          "rpm.thresholds[0]: 18446744073709551615 is outside 0..65535"},
-        {"key code 15", [](json& f) { f["buttons"][9]["key"] = 15; }, nullptr,
-         "buttons[9].key: 15 is not a key code (0..14, or 16 for none)"},
         {"key code 17", [](json& f) { f["rotary"]["left"][0] = 17; }, nullptr,
          "rotary.left[0]: 17 is outside 0..16"},
         {"key as text", [](json& f) { f["rotary"]["right"][7] = "F1"; }, nullptr,

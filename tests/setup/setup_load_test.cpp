@@ -8,9 +8,13 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <thread>
 
+#include "app/link_worker.h"
 #include "device/command_items.h"
+#include "device/discovery.h"
+#include "setup/setup_file.h"
 #include "setup/setup_items.h"
 #include "tests/device/link_fixture.h"
 #include "tests/setup/setup_test_image.h"
@@ -158,6 +162,82 @@ TEST_F(SetupLoadTest, CheckNamesWhatTheHubHoldsOtherwise)
     EXPECT_EQ(result.differing, (std::vector<std::string>{"keypad_mode", "rpm.map[3][1]"}));
     // The image shows what the hub answered.
     EXPECT_EQ(flash.haltech.hmode, 0);
+}
+
+// The normal hub, except one request of the read back goes unanswered: the items it
+// brings are named as unread, never as held, whatever the image still shows.
+struct Unanswered {
+    const char* name;
+    std::function<void(SimConfig&)> change;
+    std::vector<std::string> unread;
+};
+
+class SetupLoadUnansweredTest : public SetupLoadTest, public ::testing::WithParamInterface<Unanswered> {};
+
+TEST_P(SetupLoadUnansweredTest, CheckNamesWhatCouldNotBeReadBack)
+{
+    Connect();
+    hub.Change(GetParam().change);
+    CSetupLoad load(edits);
+    ASSERT_TRUE(load.Start(FullSetup()));
+    const SetupLoadResult result = Finish(load);
+    EXPECT_EQ(result.outcome, SetupLoadResult::Outcome::checked);
+    EXPECT_EQ(result.unread, GetParam().unread);
+    EXPECT_TRUE(result.differing.empty());
+}
+
+std::vector<std::string> Named(const std::string& prefix, const std::vector<std::string>& suffixes)
+{
+    std::vector<std::string> names;
+    for (const std::string& suffix : suffixes)
+        names.push_back(prefix + suffix);
+    return names;
+}
+
+std::vector<std::string> Joined(std::vector<std::vector<std::string>> parts)
+{
+    std::vector<std::string> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneRequest, SetupLoadUnansweredTest,
+    ::testing::Values(
+        Unanswered{
+            "keypad_mode", [](SimConfig& c) { c.silent.insert(SimCode(kRead, item::kHMode)); }, {"keypad_mode"}},
+        Unanswered{"thresholds", [](SimConfig& c) { c.silent.insert(SimCode(kRead, item::kRpmInterval)); },
+                   Joined({Named("rpm.thresholds",
+                                 {"[0]", "[1]", "[2]", "[3]", "[4]", "[5]", "[6]", "[7]", "[8]", "[9]"}),
+                           {"rpm.flash"}})},
+        // Part 1 also brings button 6's light colour.
+        Unanswered{"last_led_part",
+                   [](SimConfig& c) {
+                       c.hled_parts = {0, 1};
+                   },
+                   Joined({Named("buttons[6].led.", {"green", "orange", "red"}),
+                           Named("buttons[7].led.", {"light", "green", "orange", "red"}),
+                           Named("extra_leds", {"[0]", "[1]", "[2]", "[3]"})})}),
+    [](const ::testing::TestParamInfo<Unanswered>& info) { return std::string(info.param.name); });
+
+TEST_F(SetupLoadTest, WhatTheHubsOwnResetLeavesIsSavedAndLoadedBack)
+{
+    Connect();
+    vantor.SetHaltechAll();
+    ReadConfiguration(vantor);
+    // The reset gives the last rotary position key code 15.
+    ASSERT_EQ(flash.haltech.key_extra[15], 15);
+    const SVantor_Flash reset = flash;
+
+    const SetupRead read = ReadSetup(SetupText(reset, kVantorRelease, ""), DefaultFlash());
+    ASSERT_TRUE(read.image) << read.error;
+    EXPECT_TRUE(DifferingItems(reset, *read.image).empty());
+    CSetupLoad load(edits);
+    ASSERT_TRUE(load.Start(*read.image));
+    const SetupLoadResult result = Finish(load);
+    EXPECT_EQ(result.outcome, SetupLoadResult::Outcome::checked);
+    EXPECT_TRUE(result.differing.empty());
 }
 
 TEST_F(SetupLoadTest, UnplugPartWayStopsAtTheFailedWrite)

@@ -1,6 +1,8 @@
 // The main window with its link worker running against the simulated hub: what the
 // user sees of connecting, the firmware gate, unplugging and plugging in again.
 #include "app/vantor_studio.h"
+#include "colour/palette_location.h"
+#include "colour/palette_store.h"
 #include "controls/my_label.h"
 #include "device/command_items.h"
 #include "tests/support/qt_test_app.h"
@@ -8,6 +10,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <filesystem>
 
 namespace {
 
@@ -84,6 +87,28 @@ TEST_F(WindowLinkTest, HubAttachedAtStartIsReadOnceAndShown)
     EXPECT_EQ(window->setting_panel.l[12]->text(), "3500");
 }
 
+TEST_F(WindowLinkTest, APaletteSlotFilledFromTheFileStartsWithoutTheEmptySlotFrame)
+{
+    // The palette beside the test, as beside the studio: slot 1, empty at start-up, red.
+    SlotArray palette = StartupSlots();
+    palette[1].empty = 0;
+    palette[1].color = {0, 100, 100};
+    const std::filesystem::path file = PaletteFile();
+    ASSERT_TRUE(SavePalette(palette, file));
+    Open();
+    std::filesystem::remove(file);
+    for (Nled_panel::Cled_panel* panel : {&window->keil_panel.led_panel, &window->rpm_panel.led_panel}) {
+        for (int k : {0, 1}) {
+            SCOPED_TRACE(k);
+            EXPECT_TRUE(panel->color_slot[k].base->Image().isNull());
+            EXPECT_TRUE(panel->color_slot[k].slot->isVisibleTo(panel->color_slot[k].base));
+        }
+        EXPECT_FALSE(panel->color_slot[2].base->Image().isNull());
+        EXPECT_FALSE(panel->color_slot[2].slot->isVisibleTo(panel->color_slot[2].base));
+    }
+    ResetPalette();
+}
+
 TEST_F(WindowLinkTest, OtherReleaseOpensTheGateAndEndsWithoutAnUpdate)
 {
     struct Case {
@@ -129,6 +154,8 @@ TEST_F(WindowLinkTest, CompletedUpdateReadsTheHubAndRefreshes)
     });
     ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 1; }));
     EXPECT_TRUE(window->isVisible());
+    // The label follows the restarted hub without waiting for it to be plugged in again.
+    EXPECT_EQ(Version(), "V4");
     EXPECT_EQ(flash.rpm_interval[0], 6543);
     EXPECT_EQ(Count(kRead, item::kKey), 1);
     EXPECT_EQ(Count(kWrite, item::kKey), 26) << "the Haltech reset gives every button and rotary position its key";
