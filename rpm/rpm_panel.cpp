@@ -4,6 +4,7 @@
 #include "colour/wheel_cursor.h"
 #include "controls/fixed_labels.h"
 #include "controls/my_label.h"
+#include "device/vantor.h"
 #include "edit/edits.h"
 #include "image/address.h"
 #include "rpm/rpm_map_temp.h"
@@ -86,6 +87,7 @@ void Crpm_panel::Set()
     for (MyLabel* save : {l[9], l[12]})
         connect(save, &MyLabel::MouseUp, this, &Crpm_panel::HideBase);
     connect(l[1], &MyLabel::MouseDown, this, &Crpm_panel::HideBase);
+    connect(&sparkle, &Csparkle::Edited, this, &Crpm_panel::KeepUnsent);
 
     l[6]->hide();
     led_panel.l[0]->hide();
@@ -172,9 +174,26 @@ void Crpm_panel::BindGrid(MyLabel* element)
 void Crpm_panel::UpdateSettings()
 {
     std::copy(std::begin(image_.rpm_map), std::end(image_.rpm_map), _rpm_map_temp);
-    rpm_interval.Update();
+    if (unsent_) {
+        // The boxes keep what the user typed; the image gets them at Save, as before.
+        edits_.SetRpmMap(unsent_->map);
+        edits_.SetFlashLevel(unsent_->flash);
+    } else {
+        rpm_interval.Update();
+    }
     map.Update(0, 0, Cmap::column - 1, Cmap::row - 1);
     sparkle.Update();
+}
+
+void Crpm_panel::KeepUnsent()
+{
+    Unsent unsent{};
+    {
+        const auto image = edits_.Link().LockImage();
+        std::copy(std::begin(image_.rpm_map), std::end(image_.rpm_map), unsent.map);
+        unsent.flash = image_.rpm_interval_extra;
+    }
+    unsent_ = unsent;
 }
 
 void Crpm_panel::Show()
@@ -204,6 +223,7 @@ CellRange Crpm_panel::Selected() const
 void Crpm_panel::LightSelected(std::uint8_t value)
 {
     map.Repaint(edits_.SetRpmValue(Selected(), value));
+    KeepUnsent();
 }
 
 void Crpm_panel::ColourSelected(int hue, int sat)
@@ -211,6 +231,7 @@ void Crpm_panel::ColourSelected(int hue, int sat)
     if (!map.begin)
         return;
     map.Repaint(edits_.SetRpmColour(Selected(), static_cast<std::uint16_t>(hue), static_cast<std::uint8_t>(sat)));
+    KeepUnsent();
 }
 
 void Crpm_panel::OnMouseDown(QWidget* sender, QMouseEvent* event)
@@ -295,11 +316,13 @@ void Crpm_panel::OnToggleLight(QWidget*, QMouseEvent*)
 void Crpm_panel::ClearMap(QWidget*, QMouseEvent*)
 {
     map.Repaint(edits_.SetRpmValue(CellsBetween({0, 0}, {Cmap::column - 1, Cmap::row - 1}), 0));
+    KeepUnsent();
 }
 
 void Crpm_panel::OnReset(QWidget*, QMouseEvent*)
 {
     map.Repaint(edits_.SetRpmMap(_rpm_map_temp));
+    KeepUnsent();
 }
 
 void Crpm_panel::HideBase(QWidget*, QMouseEvent*)
@@ -312,6 +335,7 @@ void Crpm_panel::HideBase(QWidget*, QMouseEvent*)
     if (focused && l[0]->isAncestorOf(focused) && focused->hasFocus())
         focused->clearFocus();
     edits_.SendRpm(edits_.SetThresholds(rpm_interval.Texts()).complete);
+    unsent_.reset();
 }
 
 SLedData Crpm_panel::FirstCornerColour() const

@@ -9,6 +9,8 @@
 // rectangle. The colour panel closes when it loses the focus: a click on any unnamed
 // label of the editor, a threshold box or the flash slider.
 #include <QObject>
+#include <optional>
+#include <type_traits>
 
 #include "image/flash.h"
 #include "rpm/map.h"
@@ -52,7 +54,9 @@ public:
 
     void Set();
     // After every full read: the map, the thresholds and the flash setting from the
-    // image, and the map as Undo's snapshot.
+    // image, and the map as Undo's snapshot. Edits not sent yet (the hub went away while
+    // the editor was open) are put back over what was read, since only leaving the
+    // editor sends them.
     void UpdateSettings();
     // Shows the editor over the settings panel, as the image and the edits left it.
     void Show();
@@ -85,11 +89,19 @@ private:
     void LightSelected(std::uint8_t value);
     // Hue and saturation into the selected cells; nothing before the first selection.
     void ColourSelected(int hue, int sat);
+    // Keeps what the editor's edits left in the image until it is sent.
+    void KeepUnsent();
     void BuildLabels();
     void BindGrid(MyLabel* element);
 
     SVantor_Flash& image_;
     CEdits& edits_;
+    // The map and flash setting as edited, from the first edit until the editor is left.
+    struct Unsent {
+        SLedData map[std::extent_v<decltype(SVantor_Flash::rpm_map)>];
+        std::uint8_t flash;
+    };
+    std::optional<Unsent> unsent_;
 };
 
 }  // namespace Nrpm_panel

@@ -94,6 +94,7 @@ void Csparkle::OnMouseUp(QWidget*, QMouseEvent* event)
     const int held_ms = static_cast<int>(std::min<std::uint32_t>(held, std::numeric_limits<int>::max()));
     edits_.SetFlashLevel(
         static_cast<std::uint8_t>(FlashLevelOnRelease(image_.rpm_interval_extra, KnobTop(event), held_ms)));
+    emit Edited();
     Update();
 }
 

@@ -43,6 +43,10 @@ public:
     void OnMouseMove(QWidget* sender, QMouseEvent* event);
     void OnMouseUp(QWidget* sender, QMouseEvent* event);
 
+signals:
+    // A release has set the flash setting in the image.
+    void Edited();
+
 private:
     // The knob's top for the pointer of `event`, limited to the slider's travel.
     int KnobTop(const QMouseEvent* event) const;

@@ -181,7 +181,7 @@ TEST_F(EditsTest, RpmEditsWaitForTheEditorsSendWhichKeepsTheChunkOrderAndPauses)
     ASSERT_EQ(writes.size(), 8u);
     for (int k = 0; k < kRpmChunks; ++k) {
         EXPECT_EQ(writes[k].subcommand, item::kRpmMap);
-        EXPECT_EQ(writes[k].arg32b, static_cast<std::uint32_t>(k));
+        EXPECT_EQ(+writes[k].arg32b, static_cast<std::uint32_t>(k));
     }
     EXPECT_EQ(writes[7].subcommand, item::kRpmInterval);
     EXPECT_GE(clock.NowMs() - started, kRpmChunks * kRpmChunkPauseMs);

@@ -325,6 +325,39 @@ TEST_F(RpmPanelTest, ClearThenUndoReturnsToTheLastFullRead)
     EXPECT_EQ(flash.rpm_interval_extra, 7);
 }
 
+TEST_F(RpmPanelTest, EditsNotSentYetOutliveAnUnplugAndGoOutAtSave)
+{
+    SelectCells(0, 9, 8, 9);
+    Press(editor.led_panel.Wheel(), {86, 86});
+    Move(editor.led_panel.Wheel(), {140, 40});
+    Click(editor.sparkle.l[3]);
+    const SVantor_Flash edited = flash;
+    ASSERT_NE(std::memcmp(edited.rpm_map, hub.Image().rpm_map, sizeof edited.rpm_map), 0);
+
+    // Unplugged and plugged in again: the worker reads the hub in full, the screens refresh.
+    hub.UnplugAndReplug();
+    vantor.ReadInput();
+    vantor.ReadInput();
+    ASSERT_TRUE(vantor.opened);
+    FullRead(vantor, flash);
+    settings.UpdateSettings();
+
+    EXPECT_EQ(std::memcmp(flash.rpm_map, edited.rpm_map, sizeof flash.rpm_map), 0);
+    EXPECT_EQ(flash.rpm_interval_extra, edited.rpm_interval_extra);
+    for (int n = 0; n < Cmap::max; ++n)
+        EXPECT_EQ(ShownDisc(n % 9, n / 9), ScreenColour(flash.rpm_map[n])) << n;
+    ClearWrites();
+    Click(editor.l[12]);
+    EXPECT_EQ(Writes().size(), 8u);
+    EXPECT_TRUE(HubMatchesImage());
+
+    // Once sent, a refresh shows the hub's map again.
+    hub.Change([](SimConfig& config) { config.image.rpm_map[0] = {7, 7, 7}; });
+    FullRead(vantor, flash);
+    settings.UpdateSettings();
+    EXPECT_EQ(+flash.rpm_map[0].hue, 7);
+}
+
 TEST_F(RpmPanelTest, SaveSendsTheMapInSevenChunksThenTheThresholdsAndFlash)
 {
     SelectCells(2, 3, 6, 7);
