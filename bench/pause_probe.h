@@ -4,7 +4,7 @@
 // stopped by its host, another program holding every core). The studio uses a few percent
 // of one core, so it cannot be what kept every core from the probe. Timing benchmarks
 // print their figures as measured and, beside them, less the time the machine stood still.
-#include "device/clock.h"
+#include "core/device/clock.h"
 
 #include <algorithm>
 #include <atomic>

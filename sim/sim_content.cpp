@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "device/live_input.h"
+#include "core/device/live_input.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // idling.
 #include <cstdint>
 
-#include "device/hid_data.h"
-#include "image/flash.h"
+#include "core/device/hid_data.h"
+#include "core/image/flash.h"
 
 // Keys in order, four distinct LED colours per button, coloured extra LEDs, a filled RPM
 // map with descending thresholds, owner and distributor names, Haltech emulation on.

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string_view>
 
-#include "device/discovery.h"
-#include "firmware/firmware_image.h"
-#include "firmware/firmware_update.h"
+#include "core/device/discovery.h"
+#include "core/firmware/firmware_image.h"
+#include "core/firmware/firmware_update.h"
 
 namespace {
 constexpr std::uint16_t kOldBootLoader = 1;

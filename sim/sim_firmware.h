@@ -31,7 +31,7 @@
 #include <span>
 #include <vector>
 
-#include "device/hid_data.h"
+#include "core/device/hid_data.h"
 #include "sim/sim_hub.h"
 
 inline constexpr std::uint32_t kSimRestartMs = 300;

@@ -5,7 +5,7 @@
 #include <deque>
 #include <mutex>
 
-#include "device/clock.h"
+#include "core/device/clock.h"
 #include "sim/sim_protocol.h"
 
 namespace {

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "device/discovery.h"
-#include "device/hid_data.h"
-#include "device/transport.h"
-#include "image/flash.h"
+#include "core/device/discovery.h"
+#include "core/device/hid_data.h"
+#include "core/device/transport.h"
+#include "core/image/flash.h"
 #include "sim/sim_content.h"
 
 // command and subcommand as one key.

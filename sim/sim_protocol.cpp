@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "device/command_items.h"
+#include "core/device/command_items.h"
 
 namespace {
 

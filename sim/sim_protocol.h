@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "device/hid_data.h"
-#include "image/flash.h"
+#include "core/device/hid_data.h"
+#include "core/image/flash.h"
 
 // The replies to a read (group 17) or identification (group 20) request, built from the
 // hub's configuration. GetHLED's three replies come as `hled_parts` says; an unknown

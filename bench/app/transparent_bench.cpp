@@ -2,10 +2,10 @@
 // renders and scans only the painted area, while showing, hiding or moving a widget
 // renders and scans the whole window. Both are measured on the studio's own window with
 // the pictures the build draws.
-#include "app/vantor_studio.h"
-#include "controls/my_label.h"
-#include "controls/picture.h"
-#include "window/transparent.h"
+#include "ui/app/vantor_studio.h"
+#include "ui/controls/my_label.h"
+#include "ui/controls/picture.h"
+#include "ui/window/transparent.h"
 
 #include <QApplication>
 #include <QImage>

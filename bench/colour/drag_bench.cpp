@@ -7,8 +7,8 @@
 #include <QImage>
 #include <cstdint>
 
-#include "colour/colour_model.h"
-#include "colour/drawing.h"
+#include "core/colour/colour_model.h"
+#include "ui/colour/drawing.h"
 
 namespace {
 

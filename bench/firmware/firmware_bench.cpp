@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "device/clock.h"
-#include "device/vantor.h"
-#include "firmware/firmware_update.h"
+#include "core/device/clock.h"
+#include "core/device/vantor.h"
+#include "core/firmware/firmware_update.h"
 #include "sim/sim_firmware.h"
 #include "sim/sim_hub.h"
 

@@ -12,9 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include "device/clock.h"
-#include "device/command_items.h"
-#include "device/vantor.h"
+#include "core/device/clock.h"
+#include "core/device/command_items.h"
+#include "core/device/vantor.h"
 #include "sim/sim_hub.h"
 
 namespace {

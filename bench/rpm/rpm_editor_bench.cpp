@@ -7,17 +7,17 @@
 //     100 ms, of which 70 ms are the pauses after the map chunks), as measured and less
 //     the times the whole machine stood still.
 // Usage: bench_rpm_editor [pointer moves, default 2000] [saves, default 30]
-#include "app/vantor_studio.h"
 #include "bench/figures.h"
 #include "bench/pause_probe.h"
-#include "controls/fonts.h"
-#include "controls/my_label.h"
-#include "controls/picture.h"
-#include "device/clock.h"
-#include "device/command_items.h"
-#include "device/vantor.h"
-#include "image/flash.h"
+#include "core/device/clock.h"
+#include "core/device/command_items.h"
+#include "core/device/vantor.h"
+#include "core/image/flash.h"
 #include "sim/sim_hub.h"
+#include "ui/app/vantor_studio.h"
+#include "ui/controls/fonts.h"
+#include "ui/controls/my_label.h"
+#include "ui/controls/picture.h"
 
 #include <QApplication>
 #include <QEventLoop>

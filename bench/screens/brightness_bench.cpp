@@ -4,16 +4,16 @@
 // the handler that wrote its 18/3 report to the hub. The move waits behind whatever the
 // UI thread is doing (live input, repaints), as a real one does.
 // Usage: bench_brightness_drag [moves per run, default 1000]
-#include "app/vantor_studio.h"
 #include "bench/figures.h"
-#include "controls/fonts.h"
-#include "controls/my_label.h"
-#include "controls/picture.h"
-#include "device/clock.h"
-#include "device/command_items.h"
-#include "device/vantor.h"
-#include "image/flash.h"
+#include "core/device/clock.h"
+#include "core/device/command_items.h"
+#include "core/device/vantor.h"
+#include "core/image/flash.h"
 #include "sim/sim_hub.h"
+#include "ui/app/vantor_studio.h"
+#include "ui/controls/fonts.h"
+#include "ui/controls/my_label.h"
+#include "ui/controls/picture.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 // The studio's own start-up, for the cold start benchmark: it prints the monotonic time
 // in microseconds once the main window's first paint is drawn, then quits.
-#include "app/studio_start.h"
-#include "controls/picture.h"
+#include "ui/app/studio_start.h"
+#include "ui/controls/picture.h"
 
 #include <QApplication>
 #include <QTimer>

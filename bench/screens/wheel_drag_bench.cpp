@@ -5,15 +5,15 @@
 //   - the UI thread's own work per move: wheel maths, cursor and element pictures, the
 //     repaint and the see-through mask, without the write itself.
 // Usage: bench_wheel_drag [moves, default 2000]
-#include "app/vantor_studio.h"
-#include "controls/fonts.h"
-#include "controls/my_label.h"
-#include "controls/picture.h"
-#include "device/clock.h"
-#include "device/command_items.h"
-#include "device/vantor.h"
-#include "image/flash.h"
+#include "core/device/clock.h"
+#include "core/device/command_items.h"
+#include "core/device/vantor.h"
+#include "core/image/flash.h"
 #include "sim/sim_hub.h"
+#include "ui/app/vantor_studio.h"
+#include "ui/controls/fonts.h"
+#include "ui/controls/my_label.h"
+#include "ui/controls/picture.h"
 
 #include <QApplication>
 #include <QEventLoop>

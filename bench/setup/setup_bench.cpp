@@ -13,11 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include "device/command_items.h"
-#include "device/vantor.h"
-#include "edit/edits.h"
-#include "setup/setup_load.h"
-#include "setup/setup_plan.h"
+#include "core/device/command_items.h"
+#include "core/device/vantor.h"
+#include "core/edit/edits.h"
+#include "core/setup/setup_load.h"
+#include "core/setup/setup_plan.h"
 #include "sim/sim_hub.h"
 
 namespace {

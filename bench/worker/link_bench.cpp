@@ -8,18 +8,18 @@
 //     and less the times the whole machine stood still (a probe thread tells them).
 // Usage: bench_link_worker [seconds per CPU figure, default 30] [part ...]
 //   parts: plug-in, search, stream, age (default: all)
-#include "app/vantor_studio.h"
 #include "bench/figures.h"
 #include "bench/pause_probe.h"
-#include "controls/fonts.h"
-#include "controls/my_label.h"
-#include "controls/picture.h"
-#include "device/clock.h"
-#include "device/hid_monitor.h"
-#include "device/hidapi_transport.h"
-#include "device/vantor.h"
-#include "image/flash.h"
+#include "core/device/clock.h"
+#include "core/device/hid_monitor.h"
+#include "core/device/hidapi_transport.h"
+#include "core/device/vantor.h"
+#include "core/image/flash.h"
 #include "sim/sim_hub.h"
+#include "ui/app/vantor_studio.h"
+#include "ui/controls/fonts.h"
+#include "ui/controls/my_label.h"
+#include "ui/controls/picture.h"
 
 #include <QApplication>
 #include <QEventLoop>

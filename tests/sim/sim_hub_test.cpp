@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "../device/link_fixture.h"
-#include "device/command_items.h"
+#include "core/device/command_items.h"
+#include "tests/core/device/link_fixture.h"
 
 namespace {
 

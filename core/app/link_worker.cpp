@@ -1,0 +1,241 @@
+#include "core/app/link_worker.h"
+
+#include "core/device/clock.h"
+#include "core/device/command_items.h"
+#include "core/device/discovery.h"
+#include "core/device/transport.h"
+#include "core/device/vantor.h"
+#include "core/firmware/hub_set_up.h"
+
+#include <utility>
+
+void EnsureHaltechEnabled(CVantor& link, SVantor_Flash& image)
+{
+    link.GetHaltechEnable();
+    bool enable = false;
+    {
+        const auto lock = link.LockImage();
+        enable = image.haltech.haltech_enable != 1;
+        if (enable)
+            image.haltech.haltech_enable = 1;
+    }
+    if (enable)
+        link.SetHaltechEnable(1);
+}
+
+ConfigurationAnswers ReadConfiguration(CVantor& link)
+{
+    Clock& clock = TheClock();
+    ConfigurationAnswers answers;
+    answers.keys = link.GetKey();
+    clock.SleepMs(kReadPauseMs);
+    answers.effects = link.GetHEffect();
+    clock.SleepMs(kReadPauseMs);
+    link.GetHLED(&answers.leds);
+    clock.SleepMs(kReadPauseMs);
+    answers.mode = link.GetHMode();
+    clock.SleepMs(kReadPauseMs);
+    answers.rpm_interval = link.GetRpmInterval();
+    for (int chunk = 0; chunk < kRpmChunks; ++chunk) {
+        answers.rpm_map[chunk] = link.GetRpm(chunk);
+        clock.SleepMs(kReadPauseMs);
+    }
+    link.GetUserNameBlock();
+    link.GetDistributor();
+    return answers;
+}
+
+void FullRead(CVantor& link, SVantor_Flash& image)
+{
+    EnsureHaltechEnabled(link, image);
+    ReadConfiguration(link);
+}
+
+void PostUpdate(CVantor& link, SVantor_Flash& image, const std::function<bool()>& step)
+{
+    Clock& clock = TheClock();
+    clock.SleepMs(kSettleAfterDialogMs);
+    // The hub restarted with the new firmware, so look for it again.
+    link.GetVantorHandle();
+    if (!step())
+        return;
+    link.SetHaltechAll();
+    if (!step())
+        return;
+    EnsureHaltechEnabled(link, image);
+    if (!step())
+        return;
+    clock.SleepMs(kSettleAfterResetMs);
+    ReadConfiguration(link);
+}
+
+std::string VersionText(std::int32_t release)
+{
+    // Appended rather than "V" + ...: GCC 12 sees a false overlap in that insert at -O3.
+    std::string text = "V";
+    text += std::to_string(release >> 8);
+    return text;
+}
+
+CLinkWorker::CLinkWorker(CVantor& link, SVantor_Flash& image, std::atomic<bool>& data_ready)
+    : link_(link),
+      image_(image),
+      data_ready_(data_ready)
+{}
+
+CLinkWorker::~CLinkWorker()
+{
+    Stop();
+}
+
+void CLinkWorker::Start(std::function<void()> report)
+{
+    report_ = std::move(report);
+    stop_ = false;
+    thread_ = std::thread([this] { LinkDoWork(); });
+}
+
+void CLinkWorker::Stop()
+{
+    if (!thread_.joinable())
+        return;
+    stop_ = true;
+    {
+        // A worker waiting for a report or a reply gives up within one read slice.
+        const auto lease = link_.TakeHub();
+        thread_.join();
+    }
+}
+
+void CLinkWorker::LinkDoWork()
+{
+    while (!stop_) {
+        if (Pass() && !report_waiting_.exchange(true) && report_)
+            report_();
+        Clock& clock = TheClock();
+        const std::uint64_t paused_at = clock.NowMs();
+        // While the search goes on only a change of the device set can bring the hub:
+        // wait for one rather than wake every 10 ms, where the transport can tell.
+        if (still_searching_)
+            TheTransport().WaitForChange(kSearchWaitMs);
+        // Whatever ended the wait, the pass keeps at least its pause: a hub that is
+        // listed but fails to open would otherwise be listed and opened again at once,
+        // over and over.
+        const std::uint64_t waited = clock.NowMs() - paused_at;
+        if (waited < kLoopPauseMs)
+            clock.SleepMs(static_cast<std::uint32_t>(kLoopPauseMs - waited));
+    }
+}
+
+bool CLinkWorker::Pass()
+{
+    if (link_.updating || gated_) {
+        // A paused worker does not search, so its loop keeps the plain pause rather than
+        // a wait for udev that returns at once once the periodic listing is overdue.
+        still_searching_ = false;
+        return false;
+    }
+    // The pass takes what the hub queued during the pause and does not wait for more:
+    // a wait for the next report would wake the worker every read slice, and the pause
+    // already paces the live view.
+    const CVantor::InputStep step = link_.ReadInputQueued(0);
+    if (!step.searched) {
+        hub_refused_ = false;
+        still_searching_ = false;
+        // A link that failed in this pass shows the overlay at once.
+        if (!link_.opened)
+            return true;
+        // A hub repeats the same values a hundred times a second while nothing changes;
+        // each report would wake the UI thread for nothing.
+        const LiveInput input = link_.CopyInput();
+        if (step.reports == 0 || std::exchange(input_passed_, input) == input)
+            return false;
+        const LiveView view = DecodeLiveInput(input);
+        const std::lock_guard lock(view_mutex_);
+        view_ = view;
+        ++views_;
+        return true;
+    }
+    const bool refused = !step.found && TheTransport().Refused();
+    const bool refused_changed = hub_refused_.exchange(refused) != refused;
+    // Only a discovery opens the link, so a link this pass's discovery opened is a new
+    // connection, however long the UI takes to clear the pair, even when it clears the
+    // pair of the previous connection just now. The link's flags cannot tell: another
+    // thread's failed exchange may have closed the link after this pass began, and a
+    // flag read then would take the reopened link for the old one.
+    if (step.found)
+        NewConnection();
+    // A search that goes on would only report what the last report showed.
+    const bool due = step.found || !still_searching_ || refused_changed;
+    still_searching_ = !step.found;
+    return due;
+}
+
+void CLinkWorker::NewConnection()
+{
+    const std::int32_t release = link_.rev;
+    if (release == kVantorRelease) {
+        reading_ = true;
+        if (!link_.updating && !gated_) {
+            FullRead(link_, image_);
+            data_ready_ = true;
+        }
+        reading_ = false;
+    }
+    connection_release_ = release;
+    ++connections_;
+}
+
+std::optional<std::int32_t> CLinkWorker::TakeConnection()
+{
+    const std::uint64_t made = connections_;
+    if (made == connections_handled_)
+        return std::nullopt;
+    connections_handled_ = made;
+    link_.connected = false;
+    link_.lost = false;
+    return connection_release_.load();
+}
+
+std::optional<LiveView> CLinkWorker::TakeNewView()
+{
+    const std::lock_guard lock(view_mutex_);
+    if (views_ == views_taken_)
+        return std::nullopt;
+    views_taken_ = views_;
+    return view_;
+}
+
+void CLinkWorker::WaitUntilOffHub()
+{
+    // The lease ends any exchange of the worker within one read slice; a full read that
+    // had begun before `updating` was set then runs out with failing commands.
+    const auto lease = link_.TakeHub();
+    while (reading_)
+        TheClock().SleepMs(1);
+}
+
+bool CLinkWorker::RunFirmwareGate(const std::function<void(CHubSetUp& set_up)>& dialog)
+{
+    gated_ = true;
+    link_.updating = true;
+    WaitUntilOffHub();
+    // The reads of earlier connections set `replied` too; only this update may.
+    link_.replied = false;
+    CHubSetUp set_up(link_, [this](const CHubSetUp::Step& step) { PostUpdate(link_, image_, step); });
+    dialog(set_up);
+    const bool completed = link_.replied && !link_.updating;
+    if (completed) {
+        // A dialog that closed before it set the hub up leaves that to the gate.
+        if (set_up.Poll() == CHubSetUp::State::idle)
+            set_up.RunHere();
+        // The worker resumes below: nothing else may be reading the hub by then.
+        set_up.Stop();
+        data_ready_ = true;
+    } else {
+        // The program ends: the worker stays paused and the hub hears nothing more.
+        link_.updating = true;
+    }
+    gated_ = false;
+    return completed;
+}

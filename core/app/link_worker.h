@@ -1,0 +1,137 @@
+#pragma once
+// The link worker: one background thread that keeps the studio connected to the hub,
+// takes its live input and reads the hub's whole configuration once per new connection.
+// It touches no control. After each pass it asks for a progress report; the main
+// window handles it on the UI thread (LinkProgressChanged) through the Take... calls
+// below, which are safe against the worker setting things meanwhile.
+//
+// Toolkit-free, so the threaded tests also run under ThreadSanitizer.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "core/app/configuration_answers.h"
+#include "core/device/live_input.h"
+#include "core/device/live_view.h"
+#include "core/image/flash.h"
+
+class CHubSetUp;
+class CVantor;
+
+inline constexpr std::uint32_t kLoopPauseMs = 10;
+inline constexpr std::uint32_t kReadPauseMs = 10;
+inline constexpr std::uint32_t kSettleAfterDialogMs = 500;
+inline constexpr std::uint32_t kSettleAfterResetMs = 1000;
+// The longest wait for a udev event between two discoveries while no hub is open.
+inline constexpr std::uint32_t kSearchWaitMs = 250;
+
+// GetHaltechEnable; when the image then holds anything but 1 (also because the hub did
+// not answer), the image gets 1 and the hub SetHaltechEnable(1).
+void EnsureHaltechEnabled(CVantor& link, SVantor_Flash& image);
+// Keys, effects, LEDs, mode, RPM thresholds and map, owner and distributor, with the
+// pauses the hub needs between them. An item that fails keeps its image value; the
+// answers say which of the settings' requests were answered.
+ConfigurationAnswers ReadConfiguration(CVantor& link);
+// What a new connection reads: EnsureHaltechEnabled, then ReadConfiguration.
+void FullRead(CVantor& link, SVantor_Flash& image);
+// After a completed firmware update, with the worker kept off the hub by the caller: find
+// the restarted hub, reset its Haltech set-up, enable Haltech and read the configuration
+// again. `step` is called after each of these; when it returns false the sequence ends.
+void PostUpdate(
+    CVantor& link, SVantor_Flash& image, const std::function<bool()>& step = [] { return true; });
+
+// Renders the version label's text for a release: "V" and the high byte, "V4" for 0x0400.
+std::string VersionText(std::int32_t release);
+
+class CLinkWorker {
+public:
+    // `data_ready` is the main window's: set after each full read, cleared by the
+    // refresh that follows.
+    CLinkWorker(CVantor& link, SVantor_Flash& image, std::atomic<bool>& data_ready);
+    ~CLinkWorker();
+    CLinkWorker(const CLinkWorker&) = delete;
+    CLinkWorker& operator=(const CLinkWorker&) = delete;
+
+    // Runs LinkDoWork on its own thread; `report` is called on that thread when a
+    // progress report is due and none is waiting to be taken.
+    void Start(std::function<void()> report);
+    // Takes the hub from the worker (so a wait for the hub ends at once) and joins it.
+    void Stop();
+
+    // The loop: a pass, a progress report, the loop pause; until Stop.
+    void LinkDoWork();
+    // One pass without the pause: discovery while the link is closed, else every report
+    // queued by now (the newest live input wins), and the full read on a new connection.
+    // Returns whether a progress report is due: not while a firmware update runs, nor
+    // for a pass with nothing new to show (a search that goes on, a hub that sent
+    // nothing since the last pass or only the live input it sent before).
+    bool Pass();
+
+    // --- the UI thread's side ------------------------------------------------------
+    // Called first by the progress handler, so the next pass reports again.
+    void ReportTaken() { report_waiting_ = false; }
+    // A connection the UI has not handled yet: clears the connected/lost pair and
+    // returns the release of the hub last connected.
+    std::optional<std::int32_t> TakeConnection();
+    // Test-and-clear of data_ready.
+    bool TakeDataReady() { return data_ready_.exchange(false); }
+    // The live input as the screens show it, decoded by the worker, when a pass has
+    // brought new values since this call returned last: a hub streams the same values a
+    // hundred times a second while nothing changes, and redrawing the screens for each
+    // would cost far more than the link itself.
+    std::optional<LiveView> TakeNewView();
+    // The last discovery listed the hub but could not open it (on Linux: no access to
+    // its hidraw node).
+    bool HubRefused() const { return hub_refused_; }
+
+    // The firmware gate for a hub with another release: pauses the worker, waits until
+    // it has let go of the hub, and runs `dialog` (modal; returns when closed), which
+    // runs PostUpdate through `set_up` once the update has completed. Decides on this
+    // update only: `replied` is cleared before the dialog, and an update counts as
+    // completed when the dialog leaves `replied` set and `updating` cleared. Then sets
+    // data_ready (running PostUpdate itself, with the hub held, if the dialog did not)
+    // and returns true; false otherwise, leaving `updating` set. The worker stays paused
+    // until the gate returns.
+    bool RunFirmwareGate(const std::function<void(CHubSetUp& set_up)>& dialog);
+
+private:
+    void NewConnection();
+    void WaitUntilOffHub();
+
+    CVantor& link_;
+    SVantor_Flash& image_;
+    std::atomic<bool>& data_ready_;
+
+    // Connections made by the worker; the UI remembers how many it has handled, so a
+    // connection made while it clears the pair is still handled.
+    std::atomic<std::uint64_t> connections_{0};
+    std::atomic<std::int32_t> connection_release_{0};
+    std::uint64_t connections_handled_ = 0;
+    // The newest live view, counted by the passes that brought a new one.
+    mutable std::mutex view_mutex_;
+    LiveView view_{};
+    // The screens start from the view of a hub at rest, which the first call hands on.
+    std::uint64_t views_ = 1;
+    // The UI thread's: the count of the view TakeNewView returned last.
+    std::uint64_t views_taken_ = 0;
+    // Set from before the worker looks at `updating` for a full read until the read
+    // is over, so the gate can wait for a full read that started before it paused
+    // the worker.
+    std::atomic<bool> reading_{false};
+    // The gate's own pause, from before the dialog until the post-update sequence is
+    // over: a completed transfer clears `updating` while the dialog is still open.
+    std::atomic<bool> gated_{false};
+    std::atomic<bool> hub_refused_{false};
+    std::atomic<bool> report_waiting_{false};
+    // The worker's own: the last pass searched and found nothing to open.
+    bool still_searching_ = false;
+    // The worker's own: the live input as the last pass left it.
+    LiveInput input_passed_{};
+    std::atomic<bool> stop_{false};
+    std::function<void()> report_;
+    std::thread thread_;
+};

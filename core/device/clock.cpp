@@ -1,0 +1,51 @@
+#include "core/device/clock.h"
+
+#include <sys/prctl.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace {
+const auto start = std::chrono::steady_clock::now();
+SystemClock system_clock;
+std::atomic<Clock*> current{&system_clock};
+}  // namespace
+
+std::uint64_t SystemClock::NowMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+void SystemClock::SleepMs(std::uint32_t ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+std::uint64_t SystemClock::NowUs()
+{
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+}
+
+void SystemClock::SleepUs(std::uint64_t us)
+{
+    // These sleeps stand for the wire's 1-ms frames. Linux lets a sleep run over by the
+    // thread's timer slack (50 us by default), which would stretch every simulated frame
+    // by about 5 %, so the threads that sleep them ask for none.
+    thread_local const bool exact = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
+    (void)exact;
+    std::this_thread::sleep_for(std::chrono::microseconds(us));
+}
+
+Clock& TheClock()
+{
+    return *current.load();
+}
+void SetClock(Clock& clock)
+{
+    current.store(&clock);
+}
+void ResetClock()
+{
+    current.store(&system_clock);
+}

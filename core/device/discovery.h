@@ -1,0 +1,17 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "core/device/transport.h"
+
+inline constexpr std::uint16_t kVantorVendor = 0x1818;
+inline constexpr std::uint16_t kVantorProduct = 0x0002;
+// The firmware release this studio works with; a hub with any other is updated first.
+inline constexpr std::int32_t kVantorRelease = 0x0400;
+
+// Opens the first device with this vendor and product id in enumeration order. Returns 1
+// with `handle` holding it and `rev` its release number, else 0 with `rev` unchanged.
+// A handle held from before is closed as soon as any device is listed, so a link that
+// failed never leaks its handle; with no device listed at all `handle` stays as it was.
+int GetHandle(HidTransport& transport, std::uint16_t vid, std::uint16_t pid, std::int32_t& rev,
+              std::unique_ptr<HidDevice>& handle);

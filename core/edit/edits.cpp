@@ -1,0 +1,280 @@
+#include "core/edit/edits.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/device/clock.h"
+#include "core/device/vantor.h"
+#include "core/image/address.h"
+#include "core/image/element.h"
+#include "core/image/key_code.h"
+#include "core/screens/flash_level.h"
+#include "core/setup/setup_items.h"
+
+namespace {
+
+// Both locks, in the order the write commands take them, so an edit's write and its send
+// are one step for every other thread.
+struct EditLocks {
+    explicit EditLocks(CVantor& link) : report(link.LockReport()), image(link.LockImage()) {}
+    std::unique_lock<std::recursive_mutex> report;
+    std::unique_lock<std::recursive_mutex> image;
+};
+
+std::vector<std::uint8_t> BytesAt(const SVantor_Flash& image, std::size_t offset, std::size_t size)
+{
+    const std::uint8_t* from = ImageBytes(image) + offset;
+    return {from, from + size};
+}
+
+// Records the stretch [field, field + size) around `write`.
+template <typename Write>
+EditRecord Recorded(SVantor_Flash& image, EditKind kind, int index, int mode, const void* field, std::size_t size,
+                    Write write)
+{
+    const auto offset = static_cast<std::size_t>(static_cast<const std::uint8_t*>(field) - ImageBytes(image));
+    EditRecord record{kind, index, mode, offset, BytesAt(image, offset, size), {}};
+    write();
+    record.after = BytesAt(image, offset, size);
+    return record;
+}
+
+template <typename Field, typename Write>
+EditRecord RecordedField(SVantor_Flash& image, EditKind kind, int index, int mode, Field& field, Write write)
+{
+    return Recorded(image, kind, index, mode, &field, sizeof field, write);
+}
+
+}  // namespace
+
+CEdits::CEdits(SVantor_Flash& image, CVantor& link) : image_(image), link_(link)
+{}
+
+CEdits::~CEdits()
+{
+    WaitForSends();
+}
+
+std::optional<EditRecord> CEdits::SetKey(int index, int keyboard_id, std::uint8_t key)
+{
+    const EditLocks locks(link_);
+    std::uint8_t* entry = AssignedKey(image_, index, keyboard_id);
+    if (!entry)
+        return std::nullopt;
+    const EditRecord record =
+        RecordedField(image_, EditKind::key, index, keyboard_id, *entry, [&] { *entry = key; });
+    Send(record);
+    return record;
+}
+
+std::optional<EditRecord> CEdits::ToggleKey(int index, int keyboard_id, std::uint8_t code)
+{
+    const EditLocks locks(link_);
+    const std::uint8_t* entry = AssignedKey(image_, index, keyboard_id);
+    if (!entry || !KeyPositionOf(code))
+        return std::nullopt;
+    return SetKey(index, keyboard_id, ToggledKey(*entry, code));
+}
+
+std::optional<EditRecord> CEdits::SetLedColour(int index, int led_mode, const SLedData& colour)
+{
+    const EditLocks locks(link_);
+    SLedData* entry = WorkingColour(image_, index, led_mode);
+    if (!entry)
+        return std::nullopt;
+    const EditRecord record =
+        RecordedField(image_, EditKind::led_colour, index, led_mode, *entry, [&] { *entry = colour; });
+    Send(record);
+    return record;
+}
+
+std::optional<EditRecord> CEdits::ToggleLight(int index, int led_mode)
+{
+    const EditLocks locks(link_);
+    const SLedData* entry = WorkingColour(image_, index, led_mode);
+    if (!entry)
+        return std::nullopt;
+    SLedData toggled = *entry;
+    toggled.val = toggled.val != 0 ? 0 : 100;
+    return SetLedColour(index, led_mode, toggled);
+}
+
+std::optional<EditRecord> CEdits::SetEffect(int index, int led_mode, std::uint8_t effect)
+{
+    const EditLocks locks(link_);
+    std::uint8_t* entry = ButtonEffect(image_, index, led_mode);
+    if (!entry)
+        return std::nullopt;
+    const EditRecord record =
+        RecordedField(image_, EditKind::effect, index, led_mode, *entry, [&] { *entry = effect; });
+    Send(record);
+    return record;
+}
+
+EditRecord CEdits::SetKeypadMode(std::uint8_t mode)
+{
+    const EditLocks locks(link_);
+    std::uint8_t& entry = image_.haltech.hmode;
+    const EditRecord record = RecordedField(image_, EditKind::keypad_mode, 0, 0, entry, [&] { entry = mode; });
+    Send(record);
+    return record;
+}
+
+EditRecord CEdits::SetBrightness(Brightness which, std::uint8_t level)
+{
+    const EditLocks locks(link_);
+    std::uint8_t& entry = which == Brightness::rpm_leds ? image_.led_brightness : image_.button_brightness;
+    const EditRecord record =
+        RecordedField(image_, EditKind::brightness, 0, static_cast<int>(which), entry, [&] { entry = level; });
+    Send(record);
+    return record;
+}
+
+EditRecord CEdits::SetPowerUpLock(std::uint8_t reset)
+{
+    const EditLocks locks(link_);
+    std::uint8_t& entry = image_.keil_reset;
+    const EditRecord record = RecordedField(image_, EditKind::power_up_lock, 0, 0, entry, [&] { entry = reset; });
+    Send(record);
+    return record;
+}
+
+EditRecord CEdits::SetRpmValue(CellRange cells, std::uint8_t value)
+{
+    const EditLocks locks(link_);
+    return RecordedField(image_, EditKind::rpm_map, 0, 0, image_.rpm_map, [&] {
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            for (int column = cells.left; column <= cells.right; ++column) {
+                if (SLedData* cell = RpmCell(image_, row, column))
+                    cell->val = value;
+            }
+        }
+    });
+}
+
+EditRecord CEdits::SetRpmColour(CellRange cells, std::uint16_t hue, std::uint8_t sat)
+{
+    const EditLocks locks(link_);
+    return RecordedField(image_, EditKind::rpm_map, 0, 0, image_.rpm_map, [&] {
+        for (int row = cells.top; row <= cells.bottom; ++row) {
+            for (int column = cells.left; column <= cells.right; ++column) {
+                if (SLedData* cell = RpmCell(image_, row, column)) {
+                    cell->hue = hue;
+                    cell->sat = sat;
+                }
+            }
+        }
+    });
+}
+
+EditRecord CEdits::SetRpmMap(std::span<const SLedData, std::extent_v<decltype(SVantor_Flash::rpm_map)>> map)
+{
+    const EditLocks locks(link_);
+    return RecordedField(image_, EditKind::rpm_map, 0, 0, image_.rpm_map,
+                         [&] { std::copy(map.begin(), map.end(), image_.rpm_map); });
+}
+
+CEdits::ThresholdEdit CEdits::SetThresholds(std::span<const std::string, kThresholdBoxes> texts)
+{
+    const EditLocks locks(link_);
+    bool complete = false;
+    EditRecord record = RecordedField(image_, EditKind::rpm_thresholds, 0, 0, image_.rpm_interval,
+                                      [&] { complete = StoreThresholds(image_, texts); });
+    return {std::move(record), complete};
+}
+
+EditRecord CEdits::SetFlashLevel(std::uint8_t level)
+{
+    const EditLocks locks(link_);
+    std::uint8_t& entry = image_.rpm_interval_extra;
+    return RecordedField(image_, EditKind::flash_level, 0, 0, entry, [&] { entry = level; });
+}
+
+void CEdits::SendRpm(bool thresholds)
+{
+    WaitForSends();
+    rpm_send_ = std::thread([this, thresholds] {
+        for (int chunk = 0; chunk < kRpmChunks; ++chunk) {
+            link_.SetRpm(chunk);
+            TheClock().SleepMs(kRpmChunkPauseMs);
+        }
+        if (thresholds)
+            link_.SetRpmInterval();
+    });
+}
+
+void CEdits::WaitForSends()
+{
+    if (rpm_send_.joinable())
+        rpm_send_.join();
+}
+
+EditRecord CEdits::ApplySetup(const SVantor_Flash& setup)
+{
+    const EditLocks locks(link_);
+    return Recorded(image_, EditKind::setup, 0, 0, &image_, sizeof image_, [&] { ::ApplySetup(setup, image_); });
+}
+
+void CEdits::LimitToShown()
+{
+    const EditLocks locks(link_);
+    image_.haltech.hmode = std::min<std::uint8_t>(image_.haltech.hmode, 1);
+    image_.rpm_interval_extra = std::min<std::uint8_t>(image_.rpm_interval_extra, kFlashLevels);
+}
+
+void CEdits::Undo(const EditRecord& record)
+{
+    Play(record, record.before);
+}
+
+void CEdits::Redo(const EditRecord& record)
+{
+    Play(record, record.after);
+}
+
+void CEdits::Play(const EditRecord& record, const std::vector<std::uint8_t>& bytes)
+{
+    if (record.offset + bytes.size() > sizeof image_)
+        return;
+    const EditLocks locks(link_);
+    if (record.kind == EditKind::setup) {
+        // Only the setup's own settings go back: what the hub reports of itself (its
+        // name, its identity) may have been read anew since.
+        SVantor_Flash setup{};
+        std::memcpy(ImageBytes(setup) + record.offset, bytes.data(), bytes.size());
+        ::ApplySetup(setup, image_);
+        return;
+    }
+    std::memcpy(ImageBytes(image_) + record.offset, bytes.data(), bytes.size());
+    Send(record);
+}
+
+void CEdits::Send(const EditRecord& record)
+{
+    const std::uint8_t* value = ImageBytes(image_) + record.offset;
+    switch (record.kind) {
+    case EditKind::key:
+        link_.SetKey(*value, record.index, record.mode);
+        break;
+    case EditKind::led_colour:
+        link_.SetHLED(*LedNumber(record.index), LedModeSent(record.index, record.mode));
+        break;
+    case EditKind::effect:
+        link_.SetHEffect(*value, record.index - kFirstButton, record.mode);
+        break;
+    case EditKind::keypad_mode:
+        link_.SetHMode(*value);
+        break;
+    case EditKind::brightness:
+        link_.SetBrightness(record.mode);
+        break;
+    case EditKind::power_up_lock:
+        link_.SetKeilReset();
+        break;
+    case EditKind::rpm_map:
+    case EditKind::rpm_thresholds:
+    case EditKind::flash_level:
+    case EditKind::setup:
+        break;
+    }
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The one way a change reaches the image and the hub. Each edit holds the link's report
+// and image locks while it reads the old value, writes the new one and sends the
+// report(s) that carry it, so a full read on another thread never lands between the
+// write and the send, and no other write fills the report meanwhile. Each returns what
+// it changed, to be played backwards (Undo) or forwards again (Redo).
+//
+// Edits that name no field (an element without that setting, a mode it lacks) change
+// nothing, send nothing and return no record. An edit that writes the value already
+// held still sends it, as the hub expects from a click, and returns a record that has
+// not Changed().
+//
+// The RPM map, its thresholds and the flash setting stay in the image until the RPM
+// editor is left; SendRpm then sends them on a thread of its own, with the pauses the
+// hub needs between the map's chunks.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <thread>
+#include <type_traits>
+
+#include "core/device/command_items.h"
+#include "core/edit/edit_record.h"
+#include "core/image/brightness.h"
+#include "core/image/flash.h"
+#include "core/rpm/grid_cell.h"
+#include "core/rpm/threshold_correction.h"
+
+class CVantor;
+
+class CEdits {
+public:
+    CEdits(SVantor_Flash& image, CVantor& link);
+    // Waits for an RPM send under way.
+    ~CEdits();
+    CEdits(const CEdits&) = delete;
+    CEdits& operator=(const CEdits&) = delete;
+
+    SVantor_Flash& Image() { return image_; }
+    CVantor& Link() { return link_; }
+
+    // --- sent at once ----------------------------------------------------------------
+    // The key of a button or side key (13..22), or of rotary position keyboard_id
+    // (0..15) of either switch (23, 24).
+    std::optional<EditRecord> SetKey(int index, int keyboard_id, std::uint8_t key);
+    // A click on key `code` in a key selector: assigns it, or takes it away again when it
+    // is the key assigned. Nothing for a code that is no key of the keypad.
+    std::optional<EditRecord> ToggleKey(int index, int keyboard_id, std::uint8_t code);
+    // The colour of a button in LED mode led_mode, or of an extra LED (31..34).
+    std::optional<EditRecord> SetLedColour(int index, int led_mode, const SLedData& colour);
+    // The light switch: off keeps hue and saturation, so on again brings the colour back
+    // at full value.
+    std::optional<EditRecord> ToggleLight(int index, int led_mode);
+    // The blink effect of a round button (13..18) in LED mode 1..3.
+    std::optional<EditRecord> SetEffect(int index, int led_mode, std::uint8_t effect);
+    EditRecord SetKeypadMode(std::uint8_t mode);
+    EditRecord SetBrightness(Brightness which, std::uint8_t level);
+    EditRecord SetPowerUpLock(std::uint8_t reset);
+
+    // --- held until the RPM editor is left -------------------------------------------
+    // Value `value` into every cell of `cells`, hue and saturation kept.
+    EditRecord SetRpmValue(CellRange cells, std::uint8_t value);
+    // Hue and saturation into every cell of `cells`, values kept.
+    EditRecord SetRpmColour(CellRange cells, std::uint16_t hue, std::uint8_t sat);
+    // The whole map at once (the editor's Undo).
+    EditRecord SetRpmMap(std::span<const SLedData, std::extent_v<decltype(SVantor_Flash::rpm_map)>> map);
+    struct ThresholdEdit {
+        EditRecord record;
+        // Every box held a number, so the thresholds may be sent.
+        bool complete;
+    };
+    // The threshold boxes' texts into the thresholds, as StoreThresholds takes them.
+    ThresholdEdit SetThresholds(std::span<const std::string, kThresholdBoxes> texts);
+    EditRecord SetFlashLevel(std::uint8_t level);
+    // Sends the map chunk by chunk, then the thresholds with the flash setting when
+    // `thresholds` says so, away from the calling thread. A send still under way is
+    // waited for first, so the hub gets them in order.
+    void SendRpm(bool thresholds);
+    // Returns once the reports of SendRpm are out.
+    void WaitForSends();
+
+    // --- a whole setup ---------------------------------------------------------------
+    // Every setting a setup file carries into the image; the setup load's write plan
+    // sends them.
+    EditRecord ApplySetup(const SVantor_Flash& setup);
+
+    // A keypad mode above B and a flash setting above 10, which no screen can show,
+    // become B and 10 in the image; the hub gets them with its next write of that
+    // setting. Nothing is sent and nothing recorded.
+    void LimitToShown();
+
+    // Writes `before` (Undo) or `after` (Redo) of `record` into the image and sends what
+    // the edit sent; RPM and setup records are only written.
+    void Undo(const EditRecord& record);
+    void Redo(const EditRecord& record);
+
+private:
+    void Play(const EditRecord& record, const std::vector<std::uint8_t>& bytes);
+    // The report(s) an edit of this kind sends for what the image now holds.
+    void Send(const EditRecord& record);
+
+    SVantor_Flash& image_;
+    CVantor& link_;
+    std::thread rpm_send_;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// The ten RPM thresholds as their boxes hold them, box i beside grid row i, the highest
+// at the top. Leaving a box puts its value back between its neighbours.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/image/flash.h"
+
+inline constexpr int kThresholdBoxes = 10;
+// The bound above box 0, and above any box whose upper neighbour holds no number.
+inline constexpr int kThresholdCeiling = 60000;
+
+// A box's number: decimal digits, optionally signed "+" and surrounded by white space,
+// 0..65535. The thresholds are unsigned 16-bit on the hub, so every value it can hold
+// reads back; anything else is no number.
+std::optional<std::uint16_t> ParseThreshold(std::string_view text);
+
+// The value box `box` (0..9) takes when it is left, from the texts of all ten boxes:
+// below the box above (or 60000), then above the box below (or 0), the lower bound
+// winning when the neighbours leave no room. A box holding no number counts as 0 itself
+// and as no bound for its neighbours.
+std::uint16_t CorrectedThreshold(std::span<const std::string, kThresholdBoxes> texts, int box);
+
+// Leaving the editor stores the boxes into the image's thresholds, box i into threshold
+// i, in order, each as the 16 bits it holds. A box holding no number stops the storing
+// there and the rest keep their values. Returns whether every box held a number: only
+// then are the thresholds complete enough to send.
+bool StoreThresholds(SVantor_Flash& image, std::span<const std::string, kThresholdBoxes> texts);

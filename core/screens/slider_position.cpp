@@ -1,0 +1,22 @@
+#include "core/screens/slider_position.h"
+
+#include <algorithm>
+
+int SliderValueAt(int pointer_x, int grab_x, int min, int max)
+{
+    const int x = std::clamp(pointer_x - grab_x, 0, kSliderTravel);
+    return (max - min) * x / kSliderTravel + min;
+}
+
+int SliderKnobOffset(int value, int min, int max)
+{
+    return (value - min) * kSliderTravel / (max - min);
+}
+
+std::optional<int> SteppedSliderValue(int value, int step, int min, int max)
+{
+    const int stepped = value + step;
+    if (stepped < min || stepped > max)
+        return std::nullopt;
+    return stepped;
+}

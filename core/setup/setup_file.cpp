@@ -1,0 +1,313 @@
+#include "core/setup/setup_file.h"
+
+#include <cstdio>
+#include <cstring>
+#include <nlohmann/json.hpp>
+
+#include "core/image/brightness.h"
+#include "core/image/key_code.h"
+#include "core/setup/setup_items.h"
+
+// Keys keep the order they are written in, so the file reads top-down like the studio.
+using json = nlohmann::ordered_json;
+
+namespace {
+
+constexpr int kButtons = 10;
+constexpr int kRotaryPositions = 8;
+constexpr int kExtraLeds = 4;
+constexpr int kRpmRows = 10;
+constexpr int kRpmColumns = 9;
+constexpr int kFlashMax = 10;
+constexpr const char* kModes[2] = {"A", "B"};
+// power_up_lock names keil_reset 0 and 1.
+constexpr const char* kLockChoices[2] = {"keep", "reset"};
+
+std::string Text(const char* field, std::size_t width)
+{
+    return std::string(field, strnlen(field, width));
+}
+
+json Colour(const SLedData& colour)
+{
+    // A copy: the packed hue may sit at an odd address, where no reference may point.
+    const std::uint16_t hue = colour.hue;
+    return {{"hue", hue}, {"sat", colour.sat}, {"val", colour.val}};
+}
+
+// A named choice, or the byte itself when it names none (a hub may hold anything), so
+// that the file says what the hub held and a Load refuses it by name.
+json Choice(std::uint8_t value, const char* const (&names)[2])
+{
+    return value < 2 ? json(names[value]) : json(value);
+}
+
+// What the reader refuses a file with; caught where the reading starts.
+struct Refusal {
+    std::string message;
+};
+
+[[noreturn]] void Refuse(const std::string& path, const std::string& problem)
+{
+    throw Refusal{path + ": " + problem};
+}
+
+std::string Member(const std::string& path, const char* key)
+{
+    return path.empty() ? key : path + "." + key;
+}
+std::string Entry(const std::string& path, std::size_t at)
+{
+    return path + "[" + std::to_string(at) + "]";
+}
+
+const json& Field(const json& object, const std::string& path, const char* key)
+{
+    const auto found = object.find(key);
+    if (found == object.end())
+        Refuse(Member(path, key), "is missing");
+    return *found;
+}
+
+const json& Object(const json& object, const std::string& path, const char* key)
+{
+    const json& value = Field(object, path, key);
+    if (!value.is_object())
+        Refuse(Member(path, key), "must be an object {...}");
+    return value;
+}
+
+const json& Array(const json& object, const std::string& path, const char* key, std::size_t size)
+{
+    const json& value = Field(object, path, key);
+    if (!value.is_array())
+        Refuse(Member(path, key), "must be a list [...] of " + std::to_string(size) + " entries");
+    if (value.size() != size)
+        Refuse(Member(path, key),
+               "holds " + std::to_string(value.size()) + " entries instead of " + std::to_string(size));
+    return value;
+}
+
+std::int64_t Number(const json& value, const std::string& path, std::int64_t low, std::int64_t high)
+{
+    const std::string range = std::to_string(low) + ".." + std::to_string(high);
+    if (!value.is_number_integer())
+        Refuse(path, "must be a whole number in " + range);
+    // A number past the signed range arrives unsigned and must not wrap into range.
+    const bool inside = value.is_number_unsigned()
+        ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high) && value.get<std::int64_t>() >= low
+        : value.get<std::int64_t>() >= low && value.get<std::int64_t>() <= high;
+    if (!inside)
+        Refuse(path, value.dump() + " is outside " + range);
+    return value.get<std::int64_t>();
+}
+
+std::int64_t Number(const json& object, const std::string& path, const char* key, std::int64_t low,
+                    std::int64_t high)
+{
+    return Number(Field(object, path, key), Member(path, key), low, high);
+}
+
+// 15 names no key of the keypad, yet the hub's own Haltech reset gives it to the last
+// rotary position, so every hub holds it after an update; like 16 it selects no key.
+std::uint8_t KeyCode(const json& value, const std::string& path)
+{
+    return static_cast<std::uint8_t>(Number(value, path, 0, kNoKey));
+}
+
+std::uint8_t Named(const json& object, const std::string& path, const char* key, const char* const (&names)[2])
+{
+    const json& value = Field(object, path, key);
+    for (std::uint8_t at = 0; at < 2; ++at) {
+        if (value == names[at])
+            return at;
+    }
+    Refuse(Member(path, key), value.dump() + " is not \"" + names[0] + "\" or \"" + names[1] + "\"");
+}
+
+SLedData ReadColour(const json& value, const std::string& path)
+{
+    if (!value.is_object())
+        Refuse(path, "must be a colour {\"hue\": 0..359, \"sat\": 0..100, \"val\": 0..100}");
+    return {static_cast<std::uint16_t>(Number(value, path, "hue", 0, 359)),
+            static_cast<std::uint8_t>(Number(value, path, "sat", 0, 100)),
+            static_cast<std::uint8_t>(Number(value, path, "val", 0, 100))};
+}
+
+void ReadButton(const json& value, const std::string& path, int k, SHButtonData& button)
+{
+    if (!value.is_object())
+        Refuse(path, "must be an object {...}");
+    button.key = KeyCode(Field(value, path, "key"), Member(path, "key"));
+    if (k < kSetupEffectButtons) {
+        const json& blink = Object(value, path, "blink");
+        const std::string blink_path = Member(path, "blink");
+        for (int m = 1; m < 4; ++m) {
+            const json& effect = Field(blink, blink_path, kLedModeNames[m]);
+            if (!effect.is_boolean())
+                Refuse(Member(blink_path, kLedModeNames[m]), "must be true or false");
+            button.effect[m - 1] = effect.get<bool>() ? 1 : 0;
+        }
+    }
+    if (k < kSetupLedButtons) {
+        const json& led = Object(value, path, "led");
+        const std::string led_path = Member(path, "led");
+        for (int m = 0; m < 4; ++m)
+            button.led[m] = ReadColour(Field(led, led_path, kLedModeNames[m]), Member(led_path, kLedModeNames[m]));
+    }
+}
+
+void ReadAll(const json& file, SVantor_Flash& image)
+{
+    if (!file.is_object())
+        Refuse("file", "is not a setup file (no {...} object at its top)");
+    const json& format = Field(file, "", "format");
+    if (format != kSetupFormat)
+        Refuse("format", format.dump() + " is not \"" + kSetupFormat + "\"");
+    const json& version = Field(file, "", "version");
+    if (version != kSetupVersion)
+        Refuse("version",
+               version.dump() + " is not supported; this studio reads version " + std::to_string(kSetupVersion));
+
+    S_Haltech& haltech = image.haltech;
+    haltech.hmode = Named(file, "", "keypad_mode", kModes);
+    const json& brightness = Object(file, "", "brightness");
+    image.led_brightness =
+        static_cast<std::uint8_t>(Number(brightness, "brightness", "rpm_leds", kBrightnessMin, kBrightnessMax));
+    image.button_brightness =
+        static_cast<std::uint8_t>(Number(brightness, "brightness", "button_leds", kBrightnessMin, kBrightnessMax));
+    image.keil_reset = Named(file, "", "power_up_lock", kLockChoices);
+
+    const json& buttons = Array(file, "", "buttons", kButtons);
+    for (int k = 0; k < kButtons; ++k)
+        ReadButton(buttons[k], Entry("buttons", k), k, haltech.button[k]);
+
+    const json& rotary = Object(file, "", "rotary");
+    const char* switches[2] = {"left", "right"};
+    for (int side = 0; side < 2; ++side) {
+        const json& positions = Array(rotary, "rotary", switches[side], kRotaryPositions);
+        for (int p = 0; p < kRotaryPositions; ++p) {
+            haltech.key_extra[kRotaryPositions * side + p] =
+                KeyCode(positions[p], Entry(Member("rotary", switches[side]), p));
+        }
+    }
+
+    const json& extra = Array(file, "", "extra_leds", kExtraLeds);
+    for (int e = 0; e < kExtraLeds; ++e)
+        haltech.extra_led[e] = ReadColour(extra[e], Entry("extra_leds", e));
+
+    const json& rpm = Object(file, "", "rpm");
+    const json& thresholds = Array(rpm, "rpm", "thresholds", kRpmRows);
+    for (int r = 0; r < kRpmRows; ++r) {
+        const auto threshold =
+            static_cast<std::uint16_t>(Number(thresholds[r], Entry("rpm.thresholds", r), 0, 65535));
+        std::memcpy(ImageBytes(image) + offsetof(SVantor_Flash, rpm_interval) + 2 * r, &threshold, 2);
+    }
+    image.rpm_interval_extra = static_cast<std::uint8_t>(Number(rpm, "rpm", "flash", 0, kFlashMax));
+    const json& map = Array(rpm, "rpm", "map", kRpmRows);
+    for (int r = 0; r < kRpmRows; ++r) {
+        const std::string row_path = Entry("rpm.map", r);
+        if (!map[r].is_array() || map[r].size() != kRpmColumns)
+            Refuse(row_path, "must be a list [...] of " + std::to_string(kRpmColumns) + " colours");
+        for (int c = 0; c < kRpmColumns; ++c)
+            image.rpm_map[kRpmColumns * r + c] = ReadColour(map[r][c], Entry(row_path, c));
+    }
+}
+
+}  // namespace
+
+std::string SetupText(const SVantor_Flash& image, std::int32_t release, const std::string& saved)
+{
+    const S_Haltech& haltech = image.haltech;
+    char firmware[16];
+    std::snprintf(firmware, sizeof firmware, "0x%04X", static_cast<unsigned>(release) & 0xFFFFu);
+
+    json buttons = json::array();
+    for (int k = 0; k < kButtons; ++k) {
+        const SHButtonData& button = haltech.button[k];
+        json entry = {{"key", button.key}};
+        if (k < kSetupEffectButtons) {
+            json blink = json::object();
+            for (int m = 1; m < 4; ++m)
+                blink[kLedModeNames[m]] = button.effect[m - 1] != 0;
+            entry["blink"] = blink;
+        }
+        if (k < kSetupLedButtons) {
+            json led = json::object();
+            for (int m = 0; m < 4; ++m)
+                led[kLedModeNames[m]] = Colour(button.led[m]);
+            entry["led"] = led;
+        }
+        buttons.push_back(entry);
+    }
+    json left = json::array();
+    json right = json::array();
+    for (int p = 0; p < kRotaryPositions; ++p) {
+        left.push_back(haltech.key_extra[p]);
+        right.push_back(haltech.key_extra[kRotaryPositions + p]);
+    }
+    json extra = json::array();
+    for (const SLedData& colour : haltech.extra_led)
+        extra.push_back(Colour(colour));
+    json thresholds = json::array();
+    for (int r = 0; r < kRpmRows; ++r) {
+        std::uint16_t threshold = 0;
+        std::memcpy(&threshold, ImageBytes(image) + offsetof(SVantor_Flash, rpm_interval) + 2 * r, 2);
+        thresholds.push_back(threshold);
+    }
+    json map = json::array();
+    for (int r = 0; r < kRpmRows; ++r) {
+        json row = json::array();
+        for (int c = 0; c < kRpmColumns; ++c)
+            row.push_back(Colour(image.rpm_map[kRpmColumns * r + c]));
+        map.push_back(row);
+    }
+
+    const json file = {
+        {"format", kSetupFormat},
+        {"version", kSetupVersion},
+        {"saved", saved},
+        {"owner", Text(image.factory.user_name, sizeof image.factory.user_name)},
+        {"firmware", firmware},
+        {"keypad_mode", Choice(haltech.hmode, kModes)},
+        {"brightness", {{"rpm_leds", image.led_brightness}, {"button_leds", image.button_brightness}}},
+        {"power_up_lock", Choice(image.keil_reset, kLockChoices)},
+        {"buttons", buttons},
+        {"rotary", {{"left", left}, {"right", right}}},
+        {"extra_leds", extra},
+        {"rpm", {{"thresholds", thresholds}, {"flash", image.rpm_interval_extra}, {"map", map}}},
+    };
+    // The owner is whatever bytes the hub holds; what is not UTF-8 becomes U+FFFD.
+    return file.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+SetupRead ReadSetup(std::string_view text, const SVantor_Flash& base)
+{
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
+        return {std::nullopt, "file: is empty"};
+    json file;
+    try {
+        file = json::parse(text);
+    } catch (const json::exception& error) {
+        // A syntax error, or a number too large for any type (out_of_range). what()
+        // starts with the library's own error code in brackets.
+        const std::string_view what = error.what();
+        const auto code_end = what.find("] ");
+        std::string message(code_end == what.npos ? what : what.substr(code_end + 2));
+        // It quotes what it last read, which in a binary file is anything.
+        for (char& c : message) {
+            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F)
+                c = '?';
+        }
+        return {std::nullopt, "file: is not JSON text: " + message};
+    }
+    SVantor_Flash image = base;
+    try {
+        ReadAll(file, image);
+    } catch (const Refusal& refusal) {
+        return {std::nullopt, refusal.message};
+    } catch (const json::exception& error) {
+        return {std::nullopt, std::string("file: ") + error.what()};
+    }
+    return {image, {}};
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The settings a setup file carries, as named stretches of the image: what a Load copies
+// into the image, and what the check after it compares with the hub's answer. Each item
+// is named as its place in the file ("buttons[3].led.green"), so a message about it
+// points at the line to look at.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/app/configuration_answers.h"
+#include "core/image/flash.h"
+
+struct SetupItem {
+    std::string name;
+    std::size_t offset;
+    std::size_t size;
+    // Whether a full read with these answers brought this item back from the hub. Empty
+    // for the items no read brings back: the brightnesses, the power-up lock and the
+    // effects of buttons 5 and up are sent but never read.
+    std::function<bool(const ConfigurationAnswers&)> answered;
+};
+
+// Buttons whose blink effects the studio edits, and whose LED colours exist.
+inline constexpr int kSetupEffectButtons = 6;
+inline constexpr int kSetupLedButtons = 8;
+// The effects the full read unpacks.
+inline constexpr int kReadEffectButtons = 5;
+inline constexpr const char* kLedModeNames[4] = {"light", "green", "orange", "red"};
+
+// Every item, in the order of the file.
+const std::vector<SetupItem>& SetupItems();
+
+// Copies every item of `from` into `to`; nothing else of `to` changes.
+void ApplySetup(const SVantor_Flash& from, SVantor_Flash& to);
+
+// The items the full read brings back that differ between what was sent and what the
+// hub now holds, by name, in the order of the file.
+std::vector<std::string> DifferingItems(const SVantor_Flash& sent, const SVantor_Flash& held);
+
+// What a read back after sending a setup shows, by name, in the order of the file.
+struct ItemCheck {
+    // Answered, and the hub holds other bytes than were sent.
+    std::vector<std::string> differing;
+    // Their request got no answer, so the image still holds what was sent and nothing
+    // is known about the hub's.
+    std::vector<std::string> unread;
+};
+ItemCheck CheckItems(const SVantor_Flash& sent, const SVantor_Flash& held, const ConfigurationAnswers& answers);

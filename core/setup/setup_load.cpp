@@ -1,0 +1,77 @@
+#include "core/setup/setup_load.h"
+
+#include "core/app/link_worker.h"
+#include "core/device/vantor.h"
+#include "core/edit/edits.h"
+#include "core/setup/setup_items.h"
+
+#include <utility>
+
+CSetupLoad::CSetupLoad(CEdits& edits) : edits_(edits)
+{}
+
+CSetupLoad::~CSetupLoad()
+{
+    Stop();
+}
+
+bool CSetupLoad::Start(const SVantor_Flash& setup)
+{
+    if (thread_.joinable() || !edits_.Link().opened)
+        return false;
+    record_ = edits_.ApplySetup(setup);
+    SVantor_Flash sent{};
+    {
+        const auto image = edits_.Link().LockImage();
+        sent = edits_.Image();
+    }
+    std::vector<SetupStep> plan = SetupPlan(sent);
+    sent_ = 0;
+    total_ = static_cast<int>(plan.size());
+    stop_ = false;
+    done_ = false;
+    thread_ = std::thread(&CSetupLoad::Run, this, std::move(plan), sent);
+    return true;
+}
+
+void CSetupLoad::Run(std::vector<SetupStep> plan, SVantor_Flash sent)
+{
+    using Outcome = SetupLoadResult::Outcome;
+    CVantor& link = edits_.Link();
+    if (!RunSetupPlan(link, plan, sent_, stop_)) {
+        result_ = {stop_ ? Outcome::stopped : Outcome::unplugged, {}, {}};
+    } else {
+        ConfigurationAnswers answers;
+        {
+            // The check reads like the worker's full read, so the worker stands aside.
+            const auto lease = link.TakeHub();
+            if (!stop_)
+                answers = ReadConfiguration(link);
+        }
+        if (stop_) {
+            result_ = {Outcome::stopped, {}, {}};
+        } else if (!link.opened) {
+            result_ = {Outcome::unplugged, {}, {}};
+        } else {
+            const auto image = link.LockImage();
+            ItemCheck check = CheckItems(sent, edits_.Image(), answers);
+            result_ = {Outcome::checked, std::move(check.differing), std::move(check.unread)};
+        }
+    }
+    done_ = true;
+}
+
+std::optional<SetupLoadResult> CSetupLoad::TakeResult()
+{
+    if (!thread_.joinable() || !done_)
+        return std::nullopt;
+    thread_.join();
+    return result_;
+}
+
+void CSetupLoad::Stop()
+{
+    stop_ = true;
+    if (thread_.joinable())
+        thread_.join();
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Loading a setup onto the hub, away from the UI thread: the setup goes into the image,
+// the write plan sends it, and a full read then checks what the hub holds against what
+// was sent. The UI asks how far it got (Sent/Total) and takes the result when done.
+//
+// Toolkit-free, so its threaded tests also run under ThreadSanitizer.
+#include <atomic>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/edit/edit_record.h"
+#include "core/image/flash.h"
+#include "core/setup/setup_plan.h"
+
+class CEdits;
+
+struct SetupLoadResult {
+    enum class Outcome {
+        // Everything was sent and read back; `differing` names what the hub holds
+        // otherwise, `unread` what the hub did not answer for.
+        checked,
+        // A write or the read back failed: the hub went away part way.
+        unplugged,
+        // Stopped from outside (the window closed).
+        stopped,
+    };
+    Outcome outcome;
+    std::vector<std::string> differing;
+    std::vector<std::string> unread;
+};
+
+class CSetupLoad {
+public:
+    explicit CSetupLoad(CEdits& edits);
+    ~CSetupLoad();
+    CSetupLoad(const CSetupLoad&) = delete;
+    CSetupLoad& operator=(const CSetupLoad&) = delete;
+
+    // Puts the settings of `setup` into the image and starts sending them. Refused, with
+    // nothing changed, while no hub is open or another load runs.
+    bool Start(const SVantor_Flash& setup);
+    // What the last Start changed in the image.
+    const std::optional<EditRecord>& Record() const { return record_; }
+    // Started and its result not taken yet.
+    bool Running() const { return thread_.joinable(); }
+    int Sent() const { return sent_; }
+    int Total() const { return total_; }
+    // The result once the work is over (the thread is joined then); empty before.
+    std::optional<SetupLoadResult> TakeResult();
+    // Ends a running load after the step under way and waits for it.
+    void Stop();
+
+private:
+    void Run(std::vector<SetupStep> plan, SVantor_Flash sent);
+
+    CEdits& edits_;
+    std::optional<EditRecord> record_;
+    std::atomic<int> sent_{0};
+    std::atomic<int> total_{0};
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> done_{false};
+    SetupLoadResult result_{};
+    std::thread thread_;
+};

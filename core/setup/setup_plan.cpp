@@ -1,0 +1,77 @@
+#include "core/setup/setup_plan.h"
+
+#include "core/device/clock.h"
+#include "core/device/command_items.h"
+#include "core/device/vantor.h"
+#include "core/image/brightness.h"
+#include "core/image/element.h"
+#include "core/setup/setup_items.h"
+
+namespace {
+
+constexpr int kButtons = 10;
+constexpr int kSwitchPositions = 8;
+
+}  // namespace
+
+std::vector<SetupStep> SetupPlan(const SVantor_Flash& image)
+{
+    const S_Haltech& haltech = image.haltech;
+    std::vector<SetupStep> plan;
+    for (int k = 0; k < kButtons; ++k) {
+        const int key = haltech.button[k].key;
+        plan.push_back({[=](CVantor& link) { return link.SetKey(key, kFirstButton + k, 0); }, kKeyPauseMs});
+    }
+    for (int p = 0; p < 2 * kSwitchPositions; ++p) {
+        const int key = haltech.key_extra[p];
+        const int index = p < kSwitchPositions ? kLeftRotarySwitch : kRightRotarySwitch;
+        plan.push_back({[=](CVantor& link) { return link.SetKey(key, index, p); }, kKeyPauseMs});
+    }
+    for (int k = 0; k < kSetupEffectButtons; ++k) {
+        for (int m = 1; m < 4; ++m) {
+            const int effect = haltech.button[k].effect[m - 1];
+            plan.push_back({[=](CVantor& link) { return link.SetHEffect(effect, k, m); }, kEffectPauseMs});
+        }
+    }
+    for (int k = 0; k < kSetupLedButtons; ++k) {
+        for (int m = 0; m < 4; ++m)
+            plan.push_back({[=](CVantor& link) { return link.SetHLED(k, m); }, kLedPauseMs});
+    }
+    for (int e = 0; e < 4; ++e) {
+        const int index = kFirstExtraLed + e;
+        plan.push_back(
+            {[=](CVantor& link) { return link.SetHLED(*LedNumber(index), LedModeSent(index, 0)); }, kLedPauseMs});
+    }
+    const int mode = haltech.hmode;
+    plan.push_back({[=](CVantor& link) { return link.SetHMode(mode); }, kSettingPauseMs});
+    plan.push_back({[](CVantor& link) { return link.SetBrightness(static_cast<int>(Brightness::rpm_leds)); },
+                    kSettingPauseMs});
+    plan.push_back({[](CVantor& link) { return link.SetBrightness(static_cast<int>(Brightness::button_leds)); },
+                    kSettingPauseMs});
+    for (int chunk = 0; chunk < kRpmChunks; ++chunk)
+        plan.push_back({[=](CVantor& link) { return link.SetRpm(chunk); }, kRpmChunkPauseMs});
+    plan.push_back({[](CVantor& link) { return link.SetRpmInterval(); }, kSettingPauseMs});
+    plan.push_back({[](CVantor& link) { return link.SetKeilReset(); }, 0});
+    return plan;
+}
+
+std::uint64_t PlanPauseMs(const std::vector<SetupStep>& plan)
+{
+    std::uint64_t total = 0;
+    for (const SetupStep& step : plan)
+        total += step.pause_ms;
+    return total;
+}
+
+bool RunSetupPlan(CVantor& link, const std::vector<SetupStep>& plan, std::atomic<int>& sent,
+                  const std::atomic<bool>& stop)
+{
+    for (const SetupStep& step : plan) {
+        if (stop || !step.send(link))
+            return false;
+        ++sent;
+        if (step.pause_ms > 0)
+            TheClock().SleepMs(step.pause_ms);
+    }
+    return true;
+}

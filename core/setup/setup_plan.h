@@ -1,0 +1,37 @@
+#pragma once
+// How a whole setup reaches the hub: the existing write commands one after another, with
+// the pauses the hub gets from the Haltech reset sequence and the RPM editor.
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/image/flash.h"
+
+class CVantor;
+
+struct SetupStep {
+    // One write command; its data comes from the link's image.
+    std::function<bool(CVantor&)> send;
+    std::uint32_t pause_ms;
+};
+
+inline constexpr std::uint32_t kKeyPauseMs = 10;
+inline constexpr std::uint32_t kEffectPauseMs = 10;
+inline constexpr std::uint32_t kLedPauseMs = 20;
+inline constexpr std::uint32_t kSettingPauseMs = 10;
+
+// Keys of the buttons, then of the rotary positions; blink effects; button LED colours;
+// extra LED colours; keypad mode; both brightnesses; the RPM map chunk by chunk; the
+// thresholds with the flash setting; the power-up lock. `image` is what will be sent: the
+// key codes and effects travel as arguments, the rest from the link's image.
+std::vector<SetupStep> SetupPlan(const SVantor_Flash& image);
+
+// The sum of the pauses of `plan`.
+std::uint64_t PlanPauseMs(const std::vector<SetupStep>& plan);
+
+// Sends the steps in order with their pauses. Stops at the first write that fails (the
+// link is then closed, so the rest would fail too) or once `stop` is set; `sent` counts
+// the steps done as they are done. Returns whether every step was sent.
+bool RunSetupPlan(CVantor& link, const std::vector<SetupStep>& plan, std::atomic<int>& sent,
+                  const std::atomic<bool>& stop);

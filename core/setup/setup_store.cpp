@@ -1,0 +1,34 @@
+#include "core/setup/setup_store.h"
+
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "core/colour/block_file.h"
+
+SetupRead LoadSetupFile(const std::filesystem::path& file, const SVantor_Flash& base)
+{
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    if (error)
+        return {std::nullopt, "file: cannot be read (" + error.message() + ")"};
+    if (size > kSetupFileLimit)
+        return {std::nullopt,
+                "file: is " + std::to_string(size) + " bytes, larger than a setup file can be (1 MiB)"};
+    std::ifstream in(file, std::ios::binary);
+    std::string text(static_cast<std::size_t>(size), '\0');
+    // The size is checked again by what arrives: the file may change under us.
+    if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size())) || in.peek() != EOF)
+        return {std::nullopt, "file: cannot be read whole"};
+    return ReadSetup(text, base);
+}
+
+bool SaveSetupFile(const std::filesystem::path& file, const std::string& text, std::ostream& err)
+{
+    // BlockFile takes one pointer for both directions; a write only reads from it.
+    std::string copy = text;
+    if (BlockFile(file, copy.data(), copy.size(), false) == copy.size())
+        return true;
+    err << "vantor_studio: could not write the setup file " << file.string() << "\n";
+    return false;
+}

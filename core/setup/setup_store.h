@@ -1,0 +1,19 @@
+#pragma once
+// Setup files on disk: read whole with a size limit, written atomically.
+#include <cstddef>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+#include "core/setup/setup_file.h"
+
+// No setting needs more than a few tens of kilobytes; a larger file is not a setup.
+inline constexpr std::size_t kSetupFileLimit = std::size_t{1} << 20;
+
+// Reads and checks `file` (ReadSetup); a file that cannot be read or is over the limit is
+// refused like a bad one, with its reason.
+SetupRead LoadSetupFile(const std::filesystem::path& file, const SVantor_Flash& base);
+
+// Replaces `file` with `text` through a temporary file, so a power cut leaves the old
+// file or the new one. When that fails a line on err says so and the result is false.
+bool SaveSetupFile(const std::filesystem::path& file, const std::string& text, std::ostream& err = std::cerr);

@@ -1,0 +1,287 @@
+// Loading a setup onto the simulated hub from a thread of its own: the reports on the
+// wire, what the hub then holds, the check's read back, and an unplug part way.
+#include "core/setup/setup_load.h"
+
+#include "core/edit/edits.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <thread>
+
+#include "core/app/link_worker.h"
+#include "core/device/command_items.h"
+#include "core/device/discovery.h"
+#include "core/setup/setup_file.h"
+#include "core/setup/setup_items.h"
+#include "tests/core/device/link_fixture.h"
+#include "tests/core/setup/setup_test_image.h"
+
+namespace {
+
+class SetupLoadTest : public LinkTest {
+protected:
+    SetupLoadResult Finish(CSetupLoad& load)
+    {
+        for (;;) {
+            if (auto result = load.TakeResult())
+                return *result;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    std::vector<HidData_t> Writes() const
+    {
+        std::vector<HidData_t> writes;
+        for (const SimReceived& received : hub.Received()) {
+            if (received.report.command == kWrite)
+                writes.push_back(received.report);
+        }
+        return writes;
+    }
+
+    CEdits edits{flash, vantor};
+};
+
+// What one write report must carry: its item, arg16 where the command sets it, and the
+// first payload bytes; the other fields carry what earlier commands left.
+struct Expected {
+    std::uint8_t item;
+    std::optional<std::uint16_t> arg16;
+    std::vector<std::uint8_t> payload;
+    std::uint32_t arg32a = 0;
+    std::uint32_t arg32b = 0;
+};
+
+std::vector<std::uint8_t> Bytes(const void* from, std::size_t size)
+{
+    const auto* bytes = static_cast<const std::uint8_t*>(from);
+    return {bytes, bytes + size};
+}
+
+std::vector<Expected> ExpectedWrites(const SVantor_Flash& s)
+{
+    const S_Haltech& h = s.haltech;
+    std::vector<Expected> want;
+    for (int k = 0; k < 10; ++k)
+        want.push_back({item::kKey, static_cast<std::uint16_t>(13 + k), {0, h.button[k].key}});
+    for (int p = 0; p < 16; ++p)
+        want.push_back(
+            {item::kKey, static_cast<std::uint16_t>(p < 8 ? 23 : 24), {std::uint8_t(p), h.key_extra[p]}});
+    for (int k = 0; k < 6; ++k) {
+        for (int m = 1; m <= 3; ++m)
+            want.push_back(
+                {item::kHEffect, static_cast<std::uint16_t>(k), {std::uint8_t(m), h.button[k].effect[m - 1]}});
+    }
+    for (int k = 0; k < 8; ++k) {
+        for (int m = 0; m < 4; ++m)
+            want.push_back(
+                {item::kHled, static_cast<std::uint16_t>(k), Bytes(&h.button[k].led[m], 4), std::uint32_t(m)});
+    }
+    for (int e = 0; e < 4; ++e)
+        want.push_back({item::kHled, static_cast<std::uint16_t>(18 + e), Bytes(&h.extra_led[e], 4)});
+    want.push_back({item::kHMode, {}, {h.hmode}});
+    want.push_back({item::kBrightness, 1, {s.led_brightness}});
+    want.push_back({item::kBrightness, 0, {s.button_brightness}});
+    for (int c = 0; c < 7; ++c) {
+        want.push_back({item::kRpmMap, {}, Bytes(&s.rpm_map[13 * c], c < 6 ? 52 : 48), 0, std::uint32_t(c)});
+    }
+    want.push_back({item::kRpmInterval, {}, Bytes(ImageBytes(s) + offsetof(SVantor_Flash, rpm_interval), 21)});
+    want.push_back({item::kKeilReset, {}, {s.keil_reset}});
+    return want;
+}
+
+TEST_F(SetupLoadTest, SendsTheWholeSetupInOrderAndFindsItAllArrived)
+{
+    Connect();
+    const SVantor_Flash setup = FullSetup();
+    CSetupLoad load(edits);
+    ASSERT_TRUE(load.Start(setup));
+    EXPECT_EQ(load.Total(), 92);
+    const SetupLoadResult result = Finish(load);
+    EXPECT_EQ(result.outcome, SetupLoadResult::Outcome::checked);
+    EXPECT_TRUE(result.differing.empty());
+    EXPECT_EQ(load.Sent(), 92);
+
+    const std::vector<HidData_t> writes = Writes();
+    const std::vector<Expected> want = ExpectedWrites(setup);
+    ASSERT_EQ(writes.size(), want.size());
+    for (std::size_t n = 0; n < want.size(); ++n) {
+        SCOPED_TRACE("write " + std::to_string(n));
+        EXPECT_EQ(writes[n].subcommand, want[n].item);
+        // Copies: the report's fields are packed.
+        const std::uint16_t arg16 = writes[n].arg16;
+        const std::uint32_t arg32a = writes[n].arg32a;
+        const std::uint32_t arg32b = writes[n].arg32b;
+        if (want[n].arg16) {
+            EXPECT_EQ(arg16, *want[n].arg16);
+        }
+        if (want[n].item == item::kHled && *want[n].arg16 < 8) {
+            EXPECT_EQ(arg32a, want[n].arg32a);
+        }
+        if (want[n].item == item::kRpmMap) {
+            EXPECT_EQ(arg32b, want[n].arg32b);
+        }
+        EXPECT_EQ(Bytes(writes[n].payload, want[n].payload.size()), want[n].payload);
+    }
+    // The hub now holds every setting, and the image is what the check read back.
+    EXPECT_TRUE(DifferingItems(setup, hub.Image()).empty());
+    for (const SetupItem& item : SetupItems()) {
+        SCOPED_TRACE(item.name);
+        EXPECT_EQ(std::memcmp(ImageBytes(hub.Image()) + item.offset, ImageBytes(setup) + item.offset, item.size),
+                  0);
+    }
+}
+
+TEST_F(SetupLoadTest, CheckNamesWhatTheHubHoldsOtherwise)
+{
+    Connect();
+    // The read back answers with a keypad mode of 0 and a changed cell in chunk 2 (map
+    // entries 26..38), as a hub would that kept its own.
+    const SVantor_Flash setup = FullSetup();
+    HidData_t mode{};
+    mode.command = kRead;
+    mode.subcommand = item::kHMode;
+    HidData_t chunk{};
+    chunk.command = kRead;
+    chunk.subcommand = item::kRpmMap;
+    chunk.arg32b = 2;
+    std::memcpy(chunk.payload, &setup.rpm_map[26], 52);
+    const SLedData odd{1, 2, 3};
+    std::memcpy(chunk.payload + 4 * (3 * 9 + 1 - 26), &odd, 4);
+    hub.Change([&](SimConfig& c) {
+        c.stray_before[SimCode(kRead, item::kHMode)] = {mode};
+        c.stray_before[SimCode(kRead, item::kRpmMap)] = {chunk};
+    });
+    CSetupLoad load(edits);
+    ASSERT_TRUE(load.Start(setup));
+    const SetupLoadResult result = Finish(load);
+    EXPECT_EQ(result.outcome, SetupLoadResult::Outcome::checked);
+    EXPECT_EQ(result.differing, (std::vector<std::string>{"keypad_mode", "rpm.map[3][1]"}));
+    // The image shows what the hub answered.
+    EXPECT_EQ(flash.haltech.hmode, 0);
+}
+
+// The normal hub, except one request of the read back goes unanswered: the items it
+// brings are named as unread, never as held, whatever the image still shows.
+struct Unanswered {
+    const char* name;
+    std::function<void(SimConfig&)> change;
+    std::vector<std::string> unread;
+};
+
+class SetupLoadUnansweredTest : public SetupLoadTest, public ::testing::WithParamInterface<Unanswered> {};
+
+TEST_P(SetupLoadUnansweredTest, CheckNamesWhatCouldNotBeReadBack)
+{
+    Connect();
+    hub.Change(GetParam().change);
+    CSetupLoad load(edits);
+    ASSERT_TRUE(load.Start(FullSetup()));
+    const SetupLoadResult result = Finish(load);
+    EXPECT_EQ(result.outcome, SetupLoadResult::Outcome::checked);
+    EXPECT_EQ(result.unread, GetParam().unread);
+    EXPECT_TRUE(result.differing.empty());
+}
+
+std::vector<std::string> Named(const std::string& prefix, const std::vector<std::string>& suffixes)
+{
+    std::vector<std::string> names;
+    for (const std::string& suffix : suffixes)
+        names.push_back(prefix + suffix);
+    return names;
+}
+
+std::vector<std::string> Joined(std::vector<std::vector<std::string>> parts)
+{
+    std::vector<std::string> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneRequest, SetupLoadUnansweredTest,
+    ::testing::Values(
+        Unanswered{
+            "keypad_mode", [](SimConfig& c) { c.silent.insert(SimCode(kRead, item::kHMode)); }, {"keypad_mode"}},
+        Unanswered{"thresholds", [](SimConfig& c) { c.silent.insert(SimCode(kRead, item::kRpmInterval)); },
+                   Joined({Named("rpm.thresholds",
+                                 {"[0]", "[1]", "[2]", "[3]", "[4]", "[5]", "[6]", "[7]", "[8]", "[9]"}),
+                           {"rpm.flash"}})},
+        // Part 1 also brings button 6's light colour.
+        Unanswered{"last_led_part",
+                   [](SimConfig& c) {
+                       c.hled_parts = {0, 1};
+                   },
+                   Joined({Named("buttons[6].led.", {"green", "orange", "red"}),
+                           Named("buttons[7].led.", {"light", "green", "orange", "red"}),
+                           Named("extra_leds", {"[0]", "[1]", "[2]", "[3]"})})}),
+    [](const ::testing::TestParamInfo<Unanswered>& info) { return std::string(info.param.name); });
+
+TEST_F(SetupLoadTest, WhatTheHubsOwnResetLeavesIsSavedAndLoadedBack)
+{
+    Connect();
+    vantor.SetHaltechAll();
+    ReadConfiguration(vantor);
+    // The reset gives the last rotary position key code 15.
+    ASSERT_EQ(flash.haltech.key_extra[15], 15);
+    const SVantor_Flash reset = flash;
+
+    const SetupRead read = ReadSetup(SetupText(reset, kVantorRelease, ""), DefaultFlash());
+    ASSERT_TRUE(read.image) << read.error;
+    EXPECT_TRUE(DifferingItems(reset, *read.image).empty());
+    CSetupLoad load(edits);
+    ASSERT_TRUE(load.Start(*read.image));
+    const SetupLoadResult result = Finish(load);
+    EXPECT_EQ(result.outcome, SetupLoadResult::Outcome::checked);
+    EXPECT_TRUE(result.differing.empty());
+}
+
+TEST_F(SetupLoadTest, UnplugPartWayStopsAtTheFailedWrite)
+{
+    Connect();
+    hub.Change([](SimConfig& c) { c.unplug_at_command = SimCode(kWrite, item::kHled); });
+    const SVantor_Flash before = hub.Image();
+    CSetupLoad load(edits);
+    ASSERT_TRUE(load.Start(FullSetup()));
+    const SetupLoadResult result = Finish(load);
+    EXPECT_EQ(result.outcome, SetupLoadResult::Outcome::unplugged);
+    EXPECT_EQ(load.Sent(), 10 + 16 + 18);
+    EXPECT_FALSE(vantor.opened);
+    EXPECT_EQ(Writes().size(), 10u + 16 + 18);
+    // Keys and effects arrived, no colour did.
+    EXPECT_EQ(hub.Image().haltech.button[0].key, FullSetup().haltech.button[0].key);
+    const SVantor_Flash after = hub.Image();
+    EXPECT_EQ(std::memcmp(&after.haltech.button[0].led, &before.haltech.button[0].led, 16), 0);
+}
+
+TEST_F(SetupLoadTest, RefusedWithoutAHubAndWhileRunning)
+{
+    const SVantor_Flash before = flash;
+    CSetupLoad load(edits);
+    EXPECT_FALSE(load.Start(FullSetup()));
+    EXPECT_EQ(std::memcmp(&before, &flash, sizeof flash), 0);
+    EXPECT_FALSE(load.TakeResult());
+
+    Connect();
+    ASSERT_TRUE(load.Start(FullSetup()));
+    EXPECT_FALSE(load.Start(DefaultFlash()));
+    EXPECT_EQ(Finish(load).outcome, SetupLoadResult::Outcome::checked);
+}
+
+TEST_F(SetupLoadTest, StopEndsARunningLoad)
+{
+    Connect();
+    {
+        CSetupLoad load(edits);
+        ASSERT_TRUE(load.Start(FullSetup()));
+        load.Stop();
+        EXPECT_FALSE(load.Running());
+    }
+    EXPECT_LT(Writes().size(), 93u);
+}
+
+}  // namespace

@@ -1,0 +1,258 @@
+// The home panel on a stand-in window, driven through simulated mouse events.
+#include "tests/ui/support/qt_test_app.h"
+#include "ui/app/home_panel.h"
+#include "ui/controls/fonts.h"
+#include "ui/controls/my_label.h"
+#include "ui/controls/picture.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class HomePanelTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { StartQtTests(); }
+
+    void SetUp() override
+    {
+        window = new QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint);
+        window->setFixedSize(1200, 900);
+        window->move(100, 80);
+        base = new MyLabel(window);
+        base->setGeometry(0, 0, 1200, 700);
+        panel.parent = base;
+        panel.Set();
+        window->show();
+    }
+
+    void TearDown() override { delete window; }
+
+    static bool SamePicture(const MyLabel* label, const char* file)
+    {
+        return label->Image().toImage() == LoadPicture(QString::fromLatin1(file)).toImage();
+    }
+
+    // Presses `control` at `at`, moves the pointer by `by` on the screen, and lets go.
+    void Drag(QWidget* control, QPoint at, QPoint by)
+    {
+        const QPoint global = control->mapToGlobal(at);
+        QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &press);
+        QMouseEvent move(QEvent::MouseMove, at + by, global + by, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(control, &move);
+        QMouseEvent release(QEvent::MouseButtonRelease, at + by, global + by, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(control, &release);
+    }
+
+    QWidget* window = nullptr;
+    MyLabel* base = nullptr;
+    Chome_panel panel;
+};
+
+TEST_F(HomePanelTest, ControlsSitWhereTheyBelong)
+{
+    struct Case {
+        int entry;
+        QWidget* parent;
+        QRect geometry;  // an empty size: fits its text
+    };
+    const QRect version = panel.l[5]->geometry();
+    const int disclaimer_left = version.right() + 1 + 32;
+    const Case cases[] = {
+        {1, base, {1090, 10, 45, 28}},
+        {2, base, {1145, 10, 45, 28}},
+        {3, base, {30, 194, 762, 399}},
+        {4, base, {205, 20, 0, 0}},
+        {5, base, {300, 20, 0, 0}},
+        {6, base, {version.right() + 1, 20, 32, 32}},
+        {7, base, {disclaimer_left, 25, 0, 0}},
+        {8, base, {disclaimer_left, 45, 0, 0}},
+        {9, base, {1, 1, 1210, 700}},
+        {10, panel.l[9], {905, 565, 0, 0}},
+        {11, panel.l[9], {905, 605, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const MyLabel* label = panel.l[c.entry];
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->parentWidget(), c.parent);
+        EXPECT_EQ(label->pos(), c.geometry.topLeft());
+        if (!c.geometry.size().isEmpty()) {
+            EXPECT_EQ(label->size(), c.geometry.size());
+        } else {
+            EXPECT_TRUE(label->AutoSize());
+        }
+    }
+    EXPECT_TRUE(panel.l[9]->isHidden());
+
+    // The version text changes later; the disclaimer stays where "V1" put it.
+    panel.l[5]->setText(QStringLiteral("V18"));
+    EXPECT_EQ(panel.l[6]->x(), version.right() + 1);
+    EXPECT_EQ(panel.l[7]->x(), disclaimer_left);
+}
+
+TEST_F(HomePanelTest, TextsFontsAndColours)
+{
+    struct Case {
+        int entry;
+        QString text;
+        const char* face;
+        double points;
+        QColor colour;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {1, {}, nullptr, 0, Qt::white, "min_normal.png"},
+        {2, {}, nullptr, 0, Qt::white, "close_normal.png"},
+        {3, {}, nullptr, 0, Qt::white, "vantor.png"},
+        {4, "Vantor", "Source Han Sans SC Medium", 12, Qt::white, nullptr},
+        {5, "V1", "Source Han Sans SC Normal", 12, QColor(134, 134, 134), nullptr},
+        {6, {}, nullptr, 0, Qt::white, "warnning_icon.png"},
+        {7,
+         "Disclaimer: This software can modify and control critical Eu.engine and transmission functions and as "
+         "such "
+         "it is intended to be used by a professional. ",
+         "Source Han Sans SC Normal", 8, QColor(153, 153, 153), nullptr},
+        {8,
+         "Anydamage caused by improper use of the software is not covered by any warranty.We recommend you "
+         "contact "
+         "your EcU tuner for complete setup.",
+         "Source Han Sans SC Normal", 8, Qt::white, nullptr},
+        {9, {}, nullptr, 0, Qt::white, "disconnected.png"},
+        {10, "Connecting your Kelvor", "Source Han Sans SC Medium", 16, Qt::white, nullptr},
+        {11, "button hub to your PC\nLoading...", "Source Han Sans SC Medium", 16, Qt::white, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const MyLabel* label = panel.l[c.entry];
+        EXPECT_EQ(label->text(), c.text);
+        if (c.face) {
+            EXPECT_EQ(label->font().family(), QString::fromLatin1(c.face));
+            EXPECT_DOUBLE_EQ(label->font().pointSizeF(), c.points);
+        }
+        EXPECT_EQ(label->ForeColor(), c.colour);
+        if (c.picture) {
+            EXPECT_TRUE(SamePicture(label, c.picture));
+        }
+    }
+}
+
+TEST_F(HomePanelTest, ButtonsSwapTheirPictures)
+{
+    struct Case {
+        int entry;
+        const char* normal;
+        const char* enter;
+        const char* pressed;
+    };
+    const Case cases[] = {
+        {1, "min_normal.png", "min_enter.png", "min_pressed.png"},
+        {2, "close_normal.png", "close_enter.png", "close_pressed.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        MyLabel* button = panel.l[c.entry];
+        QEnterEvent enter(QPointF(5, 5), button->mapToGlobal(QPointF(5, 5)), button->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(button, &enter);
+        EXPECT_TRUE(SamePicture(button, c.enter));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        EXPECT_TRUE(SamePicture(button, c.normal));
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(SamePicture(button, c.pressed));
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isMinimized());
+    }
+}
+
+TEST_F(HomePanelTest, MinimiseAndCloseWorkAboveTheOverlay)
+{
+    panel.ShowIntroduction();
+    EXPECT_EQ(base->childAt(1100, 20), panel.l[1]);
+    EXPECT_EQ(base->childAt(1160, 20), panel.l[2]);
+
+    QTest::mouseClick(panel.l[1], Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(SamePicture(panel.l[1], "min_normal.png"));
+    EXPECT_TRUE(window->windowState() & Qt::WindowMinimized);
+
+    window->showNormal();
+    QTest::mouseClick(panel.l[2], Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(SamePicture(panel.l[2], "close_normal.png"));
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(HomePanelTest, DraggingMovesTheWindowFromTheListedControlsOnly)
+{
+    panel.ShowIntroduction();
+    auto* other_panel = new MyLabel(base);
+    other_panel->setGeometry(850, 150, 300, 300);
+    struct Case {
+        const char* name;
+        QWidget* control;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"base", base, true},
+        {"overlay", panel.l[9], true},
+        {"product name", panel.l[4], true},
+        {"version", panel.l[5], true},
+        {"icon", panel.l[6], true},
+        {"disclaimer, first line", panel.l[7], true},
+        {"disclaimer, second line", panel.l[8], true},
+        {"hub picture", panel.l[3], false},
+        {"minimise button", panel.l[1], false},
+        {"overlay text", panel.l[10], false},
+        {"another panel's control", other_panel, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->move(100, 80);
+        window->showNormal();
+        Drag(c.control, QPoint(4, 3), QPoint(37, -21));
+        EXPECT_EQ(window->pos(), c.moves ? QPoint(137, 59) : QPoint(100, 80));
+        EXPECT_FALSE(panel.mouse_down);
+    }
+}
+
+TEST_F(HomePanelTest, OverlayCoversEverythingButTheButtons)
+{
+    struct Step {
+        const char* name;
+        bool show;
+        bool refused;
+        QWidget* at_middle;
+        bool refused_line;
+    };
+    const Step steps[] = {
+        {"shown", true, false, nullptr, false},
+        {"hub refused access", true, true, nullptr, true},
+        {"hidden", false, true, nullptr, false},
+        {"shown again, hub gone", true, false, nullptr, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        panel.ShowRefused(step.refused);
+        if (step.show)
+            panel.ShowIntroduction();
+        else
+            panel.HideIntroduction();
+        EXPECT_EQ(panel.l[9]->isVisible(), step.show);
+        EXPECT_EQ(base->childAt(400, 400), step.show ? static_cast<QWidget*>(panel.l[9]) : panel.l[3]);
+        EXPECT_EQ(base->childAt(1100, 20), panel.l[1]);
+        EXPECT_EQ(panel.l[12]->isVisible(), step.refused_line && step.show);
+    }
+    EXPECT_TRUE(panel.l[12]->text().contains(QStringLiteral("udev rule")));
+    EXPECT_TRUE(panel.l[12]->text().contains(QStringLiteral("README")));
+
+    // Something raised over the overlay is covered again by the next report.
+    auto* other_panel = new MyLabel(base);
+    other_panel->setGeometry(300, 300, 200, 200);
+    panel.ShowIntroduction();
+    EXPECT_EQ(base->childAt(400, 400), panel.l[9]);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// A missing picture file names itself in a message box and on standard error and ends
+// the studio with a non-zero status, at start-up and when a screen loads it later.
+#include "ui/app/vantor_studio.h"
+#include "ui/controls/picture.h"
+#include "unique_program.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+QString Helper()
+{
+    static const QTemporaryDir folder;
+    static const QString copy = UniqueCopy(QStringLiteral(PICTURE_HELPER), folder);
+    return copy;
+}
+
+// Stand-ins for the generated pictures: only their presence matters here.
+void WritePictures(const QString& folder, const QStringList& files)
+{
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::darkGray);
+    for (const QString& file : files)
+        ASSERT_TRUE(picture.save(folder + "/" + file)) << file.toStdString();
+}
+
+struct HelperRun {
+    int exit_code;
+    QProcess::ExitStatus status;
+    QString out;
+    QString err;
+};
+
+HelperRun RunHelper(const QStringList& args)
+{
+    QProcess helper;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    helper.setProcessEnvironment(environment);
+    helper.start(Helper(), args);
+    EXPECT_TRUE(helper.waitForFinished());
+    return {helper.exitCode(), helper.exitStatus(), QString::fromLocal8Bit(helper.readAllStandardOutput()),
+            QString::fromLocal8Bit(helper.readAllStandardError())};
+}
+}  // namespace
+
+TEST(MissingPicture, TheStudioNamesTheFileAndExitsWithAnError)
+{
+    struct Case {
+        const char* name;
+        QStringList present;
+        QStringList late;  // extra arguments: a picture loaded once the window runs
+        QString missing;
+    };
+    const Case cases[] = {
+        {"empty folder: the icon comes first", {}, {}, "VANTOR.ico"},
+        {"icon present, home picture missing", {"VANTOR.ico"}, {}, "home.png"},
+        {"a button picture missing once the window runs",
+         {"VANTOR.ico",
+          "home.png",
+          "min_normal.png",
+          "close_normal.png",
+          "vantor.png",
+          "warnning_icon.png",
+          "disconnected.png",
+          "light_day.png",
+          "minus_icon.png",
+          "add_icon.png",
+          "trackbar_base_1.png",
+          "trackbar_base_2.png",
+          "unfold.png",
+          "unselected_1.png",
+          "unselected_2.png",
+          "unselected_3.png",
+          "unselected_4.png",
+          "setting_icon.png",
+          "back_2.png",
+          "settings_normal.png",
+          "switch_on.png",
+          "palette.png",
+          "slot.png",
+          "encoder_icon.png",
+          "sparkle_base.png",
+          "sparkle_on.png"},
+         {"late", "min_enter.png"},
+         "min_enter.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        WritePictures(folder.path(), c.present);
+        const HelperRun run = RunHelper(QStringList{folder.path()} << c.late);
+
+        EXPECT_EQ(run.status, QProcess::NormalExit) << run.err.toStdString();
+        EXPECT_NE(run.exit_code, 0);
+        EXPECT_TRUE(run.err.contains(c.missing)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains("message box:")) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(c.missing)) << run.out.toStdString();
+        // At start-up the window never appears.
+        EXPECT_EQ(run.out.contains("window visible"), !c.late.isEmpty());
+    }
+}
+
+TEST(MissingPicture, LoadPictureThrowsWithTheFullPathWhileTheWindowIsBuilt)
+{
+    int argc = 1;
+    char arg0[] = "test";
+    char* argv[] = {arg0, nullptr};
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    WritePictures(folder.path(), {"VANTOR.ico"});
+    SetPictureFolder(folder.path());
+    try {
+        VANTOR_STUDIO window;
+        FAIL() << "built without home.png";
+    } catch (const MissingPicture& missing) {
+        EXPECT_EQ(missing.Path(), QDir::toNativeSeparators(folder.filePath("home.png")));
+    }
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    ResetPictureFolder();
+}

@@ -1,0 +1,133 @@
+#include "ui/window/transparent.h"
+
+#include <QImage>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include "tests/ui/support/qt_test_app.h"
+#include "ui/controls/my_label.h"
+
+TEST(OpaqueRegion, LeavesOutExactlyTheKeyColour)
+{
+    struct Case {
+        const char* name;
+        QColor colour;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"the key colour", QColor(97, 89, 96), false},
+        {"blue one off", QColor(97, 89, 97), true},
+        {"green one off", QColor(97, 88, 96), true},
+        {"red one off", QColor(98, 89, 96), true},
+        {"black", Qt::black, true},
+        {"white", Qt::white, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image(8, 4, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        image.setPixelColor(3, 2, c.colour);
+        const QRegion region = OpaqueRegion(image);
+        EXPECT_EQ(region.contains(QPoint(3, 2)), c.opaque);
+        EXPECT_TRUE(region.contains(QPoint(0, 0)));
+        EXPECT_TRUE(region.contains(QPoint(7, 3)));
+    }
+}
+
+// Images read in place and images converted first give the same region.
+TEST(OpaqueRegion, ReadsEveryImageFormatAlike)
+{
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32,
+                                        QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB888}) {
+        SCOPED_TRACE(format);
+        QImage image(4, 1, format);
+        image.fill(QColor(97, 89, 96));
+        image.setPixelColor(0, 0, Qt::red);
+        EXPECT_EQ(OpaqueRegion(image), QRegion(0, 0, 1, 1));
+    }
+}
+
+// A frameless 100 x 100 window made see-through, not shown yet.
+class SeeThroughWindow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { StartQtTests(); }
+    void SetUp() override
+    {
+        window.resize(100, 100);
+        Transparent(&window);
+    }
+
+    QWidget window{nullptr, Qt::FramelessWindowHint};
+};
+
+TEST_F(SeeThroughWindow, TheMaskFollowsWhatTheWindowShows)
+{
+    auto* panel = new MyLabel(&window);
+    panel->setGeometry(0, 0, 100, 40);
+    panel->SetBackColor(Qt::darkGray);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // Shaped before it first appears: only the panel is opaque.
+    EXPECT_EQ(window.mask(), QRegion(0, 0, 100, 40));
+
+    // The panel grows: the mask follows once the event loop has painted it.
+    panel->resize(100, 70);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.mask() == QRegion(0, 0, 100, 70); }));
+
+    // A child showing the key colour opens a hole in the panel.
+    auto* hole = new MyLabel(panel);
+    hole->setGeometry(10, 10, 20, 20);
+    hole->SetBackColor(QColor(97, 89, 96));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.mask().contains(QPoint(15, 15)); }));
+    EXPECT_TRUE(window.mask().contains(QPoint(5, 5)));
+
+    // A small control moving over the see-through part: its old place opens again and
+    // its new place closes, elsewhere the mask stays.
+    auto* cursor = new MyLabel(&window);
+    cursor->setGeometry(10, 80, 10, 10);
+    cursor->SetBackColor(Qt::white);
+    cursor->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.mask().contains(QPoint(15, 85)); }));
+    cursor->move(60, 80);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.mask().contains(QPoint(65, 85)); }));
+    EXPECT_FALSE(window.mask().contains(QPoint(15, 85)));
+    EXPECT_FALSE(window.mask().contains(QPoint(15, 15)));
+    cursor->hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.mask().contains(QPoint(65, 85)); }));
+    EXPECT_EQ(window.mask(), QRegion(0, 0, 100, 70) - QRegion(10, 10, 20, 20));
+}
+
+TEST_F(SeeThroughWindow, ARepaintInsideTheOpaquePartReshapesTheMask)
+{
+    auto* panel = new MyLabel(&window);
+    panel->setGeometry(0, 0, 100, 60);
+    panel->SetBackColor(Qt::darkGray);
+    auto* lamp = new MyLabel(panel);
+    lamp->setGeometry(10, 10, 20, 20);
+    lamp->SetBackColor(Qt::white);
+    auto* other = new MyLabel(panel);
+    other->setGeometry(40, 40, 10, 10);
+    other->SetBackColor(Qt::white);
+    auto* number = new MyLabel(panel);
+    number->setGeometry(50, 10, 40, 20);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.mask(), QRegion(0, 0, 100, 60));
+
+    // A text changing inside the panel keeps it whole.
+    for (int speed = 1000; speed < 1010; ++speed) {
+        number->setText(QString::number(speed));
+        QTest::qWait(5);
+    }
+    EXPECT_EQ(window.mask(), QRegion(0, 0, 100, 60));
+
+    // A label inside the panel turning to the key colour opens a hole there, and a
+    // second one opens another while the first stays.
+    lamp->SetBackColor(QColor(97, 89, 96));
+    const QRegion holed = QRegion(0, 0, 100, 60) - QRegion(10, 10, 20, 20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.mask() == holed; }));
+    other->SetBackColor(QColor(97, 89, 96));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.mask() == holed - QRegion(40, 40, 10, 10); }));
+}

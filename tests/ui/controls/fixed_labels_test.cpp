@@ -1,0 +1,108 @@
+// Labels declared as data, and the layout steps screens share.
+#include "tests/ui/support/qt_test_app.h"
+#include "ui/controls/fixed_labels.h"
+#include "ui/controls/label_layout.h"
+#include "ui/controls/my_label.h"
+#include "ui/controls/picture.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class FixedLabelsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { StartQtTests(); }
+    void SetUp() override
+    {
+        base = std::make_unique<MyLabel>();
+        base->resize(1200, 650);
+    }
+
+    std::unique_ptr<MyLabel> base;
+    MyLabel* l[8] = {};
+};
+
+TEST_F(FixedLabelsTest, EachRowBecomesItsLabel)
+{
+    const FixedLabel table[] = {
+        {.entry = 1, .at = {30, 194}, .size = {762, 399}, .picture = "vantor.png"},
+        {.entry = 2,
+         .at = {273, 54},
+         .chinese = "LED功能灯亮度",
+         .english = "RPM LED brightness",
+         .face = StudioFace::Medium,
+         .points = 9},
+        {.entry = 3,
+         .parent = 1,
+         .at = {5, 6},
+         .chinese = "键盘模式：",
+         .points = 10.5,
+         .colour = QColor(138, 138, 138)},
+        {.entry = 5, .at = {7, 8}, .size = {36, 36}},
+    };
+    BuildLabels(l, base.get(), table);
+
+    ASSERT_NE(l[1], nullptr);
+    EXPECT_EQ(l[1]->parentWidget(), base.get());
+    EXPECT_EQ(l[1]->geometry(), QRect(30, 194, 762, 399));
+    EXPECT_FALSE(l[1]->AutoSize());
+    EXPECT_EQ(l[1]->Image().toImage(), LoadPicture("vantor.png").toImage());
+
+    // English shows when there is one; sized to the text it shows.
+    ASSERT_NE(l[2], nullptr);
+    EXPECT_EQ(l[2]->text(), "RPM LED brightness");
+    EXPECT_TRUE(l[2]->AutoSize());
+    EXPECT_EQ(l[2]->pos(), QPoint(273, 54));
+    EXPECT_EQ(l[2]->font().family(), "Source Han Sans SC Medium");
+    EXPECT_EQ(l[2]->font().pointSizeF(), 9);
+    EXPECT_EQ(l[2]->ForeColor(), QColor(Qt::white));
+    EXPECT_GT(l[2]->width(), 80);
+
+    // A screen with no English text keeps the Chinese; a row may sit on an earlier row.
+    ASSERT_NE(l[3], nullptr);
+    EXPECT_EQ(l[3]->parentWidget(), l[1]);
+    EXPECT_EQ(l[3]->text(), QString::fromUtf8("键盘模式："));
+    EXPECT_EQ(l[3]->font().family(), "Source Han Sans SC Normal");
+    EXPECT_EQ(l[3]->ForeColor(), QColor(138, 138, 138));
+
+    // Entries no row names stay empty; a row without font keeps the default.
+    EXPECT_EQ(l[0], nullptr);
+    EXPECT_EQ(l[4], nullptr);
+    EXPECT_EQ(l[5]->font(), QFont());
+    EXPECT_TRUE(l[5]->text().isEmpty());
+    EXPECT_TRUE(l[5]->Image().isNull());
+}
+
+TEST_F(FixedLabelsTest, AlignRightAndCentreFollowTheWidth)
+{
+    MyLabel* label = MakeLabel(base.get(), {0, 481});
+    label->SetAutoSize(true);
+    for (const char* text : {"0", "528", "12345"}) {
+        SCOPED_TRACE(text);
+        label->setText(text);
+        AlignRight(label, 20);
+        EXPECT_EQ(label->geometry().right() + 1, 1200 - 20);
+        EXPECT_EQ(label->y(), 481);
+        CentreHorizontally(label);
+        EXPECT_EQ(label->x(), 600 - label->width() / 2);
+    }
+}
+
+TEST(GridPosition, RowsOfLikeElementsMeetTheirAnchors)
+{
+    // The keypad selector: 15 keys in rows of 5, 30 pixels apart, rows 29 apart.
+    struct Case {
+        int n;
+        QPoint want;
+    };
+    const Case cases[] = {{0, {8, 8}}, {4, {128, 8}}, {5, {8, 37}}, {12, {68, 66}}, {14, {128, 66}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        EXPECT_EQ(GridPosition({8, 8}, {30, 29}, 5, c.n), c.want);
+    }
+    static_assert(GridPosition({8, 8}, {30, 29}, 5, 7) == QPoint(68, 37));
+}
+
+}  // namespace

@@ -1,0 +1,423 @@
+// The settings panel on the normal simulated hub: what it shows of the image and the live
+// input, what a click selects and highlights, and what its edits write and send.
+#include "ui/screens/setting_panel.h"
+
+#include "core/device/command_items.h"
+#include "core/image/address.h"
+#include "tests/ui/screens/screen_fixture.h"
+#include "ui/colour/drawing.h"
+#include "ui/controls/picture.h"
+
+#include <cstring>
+
+namespace {
+
+using setting_panel::Csetting_panel;
+
+bool SamePicture(const MyLabel* label, const QImage& want)
+{
+    return label->Image().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
+        want.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+bool SamePicture(const MyLabel* label, const char* file)
+{
+    return SamePicture(label, LoadPicture(QString::fromLatin1(file)).toImage());
+}
+QColor Light(int number)
+{
+    return ScreenColour(*ButtonLed(flash, number, 0));
+}
+
+class SettingPanelTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        panel = std::make_unique<Csetting_panel>(flash, edits, selection, home);
+        panel->parent = base.get();
+        panel->Set();
+        // The refresh that follows every full read.
+        panel->UpdateSettings();
+        Show();
+    }
+
+    void TearDown() override
+    {
+        panel.reset();
+        ScreenTest::TearDown();
+    }
+
+    // A click where the user sees element `number`: it lands on whatever lies in front
+    // there.
+    void ClickElement(int number)
+    {
+        MyLabel* element = panel->l[number];
+        // The middle of what shows of it: an extra LED's hot area is clipped to its
+        // indicator.
+        const QPoint at = element->mapTo(base.get(), element->visibleRegion().boundingRect().center());
+        QWidget* target = base->childAt(at);
+        ASSERT_NE(target, nullptr);
+        Click(target, target->mapFrom(base.get(), at));
+    }
+
+    // The looks every element must have when `selected` is the element selected.
+    void ExpectLooks(int selected)
+    {
+        for (int number = 13; number <= 18; ++number) {
+            SCOPED_TRACE(number);
+            EXPECT_TRUE(SamePicture(panel->l[number],
+                                    number == selected ? PaintCircle(36, 2, Qt::white, selection.color)
+                                                       : PaintCircle(36, 0, Light(number), Light(number))));
+        }
+        for (int number = 19; number <= 20; ++number) {
+            SCOPED_TRACE(number);
+            EXPECT_TRUE(SamePicture(panel->l[number],
+                                    number == selected
+                                        ? PaintDonut(24, 4, 2, selection.color, Qt::white, Qt::transparent)
+                                        : PaintCircle(24, 4, Light(number), Qt::transparent)));
+        }
+        for (int number = 23; number <= 24; ++number) {
+            SCOPED_TRACE(number);
+            MyLabel* ring = panel->l[number + 2];
+            EXPECT_EQ(ring->isVisible(), number == selected);
+        }
+        for (int number = 31; number <= 34; ++number) {
+            SCOPED_TRACE(number);
+            const bool on = number == selected;
+            EXPECT_EQ(panel->l[number - 4]->BackColor(),
+                      on ? selection.color : ScreenColour(*ExtraLed(flash, number)));
+            const QString overlay =
+                QStringLiteral("%1_%2.png").arg(on ? "selected" : "unselected").arg(number - 30);
+            EXPECT_TRUE(SamePicture(panel->l[number], overlay.toLatin1().constData()));
+        }
+    }
+
+    std::unique_ptr<Csetting_panel> panel;
+};
+
+TEST_F(SettingPanelTest, LabelsSitWhereTheyBelong)
+{
+    struct Case {
+        int entry;
+        QRect geometry;  // an empty size: fits its text
+        QString text;
+    };
+    const Case cases[] = {
+        {1, {240, 50, 30, 30}, ""},
+        {2, {240, 565, 30, 30}, ""},
+        {10, {273, 54, 0, 0}, "RPM LED brightness"},
+        {11, {273, 569, 0, 0}, "Button LED brightness"},
+        {35, {801, 98, 0, 0}, "Haltech channels"},
+        {36, {801, 447, 0, 0}, "Haltech keypad mode:"},
+        {37, {801, 478, 0, 0}, "Current RPM:"},
+        {48, {30, 560, 0, 0}, "Kelvin's VANTOR"},
+    };
+    std::memcpy(flash.factory.user_name, "Kelvin\0", 7);
+    panel->UpdateSettings();
+    EXPECT_EQ(panel->l[0]->parentWidget(), base.get());
+    EXPECT_EQ(panel->l[0]->geometry(), QRect(0, 50, 1200, 650));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const MyLabel* label = panel->l[c.entry];
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->parentWidget(), panel->l[0]);
+        EXPECT_EQ(label->pos(), c.geometry.topLeft());
+        if (!c.geometry.size().isEmpty())
+            EXPECT_EQ(label->size(), c.geometry.size());
+        else
+            EXPECT_TRUE(label->AutoSize());
+        EXPECT_EQ(label->text(), c.text);
+    }
+    EXPECT_EQ(panel->l[10]->font().family(), "Source Han Sans SC Medium");
+    EXPECT_EQ(panel->l[35]->font().pointSizeF(), 10.5);
+    EXPECT_EQ(panel->l[35]->ForeColor(), QColor(138, 138, 138));
+    EXPECT_EQ(panel->l[48]->font().family(), "Source Han Sans SC Normal");
+    EXPECT_EQ(panel->led_brightness.base->geometry(), QRect(240, 85, 345, 30));
+    EXPECT_EQ(panel->button_brightness.base->geometry(), QRect(230, 605, 345, 30));
+    EXPECT_EQ(panel->combobox1.item1.l[0]->geometry(), QRect(1100, 432, 80, 32));
+    EXPECT_EQ(panel->combobox1.base->height(), 75);
+    // The hub elements lie on the home panel's hub picture, which stays in front of the
+    // panel's own ground.
+    for (int number : {13, 19, 21, 23, 25, 27, 46})
+        EXPECT_EQ(panel->l[number]->parentWidget(), home.HubPicture()) << number;
+    EXPECT_EQ(panel->l[31]->parentWidget(), panel->l[27]);
+    EXPECT_EQ(panel->l[13]->geometry(), QRect(138, 19, 36, 36));
+    EXPECT_EQ(panel->l[46]->geometry(), QRect(287, 7, 186, 42));
+}
+
+TEST_F(SettingPanelTest, SelectingEachKindHighlightsOnlyItAndSendsNothing)
+{
+    // Orange, so a newly selected button shows its Orange colour.
+    selection.led_mode = 2;
+    struct Step {
+        const char* name;
+        int number;
+        int want_index;
+        int want_led_mode;
+        const SLedData* want_colour;  // nullptr: unchanged
+    };
+    const Step steps[] = {
+        {"round button", 13, 13, 2, &flash.haltech.button[0].led[2]},
+        {"small button", 19, 19, 2, &flash.haltech.button[6].led[2]},
+        {"extra LED", 33, 33, 0, &flash.haltech.extra_led[2]},
+        {"round button after the extra LED", 16, 16, 0, &flash.haltech.button[3].led[0]},
+        {"rotary switch", 23, 23, 0, nullptr},
+        {"the other rotary switch", 24, 24, 0, nullptr},
+        {"side key", 22, 22, 0, nullptr},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        const double h = selection.H, s = selection.S, v = selection.V;
+        ClickElement(step.number);
+        EXPECT_EQ(selection.index, step.want_index);
+        EXPECT_EQ(selection.led_mode, step.want_led_mode);
+        if (step.want_colour) {
+            EXPECT_EQ(selection.H, step.want_colour->hue);
+            EXPECT_EQ(selection.S, step.want_colour->sat);
+            EXPECT_EQ(selection.V, step.want_colour->val);
+            EXPECT_EQ(selection.color, ScreenColour(*step.want_colour));
+        } else {
+            EXPECT_EQ(selection.H, h);
+            EXPECT_EQ(selection.S, s);
+            EXPECT_EQ(selection.V, v);
+        }
+        ExpectLooks(step.number);
+    }
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_TRUE(HubMatchesImage());
+}
+
+TEST_F(SettingPanelTest, SecondClickOnASelectedRotarySwitchLandsOnItsRing)
+{
+    ClickElement(23);
+    ASSERT_TRUE(panel->l[25]->isVisible());
+    const QPoint centre = panel->l[23]->mapTo(base.get(), panel->l[23]->rect().center());
+    EXPECT_EQ(base->childAt(centre), panel->l[25]);
+    ClickElement(23);
+    EXPECT_EQ(selection.index, 23);
+    EXPECT_TRUE(panel->l[25]->isVisible());
+}
+
+TEST_F(SettingPanelTest, RpmStripLeavesNothingHighlighted)
+{
+    ClickElement(13);
+    Press(panel->l[46], {5, 5});
+    EXPECT_EQ(selection.index, 46);
+    ExpectLooks(0);
+    ClickElement(20);
+    ExpectLooks(20);
+}
+
+TEST_F(SettingPanelTest, FullReadWithAButtonSelectedShowsTheHubAgain)
+{
+    ClickElement(14);
+    ClickElement(32);
+    const Selection before = selection;
+    // The hub's configuration changed meanwhile (another studio, say).
+    hub.Change([](SimConfig& config) {
+        config.image.haltech.button[1].led[0] = {200, 80, 90};
+        config.image.haltech.extra_led[1] = {30, 100, 100};
+        config.image.haltech.hmode = 1;
+        std::memcpy(config.image.factory.user_name, "Team Kelvor\0", 12);
+    });
+    FullRead(vantor, flash);
+    flash.led_brightness = 120;
+    panel->UpdateSettings();
+
+    // The selection and the working colour stay; the looks come from the image, so the
+    // selected extra LED keeps its overlay with the refreshed colour.
+    EXPECT_EQ(selection.index, before.index);
+    EXPECT_EQ(selection.color, before.color);
+    EXPECT_TRUE(SamePicture(panel->l[14], PaintCircle(36, 0, Light(14), Light(14))));
+    EXPECT_EQ(Light(14), ScreenColour({200, 80, 90}));
+    EXPECT_EQ(panel->l[28]->BackColor(), ScreenColour({30, 100, 100}));
+    EXPECT_TRUE(SamePicture(panel->l[32], "selected_2.png"));
+    EXPECT_EQ(panel->combobox1.item1.l[1]->text(), "B");
+    EXPECT_EQ(panel->l[48]->text(), "Team Kelvor's VANTOR");
+    EXPECT_EQ(panel->led_brightness.value, 120);
+    EXPECT_EQ(panel->led_brightness.back_slider->x(), (120 - 50) * 263 / 205);
+}
+
+TEST_F(SettingPanelTest, ALongOwnerNameIsElidedSoTheOpenersStayOffTheNextCaption)
+{
+    struct Case {
+        const char* owner;
+        bool elided;
+    };
+    const Case cases[] = {
+        {"Kelvin", false},
+        {"Scuderia Rossa Corse", true},
+        {"Scuderia Rossa Corse Endurance Team Number Seven 7", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.owner);
+        std::memset(flash.factory.user_name, 0, sizeof flash.factory.user_name);
+        std::memcpy(flash.factory.user_name, c.owner, std::strlen(c.owner));
+        panel->UpdateSettings();
+        const QString whole = QString::fromLatin1(c.owner) + "'s VANTOR";
+        const QString shown = panel->l[48]->text();
+        EXPECT_EQ(shown != whole, c.elided);
+        EXPECT_TRUE(shown.endsWith("'s VANTOR"));
+        EXPECT_EQ(panel->l[52]->toolTip().contains(whole), c.elided);
+        EXPECT_TRUE(panel->l[52]->toolTip().endsWith("Steering wheel settings"));
+        // A click anywhere on the brightness row's icon or caption reaches no opener.
+        const QRect row = panel->l[2]->geometry().united(panel->l[11]->geometry());
+        for (int opener : {51, 52})
+            EXPECT_FALSE(panel->l[opener]->geometry().intersects(row)) << opener;
+        EXPECT_GT(panel->l[2]->x(), panel->l[51]->geometry().right());
+    }
+}
+
+TEST_F(SettingPanelTest, KeypadModeAboveOneShowsAsBAndIsNotSent)
+{
+    flash.haltech.hmode = 7;
+    panel->UpdateSettings();
+    EXPECT_EQ(flash.haltech.hmode, 1);
+    EXPECT_EQ(panel->combobox1.item1.l[1]->text(), "B");
+    EXPECT_TRUE(Writes().empty());
+}
+
+struct SliderCase {
+    const char* name;
+    Ctrackbar Csetting_panel::*slider;
+    std::uint8_t SVantor_Flash::*byte;
+    std::uint16_t mode;
+};
+
+void PrintTo(const SliderCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class BrightnessTest : public SettingPanelTest, public ::testing::WithParamInterface<SliderCase> {
+protected:
+    Ctrackbar& Slider() { return (*panel).*(GetParam().slider); }
+    std::uint8_t Byte() const { return flash.*(GetParam().byte); }
+
+    // Exactly one brightness report for this slider, carrying `value`, and a hub that
+    // now holds what the image holds.
+    void ExpectSent(int value)
+    {
+        const std::vector<HidData_t> writes = Writes();
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_EQ(writes[0].subcommand, item::kBrightness);
+        EXPECT_EQ(writes[0].arg16, GetParam().mode);
+        EXPECT_EQ(writes[0].payload[0], value);
+        EXPECT_EQ(Byte(), value);
+        EXPECT_EQ(Slider().value, value);
+        EXPECT_TRUE(HubMatchesImage());
+        ClearWrites();
+    }
+};
+
+TEST_P(BrightnessTest, PlusMinusAndDragWriteTheImageThenSendOnce)
+{
+    // The hub's own value, as the refresh after the full read showed it.
+    ASSERT_EQ(Slider().value, Byte());
+    ASSERT_EQ(Slider().back_slider->x(), (Byte() - 50) * 263 / 205);
+
+    // Grabbed 4 pixels into the knob; every pointer move sends once, also when the value
+    // stays. The pointer is given in the track, as the user sees it.
+    MyLabel* knob = Slider().back_slider;
+    const int grab = 4;
+    const auto drag_to = [&](int track_x) { Move(knob, {track_x - knob->x(), 7}); };
+    Press(knob, {grab, 7});
+    drag_to(900);
+    ExpectSent(255);
+    EXPECT_EQ(knob->x(), 263);
+    drag_to(-400);
+    ExpectSent(50);
+    EXPECT_EQ(knob->x(), 0);
+    // 205 x 130 / 263 = 101.3, and back: 101 x 263 / 205 = 129.6.
+    drag_to(grab + 130);
+    ExpectSent(151);
+    EXPECT_EQ(knob->x(), 129);
+    drag_to(grab + 130);
+    ExpectSent(151);
+    drag_to(900);
+    ExpectSent(255);
+    Release(knob, {900, 7});
+    // Once let go, moving over the knob changes nothing.
+    Move(knob, {-400, 7}, Qt::NoButton);
+    EXPECT_TRUE(Writes().empty());
+
+    Click(Slider().add);
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(Slider().value, 255);
+    Click(Slider().minus);
+    ExpectSent(254);
+
+    Press(knob, {grab, 7});
+    Move(knob, {-400, 7});
+    ExpectSent(50);
+    Release(knob, {-400, 7});
+    Click(Slider().minus);
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(Byte(), 50);
+    Click(Slider().add);
+    ExpectSent(51);
+}
+
+TEST_P(BrightnessTest, AMoveWithNoButtonDownEndsADragWhoseReleaseWasLost)
+{
+    MyLabel* knob = Slider().back_slider;
+    Press(knob, {4, 7});
+    Move(knob, {60, 7});
+    ClearWrites();
+    // The release went to a dialog that opened meanwhile; the pointer then hovers.
+    const int value = Slider().value;
+    Move(knob, {-400, 7}, Qt::NoButton);
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(Slider().value, value);
+    EXPECT_FALSE(Slider().mouse_down);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSliders, BrightnessTest,
+                         ::testing::Values(SliderCase{"RPM", &Csetting_panel::led_brightness,
+                                                      &SVantor_Flash::led_brightness, 1},
+                                           SliderCase{"Button", &Csetting_panel::button_brightness,
+                                                      &SVantor_Flash::button_brightness, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingPanelTest, ChoosingBSendsTheModeAndTheImageFollows)
+{
+    ASSERT_EQ(flash.haltech.hmode, 0);
+    Ccombobox& list = panel->combobox1;
+    Click(list.item1.l[1]);
+    ASSERT_TRUE(list.base->isVisible());
+    EXPECT_TRUE(list.base->hasFocus());
+
+    Click(list.item[1]->l[1]);
+    const std::vector<HidData_t> writes = Writes();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].subcommand, item::kHMode);
+    EXPECT_EQ(writes[0].payload[0], 1);
+    EXPECT_EQ(flash.haltech.hmode, 1);
+    EXPECT_TRUE(HubMatchesImage());
+    EXPECT_EQ(list.item1.l[1]->text(), "B");
+    EXPECT_FALSE(list.base->isVisible());
+}
+
+TEST_F(SettingPanelTest, LiveInputShowsTheEngineSpeedRightAligned)
+{
+    LiveInput input{};
+    input[48] = 0x10;
+    input[49] = 0x02;
+    panel->UpdateData(DecodeLiveInput(input));
+    EXPECT_EQ(panel->l[12]->text(), "528");
+    EXPECT_EQ(panel->l[12]->geometry().right() + 1, 1200 - 20);
+    EXPECT_EQ(panel->l[12]->y(), 481);
+
+    input[47] = 0xFF;
+    input[49] = 0x30;
+    panel->UpdateData(DecodeLiveInput(input));
+    EXPECT_EQ(panel->l[12]->text(), "12304");
+    EXPECT_EQ(panel->l[12]->geometry().right() + 1, 1200 - 20);
+
+    input[46] = 1 << 3;
+    panel->UpdateData(DecodeLiveInput(input));
+    EXPECT_EQ(panel->keypad.key_data[11], 1);
+    EXPECT_TRUE(Writes().empty());
+}
+
+}  // namespace

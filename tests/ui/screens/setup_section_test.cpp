@@ -1,0 +1,327 @@
+// The setup file section of the lock panel on the normal simulated hub: its look, Save,
+// Load with exactly the expected reports and the hub then holding the file, bad files and
+// a missing hub refused with nothing sent, an unplug part way, and the restore offered
+// after a firmware update bringing back what the Haltech reset overwrote, however late or
+// often the user answers it.
+#include "ui/screens/setup_section.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstring>
+#include <fstream>
+
+#include "core/device/command_items.h"
+#include "core/setup/setup_items.h"
+#include "core/setup/setup_store.h"
+#include "tests/core/setup/setup_test_image.h"
+#include "tests/ui/screens/screen_fixture.h"
+#include "ui/screens/lock_panel.h"
+#include "ui/setup/setup_backup.h"
+
+namespace {
+
+class SetupSectionTest : public ScreenTest {
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        ASSERT_TRUE(folder.isValid());
+        panel = std::make_unique<Clock_panel>(flash, edits);
+        panel->parent = base.get();
+        panel->Set();
+        panel->base->show();
+        section().ask_load_path = [this] {
+            ++dialogs;
+            return load_path;
+        };
+        section().ask_save_path = [this] { return save_path; };
+        QObject::connect(&section(), &Csetup_section::Loaded, [this] { ++loaded; });
+    }
+
+    void TearDown() override
+    {
+        panel.reset();
+        ScreenTest::TearDown();
+    }
+
+    Csetup_section& section() { return panel->setup; }
+    std::string Said() { return section().Message().toStdString(); }
+
+    QString WriteFile(const QString& name, const std::string& bytes)
+    {
+        const QString path = folder.filePath(name);
+        std::ofstream(path.toStdString(), std::ios::binary) << bytes;
+        return path;
+    }
+
+    // Runs the event loop until the load is over and its result shown.
+    void FinishLoad()
+    {
+        for (int spins = 0; spins < 10000 && section().Loading(); ++spins)
+            QTest::qWait(1);
+        ASSERT_FALSE(section().Loading());
+    }
+
+    ::testing::AssertionResult HubHolds(const SVantor_Flash& setup) const
+    {
+        const SVantor_Flash held = hub.Image();
+        for (const SetupItem& item : SetupItems()) {
+            if (std::memcmp(ImageBytes(held) + item.offset, ImageBytes(setup) + item.offset, item.size) != 0)
+                return ::testing::AssertionFailure() << item.name << " differs on the hub";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    QTemporaryDir folder;
+    QString load_path;
+    QString save_path;
+    int dialogs = 0;
+    int loaded = 0;
+    std::unique_ptr<Clock_panel> panel;
+};
+
+TEST_F(SetupSectionTest, BuiltBelowTheLockChoiceInEnglish)
+{
+    const char* texts[][2] = {{"1", "Setup files"}, {"5", "Save setup"}, {"6", "Load setup"}};
+    for (const auto& [entry, english] : texts) {
+        SCOPED_TRACE(english);
+        MyLabel* label = section().l[std::atoi(entry)];
+        EXPECT_EQ(label->text(), QString::fromUtf8(english));
+        EXPECT_EQ(label->font().family(), "Source Han Sans SC Medium");
+        EXPECT_EQ(label->ForeColor(), QColor(Qt::white));
+    }
+    EXPECT_EQ(section().l[1]->parentWidget(), panel->base);
+    EXPECT_GT(section().l[1]->y(), panel->ltext[1]->y() + panel->ltext[1]->height());
+    EXPECT_EQ(section().l[3]->geometry(), QRect(55, 200, 135, 32));
+    EXPECT_EQ(section().l[4]->geometry(), QRect(210, 200, 135, 32));
+    // Each text sits inside its button.
+    for (int text : {5, 6})
+        EXPECT_TRUE(QRect(QPoint(), section().l[text - 2]->size()).contains(section().l[text]->geometry()));
+    EXPECT_TRUE(section().l[7]->isHidden());
+    EXPECT_TRUE(QRect(QPoint(), panel->base->size()).contains(section().l[2]->geometry()));
+}
+
+TEST_F(SetupSectionTest, LoadSendsTheFileAndTheHubThenHoldsIt)
+{
+    const SVantor_Flash setup = FullSetup();
+    load_path = WriteFile("setup.json", SetupText(setup, 0x0400, ""));
+    Click(section().l[4]);
+    EXPECT_TRUE(section().Loading());
+    EXPECT_FALSE(section().l[7]->isHidden());
+    // Leaving the panel or choosing a lock state would race the load.
+    Press(panel->limage[1], {15, 15});
+    Press(panel->ltext[2], {2, 2});
+    FinishLoad();
+    EXPECT_FALSE(panel->base->isHidden());
+
+    // Keys 10 + 16, effects 18, colours 32 + 4, mode, two brightnesses, 7 map chunks,
+    // thresholds, lock: in that order, nothing else.
+    std::vector<std::uint8_t> items;
+    for (const HidData_t& write : Writes())
+        items.push_back(write.subcommand);
+    std::vector<std::uint8_t> want;
+    want.insert(want.end(), 26, item::kKey);
+    want.insert(want.end(), 18, item::kHEffect);
+    want.insert(want.end(), 36, item::kHled);
+    want.push_back(item::kHMode);
+    want.insert(want.end(), 2, item::kBrightness);
+    want.insert(want.end(), 7, item::kRpmMap);
+    want.push_back(item::kRpmInterval);
+    want.push_back(item::kKeilReset);
+    EXPECT_EQ(items, want);
+    EXPECT_TRUE(HubHolds(setup));
+    EXPECT_TRUE(HubMatchesImage());
+    EXPECT_EQ(Said(), "Setup loaded: the hub holds all of it.");
+    EXPECT_TRUE(section().l[7]->isHidden());
+    EXPECT_EQ(loaded, 1);
+}
+
+TEST_F(SetupSectionTest, ASettingTheHubDidNotAnswerForIsNamedNotCountedAsHeld)
+{
+    hub.Change([](SimConfig& c) { c.silent.insert(SimCode(kRead, item::kHMode)); });
+    load_path = WriteFile("setup.json", SetupText(FullSetup(), 0x0400, ""));
+    Click(section().l[4]);
+    FinishLoad();
+    EXPECT_EQ(Said(), "Setup sent, but the hub did not answer the read back of keypad_mode");
+}
+
+TEST_F(SetupSectionTest, BadFilesAndAMissingHubAreRefusedWithNothingSent)
+{
+    std::string huge = SetupText(FullSetup(), 0x0400, "");
+    huge += std::string(kSetupFileLimit, ' ');
+    std::string hue = SetupText(FullSetup(), 0x0400, "");
+    hue.replace(hue.find("\"hue\": 359"), 10, "\"hue\": 400");
+    struct Case {
+        const char* name;
+        QString path;
+        std::string want;
+    };
+    const Case cases[] = {
+        {"empty", WriteFile("empty.json", ""), "Not loaded, nothing was sent: file: is empty"},
+        {"binary", WriteFile("b.json", std::string("\0\1\2\3", 4)),
+         "Not loaded, nothing was sent: file: is not JSON text: parse error at line 1, column 1: syntax error "
+         "while "
+         "parsing value - unexpected end of input; expected '[', '{', or a literal"},
+        {"huge", WriteFile("huge.json", huge),
+         "Not loaded, nothing was sent: file: is " + std::to_string(huge.size()) +
+             " bytes, larger than a setup file can be (1 MiB)"},
+        {"hue", WriteFile("hue.json", hue),
+         "Not loaded, nothing was sent: buttons[0].led.light.hue: 400 is outside 0..359"},
+    };
+    const SVantor_Flash before = flash;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        load_path = c.path;
+        Click(section().l[4]);
+        EXPECT_FALSE(section().Loading());
+        EXPECT_EQ(Said(), c.want);
+    }
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(std::memcmp(&before, &flash, sizeof flash), 0);
+
+    vantor.Reset();
+    dialogs = 0;
+    load_path = WriteFile("good.json", SetupText(FullSetup(), 0x0400, ""));
+    Click(section().l[4]);
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_EQ(Said(), "Not loaded: no hub is connected. Plug the hub in and load again.");
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(std::memcmp(&before, &flash, sizeof flash), 0);
+    EXPECT_EQ(loaded, 0);
+}
+
+TEST_F(SetupSectionTest, UnplugPartWayStopsSaysSoAndTheNextReadShowsTheTruth)
+{
+    const SVantor_Flash setup = FullSetup();
+    hub.Change([](SimConfig& c) { c.unplug_at_command = SimCode(kWrite, item::kHled); });
+    load_path = WriteFile("setup.json", SetupText(setup, 0x0400, ""));
+    Click(section().l[4]);
+    FinishLoad();
+    EXPECT_EQ(Said(),
+              "Loading stopped: the hub went away after 44 of 92 settings. Plug it in again; "
+              "the studio then shows what it holds.");
+    EXPECT_EQ(Writes().size(), 44u);
+    EXPECT_FALSE(vantor.opened);
+
+    hub.Change([](SimConfig& c) { c.unplug_at_command.reset(); });
+    hub.Replug();
+    vantor.ReadInput();
+    ASSERT_TRUE(vantor.opened);
+    FullRead(vantor, flash);
+    // Keys and effects arrived; the colours the load never sent are the hub's own.
+    EXPECT_EQ(flash.haltech.button[1].key, setup.haltech.button[1].key);
+    EXPECT_EQ(std::memcmp(flash.haltech.button[0].led, hub.Image().haltech.button[0].led, 16), 0);
+    EXPECT_NE(std::memcmp(flash.haltech.button[0].led, setup.haltech.button[0].led, 16), 0);
+}
+
+TEST_F(SetupSectionTest, SaveWritesWhatLoadTakesBack)
+{
+    save_path = folder.filePath("saved.json");
+    Click(section().l[3]);
+    EXPECT_EQ(Said(), "Setup saved to " + QDir::toNativeSeparators(save_path).toStdString());
+    const SetupRead read = LoadSetupFile(save_path.toStdString(), DefaultFlash());
+    ASSERT_TRUE(read.image) << read.error;
+    EXPECT_TRUE(DifferingItems(flash, *read.image).empty());
+    EXPECT_TRUE(Writes().empty());
+
+    save_path = folder.filePath("no-such-folder-file/x/../saved.json");
+    WriteFile("no-such-folder-file", "plain");
+    Click(section().l[3]);
+    EXPECT_EQ(Said().rfind("Not saved: ", 0), 0u);
+}
+
+TEST_F(SetupSectionTest, RestoreAfterAFirmwareUpdateBringsBackWhatTheResetOverwrote)
+{
+    // The hub holds a setup of its own and the studio has read it and kept it.
+    const SVantor_Flash setup = FullSetup();
+    hub.Change([&](SimConfig& c) { ApplySetup(setup, c.image); });
+    FullRead(vantor, flash);
+    flash = hub.Image();
+    // The window has handled the connection.
+    vantor.connected = false;
+    vantor.lost = false;
+    CSetupBackup backup(flash, vantor, base.get(), folder.filePath("setups"));
+    backup.HubRead();
+    for (int spins = 0; spins < 1000 && backup.LastFile().isEmpty(); ++spins)
+        QTest::qWait(1);
+    ASSERT_EQ(backup.LastFile().toStdString(), folder.filePath("setups/last-setup-2A01.json").toStdString());
+
+    // The update ends with the Haltech reset and a new read.
+    PostUpdate(vantor, flash);
+    ASSERT_EQ(hub.Image().haltech.button[0].key, 0);
+    ASSERT_FALSE(HubHolds(setup));
+    ClearWrites();
+
+    QString asked;
+    ASSERT_TRUE(backup.OfferRestore(section(), [&](const QString& date, const std::function<void()>& restore) {
+        asked = date;
+        restore();
+    }));
+    EXPECT_FALSE(asked.isEmpty());
+    FinishLoad();
+    EXPECT_EQ(Said(), "Setup loaded: the hub holds all of it.");
+    EXPECT_EQ(Writes().size(), 92u);
+    EXPECT_TRUE(HubHolds(setup));
+
+    // Declined: nothing is sent.
+    ClearWrites();
+    EXPECT_TRUE(backup.OfferRestore(section(), [](const QString&, const std::function<void()>&) {}));
+    EXPECT_FALSE(section().Loading());
+    EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(SetupSectionTest, TheSetupFromBeforeAnUpdateOutlivesTheRefreshAndADeclinedOffer)
+{
+    const SVantor_Flash setup = FullSetup();
+    hub.Change([&](SimConfig& c) { ApplySetup(setup, c.image); });
+    FullRead(vantor, flash);
+    // What the full read does not bring back (the brightnesses) the studio holds too.
+    flash = hub.Image();
+    vantor.connected = false;
+    vantor.lost = false;
+    CSetupBackup backup(flash, vantor, base.get(), folder.filePath("setups"));
+    const auto refresh = [&] {
+        backup.HubRead();
+        for (int spins = 0; spins < 1000 && backup.Identifying(); ++spins)
+            QTest::qWait(1);
+        ASSERT_FALSE(backup.Identifying());
+    };
+    refresh();
+    const QString previous = folder.filePath("setups/previous-setup-2A01.json");
+
+    // The question is still open when the refresh after the update keeps the hub's
+    // defaults; then the user says no.
+    PostUpdate(vantor, flash);
+    QString first_date;
+    ASSERT_TRUE(backup.OfferRestore(
+        section(), [&](const QString& date, const std::function<void()>&) { first_date = date; }));
+    refresh();
+    EXPECT_TRUE(QFile::exists(backup.LastFile()));
+    const SetupRead kept = LoadSetupFile(previous.toStdString(), DefaultFlash());
+    ASSERT_TRUE(kept.image) << kept.error;
+    EXPECT_TRUE(DifferingItems(setup, *kept.image).empty());
+
+    // The next update offers the same setup again, and a yes brings it back.
+    PostUpdate(vantor, flash);
+    QString second_date;
+    ASSERT_TRUE(backup.OfferRestore(section(), [&](const QString& date, const std::function<void()>& restore) {
+        second_date = date;
+        restore();
+    }));
+    EXPECT_EQ(second_date, first_date);
+    FinishLoad();
+    EXPECT_TRUE(HubHolds(setup));
+    EXPECT_TRUE(QFile::exists(previous));
+}
+
+TEST_F(SetupSectionTest, NoRestoreOfferedWithoutABackup)
+{
+    CSetupBackup backup(flash, vantor, base.get(), folder.filePath("setups"));
+    bool asked = false;
+    EXPECT_FALSE(
+        backup.OfferRestore(section(), [&](const QString&, const std::function<void()>&) { asked = true; }));
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(section().Loading());
+}
+
+}  // namespace

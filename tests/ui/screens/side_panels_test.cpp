@@ -1,0 +1,279 @@
+// The side panels opened from the settings panel, on the normal simulated hub: what each
+// selection shows, and each edit checked on the wire and against the hub's own image.
+#include <QEnterEvent>
+
+#include "core/image/key_code.h"
+#include "core/screens/side_panel_layout.h"
+#include "tests/ui/screens/side_panel_fixture.h"
+#include "ui/colour/drawing.h"
+
+namespace {
+
+class SidePanelsTest : public SidePanelTest {
+protected:
+    // The pointer enters the key before it can click it, as it does for a user.
+    static void ClickKey(Ckeyboard& keyboard, int code)
+    {
+        MyLabel* key = keyboard.key[code].base;
+        QEnterEvent enter(QPointF(5, 5), key->mapTo(key->window(), QPointF(5, 5)),
+                          key->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(key, &enter);
+        Click(key);
+    }
+
+    // The code of the one key marked in `keyboard`, or none.
+    static std::optional<int> Marked(const Ckeyboard& keyboard)
+    {
+        std::optional<int> marked;
+        for (const Nkey::Ckey& key : keyboard.key) {
+            if (key.selected) {
+                EXPECT_FALSE(marked) << "more than one key marked";
+                marked = key.index;
+            }
+        }
+        return marked;
+    }
+
+    // Edits the hub and the image alike, before the test's own edit.
+    void GiveBoth(const std::function<void(SVantor_Flash&)>& change)
+    {
+        change(flash);
+        hub.Change([&](SimConfig& config) { change(config.image); });
+        ASSERT_TRUE(HubMatchesImage());
+    }
+
+    static ::testing::AssertionResult IsWrite(const HidData_t& report, std::uint8_t item, int arg16, int payload0,
+                                              int payload1)
+    {
+        if (report.command != kWrite || report.subcommand != item || report.arg16 != arg16 ||
+            report.payload[0] != payload0 || report.payload[1] != payload1) {
+            return ::testing::AssertionFailure()
+                << int{report.command} << "/" << int{report.subcommand} << " arg16 " << report.arg16 << " payload "
+                << int{report.payload[0]} << ", " << int{report.payload[1]};
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    bool DotSelected(int effect) const { return led().l[14 + effect]->width() == 16; }
+};
+
+TEST_F(SidePanelsTest, TheKeyClickedTwiceClearsAndThenRestoresTheFunction)
+{
+    GiveBoth([](SVantor_Flash& image) { image.haltech.button[0].key = 4; });
+    SelectElement(13);
+    EXPECT_EQ(Marked(keil.keyboard), 4);
+
+    ClickKey(keil.keyboard, 4);
+    EXPECT_EQ(flash.haltech.button[0].key, kNoKey);
+    EXPECT_EQ(Marked(keil.keyboard), std::nullopt);
+    ClickKey(keil.keyboard, 4);
+    EXPECT_EQ(flash.haltech.button[0].key, 4);
+    EXPECT_EQ(Marked(keil.keyboard), 4);
+
+    const std::vector<HidData_t> writes = Writes();
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_TRUE(IsWrite(writes[0], item::kKey, 13, 0, 16));
+    EXPECT_TRUE(IsWrite(writes[1], item::kKey, 13, 0, 4));
+    EXPECT_TRUE(HubMatchesImage());
+    // The panel takes the focus back from the key.
+    EXPECT_TRUE(settings.l[0]->hasFocus());
+}
+
+TEST_F(SidePanelsTest, SideKeyShowsOnlyItsKeyAndTakesOne)
+{
+    SelectElement(22);
+    EXPECT_TRUE(keil.l[0]->isVisible());
+    EXPECT_TRUE(keil.keyboard.base->isVisible());
+    EXPECT_FALSE(led().l[0]->isVisible());
+
+    ClickKey(keil.keyboard, *KeyCodeAt({2, 0}));
+    EXPECT_EQ(ImageBytes(flash)[2265], 10);
+    const std::vector<HidData_t> writes = Writes();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_TRUE(IsWrite(writes[0], item::kKey, 22, 0, 10));
+    EXPECT_TRUE(HubMatchesImage());
+}
+
+TEST_F(SidePanelsTest, RotaryPositionsOfBothSwitchesGoWithTheSwitchSelected)
+{
+    GiveBoth([](SVantor_Flash& image) {
+        image.haltech.key_extra[9] = 4;
+        image.haltech.key_extra[5] = 16;
+        image.haltech.key_extra[6] = 200;
+    });
+    SelectElement(23);
+    EXPECT_TRUE(encoder.l[0]->isVisible());
+    EXPECT_EQ(Marked(*encoder.keyboard[9]), 4);
+    EXPECT_EQ(Marked(*encoder.keyboard[5]), std::nullopt);
+    EXPECT_EQ(Marked(*encoder.keyboard[6]), std::nullopt);
+
+    // Position 3 of the left switch, row 1, column 2.
+    ClickKey(*encoder.keyboard[2], *KeyCodeAt({1, 2}));
+    EXPECT_EQ(ImageBytes(flash)[2071], 7);
+    EXPECT_EQ(Marked(*encoder.keyboard[2]), 7);
+    // Position 2 of the right switch, while the left one is selected.
+    ClickKey(*encoder.keyboard[9], 4);
+    EXPECT_EQ(flash.haltech.key_extra[9], kNoKey);
+    // A code that named no key: the click stores the key clicked.
+    ClickKey(*encoder.keyboard[6], 3);
+    EXPECT_EQ(flash.haltech.key_extra[6], 3);
+
+    const std::vector<HidData_t> writes = Writes();
+    ASSERT_EQ(writes.size(), 3u);
+    EXPECT_TRUE(IsWrite(writes[0], item::kKey, 23, 2, 7));
+    EXPECT_TRUE(IsWrite(writes[1], item::kKey, 23, 9, 16));
+    EXPECT_TRUE(IsWrite(writes[2], item::kKey, 23, 6, 3));
+    EXPECT_TRUE(HubMatchesImage());
+
+    Click(encoder.BackArrow());
+    EXPECT_FALSE(encoder.l[0]->isVisible());
+}
+
+TEST_F(SidePanelsTest, BlinkingIsPerModeOfARoundButton)
+{
+    SelectElement(13, 1);  // Green: constant on the normal hub
+    EXPECT_TRUE(DotSelected(0));
+    Click(led().l[13]);  // the caption "Blinking"
+    EXPECT_EQ(ImageBytes(flash)[2086], 1);
+    EXPECT_TRUE(DotSelected(1));
+    EXPECT_FALSE(DotSelected(0));
+    const std::vector<HidData_t> writes = Writes();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_TRUE(IsWrite(writes[0], item::kHEffect, 0, 1, 1));
+    EXPECT_TRUE(HubMatchesImage());
+
+    // Orange (byte 2087) blinks on the normal hub, Red (2088) does not.
+    Click(led().Tab(2));
+    EXPECT_TRUE(DotSelected(1));
+    Click(led().Tab(3));
+    EXPECT_TRUE(DotSelected(0));
+    Click(led().l[14]);  // the "Constant" dot
+    EXPECT_EQ(Writes().size(), 2u);
+    EXPECT_TRUE(IsWrite(Writes()[1], item::kHEffect, 0, 3, 0));
+    // Light has no effect: no selector.
+    Click(led().Tab(0));
+    EXPECT_FALSE(led().l[14]->isVisible());
+    EXPECT_FALSE(led().l[13]->isVisible());
+}
+
+TEST_F(SidePanelsTest, SmallButtonsShowTheEffectSelectorAndIgnoreIt)
+{
+    SelectElement(19, 3);
+    ASSERT_TRUE(led().l[15]->isVisible());
+    const SVantor_Flash before = flash;
+    Click(led().l[15]);
+    Click(led().l[12]);
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(std::memcmp(&before, &flash, sizeof flash), 0);
+}
+
+TEST_F(SidePanelsTest, TheLightSwitchTurnsAnUnlitButtonOnInItsColourAndOffAgain)
+{
+    GiveBoth([](SVantor_Flash& image) { image.haltech.button[0].led[0] = {120, 100, 0}; });
+    SelectElement(13);
+    EXPECT_TRUE(SamePicture(led().LightSwitch(), "switch_off.png"));
+
+    Click(led().LightSwitch());
+    EXPECT_TRUE(SamePicture(led().LightSwitch(), "switch_on.png"));
+    EXPECT_EQ(flash.haltech.button[0].led[0].val, 100);
+    EXPECT_EQ(ShownAt(settings.l[13], {18, 18}), QColor(0, 255, 0));
+    EXPECT_EQ(CursorFill(), QColor(0, 255, 0));
+    Click(led().LightSwitch());
+    EXPECT_EQ(flash.haltech.button[0].led[0].hue, 120);
+    EXPECT_EQ(flash.haltech.button[0].led[0].sat, 100);
+    EXPECT_EQ(flash.haltech.button[0].led[0].val, 0);
+    EXPECT_EQ(ShownAt(settings.l[13], {18, 18}), QColor(0, 0, 0));
+
+    const std::vector<HidData_t> writes = Writes();
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_TRUE(IsLedWrite(writes[0], 0, 0, {120, 100, 100}));
+    EXPECT_TRUE(IsLedWrite(writes[1], 0, 0, {120, 100, 0}));
+    EXPECT_TRUE(HubMatchesImage());
+}
+
+TEST_F(SidePanelsTest, AnExtraLedHasOneModeNoKeyAndItsOwnLedNumber)
+{
+    SelectElement(14, 2);
+    SelectElement(33);
+    EXPECT_EQ(selection.led_mode, 0);
+    EXPECT_FALSE(keil.keyboard.base->isVisible());
+    for (int mode = 1; mode < 4; ++mode)
+        EXPECT_FALSE(led().Tab(mode)->isVisible());
+    EXPECT_TRUE(led().l[5]->isVisible());  // the "Light" underline
+    Click(led().Tab(0));
+    EXPECT_EQ(selection.led_mode, 0);
+    EXPECT_EQ(static_cast<int>(selection.H), 300);
+
+    Click(led().LightSwitch());
+    EXPECT_EQ(flash.haltech.extra_led[2].val, 0);
+    EXPECT_EQ(settings.l[29]->BackColor(), QColor(0, 0, 0));
+    const std::vector<HidData_t> writes = Writes();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_TRUE(IsLedWrite(writes[0], 20, 0, {300, 100, 0}));
+    EXPECT_TRUE(HubMatchesImage());
+
+    // A button again: the tabs and the key come back, in the mode last chosen for it.
+    SelectElement(15);
+    EXPECT_TRUE(keil.keyboard.base->isVisible());
+    EXPECT_TRUE(led().Tab(3)->isVisible());
+}
+
+TEST_F(SidePanelsTest, SelectingShowsTheElementsColourInTheModeShown)
+{
+    SelectElement(13, 2);  // Orange: hue 30 on the normal hub
+    EXPECT_EQ(led().Cursor()->pos(), QPoint(CursorFor(30, 100).x, CursorFor(30, 100).y));
+    EXPECT_EQ(CursorFill(), ScreenColour({30, 100, 100}));
+    EXPECT_EQ(ShownAt(settings.l[13], {18, 18}), ScreenColour({30, 100, 100}));
+    // The mode stays for the next button.
+    SelectElement(14);
+    EXPECT_EQ(selection.led_mode, 2);
+    EXPECT_EQ(ShownAt(settings.l[14], {18, 18}), ScreenColour({30, 100, 100}));
+    EXPECT_EQ(ShownAt(settings.l[13], {18, 18}), ScreenColour({0, 0, 100}));
+    EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(SidePanelsTest, BackArrowAndSaveCloseTheSidePanelAndKeepTheSelection)
+{
+    for (MyLabel* closer : {keil.BackArrow(), keil.SaveButton(), keil.SaveCaption()}) {
+        SelectElement(16);
+        ASSERT_TRUE(keil.l[0]->isVisible());
+        Click(closer);
+        EXPECT_FALSE(keil.l[0]->isVisible());
+        EXPECT_EQ(selection.index, 16);
+    }
+    EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(SidePanelsTest, EditsWithTheHubUnpluggedChangeTheImageOnly)
+{
+    SelectElement(13, 1);
+    hub.Unplug();
+    Click(led().LightSwitch());
+    ClickKey(keil.keyboard, 9);
+    Click(led().l[15]);
+    EXPECT_EQ(flash.haltech.button[0].led[1].val, 0);
+    EXPECT_EQ(flash.haltech.button[0].key, 9);
+    EXPECT_EQ(flash.haltech.button[0].effect[0], 1);
+    EXPECT_FALSE(vantor.opened);
+}
+
+TEST_F(SidePanelsTest, PanelsAreLaidOutAsTheirTextsNeed)
+{
+    // The tabs follow one another with the underline under the one shown.
+    for (int mode = 1; mode < 4; ++mode)
+        EXPECT_GT(led().Tab(mode)->x(), led().Tab(mode - 1)->geometry().right());
+    EXPECT_LT(led().Tab(3)->geometry().right(), kEffectDotLeft);
+    // The Save caption stays where "保存" was centred.
+    const MyLabel* caption = keil.SaveCaption();
+    EXPECT_NEAR(caption->x() + caption->fontMetrics().horizontalAdvance(QStringLiteral("保存")) / 2, 165, 1);
+    // The rotary captions sit under their switch pictures.
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_NEAR(encoder.l[22 + side]->geometry().center().x(), encoder.l[2 + side]->geometry().center().x(),
+                    1);
+        EXPECT_EQ(encoder.l[22 + side]->y(), 373);
+    }
+    EXPECT_EQ(encoder.keyboard[15]->base->pos(), QPoint(952, 462));
+    EXPECT_EQ(encoder.l[6 + 15]->text(), QStringLiteral("8"));
+}
+
+}  // namespace

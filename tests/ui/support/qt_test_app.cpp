@@ -1,0 +1,24 @@
+#include "tests/ui/support/qt_test_app.h"
+
+#include "ui/controls/fonts.h"
+#include "ui/controls/picture.h"
+
+#include <QApplication>
+#include <QStandardPaths>
+
+QApplication& StartQtTests()
+{
+    static int argc = 1;
+    static char arg0[] = "vantor_test";
+    static char* argv[] = {arg0, nullptr};
+    // Never destroyed: widgets of a failed test may outlive the suite.
+    static QApplication* app = [] {
+        auto* made = new QApplication(argc, argv);
+        InstallFontSubstitutions();
+        // What the studio keeps in the user's data folder goes to a test folder instead.
+        QStandardPaths::setTestModeEnabled(true);
+        SetPictureFolder(QStringLiteral(PICTURES_DIR));
+        return made;
+    }();
+    return *app;
+}

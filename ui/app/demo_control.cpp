@@ -1,0 +1,48 @@
+#include "ui/app/demo_control.h"
+
+#include "sim/sim_hub.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CDemo_control::CDemo_control(SimHub& hub)
+    : QWidget(nullptr, Qt::Window),
+      hub_(hub),
+      state_(new QLabel(this)),
+      toggle_(new QPushButton(this))
+{
+    setWindowTitle(QStringLiteral("Simulated hub"));
+    // Closing the studio ends the demo even while this window is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(state_);
+    layout->addWidget(toggle_);
+    auto* hint = new QLabel(QStringLiteral("Unplug it during a firmware update (--old-firmware)\n"
+                                           "to see the update fail, then plug it in and retry."),
+                            this);
+    hint->setEnabled(false);
+    layout->addWidget(hint);
+    toggle_->setShortcut(QKeySequence(Qt::Key_Space));
+    connect(toggle_, &QPushButton::clicked, this, &CDemo_control::Toggle);
+    connect(&watch_, &QTimer::timeout, this, &CDemo_control::ShowState);
+    watch_.start(200);
+    ShowState();
+}
+
+void CDemo_control::Toggle()
+{
+    if (hub_.Plugged())
+        hub_.Unplug();
+    else
+        hub_.Replug();
+    ShowState();
+}
+
+void CDemo_control::ShowState()
+{
+    const bool plugged = hub_.Plugged();
+    state_->setText(plugged ? QStringLiteral("The simulated hub is plugged in.")
+                            : QStringLiteral("The simulated hub is unplugged."));
+    toggle_->setText(plugged ? QStringLiteral("Unplug (space)") : QStringLiteral("Plug in (space)"));
+}

@@ -1,0 +1,192 @@
+#include "ui/app/home_panel.h"
+
+#include "ui/controls/fixed_labels.h"
+#include "ui/controls/my_label.h"
+
+#include <QMouseEvent>
+#include <QWidget>
+#include <iterator>
+
+namespace {
+const QColor kVersionGrey(134, 134, 134);
+const QColor kDisclaimerGrey(153, 153, 153);
+const QColor kRefusedAmber(255, 190, 0);
+
+// Whether `widget` lies above every one of its siblings except `above`, in that order.
+bool OnTopBelow(const QWidget* widget, std::initializer_list<const QWidget*> above)
+{
+    const QObjectList& siblings = widget->parentWidget()->children();
+    qsizetype at = siblings.size() - 1;
+    for (auto it = std::rbegin(above); it != std::rend(above); ++it, --at) {
+        if (at < 0 || siblings[at] != *it)
+            return false;
+    }
+    return at >= 0 && siblings[at] == widget;
+}
+}  // namespace
+
+void Chome_panel::MakeDraggable(MyLabel* control)
+{
+    connect(control, &MyLabel::MouseDown, this, &Chome_panel::OnMouseDown);
+    connect(control, &MyLabel::MouseMove, this, &Chome_panel::OnMouseMove);
+    connect(control, &MyLabel::MouseUp, this, &Chome_panel::OnMouseUp);
+}
+
+void Chome_panel::Set()
+{
+    const FixedLabel chrome[] = {
+        {.entry = 1, .at = {1090, 10}, .size = {45, 28}, .picture = "min_normal.png"},
+        {.entry = 2, .at = {1145, 10}, .size = {45, 28}, .picture = "close_normal.png"},
+        {.entry = 3, .at = {30, 194}, .size = {762, 399}, .picture = "vantor.png"},
+        {.entry = 4, .at = {205, 20}, .english = "Vantor", .face = StudioFace::Medium, .points = 12},
+        {.entry = 5, .at = {300, 20}, .english = "V1", .points = 12, .colour = kVersionGrey},
+    };
+    BuildLabels(l, parent, chrome);
+
+    // Laid out once, after "V1": a later version text does not move the icon or the
+    // disclaimer.
+    const int icon_left = l[5]->geometry().right() + 1;
+    const int disclaimer_left = icon_left + 32;
+    const FixedLabel rest[] = {
+        {.entry = 6, .at = {icon_left, 20}, .size = {32, 32}, .picture = "warnning_icon.png"},
+        {.entry = 7,
+         .at = {disclaimer_left, 25},
+         .chinese = "如需设置请联系您的ECU电脑技师，由专业人士操作，因非专业操作造成的设备损害概不负责",
+         .english = "Disclaimer: This software can modify and control critical Eu.engine and transmission "
+                    "functions and as such it is intended to be used by a professional. ",
+         .points = 8,
+         .colour = kDisclaimerGrey},
+        {.entry = 8,
+         .at = {disclaimer_left, 45},
+         .chinese = "（此设备仅用于赛车）",
+         .english = "Anydamage caused by improper use of the software is not covered by any warranty.We "
+                    "recommend you contact your EcU tuner for complete setup.",
+         .points = 8},
+        {.entry = 9, .at = {1, 1}, .size = {1210, 700}, .picture = "disconnected.png"},
+        {.entry = 10,
+         .parent = 9,
+         .at = {905, 565},
+         .chinese = "将您的设备成功连接至PC",
+         .english = "Connecting your Kelvor",
+         .face = StudioFace::Medium,
+         .points = 16},
+        {.entry = 11,
+         .parent = 9,
+         .at = {905, 605},
+         .chinese = "将进入设置",
+         .english = "button hub to your PC\nLoading...",
+         .face = StudioFace::Medium,
+         .points = 16},
+        // Left of the cable, clear of the picture's drawing.
+        {.entry = 12,
+         .parent = 9,
+         .at = {60, 650},
+         .chinese = "已找到设备，但无法打开：请按 README 安装 udev 规则",
+         .english = "The hub was found but could not be opened (permission denied). Install the udev rule "
+                    "from the README: \"Access to the hub as a normal user\".",
+         .points = 10,
+         .colour = kRefusedAmber},
+    };
+    BuildLabels(l, parent, rest);
+    l[12]->hide();
+
+    auto* base = qobject_cast<MyLabel*>(parent);
+    if (base)
+        MakeDraggable(base);
+    for (int i : {9, 4, 5, 6, 7, 8})
+        MakeDraggable(l[i]);
+
+    connect(l[1], &MyLabel::MouseEnter, this, &Chome_panel::OnMinEnter);
+    connect(l[1], &MyLabel::MouseLeave, this, &Chome_panel::OnMinLeave);
+    connect(l[1], &MyLabel::MouseDown, this, &Chome_panel::OnMinPressed);
+    connect(l[1], &MyLabel::MouseUp, this, &Chome_panel::OnMin);
+    connect(l[2], &MyLabel::MouseEnter, this, &Chome_panel::OnCloseEnter);
+    connect(l[2], &MyLabel::MouseLeave, this, &Chome_panel::OnCloseLeave);
+    connect(l[2], &MyLabel::MouseDown, this, &Chome_panel::OnClosePressed);
+    connect(l[2], &MyLabel::MouseUp, this, &Chome_panel::OnClose);
+
+    l[9]->hide();
+}
+
+void Chome_panel::ShowIntroduction()
+{
+    // Runs on every progress report while no hub is open: restacking repaints the whole
+    // window, so it happens only when something else came to the front meanwhile.
+    if (!l[9]->isHidden() && OnTopBelow(l[9], {l[1], l[2]}))
+        return;
+    l[9]->show();
+    l[9]->raise();
+    l[1]->raise();
+    l[2]->raise();
+}
+
+void Chome_panel::HideIntroduction()
+{
+    if (l[9]->isHidden())
+        return;
+    l[9]->hide();
+    l[9]->lower();
+}
+
+void Chome_panel::ShowRefused(bool refused)
+{
+    if (l[12]->isHidden() == refused)
+        l[12]->setVisible(refused);
+}
+
+void Chome_panel::OnMinEnter(QWidget*, QEvent*)
+{
+    l[1]->SetImage(QStringLiteral("min_enter.png"));
+}
+void Chome_panel::OnMinLeave(QWidget*, QEvent*)
+{
+    l[1]->SetImage(QStringLiteral("min_normal.png"));
+}
+void Chome_panel::OnMinPressed(QWidget*, QMouseEvent*)
+{
+    l[1]->SetImage(QStringLiteral("min_pressed.png"));
+}
+
+void Chome_panel::OnMin(QWidget*, QMouseEvent*)
+{
+    l[1]->SetImage(QStringLiteral("min_normal.png"));
+    parent->window()->showMinimized();
+}
+
+void Chome_panel::OnCloseEnter(QWidget*, QEvent*)
+{
+    l[2]->SetImage(QStringLiteral("close_enter.png"));
+}
+void Chome_panel::OnCloseLeave(QWidget*, QEvent*)
+{
+    l[2]->SetImage(QStringLiteral("close_normal.png"));
+}
+void Chome_panel::OnClosePressed(QWidget*, QMouseEvent*)
+{
+    l[2]->SetImage(QStringLiteral("close_pressed.png"));
+}
+
+void Chome_panel::OnClose(QWidget*, QMouseEvent*)
+{
+    l[2]->SetImage(QStringLiteral("close_normal.png"));
+    parent->window()->close();
+}
+
+void Chome_panel::OnMouseDown(QWidget*, QMouseEvent* event)
+{
+    mouse_down = true;
+    mouse_location_to_controller = event->position().toPoint();
+}
+
+void Chome_panel::OnMouseMove(QWidget* sender, QMouseEvent* event)
+{
+    if (!mouse_down)
+        return;
+    const QPoint pointer = event->globalPosition().toPoint();
+    parent->window()->move(pointer - mouse_location_to_controller - sender->pos());
+}
+
+void Chome_panel::OnMouseUp(QWidget*, QMouseEvent*)
+{
+    mouse_down = false;
+}

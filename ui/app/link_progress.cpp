@@ -1,0 +1,37 @@
+// The main window's side of the link worker: its progress handler and firmware gate.
+#include "ui/app/vantor_studio.h"
+
+#include "core/device/discovery.h"
+#include "core/device/vantor.h"
+#include "ui/controls/my_label.h"
+
+void VANTOR_STUDIO::LinkProgressChanged()
+{
+    vantor_worker.ReportTaken();
+
+    if (vantor.opened) {
+        panel_home.HideIntroduction();
+        if (const auto view = vantor_worker.TakeNewView())
+            emit InputShown(*view);
+    } else {
+        panel_home.ShowRefused(vantor_worker.HubRefused());
+        panel_home.ShowIntroduction();
+    }
+
+    if (const auto release = vantor_worker.TakeConnection()) {
+        panel_home.VersionLabel()->setText(QString::fromStdString(VersionText(*release)));
+        if (*release != kVantorRelease && !vantor.updating) {
+            if (!vantor_worker.RunFirmwareGate([this](CHubSetUp& set_up) { firmware_dialog(this, set_up); })) {
+                close();
+                return;
+            }
+            // The hub restarted with its new firmware and was found again without a new
+            // connection, which is what sets the label otherwise.
+            panel_home.VersionLabel()->setText(QString::fromStdString(VersionText(vantor.rev)));
+            OfferRestore();
+        }
+    }
+
+    if (vantor_worker.TakeDataReady())
+        emit ScreensRefreshed();
+}

@@ -1,0 +1,83 @@
+#include "ui/app/studio_start.h"
+
+#include "core/app/instances.h"
+#include "ui/app/transfer_lock.h"
+#include "ui/app/vantor_studio.h"
+#include "ui/controls/fonts.h"
+#include "ui/controls/picture.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+// Names the file both ways, since
+// the message box may not be seen when the studio was started from a terminal.
+void ReportMissingPicture(const MissingPicture& missing)
+{
+    std::fprintf(stderr, "%s: picture file missing or unreadable: %s\n",
+                 qPrintable(QCoreApplication::applicationName()), qPrintable(missing.Path()));
+    QMessageBox::critical(nullptr, QStringLiteral("VANTOR_STUDIO"),
+                          QStringLiteral("A picture file of the studio is missing or unreadable:\n%1\n\n"
+                                         "Reinstall the studio.")
+                              .arg(missing.Path()));
+}
+
+// Once the window runs, a missing picture surfaces inside an event handler: report it
+// and end at once, without unwinding through Qt or running destructors of a half-changed
+// screen.
+[[noreturn]] void EndOnMissingPicture(const MissingPicture& missing)
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    ReportMissingPicture(missing);
+    std::_Exit(1);
+}
+}  // namespace
+
+void DisableAutomaticScaling()
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Point sizes turn into the same pixels on every screen, so texts keep fitting the
+    // fixed pixel layout of the pictures around them.
+    qputenv("QT_FONT_DPI", "96");
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
+    qunsetenv("QT_DEVICE_PIXEL_RATIO");
+}
+
+int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
+{
+    DisableAutomaticScaling();
+    QApplication app(argc, argv);
+    // Message boxes, menus and text boxes look the same on every desktop, whatever
+    // theme the user runs.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    InstallFontSubstitutions();
+
+    if (TakeOver(FirmwareTransferLockPath(), [] { EndOtherInstances(); }) == TakeOverResult::OtherIsUpdating) {
+        const QString text =
+            QStringLiteral("Another VANTOR_STUDIO is updating the hub's firmware. Wait until the update has "
+                           "finished, then start the studio again.");
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(text));
+        QMessageBox::information(nullptr, QStringLiteral("VANTOR_STUDIO"), text);
+        return 1;
+    }
+
+    if (prepare)
+        prepare();
+
+    std::unique_ptr<VANTOR_STUDIO> window;
+    try {
+        window = std::make_unique<VANTOR_STUDIO>(QApplication::arguments());
+    } catch (const MissingPicture& missing) {
+        ReportMissingPicture(missing);
+        return 1;
+    }
+    SetMissingPictureHandler(EndOnMissingPicture);
+    window->show();
+    return app.exec();
+}

@@ -1,0 +1,126 @@
+#include "ui/app/vantor_studio.h"
+
+#include "core/colour/palette_store.h"
+#include "core/device/vantor.h"
+#include "core/image/flash.h"
+#include "ui/app/transfer_lock.h"
+#include "ui/colour/palette_location.h"
+#include "ui/controls/my_label.h"
+#include "ui/controls/picture.h"
+#include "ui/firmware/firmware_form.h"
+#include "ui/window/centre_on_screen.h"
+#include "ui/window/transparent.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QMouseEvent>
+
+VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      vantor_worker(vantor, flash, data_ready),
+      firmware_dialog([](QWidget* window, CHubSetUp& set_up) {
+          // Held until the dialog has closed: a newer studio must not end this one while
+          // the hub is half-written, nor between a failed attempt and its retry.
+          const FirmwareTransferLock lock;
+          Nfirmware_form::Cfirmware_form dialog(set_up, window);
+          dialog.exec();
+      }),
+      lock_panel(flash, edits),
+      setting_panel(flash, edits, selection, panel_home),
+      palette_handlers(flash, edits, selection, setting_panel, keil_panel.led_panel, PaletteFile()),
+      setup_backup(flash, vantor, this, CSetupBackup::DataFolder()),
+      ask_restore([this](const QString& date, std::function<void()> restore) {
+          auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"),
+                                      QStringLiteral("Restore the setup from %1?").arg(date),
+                                      QMessageBox::Yes | QMessageBox::No, this);
+          box->setAttribute(Qt::WA_DeleteOnClose);
+          connect(box, &QMessageBox::buttonClicked, this, [this, box, restore](QAbstractButton* button) {
+              if (box->standardButton(button) != QMessageBox::Yes)
+                  return;
+              ShowLock(nullptr, nullptr);
+              restore();
+          });
+          box->open();
+      })
+{
+    setObjectName(QStringLiteral("VANTOR_STUDIO"));
+    setWindowTitle(QStringLiteral("VANTOR_STUDIO"));
+    setWindowIcon(LoadIcon(QStringLiteral("VANTOR.ico")));
+    setFixedSize(kWidth, kHeight);
+    CentreOnScreen(this);
+    Transparent(this);
+
+    base_ = new MyLabel(this);
+    base_->setGeometry(0, 0, kWidth, 700);
+    base_->SetImage(QStringLiteral("home.png"));
+
+    BuildPanels();
+
+    for (int opener : {51, 52})
+        connect(setting_panel.l[opener], &MyLabel::MouseDown, this, &VANTOR_STUDIO::ShowLock);
+
+    // The body runs on the worker's thread; the handler is queued to this window's.
+    vantor_worker.Start([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { LinkProgressChanged(); }, Qt::QueuedConnection);
+    });
+}
+
+// The worker must not post to a window that is going away, nor outlive `vantor`.
+VANTOR_STUDIO::~VANTOR_STUDIO()
+{
+    vantor_worker.Stop();
+}
+
+// The panels are created on the base and built at once, the home panel first: the
+// others place controls on its hub picture and reach its version label. Each screen
+// gets the image `flash`, the link `vantor` and the window's `selection` by reference.
+void VANTOR_STUDIO::BuildPanels()
+{
+    // Read before the colour panels build their slots: a slot built empty keeps the
+    // empty-slot frame once it gets its colour. A palette file that is missing or short
+    // leaves the start-up slots where it ends.
+    LoadPalette(slot_data, palette_handlers.PaletteFile());
+    panel_home.parent = base_;
+    panel_home.Set();
+    keil_panel.parent = base_;
+    keil_panel.Set();
+    encoder_panel.parent = base_;
+    encoder_panel.Set();
+    rpm_panel.parent = base_;
+    rpm_panel.Set();
+    lock_panel.parent = base_;
+    lock_panel.Set();
+    // Last: it binds the side panels' controls.
+    setting_panel.parent = base_;
+    setting_panel.keil_panel = &keil_panel;
+    setting_panel.encoder_panel = &encoder_panel;
+    setting_panel.rpm_panel = &rpm_panel;
+    setting_panel.Set();
+
+    palette_handlers.BindPalette(keil_panel.led_panel);
+    palette_handlers.BindPalette(rpm_panel.led_panel);
+    palette_handlers.AttachRpmEditor(rpm_panel.led_panel, rpm_panel);
+    palette_handlers.BindWheel();
+    connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setting_panel,
+            &setting_panel::Csetting_panel::UpdateSettings);
+    // The lock state is never read from the hub: this shows the image's, which is the
+    // user's last choice or the default.
+    connect(this, &VANTOR_STUDIO::ScreensRefreshed, &lock_panel, [this] { lock_panel.Update(flash.keil_reset); });
+    connect(this, &VANTOR_STUDIO::InputShown, &setting_panel, &setting_panel::Csetting_panel::UpdateData);
+    // A loaded setup has been read back: the image holds what the hub holds.
+    connect(&lock_panel.setup, &Csetup_section::Loaded, this, &VANTOR_STUDIO::ScreensRefreshed);
+    connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setup_backup, &CSetupBackup::HubRead);
+    setup_backup.paused = [this] { return lock_panel.setup.Loading(); };
+}
+
+void VANTOR_STUDIO::ShowLock(QWidget*, QMouseEvent*)
+{
+    lock_panel.base->show();
+    lock_panel.base->raise();
+}
+
+void VANTOR_STUDIO::OfferRestore()
+{
+    setup_backup.OfferRestore(lock_panel.setup, ask_restore);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The studio's one main window: borderless, a fixed 1200 x 900 client area, centred,
+// see-through wherever it shows the key colour (transparent.h). The base label carries
+// the home picture and is the parent of every panel.
+#include <QStringList>
+#include <QWidget>
+#include <atomic>
+#include <functional>
+
+#include "core/app/link_worker.h"
+#include "core/device/live_view.h"
+#include "core/device/vantor.h"
+#include "core/edit/edits.h"
+#include "ui/app/home_panel.h"
+#include "ui/rpm/rpm_panel.h"
+#include "ui/screens/encoder_panel.h"
+#include "ui/screens/keil_panel.h"
+#include "ui/screens/lock_panel.h"
+#include "ui/screens/palette_handlers.h"
+#include "ui/screens/selection.h"
+#include "ui/screens/setting_panel.h"
+#include "ui/setup/setup_backup.h"
+
+class MyLabel;
+class QMouseEvent;
+
+class VANTOR_STUDIO : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 1200;
+    static constexpr int kHeight = 900;
+
+    // Builds the whole window; throws MissingPicture (ui/controls/picture.h) when a picture
+    // file is missing. The arguments are accepted and not used.
+    explicit VANTOR_STUDIO(const QStringList& args = {});
+
+    ~VANTOR_STUDIO() override;
+
+    // 1200 x 700 at (0, 0); the band below it shows the key colour and so is see-through.
+    MyLabel* Base() const { return base_; }
+
+    Chome_panel panel_home;
+    // What the editing screens act on; each screen holds it by reference.
+    Selection selection;
+    // Every change the screens make goes through it.
+    CEdits edits{flash, vantor};
+    Nkeil_panel::Ckeil_panel keil_panel{flash, selection};
+    Nencoder_panel::Cencoder_panel encoder_panel{flash, selection};
+    Nrpm_panel::Crpm_panel rpm_panel{flash, edits, selection};
+    // A full read of the hub has completed and the screens have not been refreshed from
+    // it yet; shared with the link worker.
+    std::atomic<bool> data_ready{false};
+    CLinkWorker vantor_worker;
+    // Shows the firmware update dialog modally over `window` and returns once it closed;
+    // an update that completed leaves `vantor.replied` set and `vantor.updating` clear,
+    // and the dialog sets the hub up after it through `set_up`.
+    std::function<void(QWidget* window, CHubSetUp& set_up)> firmware_dialog;
+    Clock_panel lock_panel;
+    setting_panel::Csetting_panel setting_panel;
+    // The wheel and palette handlers of the side panel's colour panel.
+    Cpalette_handlers palette_handlers;
+    // The hub's last known setup in the user's data folder.
+    CSetupBackup setup_backup;
+    // Asks whether to restore the setup kept on `date` and calls `restore` on yes: a
+    // question box over the window that leaves the window running meanwhile.
+    CSetupBackup::Ask ask_restore;
+
+    // The link worker's progress report, on the UI thread: overlay and live view, the
+    // version label and the firmware gate for a new connection, and the refresh after
+    // a full read.
+    void LinkProgressChanged();
+
+    // Shows the power-up lock panel in front of the other panels.
+    void ShowLock(QWidget* sender, QMouseEvent* event);
+
+    // After a completed firmware update and its Haltech reset: offers the setup kept for
+    // this hub and loads it on the lock panel, where the progress shows.
+    void OfferRestore();
+
+signals:
+    // The live input taken with this progress report, for the settings panel; raised
+    // only when it differs from what was shown last.
+    void InputShown(const LiveView& view);
+    // The image holds a new full read of the hub; screens refresh from it.
+    void ScreensRefreshed();
+
+private:
+    void BuildPanels();
+
+    MyLabel* base_ = nullptr;
+};

@@ -1,0 +1,29 @@
+#include "ui/controls/fixed_labels.h"
+
+#include "ui/controls/label_layout.h"
+#include "ui/controls/my_label.h"
+
+MyLabel* MakeLabel(QWidget* on, QPoint at)
+{
+    auto* label = new MyLabel(on);
+    label->move(at);
+    return label;
+}
+
+void BuildLabels(std::span<MyLabel*> l, QWidget* base, std::span<const FixedLabel> table)
+{
+    for (const FixedLabel& row : table) {
+        MyLabel* label = MakeLabel(row.parent < 0 ? base : l[row.parent], row.at);
+        if (row.size.isEmpty())
+            label->SetAutoSize(true);
+        else
+            label->resize(row.size);
+        if (row.picture)
+            label->SetImage(QString::fromLatin1(row.picture));
+        if (row.points > 0)
+            label->setFont(StudioFont(row.face, row.points));
+        label->SetForeColor(row.colour);
+        SetTexts(label, QString::fromUtf8(row.chinese), QString::fromUtf8(row.english));
+        l[row.entry] = label;
+    }
+}

@@ -1,0 +1,222 @@
+#include "ui/controls/my_label.h"
+
+#include "ui/controls/picture.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QMetaMethod>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// Multi-line text laid out from the top-left corner, never wrapped.
+constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
+}  // namespace
+
+MyLabel::MyLabel(QWidget* parent) : QLabel(parent)
+{
+    setGeometry(0, 0, 100, 23);
+    // Hover moves reach the handlers without a held button, as the wheel cursor needs.
+    setMouseTracking(true);
+    // A label made after its parent was shown appears like one made before.
+    if (parent)
+        show();
+}
+
+void MyLabel::SetImage(const QPixmap& picture)
+{
+    image_ = picture;
+    update();
+}
+
+void MyLabel::SetImage(const QString& file)
+{
+    SetImage(LoadPicture(file));
+}
+
+void MyLabel::SetBackColor(const QColor& colour)
+{
+    back_colour_ = colour;
+    update();
+}
+
+void MyLabel::SetForeColor(const QColor& colour)
+{
+    fore_colour_ = colour;
+    update();
+}
+
+void MyLabel::SetAutoSize(bool on)
+{
+    auto_size_ = on;
+    FitText();
+}
+
+void MyLabel::setText(const QString& text)
+{
+    // A live view sets its texts on every report, mostly to what they already show.
+    if (text == this->text())
+        return;
+    QLabel::setText(text);
+    FitText();
+}
+
+const MyLabel::DigitGlyphs* MyLabel::NumberGlyphs()
+{
+    const QString shown = text();
+    if (shown.isEmpty() ||
+        !std::all_of(shown.begin(), shown.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return nullptr;
+    if (!digits_looked_up_) {
+        digits_looked_up_ = true;
+        const QRawFont raw = QRawFont::fromFont(font());
+        const QList<quint32> index = raw.glyphIndexesForString(QStringLiteral("0123456789"));
+        const QList<QPointF> advance = raw.advancesForGlyphIndexes(index);
+        // A face without its own digits leaves them to the toolkit's fallback.
+        if (index.size() != 10 || advance.size() != 10 || index.contains(0u))
+            return nullptr;
+        const QFontMetricsF metrics(font());
+        DigitGlyphs glyphs{raw, {}, {}, {}, metrics.ascent(), metrics.height()};
+        for (int digit = 0; digit < 10; ++digit) {
+            glyphs.index[digit] = index[digit];
+            glyphs.advance[digit] = advance[digit].x();
+            glyphs.overhang[digit] = std::max(0.0, -metrics.rightBearing(QChar(u'0' + digit)));
+        }
+        digits_ = glyphs;
+    }
+    return digits_ ? &*digits_ : nullptr;
+}
+
+void MyLabel::FitText()
+{
+    if (!auto_size_)
+        return;
+    QSizeF size(0, 0);
+    if (const DigitGlyphs* digits = NumberGlyphs()) {
+        for (const QChar c : text())
+            size.rwidth() += digits->advance[c.unicode() - u'0'];
+        size.rwidth() += digits->overhang[text().back().unicode() - u'0'];
+        size.setHeight(digits->height);
+    } else {
+        size = QFontMetricsF(font()).boundingRect(QRectF(0, 0, 1e6, 1e6), kTextFlags, text()).size();
+    }
+    resize(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height())));
+}
+
+void MyLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (back_colour_.alpha() != 0)
+        painter.fillRect(rect(), back_colour_);
+    if (!image_.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), image_);
+    }
+    if (!text().isEmpty()) {
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(font());
+        painter.setPen(fore_colour_);
+        // The alignment setting is ignored on purpose: screens place their texts by the
+        // top-left corner of the label.
+        if (const DigitGlyphs* digits = NumberGlyphs()) {
+            QList<quint32> index;
+            QList<QPointF> at;
+            qreal x = 0;
+            for (const QChar c : text()) {
+                const int digit = c.unicode() - u'0';
+                index.append(digits->index[digit]);
+                at.append(QPointF(x, digits->ascent));
+                x += digits->advance[digit];
+            }
+            QGlyphRun run;
+            run.setRawFont(digits->font);
+            run.setGlyphIndexes(index);
+            run.setPositions(at);
+            painter.drawGlyphRun(QPointF(), run);
+        } else {
+            painter.drawText(QRectF(rect()), kTextFlags, text());
+        }
+    }
+}
+
+void MyLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        digits_.reset();
+        digits_looked_up_ = false;
+        FitText();
+    }
+    QLabel::changeEvent(event);
+}
+
+// Mouse events are always accepted: a press on a label belongs to that label and never
+// reaches the label underneath, so a child never drags or clicks its parent.
+void MyLabel::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = true;
+    event->accept();
+    emit MouseDown(this, event);
+}
+
+void MyLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    event->accept();
+    const bool click = pressed_ && rect().contains(event->position().toPoint());
+    pressed_ = event->buttons() != Qt::NoButton && pressed_;
+    // Focus first, so that a button-up handler that moves the focus has the last word.
+    // Named labels (elements of a row) leave the focus alone: an open panel that closes
+    // on focus loss stays open while its own elements are clicked.
+    if (click && objectName().isEmpty())
+        setFocus(Qt::MouseFocusReason);
+    emit MouseUp(this, event);
+}
+
+void MyLabel::mouseMoveEvent(QMouseEvent* event)
+{
+    event->accept();
+    emit MouseMove(this, event);
+}
+
+void MyLabel::enterEvent(QEnterEvent* event)
+{
+    emit MouseEnter(this, event);
+}
+
+void MyLabel::leaveEvent(QEvent* event)
+{
+    emit MouseLeave(this, event);
+}
+
+void MyLabel::wheelEvent(QWheelEvent* event)
+{
+    // An unbound label passes the wheel on to its parent, so a handler on a list's base
+    // also hears turns made over the list's rows.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&MyLabel::MouseWheel))) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    emit MouseWheel(this, event);
+}
+
+void MyLabel::keyPressEvent(QKeyEvent* event)
+{
+    emit KeyDown(this, event);
+}
+
+void MyLabel::keyReleaseEvent(QKeyEvent* event)
+{
+    emit KeyUp(this, event);
+}
+
+void MyLabel::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    // A context menu borrows the keyboard only while it is open and then hands it back;
+    // a panel that closes on focus loss must stay open under its own slot's menu.
+    if (event->reason() != Qt::PopupFocusReason)
+        emit LostFocus(this, event);
+}

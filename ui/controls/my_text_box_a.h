@@ -1,0 +1,17 @@
+#pragma once
+// A MyTextBox for numbers: typing accepts only digits and backspace, and every key
+// release rewrites the text into its normal form (digit_text.h), which also cleans up
+// whatever a paste brought in.
+#include "ui/controls/my_text_box.h"
+
+class MyTextBoxA : public MyTextBox {
+    Q_OBJECT
+public:
+    explicit MyTextBoxA(QWidget* parent = nullptr);
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+};

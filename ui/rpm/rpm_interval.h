@@ -1,0 +1,44 @@
+#pragma once
+// The column of the ten RPM thresholds beside the map grid, box i level with grid row i,
+// the highest at the top. Enter moves on to the next box; a box that is left is put back
+// between its neighbours. The boxes reach the image only when the editor is left.
+#include <QObject>
+#include <QPoint>
+#include <array>
+#include <string>
+
+#include "core/image/flash.h"
+#include "core/rpm/threshold_correction.h"
+
+class MyLabel;
+class MyTextBoxA;
+class QFocusEvent;
+class QKeyEvent;
+class QWidget;
+
+class Crpm_interval : public QObject {
+    Q_OBJECT
+public:
+    explicit Crpm_interval(SVantor_Flash& image);
+
+    // Set by the owner before Set().
+    QWidget* parent = nullptr;
+    QPoint location{45, 104};
+    // The column's background, 70 x 429; it takes the focus after the last box.
+    MyLabel* base = nullptr;
+    // The box frames and the boxes; box i is named "i".
+    MyLabel* l[kThresholdBoxes] = {};
+    MyTextBoxA* textbox[kThresholdBoxes] = {};
+
+    void Set();
+    // The boxes show the image's thresholds, in whatever order they are.
+    void Update();
+    // What the boxes hold now.
+    std::array<std::string, kThresholdBoxes> Texts() const;
+
+    void OnKeyDown(QWidget* sender, QKeyEvent* event);
+    void OnLostFocus(QWidget* sender, QFocusEvent* event);
+
+private:
+    SVantor_Flash& image_;
+};

@@ -1,0 +1,355 @@
+#include "ui/rpm/rpm_panel.h"
+
+#include "core/colour/wheel_cursor.h"
+#include "core/device/vantor.h"
+#include "core/edit/edits.h"
+#include "core/image/address.h"
+#include "core/rpm/rpm_map_temp.h"
+#include "ui/colour/drawing.h"
+#include "ui/controls/fixed_labels.h"
+#include "ui/controls/my_label.h"
+#include "ui/screens/selection.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <algorithm>
+#include <iterator>
+
+namespace Nrpm_panel {
+
+namespace {
+constexpr QRect kPanel(20, 60, 1160, 615);
+const QColor kPanelFill(28, 28, 28);
+const QColor kHeadingGrey(118, 118, 118);
+const QColor kButtonGrey(40, 40, 40);
+const QColor kSaveAmber(255, 187, 40);
+// OnPaletteDown puts the cursor's corner this far up and left of the pointer, and the
+// drag holds it there.
+constexpr QPoint kWheelGrab(10, 10);
+// Beyond every column and row: selecting it takes every highlight away.
+constexpr int kNoCell = 10;
+
+// A button's text sits centred by its halves, 5 pixels right of the middle.
+void CentreText(MyLabel* text)
+{
+    const QWidget* button = text->parentWidget();
+    text->move(button->width() / 2 - text->width() / 2 + 5, button->height() / 2 - text->height() / 2);
+}
+
+QColor Lit(int H, int S)
+{
+    return ScreenColour({static_cast<std::uint16_t>(H), static_cast<std::uint8_t>(S), 100});
+}
+}  // namespace
+
+Crpm_panel::Crpm_panel(SVantor_Flash& image, CEdits& edits, Selection& selection)
+    : map(image),
+      rpm_interval(image),
+      sparkle(image, edits),
+      led_panel(selection),
+      image_(image),
+      edits_(edits)
+{}
+
+void Crpm_panel::Set()
+{
+    BuildLabels();
+
+    led_panel.parent = l[0];
+    led_panel.location = QPoint(775, 135);
+    led_panel.Set();
+    led_panel.ReduceToColourPicker();
+
+    map.parent = l[0];
+    map.location = QPoint(145, 105);
+    map.Set();
+    rpm_interval.parent = l[0];
+    rpm_interval.location = QPoint(45, 104);
+    rpm_interval.Set();
+    sparkle.parent = l[0];
+    sparkle.location = QPoint(571, 108);
+    sparkle.Set();
+
+    BindGrid(map.base);
+    for (int n = 0; n < Cmap::max; ++n) {
+        BindGrid(map.lbase[n]);
+        BindGrid(map.l[n]);
+    }
+    connect(led_panel.Wheel(), &MyLabel::MouseDown, this, &Crpm_panel::OnPaletteDown);
+    connect(led_panel.Wheel(), &MyLabel::MouseMove, this, &Crpm_panel::OnCursorMove);
+    connect(led_panel.Cursor(), &MyLabel::MouseMove, this, &Crpm_panel::OnCursorMove);
+    connect(led_panel.LightSwitch(), &MyLabel::MouseUp, this, &Crpm_panel::OnToggleLight);
+    connect(led_panel.l[0], &MyLabel::LostFocus, this, &Crpm_panel::OnLostFocus);
+    for (MyLabel* clear : {l[7], l[10]})
+        connect(clear, &MyLabel::MouseUp, this, &Crpm_panel::ClearMap);
+    for (MyLabel* undo : {l[8], l[11]})
+        connect(undo, &MyLabel::MouseUp, this, &Crpm_panel::OnReset);
+    for (MyLabel* save : {l[9], l[12]})
+        connect(save, &MyLabel::MouseUp, this, &Crpm_panel::HideBase);
+    connect(l[1], &MyLabel::MouseDown, this, &Crpm_panel::HideBase);
+    connect(&sparkle, &Csparkle::Edited, this, &Crpm_panel::KeepUnsent);
+
+    l[6]->hide();
+    led_panel.l[0]->hide();
+    l[0]->hide();
+}
+
+void Crpm_panel::BuildLabels()
+{
+    l[0] = MakeLabel(parent, kPanel.topLeft());
+    l[0]->resize(kPanel.size());
+    l[0]->SetImage(QPixmap::fromImage(
+        PaintLabelA(5, 1, kPanel.width(), kPanel.height(), QColor(255, 255, 255, 30), kPanelFill, kPanelFill)));
+
+    constexpr StudioFace kMedium = StudioFace::Medium;
+    const FixedLabel labels[] = {
+        {.entry = 1, .at = {1110, 10}, .size = {30, 30}, .picture = "back_2.png"},
+        {.entry = 2,
+         .at = {45, 15},
+         .chinese = "转速灯map设置",
+         .english = "RPM light setup",
+         .face = kMedium,
+         .points = 10.5},
+        {.entry = 3,
+         .at = {45, 70},
+         .chinese = "转速/RPM",
+         .english = "RPM",
+         .face = kMedium,
+         .points = 10.5,
+         .colour = kHeadingGrey},
+        {.entry = 4,
+         .at = {291, 70},
+         .chinese = "灯光/LED",
+         .english = "LED",
+         .face = kMedium,
+         .points = 10.5,
+         .colour = kHeadingGrey},
+        {.entry = 5,
+         .at = {553, 70},
+         .chinese = "换挡提示",
+         .english = "Shift warning light",
+         .face = kMedium,
+         .points = 10.5,
+         .colour = kHeadingGrey},
+        {.entry = 6,
+         .at = {772, 70},
+         .chinese = "MAP表格灯光",
+         .english = "RPM Light",
+         .face = kMedium,
+         .points = 10.5,
+         .colour = kHeadingGrey},
+        {.entry = 10, .at = {43, 560}, .size = {105, 32}},
+        {.entry = 11, .at = {168, 560}, .size = {135, 32}},
+        {.entry = 12, .at = {1035, 560}, .size = {105, 32}},
+        {.entry = 7,
+         .parent = 10,
+         .chinese = "清空配置",
+         .english = "Clear settings",
+         .face = kMedium,
+         .points = 10.5},
+        {.entry = 8, .parent = 11, .chinese = "恢复到修改前", .english = "Undo", .face = kMedium, .points = 10.5},
+        {.entry = 9,
+         .parent = 12,
+         .chinese = "完成编辑",
+         .english = "Save",
+         .face = kMedium,
+         .points = 10.5,
+         .colour = Qt::black},
+    };
+    ::BuildLabels(l, l[0], labels);
+    l[10]->SetBackColor(kButtonGrey);
+    l[11]->SetBackColor(kButtonGrey);
+    l[12]->SetBackColor(kSaveAmber);
+    for (int text = 7; text <= 9; ++text)
+        CentreText(l[text]);
+}
+
+void Crpm_panel::BindGrid(MyLabel* element)
+{
+    connect(element, &MyLabel::MouseDown, this, &Crpm_panel::OnMouseDown);
+    connect(element, &MyLabel::MouseMove, this, &Crpm_panel::OnMouseMove);
+    connect(element, &MyLabel::MouseUp, this, &Crpm_panel::OnMouseUp);
+}
+
+void Crpm_panel::UpdateSettings()
+{
+    std::copy(std::begin(image_.rpm_map), std::end(image_.rpm_map), _rpm_map_temp);
+    if (unsent_) {
+        // The boxes keep what the user typed; the image gets them at Save, as before.
+        edits_.SetRpmMap(unsent_->map);
+        edits_.SetFlashLevel(unsent_->flash);
+    } else {
+        rpm_interval.Update();
+    }
+    map.Update(0, 0, Cmap::column - 1, Cmap::row - 1);
+    sparkle.Update();
+}
+
+void Crpm_panel::KeepUnsent()
+{
+    Unsent unsent{};
+    {
+        const auto image = edits_.Link().LockImage();
+        std::copy(std::begin(image_.rpm_map), std::end(image_.rpm_map), unsent.map);
+        unsent.flash = image_.rpm_interval_extra;
+    }
+    unsent_ = unsent;
+}
+
+void Crpm_panel::Show()
+{
+    l[0]->show();
+    l[0]->raise();
+}
+
+GridCell Crpm_panel::CellUnder(const QWidget* sender, const QMouseEvent* event) const
+{
+    // The element that took the press keeps the pointer while the button is held, so the
+    // pointer is taken in the grid's own coordinates whichever element reports it.
+    const QPoint at = map.base->mapFromGlobal(event->globalPosition()).toPoint();
+    return CellAt(at.x(), at.y(), sender == map.base ? GridPress::on_background : GridPress::on_cell);
+}
+
+SLedData& Crpm_panel::Cell(int x, int y) const
+{
+    return *RpmCell(image_, y, x);
+}
+
+CellRange Crpm_panel::Selected() const
+{
+    return CellsBetween({x1, y1}, {x2, y2});
+}
+
+void Crpm_panel::LightSelected(std::uint8_t value)
+{
+    map.Repaint(edits_.SetRpmValue(Selected(), value));
+    KeepUnsent();
+}
+
+void Crpm_panel::ColourSelected(int hue, int sat)
+{
+    if (!map.begin)
+        return;
+    map.Repaint(edits_.SetRpmColour(Selected(), static_cast<std::uint16_t>(hue), static_cast<std::uint8_t>(sat)));
+    KeepUnsent();
+}
+
+void Crpm_panel::OnMouseDown(QWidget* sender, QMouseEvent* event)
+{
+    const GridCell cell = CellUnder(sender, event);
+    x1 = cell.column;
+    y1 = cell.row;
+    const SLedData& colour = Cell(x1, y1);
+    led_panel.ShowLight(colour.val);
+    led_panel.MoveCursor(CursorFor(colour.hue, colour.sat));
+    led_panel.PaintCursor(ScreenColour(colour));
+}
+
+void Crpm_panel::OnMouseMove(QWidget* sender, QMouseEvent* event)
+{
+    if (event->buttons() == Qt::NoButton)
+        return;
+    const GridCell cell = CellUnder(sender, event);
+    if (cell == GridCell{x2, y2})
+        return;
+    x2 = cell.column;
+    y2 = cell.row;
+    map.Select(x1, y1, x2, y2);
+}
+
+void Crpm_panel::OnMouseUp(QWidget* sender, QMouseEvent* event)
+{
+    // A release over the cell of the press has just given that cell the focus and so
+    // closed the colour panel: it opens again here, on the new rectangle.
+    const GridCell cell = CellUnder(sender, event);
+    l[6]->show();
+    led_panel.l[0]->show();
+    led_panel.l[0]->setFocus(Qt::OtherFocusReason);
+    x2 = cell.column;
+    y2 = cell.row;
+    map.Select(x1, y1, x2, y2);
+}
+
+void Crpm_panel::OnLostFocus(QWidget*, QFocusEvent*)
+{
+    map.Select(kNoCell, kNoCell, kNoCell, kNoCell);
+    led_panel.l[0]->hide();
+    l[6]->hide();
+}
+
+void Crpm_panel::OnPaletteDown(QWidget*, QMouseEvent* event)
+{
+    led_panel.ShowLight(100);
+    LightSelected(100);
+    const QPoint pointer = event->position().toPoint();
+    led_panel.MoveCursor(PressedCorner(pointer.x(), pointer.y(), kWheelGrab.x(), kWheelGrab.y()));
+    led_panel.mouse_down = true;
+    led_panel.mouse_location_to_controller = kWheelGrab;
+}
+
+void Crpm_panel::OnCursorMove(QWidget* sender, QMouseEvent* event)
+{
+    if (event->buttons() == Qt::NoButton)
+        return;
+    led_panel.ShowLight(100);
+    LightSelected(100);
+    const QPoint pointer = sender->mapTo(led_panel.Wheel(), event->position().toPoint());
+    const QPoint grab = led_panel.mouse_location_to_controller;
+    const WheelDrag drag = DragTo(pointer.x(), pointer.y(), grab.x(), grab.y());
+    const int H = static_cast<int>(drag.H);
+    const int S = static_cast<int>(drag.S);
+    led_panel.MoveCursor(drag.cursor);
+    led_panel.PaintCursor(Lit(H, S));
+    ColourSelected(H, S);
+}
+
+void Crpm_panel::OnToggleLight(QWidget*, QMouseEvent*)
+{
+    const SLedData first = Cell(x1, y1);
+    const std::uint8_t value = first.val == 0 ? 100 : 0;
+    led_panel.ShowLight(value);
+    LightSelected(value);
+    led_panel.MoveCursor(CursorFor(first.hue, first.sat));
+    led_panel.PaintCursor(ScreenColour({first.hue, first.sat, value}));
+}
+
+void Crpm_panel::ClearMap(QWidget*, QMouseEvent*)
+{
+    map.Repaint(edits_.SetRpmValue(CellsBetween({0, 0}, {Cmap::column - 1, Cmap::row - 1}), 0));
+    KeepUnsent();
+}
+
+void Crpm_panel::OnReset(QWidget*, QMouseEvent*)
+{
+    map.Repaint(edits_.SetRpmMap(_rpm_map_temp));
+    KeepUnsent();
+}
+
+void Crpm_panel::HideBase(QWidget*, QMouseEvent*)
+{
+    // Leaving ends the editing of a threshold box, which corrects it before it is read
+    // below, and closes the colour panel. Hiding moves the focus on only when some other
+    // control can take it, so the editor lets go of it itself.
+    QWidget* focused = QApplication::focusWidget();
+    l[0]->hide();
+    if (focused && l[0]->isAncestorOf(focused) && focused->hasFocus())
+        focused->clearFocus();
+    edits_.SendRpm(edits_.SetThresholds(rpm_interval.Texts()).complete);
+    unsent_.reset();
+}
+
+SLedData Crpm_panel::FirstCornerColour() const
+{
+    return Cell(x1, y1);
+}
+
+void Crpm_panel::TakeSlotColour(const SLedData& colour)
+{
+    if (Cell(x1, y1).val == 0) {
+        led_panel.ShowLight(100);
+        LightSelected(100);
+    }
+    ColourSelected(colour.hue, colour.sat);
+}
+
+}  // namespace Nrpm_panel

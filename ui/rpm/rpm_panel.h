@@ -1,0 +1,107 @@
+#pragma once
+// The RPM light map editor: a full-size panel in which the user paints the shift-light
+// map cell by cell or by rectangle, edits the ten thresholds and the flash setting, and
+// sends it all to the hub when leaving (Save or the back arrow; there is no other way
+// out). Every edit goes into the image at once; the hub only hears of them on leaving.
+//
+// A press on the grid starts a rectangle of cells and the release ends it; the colour
+// panel then opens beside the grid and its wheel, switch and palette act on the whole
+// rectangle. The colour panel closes when it loses the focus: a click on any unnamed
+// label of the editor, a threshold box or the flash slider.
+#include <QObject>
+#include <optional>
+#include <type_traits>
+
+#include "core/image/flash.h"
+#include "ui/rpm/map.h"
+#include "ui/rpm/rpm_interval.h"
+#include "ui/rpm/sparkle.h"
+#include "ui/screens/led_panel.h"
+#include "ui/screens/palette_handlers.h"
+
+class CEdits;
+class MyLabel;
+class QFocusEvent;
+class QMouseEvent;
+class QWidget;
+struct Selection;
+
+namespace Nrpm_panel {
+
+class Crpm_panel : public QObject, public RpmPalette {
+    Q_OBJECT
+public:
+    Crpm_panel(SVantor_Flash& image, CEdits& edits, Selection& selection);
+
+    // Set by the main window before Set(): its base label (1200 x 700).
+    QWidget* parent = nullptr;
+    // l[0] the editor panel, l[1] back arrow, l[2] title, l[3]..l[5] headings, l[6] the
+    // colour panel's heading, l[7]..l[9] the texts of the buttons l[10] Clear, l[11] Undo
+    // and l[12] Save.
+    MyLabel* l[13] = {};
+    Cmap map;
+    Crpm_interval rpm_interval;
+    Csparkle sparkle;
+    // The colour panel, reduced to the light switch, the wheel and the palette.
+    Nled_panel::Cled_panel led_panel;
+    // The selection's corners: the cell where the last press on the grid started, and
+    // the cell where the pointer was last seen while pressed, or released. Always cells
+    // of the grid.
+    int x1 = 0;
+    int y1 = 0;
+    int x2 = 0;
+    int y2 = 0;
+
+    void Set();
+    // After every full read: the map, the thresholds and the flash setting from the
+    // image, and the map as Undo's snapshot. Edits not sent yet (the hub went away while
+    // the editor was open) are put back over what was read, since only leaving the
+    // editor sends them.
+    void UpdateSettings();
+    // Shows the editor over the settings panel, as the image and the edits left it.
+    void Show();
+
+    void OnMouseDown(QWidget* sender, QMouseEvent* event);
+    void OnMouseMove(QWidget* sender, QMouseEvent* event);
+    void OnMouseUp(QWidget* sender, QMouseEvent* event);
+    void OnLostFocus(QWidget* sender, QFocusEvent* event);
+    void OnPaletteDown(QWidget* sender, QMouseEvent* event);
+    void OnCursorMove(QWidget* sender, QMouseEvent* event);
+    void OnToggleLight(QWidget* sender, QMouseEvent* event);
+    void ClearMap(QWidget* sender, QMouseEvent* event);
+    void OnReset(QWidget* sender, QMouseEvent* event);
+    // Save or back: leaves the editor and sends the map, the thresholds and the flash
+    // setting.
+    void HideBase(QWidget* sender, QMouseEvent* event);
+
+    // What the palette does here.
+    SLedData FirstCornerColour() const override;
+    void TakeSlotColour(const SLedData& colour) override;
+
+private:
+    // The grid's cell under the pointer of `event`, by where the press started.
+    GridCell CellUnder(const QWidget* sender, const QMouseEvent* event) const;
+    // The map entry of cell (x, y) in the image.
+    SLedData& Cell(int x, int y) const;
+    // The cells between the selection's corners.
+    CellRange Selected() const;
+    // Value `value` into the selected cells, and their discs redrawn.
+    void LightSelected(std::uint8_t value);
+    // Hue and saturation into the selected cells; nothing before the first selection.
+    void ColourSelected(int hue, int sat);
+    // Keeps what the editor's edits left in the image until it is sent.
+    void KeepUnsent();
+    void BuildLabels();
+    void BindGrid(MyLabel* element);
+
+    SVantor_Flash& image_;
+    CEdits& edits_;
+    // The map and flash setting as edited, from the first edit until the editor is left.
+    struct Unsent {
+        SLedData map[std::extent_v<decltype(SVantor_Flash::rpm_map)>];
+        std::uint8_t flash;
+    };
+    std::optional<Unsent> unsent_;
+};
+
+}  // namespace Nrpm_panel

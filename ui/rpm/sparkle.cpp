@@ -1,0 +1,111 @@
+#include "ui/rpm/sparkle.h"
+
+#include "core/device/clock.h"
+#include "core/edit/edits.h"
+#include "core/screens/flash_level.h"
+#include "ui/controls/my_label.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+#include <limits>
+
+namespace {
+constexpr QSize kSlider(20, 380);
+// The bar reaches 3 pixels into the knob, under its top edge.
+constexpr int kBarOverlap = 3;
+
+std::uint32_t Milliseconds()
+{
+    return static_cast<std::uint32_t>(TheClock().NowMs());
+}
+}  // namespace
+
+Csparkle::Csparkle(SVantor_Flash& image, CEdits& edits) : image_(image), edits_(edits)
+{}
+
+void Csparkle::Set()
+{
+    base = new MyLabel(parent);
+    base->setGeometry(QRect(location, kSlider));
+    base->SetImage(QStringLiteral("sparkle_base.png"));
+    for (MyLabel*& label : l) {
+        label = new MyLabel(base);
+        label->SetBackColor(QColor(255, 255, 255, 0));
+    }
+    l[0]->hide();
+    l[1]->setGeometry(3, 9, 14, 2);
+    l[1]->SetBackColor(Qt::white);
+    l[2]->setGeometry(8, 10, 4, 0);
+    l[2]->SetBackColor(Qt::white);
+    l[3]->setGeometry(0, 0, 20, 20);
+    l[3]->SetImage(QStringLiteral("sparkle_on.png"));
+    l[3]->raise();
+    connect(l[3], &MyLabel::MouseDown, this, &Csparkle::OnMouseDown);
+    connect(l[3], &MyLabel::MouseMove, this, &Csparkle::OnMouseMove);
+    connect(l[3], &MyLabel::MouseUp, this, &Csparkle::OnMouseUp);
+}
+
+void Csparkle::Update()
+{
+    edits_.LimitToShown();
+    const int level = image_.rpm_interval_extra;
+    if (level == 0) {
+        // Off: the knob stays where it was, so a click can switch it on at that level.
+        l[1]->hide();
+        l[2]->hide();
+        l[3]->SetImage(QStringLiteral("sparkle_off.png"));
+    } else {
+        l[1]->show();
+        l[2]->show();
+        l[3]->SetImage(QStringLiteral("sparkle_on.png"));
+        PlaceKnob(FlashKnobTop(level));
+    }
+    base->update();
+}
+
+void Csparkle::OnMouseDown(QWidget*, QMouseEvent* event)
+{
+    start = Milliseconds();
+    mouse_down = true;
+    mouse_location_to_controller = event->position().toPoint();
+    // In the editor this closes the colour panel.
+    base->setFocus(Qt::MouseFocusReason);
+}
+
+void Csparkle::OnMouseMove(QWidget*, QMouseEvent* event)
+{
+    // A release that went to a window opened meanwhile never reached the knob: the drag
+    // ends without a new setting, and the knob goes back to the one held.
+    if (mouse_down && event->buttons() == Qt::NoButton) {
+        mouse_down = false;
+        Update();
+    }
+    if (!mouse_down)
+        return;
+    PlaceKnob(KnobTop(event));
+}
+
+void Csparkle::OnMouseUp(QWidget*, QMouseEvent* event)
+{
+    mouse_down = false;
+    end = Milliseconds();
+    const std::uint32_t held = end - start;
+    dur = held;
+    const int held_ms = static_cast<int>(std::min<std::uint32_t>(held, std::numeric_limits<int>::max()));
+    edits_.SetFlashLevel(
+        static_cast<std::uint8_t>(FlashLevelOnRelease(image_.rpm_interval_extra, KnobTop(event), held_ms)));
+    emit Edited();
+    Update();
+}
+
+int Csparkle::KnobTop(const QMouseEvent* event) const
+{
+    const int y = base->mapFromGlobal(event->globalPosition()).toPoint().y() - mouse_location_to_controller.y();
+    return std::clamp(y, 0, kFlashKnobTravel);
+}
+
+void Csparkle::PlaceKnob(int top)
+{
+    l[3]->move(0, top);
+    l[2]->resize(l[2]->width(), top + kBarOverlap);
+}

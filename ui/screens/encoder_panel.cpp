@@ -1,0 +1,84 @@
+#include "ui/screens/encoder_panel.h"
+
+#include "core/image/address.h"
+#include "core/image/flash.h"
+#include "core/screens/side_panel_layout.h"
+#include "ui/colour/drawing.h"
+#include "ui/controls/fixed_labels.h"
+#include "ui/controls/my_label.h"
+
+namespace Nencoder_panel {
+
+namespace {
+constexpr int kWidth = 1157;
+constexpr int kHeight = 617;
+}  // namespace
+
+Cencoder_panel::Cencoder_panel(SVantor_Flash& image, Selection& selection) : image_(image)
+{
+    for (auto& one : keyboard)
+        one = std::make_unique<Ckeyboard>(selection);
+}
+
+Cencoder_panel::~Cencoder_panel() = default;
+
+void Cencoder_panel::Set()
+{
+    l[0] = MakeLabel(parent, {17, 60});
+    l[0]->resize(kWidth, kHeight);
+    l[0]->SetImage(QPixmap::fromImage(
+        PaintLabelA(1, 1, kWidth, kHeight, QColor(255, 255, 255, 30), QColor(28, 28, 28), QColor(28, 28, 28))));
+
+    // The captions stand further right while they hold the shorter Chinese texts.
+    const FixedLabel fixed[] = {
+        {.entry = 1, .at = {1101, 10}, .size = {30, 30}, .picture = "back_2.png"},
+        {.entry = 2, .at = {261, 279}, .size = {69, 69}, .picture = "encoder_icon.png"},
+        {.entry = 3, .at = {825, 279}, .size = {69, 69}, .picture = "encoder_icon.png"},
+        {.entry = 4, .at = {574, 78}, .size = {4, 484}},
+        {.entry = 5,
+         .at = {15, 10},
+         .chinese = "旋钮键盘位设置",
+         .english = "Rotary switch function setup",
+         .points = 10.5},
+        {.entry = 22, .at = {267, 373}, .chinese = "左侧旋钮", .points = 10.5},
+        {.entry = 23, .at = {832, 373}, .chinese = "右侧旋钮", .points = 10.5},
+    };
+    BuildLabels(l, l[0], fixed);
+    l[4]->SetBackColor(QColor(62, 62, 62));
+    // The English captions are longer: each is centred under its switch's picture, clear
+    // of the position numbers on either side.
+    for (int side = 0; side < 2; ++side) {
+        MyLabel* caption = l[22 + side];
+        const MyLabel* picture = l[2 + side];
+        caption->setText(side == 0 ? QStringLiteral("Left rotary switch") : QStringLiteral("Right rotary switch"));
+        caption->move(picture->geometry().center().x() - caption->width() / 2, caption->y());
+    }
+
+    for (int n = 0; n < 16; ++n) {
+        const PanelPoint selector = RotarySelectorPlace(n);
+        keyboard[n]->parent = l[0];
+        keyboard[n]->location = QPoint(selector.x, selector.y);
+        keyboard[n]->id = n;
+        keyboard[n]->Set();
+        const PanelPoint number = RotaryNumberPlace(n);
+        MyLabel* label = MakeLabel(l[0], {number.x, number.y});
+        label->SetAutoSize(true);
+        label->setFont(StudioFont(StudioFace::Normal, 10.5));
+        label->setText(QString::number(n % 8 + 1));
+        l[6 + n] = label;
+    }
+}
+
+void Cencoder_panel::UpdateSettings()
+{
+    for (int n = 0; n < 16; ++n)
+        Update(n);
+}
+
+void Cencoder_panel::Update(int index)
+{
+    if (const std::uint8_t* key = RotaryKey(image_, index))
+        keyboard[index]->Update(*key);
+}
+
+}  // namespace Nencoder_panel

@@ -1,0 +1,72 @@
+#include "ui/screens/haltech_panel.h"
+
+#include "ui/colour/drawing.h"
+#include "ui/controls/fixed_labels.h"
+#include "ui/controls/label_layout.h"
+#include "ui/controls/my_label.h"
+
+#include <QColor>
+#include <array>
+
+namespace {
+constexpr QSize kPanelSize(382, 267);
+constexpr QSize kKeySize(61, 52);
+constexpr QSize kLampSize(15, 8);
+constexpr int kKeysPerRow = 5;
+// Key tiles 71 pixels apart across, rows 86 pixels apart; each key's lamps in a row 18
+// pixels above its tile, 21 pixels apart.
+constexpr QPoint kFirstKey(19, 33);
+constexpr QPoint kKeyStep(71, 86);
+constexpr QPoint kFirstLamp(21, 15);
+constexpr int kLampStep = 21;
+constexpr int kLampsPerKey = 3;
+
+const QColor kLampColours[kLampsPerKey] = {QColor(0, 128, 0), QColor(255, 165, 0), QColor(255, 0, 0)};
+
+QPixmap Tile(const QColor& border, const QColor& top, const QColor& bottom)
+{
+    return QPixmap::fromImage(PaintLabelA(3, 1, kKeySize.width(), kKeySize.height(), border, top, bottom));
+}
+}  // namespace
+
+void CHaltech_Panel::Set()
+{
+    base = MakeLabel(parent, location);
+    base->resize(kPanelSize);
+    const QColor ground(28, 28, 28);
+    base->SetImage(QPixmap::fromImage(
+        PaintLabelA(9, 1, kPanelSize.width(), kPanelSize.height(), QColor(71, 71, 71), ground, ground)));
+    pressed_ = Tile(QColor(111, 188, 255), QColor(55, 162, 255), QColor(55, 162, 255));
+    released_ = Tile(QColor(105, 105, 105), QColor(73, 73, 73), QColor(46, 46, 46));
+
+    for (int j = 0; j < static_cast<int>(kKeypadKeyStates); ++j) {
+        key[j] = MakeLabel(base, GridPosition(kFirstKey, kKeyStep, kKeysPerRow, j));
+        key[j]->resize(kKeySize);
+        const QPoint lamps = GridPosition(kFirstLamp, kKeyStep, kKeysPerRow, j);
+        for (int c = 0; c < kLampsPerKey; ++c) {
+            MyLabel*& lamp = led[kLampsPerKey * j + c];
+            lamp = MakeLabel(base, lamps + QPoint(kLampStep * c, 0));
+            lamp->resize(kLampSize);
+        }
+    }
+    // An idle hub reports nothing but zeros, which is no change to redraw on: the monitor
+    // starts as the released, unlit keypad.
+    Update(std::array<std::int32_t, kKeypadKeyStates>{}, std::array<std::int32_t, kLampEntries>{});
+    base->raise();
+}
+
+void CHaltech_Panel::Update(std::span<const std::int32_t, kKeypadKeyStates> key_buffer,
+                            std::span<const std::int32_t, kLampEntries> led_buffer)
+{
+    // A label repaints only where its look changes: a key pressed alone repaints its tile.
+    for (std::size_t j = 0; j < kKeypadKeyStates; ++j) {
+        const QPixmap& tile = key_buffer[j] != 0 ? pressed_ : released_;
+        if (key[j]->Image().cacheKey() != tile.cacheKey())
+            key[j]->SetImage(tile);
+    }
+    for (std::size_t i = 0; i < kLampEntries; ++i) {
+        const QColor colour = led_buffer[i] != 0 ? kLampColours[i % kLampsPerKey] : QColor(Qt::black);
+        if (led[i]->BackColor() != colour)
+            led[i]->SetBackColor(colour);
+    }
+}

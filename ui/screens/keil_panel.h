@@ -1,0 +1,44 @@
+#pragma once
+// The LED and function side panel, at the right of the window: the key selector of the
+// selected input above the LED colour panel, a back arrow and a Save button that close
+// it (every change has been sent already).
+#include <QObject>
+
+#include "ui/screens/keyboard.h"
+#include "ui/screens/led_panel.h"
+
+class MyLabel;
+class QWidget;
+struct SVantor_Flash;
+struct Selection;
+
+namespace Nkeil_panel {
+
+class Ckeil_panel : public QObject {
+    Q_OBJECT
+public:
+    Ckeil_panel(SVantor_Flash& image, Selection& selection);
+
+    // Set before Set(): the main window's background area.
+    QWidget* parent = nullptr;
+    // l[0] base, l[1] back arrow, l[2] Save button, l[3] title, l[4] caption of the key
+    // selector, l[5] Save caption.
+    MyLabel* l[6] = {};
+    Ckeyboard keyboard;
+    Nled_panel::Cled_panel led_panel;
+
+    void Set();
+    // Shows button record `index` (0..9): its key marked, and the effect of the LED mode
+    // shown (mode 0 has none).
+    void UpdateSettings(int index);
+
+    MyLabel* BackArrow() const { return l[1]; }
+    MyLabel* SaveButton() const { return l[2]; }
+    MyLabel* SaveCaption() const { return l[5]; }
+
+private:
+    SVantor_Flash& image_;
+    Selection& selection_;
+};
+
+}  // namespace Nkeil_panel

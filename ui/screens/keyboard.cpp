@@ -1,0 +1,41 @@
+#include "ui/screens/keyboard.h"
+
+#include "core/screens/side_panel_layout.h"
+#include "ui/colour/drawing.h"
+#include "ui/controls/my_label.h"
+
+namespace {
+constexpr int kWidth = 162;
+constexpr int kHeight = 102;
+
+const QPixmap& Frame()
+{
+    static const QPixmap frame = QPixmap::fromImage(
+        PaintLabelA(9, 1, kWidth, kHeight, QColor(71, 71, 71), QColor(28, 28, 28), QColor(28, 28, 28)));
+    return frame;
+}
+}  // namespace
+
+void Ckeyboard::Set()
+{
+    base = new MyLabel(parent);
+    base->setGeometry(location.x(), location.y(), kWidth, kHeight);
+    base->SetImage(Frame());
+    for (int k = 0; k < 15; ++k) {
+        const PanelPoint at = KeyPlace(k);
+        key[k].parent = base;
+        key[k].location = QPoint(at.x, at.y);
+        key[k].index = k;
+        key[k].id = id;
+        key[k].selection = &selection_;
+        key[k].Set();
+    }
+}
+
+void Ckeyboard::Update(int code)
+{
+    for (Nkey::Ckey& one : key) {
+        one.selected = one.index == code;
+        one.Update();
+    }
+}

@@ -1,0 +1,126 @@
+#include "ui/screens/lock_panel.h"
+
+#include "core/edit/edits.h"
+#include "ui/colour/drawing.h"
+#include "ui/controls/fixed_labels.h"
+#include "ui/controls/my_label.h"
+
+#include <QMouseEvent>
+
+namespace {
+constexpr QSize kMarked(16, 16);
+constexpr QSize kUnmarked(12, 12);
+// The choices follow the caption on its line, each placed after the one before it.
+constexpr int kMarkerGap = 10;
+constexpr int kTextGap = 5;
+constexpr int kMarkerDrop = 4;
+const QColor kMarkerGrey(73, 73, 73);
+
+int RightOf(const QWidget* label)
+{
+    return label->x() + label->width();
+}
+}  // namespace
+
+Clock_panel::Clock_panel(SVantor_Flash& image, CEdits& edits) : setup(image, edits), edits_(edits)
+{}
+
+void Clock_panel::Set()
+{
+    base = MakeLabel(parent, {20, 60});
+    base->resize(1160, 615);
+    base->raise();
+    const QColor ground(28, 28, 28);
+    base->SetImage(QPixmap::fromImage(
+        PaintLabelA(5, 1, base->width(), base->height(), QColor(255, 255, 255, 30), ground, ground)));
+    base->hide();
+
+    const FixedLabel images[] = {
+        {.entry = 0, .at = {30, 15}, .size = {20, 20}, .picture = "setting_icon.png"},
+        {.entry = 1, .at = {1110, 10}, .size = {30, 30}, .picture = "back_2.png"},
+    };
+    BuildLabels(limage, base, images);
+    const FixedLabel texts[] = {
+        {.entry = 0, .at = {55, 15}, .chinese = "方向盘设置", .face = StudioFace::Medium, .points = 10.5},
+        {.entry = 1,
+         .at = {55, 75},
+         .chinese = "重新上电后按钮锁定状态",
+         .face = StudioFace::Medium,
+         .points = 10.5},
+        {.entry = 2, .chinese = "重置", .face = StudioFace::Medium, .points = 10.5},
+        {.entry = 3, .chinese = "保持", .face = StudioFace::Medium, .points = 10.5},
+    };
+    BuildLabels(ltext, base, texts);
+    // The marked choice shows its 12-pixel picture stretched to 16 pixels.
+    marked_ = QPixmap::fromImage(PaintCircle(12, 3, kMarkerGrey, Qt::white));
+    unmarked_ = QPixmap::fromImage(PaintCircle(12, 0, kMarkerGrey, kMarkerGrey));
+    limage[2] = MakeLabel(base, {});
+    limage[3] = MakeLabel(base, {});
+    // Marked as at start-up before the line is laid out, so that each choice follows its
+    // marker at the marker's own size.
+    Update(1);
+    const int top = ltext[1]->y();
+    limage[2]->move(RightOf(ltext[1]) + kMarkerGap, top + kMarkerDrop);
+    ltext[2]->move(RightOf(limage[2]) + kTextGap, top);
+    limage[3]->move(RightOf(ltext[2]) + kMarkerGap, top + kMarkerDrop);
+    ltext[3]->move(RightOf(limage[3]) + kMarkerGap, top);
+
+    // The texts shown are Chinese; the tooltips say the same in English.
+    ltext[0]->setToolTip(QStringLiteral("Steering wheel settings: what latched buttons do at power-up"));
+    const QString reset = QStringLiteral("Reset: latched buttons start released after power-up");
+    const QString keep = QStringLiteral("Keep: latched buttons keep their state after power-up");
+    for (MyLabel* label : {limage[2], ltext[2]}) {
+        label->setToolTip(reset);
+        label->setCursor(Qt::PointingHandCursor);
+        connect(label, &MyLabel::MouseDown, this, &Clock_panel::Reset);
+    }
+    for (MyLabel* label : {limage[3], ltext[3]}) {
+        label->setToolTip(keep);
+        label->setCursor(Qt::PointingHandCursor);
+        connect(label, &MyLabel::MouseDown, this, &Clock_panel::Preserve);
+    }
+    limage[1]->setToolTip(QStringLiteral("Back"));
+    limage[1]->setCursor(Qt::PointingHandCursor);
+    connect(limage[1], &MyLabel::MouseDown, this, &Clock_panel::HideBase);
+
+    setup.parent = base;
+    setup.Set();
+}
+
+void Clock_panel::Update(int reset)
+{
+    if (reset != 0 && reset != 1)
+        return;
+    MyLabel* on = reset == 1 ? limage[2] : limage[3];
+    MyLabel* off = reset == 1 ? limage[3] : limage[2];
+    on->resize(kMarked);
+    on->SetImage(marked_);
+    off->resize(kUnmarked);
+    off->SetImage(unmarked_);
+}
+
+void Clock_panel::Choose(int reset)
+{
+    // A setup being loaded sends the lock too; a choice made meanwhile would race it.
+    if (setup.Loading())
+        return;
+    edits_.SetPowerUpLock(static_cast<std::uint8_t>(reset));
+    Update(reset);
+}
+
+void Clock_panel::Reset(QWidget*, QMouseEvent*)
+{
+    Choose(1);
+}
+
+void Clock_panel::Preserve(QWidget*, QMouseEvent*)
+{
+    Choose(0);
+}
+
+void Clock_panel::HideBase(QWidget*, QMouseEvent*)
+{
+    // The panel covers the other screens while a setup is loaded, so no edit races it.
+    if (!setup.Loading())
+        base->hide();
+}

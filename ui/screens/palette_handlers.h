@@ -1,0 +1,86 @@
+#pragma once
+// The main window's colour handlers: pressing and dragging on the side panel's colour
+// wheel, and adding, deleting and picking palette colours. The palette is one
+// (slot_data) shown twice, in the side panel's colour panel and in the RPM light map
+// editor's; both show the highlight of the slot last acted on (color_id).
+//
+// What a colour goes to follows the settings panel's selection: a button's colour in
+// the LED mode shown, or an extra LED's, written to the image and sent at once. While
+// the RPM strip is selected the palette works on the editor's selection of map cells
+// instead, through the editor's RpmPalette.
+#include <QObject>
+#include <filesystem>
+#include <vector>
+
+#include "core/image/flash.h"
+
+class CEdits;
+class QMouseEvent;
+class QWidget;
+struct Selection;
+struct Sslot;
+
+namespace Nled_panel {
+class Cled_panel;
+}
+namespace setting_panel {
+class Csetting_panel;
+}
+
+// What the RPM light map editor does with the palette while its strip is selected.
+class RpmPalette {
+public:
+    virtual ~RpmPalette() = default;
+    // The colour of the cell at the first corner of the editor's selection.
+    virtual SLedData FirstCornerColour() const = 0;
+    // A picked slot's colour for the selected cells: they take its hue and saturation,
+    // all lit first when the first corner's cell is off.
+    virtual void TakeSlotColour(const SLedData& colour) = 0;
+};
+
+class Cpalette_handlers : public QObject {
+    Q_OBJECT
+public:
+    // `wheel_panel` is the side panel's colour panel, whose wheel these handlers drive;
+    // the settings panel shows the selected element in the colour they set;
+    // `palette_file` is where every Add and Delete saves the palette.
+    Cpalette_handlers(SVantor_Flash& image, CEdits& edits, Selection& selection,
+                      setting_panel::Csetting_panel& settings, Nled_panel::Cled_panel& wheel_panel,
+                      std::filesystem::path palette_file);
+
+    // Shows the palette on `panel` and binds its slots: each slot drawn from its colour,
+    // Add on the frame's release and on "Add", Delete on "Delete", Pick on the swatch's
+    // release. color_id is the last slot afterwards.
+    void BindPalette(Nled_panel::Cled_panel& panel);
+    // Where the palette is saved (and read at start-up).
+    const std::filesystem::path& PaletteFile() const { return palette_file_; }
+    // Press and drag on the side panel's wheel and its cursor.
+    void BindWheel();
+    // The RPM light map editor's colour panel and what it does with picked colours.
+    void AttachRpmEditor(Nled_panel::Cled_panel& panel, RpmPalette& editor);
+
+    void OnPaletteDown(QWidget* sender, QMouseEvent* event);
+    void OnCursorMove(QWidget* sender, QMouseEvent* event);
+    // A menu choice passes no event.
+    void AddColor(QWidget* sender, QMouseEvent* event);
+    void DeleteColor(QWidget* sender, QMouseEvent* event);
+    void PickColor(QWidget* sender, QMouseEvent* event);
+
+private:
+    bool OnWheelSelection() const;
+    // Stores the working colour into the selected button or extra LED and sends it.
+    void WriteWorkingColour();
+    void ShowPlainSlot(int slot);
+    void ShowRingSlot(int slot);
+    void RefreshSlot(int slot);
+
+    SVantor_Flash& image_;
+    CEdits& edits_;
+    Selection& selection_;
+    setting_panel::Csetting_panel& settings_;
+    Nled_panel::Cled_panel& wheel_panel_;
+    std::filesystem::path palette_file_;
+    std::vector<Nled_panel::Cled_panel*> palettes_;
+    Nled_panel::Cled_panel* rpm_panel_ = nullptr;
+    RpmPalette* rpm_ = nullptr;
+};

@@ -1,0 +1,417 @@
+#include "ui/screens/setting_panel.h"
+
+#include "core/edit/edits.h"
+#include "core/image/address.h"
+#include "core/image/element.h"
+#include "core/screens/hub_elements.h"
+#include "core/screens/slider_position.h"
+#include "ui/app/home_panel.h"
+#include "ui/colour/drawing.h"
+#include "ui/controls/fixed_labels.h"
+#include "ui/controls/label_layout.h"
+#include "ui/controls/my_label.h"
+#include "ui/controls/sender_name.h"
+#include "ui/rpm/rpm_panel.h"
+#include "ui/screens/owner_name.h"
+#include "ui/screens/selection.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+
+namespace setting_panel {
+
+namespace {
+const QColor kCaptionGrey(138, 138, 138);
+constexpr int kSpeedMargin = 20;
+// The gear that opens the power-up lock panel, just after the owner's name.
+constexpr QSize kOpenerSize(24, 24);
+constexpr int kOpenerGap = 6;
+const QString kOpenerTip = QStringLiteral("Steering wheel settings");
+
+QPixmap Picture(const QImage& image)
+{
+    return QPixmap::fromImage(image);
+}
+
+QString LedOverlay(int number, bool selected)
+{
+    return (selected ? QStringLiteral("selected_%1.png") : QStringLiteral("unselected_%1.png")).arg(number - 30);
+}
+}  // namespace
+
+Csetting_panel::Csetting_panel(SVantor_Flash& image, CEdits& edits, Selection& selection, Chome_panel& home)
+    : image_(image),
+      edits_(edits),
+      selection_(selection),
+      home_(home)
+{}
+
+void Csetting_panel::Set()
+{
+    l[0] = MakeLabel(parent, {0, 50});
+    l[0]->resize(1200, 650);
+    // Beneath the home panel's controls: the hub picture, which carries this panel's hub
+    // elements, and the chrome stay in front of this panel's ground.
+    l[0]->lower();
+    const FixedLabel labels[] = {
+        {.entry = 1, .at = {240, 50}, .size = {30, 30}, .picture = "light_day.png"},
+        {.entry = 2, .at = {240, 565}, .size = {30, 30}, .picture = "light_day.png"},
+        {.entry = 10,
+         .at = {273, 54},
+         .chinese = "LED功能灯亮度",
+         .english = "RPM LED brightness",
+         .face = StudioFace::Medium,
+         .points = 9},
+        {.entry = 11,
+         .at = {273, 569},
+         .chinese = "按钮灯光亮度",
+         .english = "Button LED brightness",
+         .face = StudioFace::Medium,
+         .points = 9},
+    };
+    BuildLabels(l, l[0], labels);
+
+    BuildHubElements();
+
+    const FixedLabel captions[] = {
+        {.entry = 35,
+         .at = {801, 98},
+         .chinese = "当前haltech 通道触发",
+         .english = "Haltech channels",
+         .points = 10.5,
+         .colour = kCaptionGrey},
+        {.entry = 36,
+         .at = {801, 447},
+         .chinese = "键盘模式：",
+         .english = "Haltech keypad mode:",
+         .points = 10.5,
+         .colour = kCaptionGrey},
+        {.entry = 37,
+         .at = {801, 478},
+         .chinese = "当前转速：",
+         .english = "Current RPM:",
+         .points = 10.5,
+         .colour = kCaptionGrey},
+        {.entry = 12, .at = {0, 481}, .face = StudioFace::Medium, .points = 12},
+    };
+    BuildLabels(l, l[0], captions);
+    AlignRight(l[12], kSpeedMargin);
+
+    combobox1.parent = l[0];
+    combobox1.size = QSize(80, 32);
+    combobox1.location = QPoint(1100, 432);
+    combobox1.str = {QStringLiteral("A"), QStringLiteral("B")};
+    combobox1.Set();
+    // Exactly the two entries show.
+    combobox1.base->resize(combobox1.base->width(), 75);
+
+    BindSidePanels();
+    BuildSliders();
+
+    for (const auto& entry : combobox1.item) {
+        for (MyLabel* label : entry->l)
+            connect(label, &MyLabel::MouseUp, this, &Csetting_panel::OnSetHMode);
+    }
+
+    const FixedLabel owner[] = {{.entry = 48, .at = {30, 560}, .points = 9}};
+    BuildLabels(l, l[0], owner);
+    l[48]->raise();
+    BuildLockOpeners();
+
+    haltech_panel.parent = l[0];
+    haltech_panel.location = QPoint(801, 140);
+    haltech_panel.Set();
+
+    Update();
+}
+
+void Csetting_panel::BuildHubElements()
+{
+    MyLabel* picture = home_.HubPicture();
+    const auto place = [&](int number, QWidget* on) {
+        const ElementBox box = *HubElementBox(number);
+        l[number] = MakeLabel(on, {box.x, box.y});
+        l[number]->resize(box.width, box.height);
+    };
+    for (int number = 13; number <= 24; ++number) {
+        place(number, picture);
+        l[number]->setObjectName(QString::number(number));
+        connect(l[number], &MyLabel::MouseUp, this, &Csetting_panel::OnSet);
+    }
+    for (int ring : {25, 26}) {
+        place(ring, picture);
+        l[ring]->SetImage(Picture(PaintCircle(60, 3, Qt::white, Qt::transparent)));
+        l[ring]->hide();
+    }
+    for (int indicator = 27; indicator <= 30; ++indicator)
+        place(indicator, picture);
+    // Each hot area covers its indicator, which clips it to the indicator's size.
+    for (int number = 31; number <= 34; ++number) {
+        l[number] = new MyLabel(l[number - 4]);
+        l[number]->SetImage(LedOverlay(number, false));
+        l[number]->setObjectName(QString::number(number));
+        connect(l[number], &MyLabel::MouseUp, this, &Csetting_panel::OnSet);
+    }
+    place(46, picture);
+    l[46]->setObjectName(QStringLiteral("46"));
+    connect(l[46], &MyLabel::MouseDown, this, &Csetting_panel::ShowRPMPanel);
+    l[46]->raise();
+}
+
+void Csetting_panel::BuildSliders()
+{
+    const auto build = [&](Ctrackbar& slider, QPoint at) {
+        slider.parent = l[0];
+        slider.location = at;
+        slider.min = kBrightnessMin;
+        slider.max = kBrightnessMax;
+        slider.Set();
+    };
+    build(led_brightness, {240, 85});
+    build(button_brightness, {230, 605});
+    connect(led_brightness.back_slider, &MyLabel::MouseMove, this, &Csetting_panel::OnLEDBrightnessMove);
+    connect(led_brightness.add, &MyLabel::MouseUp, this, &Csetting_panel::OnLEDBrightnessAdd);
+    connect(led_brightness.minus, &MyLabel::MouseUp, this, &Csetting_panel::OnLEDBrightnessMinus);
+    connect(button_brightness.back_slider, &MyLabel::MouseMove, this, &Csetting_panel::OnButtonBrightnessMove);
+    connect(button_brightness.add, &MyLabel::MouseUp, this, &Csetting_panel::OnButtonBrightnessAdd);
+    connect(button_brightness.minus, &MyLabel::MouseUp, this, &Csetting_panel::OnButtonBrightnessMinus);
+}
+
+void Csetting_panel::BuildLockOpeners()
+{
+    // A gear in the studio's look says there is more to set; the owner's name, the hub's
+    // own title, opens the same panel.
+    l[51] = MakeLabel(l[0], {});
+    l[51]->resize(kOpenerSize);
+    l[51]->SetImage(QStringLiteral("settings_normal.png"));
+    connect(l[51], &MyLabel::MouseEnter, this, [this] { l[51]->SetImage(QStringLiteral("settings_enter.png")); });
+    connect(l[51], &MyLabel::MouseLeave, this, [this] { l[51]->SetImage(QStringLiteral("settings_normal.png")); });
+    l[52] = MakeLabel(l[0], {});
+    for (int opener : {51, 52}) {
+        l[opener]->setToolTip(kOpenerTip);
+        l[opener]->setCursor(Qt::PointingHandCursor);
+        l[opener]->raise();
+    }
+    PlaceLockOpeners();
+}
+
+void Csetting_panel::ShowOwner(const QString& owner)
+{
+    const QString chinese = QStringLiteral("的VANTOR");
+    const QString english = QStringLiteral("'s VANTOR");
+    // The line and the gear after it end before the "Button LED brightness" row's icon:
+    // reaching over it would turn a click on the caption into opening the lock panel.
+    const int room = l[2]->x() - 2 * kOpenerGap - kOpenerSize.width() - l[48]->x();
+    const QFontMetrics metrics(l[48]->font());
+    QString shown = owner;
+    int budget = room - metrics.horizontalAdvance(english);
+    for (;;) {
+        SetTexts(l[48], shown + chinese, shown + english);
+        // The label measures its text a little differently from the elision.
+        const int over = l[48]->width() - room;
+        if (over <= 0 || shown.isEmpty())
+            break;
+        budget -= over;
+        shown = metrics.elidedText(owner, Qt::ElideRight, budget);
+    }
+    l[52]->setToolTip(shown == owner ? kOpenerTip : owner + english + QLatin1Char('\n') + kOpenerTip);
+    PlaceLockOpeners();
+}
+
+void Csetting_panel::PlaceLockOpeners()
+{
+    const QRect owner = l[48]->geometry();
+    l[52]->setGeometry(owner);
+    l[51]->move(owner.x() + owner.width() + kOpenerGap, owner.center().y() - kOpenerSize.height() / 2);
+}
+
+// --- looks of the hub elements -------------------------------------------------------
+
+void Csetting_panel::DrawButton(int number, bool selected)
+{
+    const QColor light = ScreenColour(*ButtonLed(image_, number, 0));
+    const QColor& working = selection_.color;
+    if (KindOf(number) == ElementKind::round_button) {
+        l[number]->SetImage(
+            Picture(selected ? PaintCircle(36, 2, Qt::white, working) : PaintCircle(36, 0, light, light)));
+    } else {
+        l[number]->SetImage(Picture(selected ? PaintDonut(24, 4, 2, working, Qt::white, Qt::transparent)
+                                             : PaintCircle(24, 4, light, Qt::transparent)));
+    }
+}
+
+void Csetting_panel::FillExtraLed(int number, bool selected)
+{
+    l[number - 4]->SetBackColor(selected ? selection_.color : ScreenColour(*ExtraLed(image_, number)));
+    l[number]->SetImage(LedOverlay(number, selected));
+}
+
+void Csetting_panel::DrawUnselected()
+{
+    const int index = selection_.index;
+    switch (KindOf(index)) {
+    case ElementKind::round_button:
+    case ElementKind::small_button:
+        DrawButton(index, false);
+        break;
+    case ElementKind::extra_led:
+        FillExtraLed(index, false);
+        break;
+    case ElementKind::rotary_switch:
+        l[index + 2]->hide();
+        l[index + 2]->stackUnder(l[index]);
+        break;
+    default:
+        break;
+    }
+}
+
+void Csetting_panel::DrawSelected()
+{
+    const int index = selection_.index;
+    switch (KindOf(index)) {
+    case ElementKind::round_button:
+    case ElementKind::small_button:
+        DrawButton(index, true);
+        break;
+    case ElementKind::extra_led:
+        FillExtraLed(index, true);
+        break;
+    case ElementKind::rotary_switch:
+        l[index + 2]->show();
+        l[index + 2]->raise();
+        break;
+    default:
+        break;
+    }
+}
+
+// --- selection -----------------------------------------------------------------------
+
+void Csetting_panel::OnSet(QWidget* sender, QMouseEvent*)
+{
+    DrawUnselected();
+    selection_.index = SenderNumber(sender);
+    if (KindOf(selection_.index) == ElementKind::extra_led)
+        selection_.led_mode = 0;
+    // Side keys carry a key and no light: the working colour stays as it was.
+    if (const SLedData* colour = WorkingColour(image_, selection_.index, selection_.led_mode))
+        selection_.SetWorkingColour(*colour);
+    DrawSelected();
+    OpenSidePanel();
+}
+
+void Csetting_panel::ShowRPMPanel(QWidget* sender, QMouseEvent*)
+{
+    DrawUnselected();
+    OnBack2Setting(sender, nullptr);
+    if (rpm_panel)
+        rpm_panel->Show();
+    selection_.index = SenderNumber(sender);
+}
+
+// --- refresh ---------------------------------------------------------------------------
+
+void Csetting_panel::UpdateSettings()
+{
+    edits_.LimitToShown();
+    for (int number = 13; number <= 20; ++number)
+        DrawButton(number, false);
+    // A selected extra LED keeps its overlay and shows the refreshed colour.
+    for (int number = 31; number <= 34; ++number)
+        l[number - 4]->SetBackColor(ScreenColour(*ExtraLed(image_, number)));
+
+    led_brightness.value = image_.led_brightness;
+    led_brightness.Update();
+    button_brightness.value = image_.button_brightness;
+    button_brightness.Update();
+
+    if (rpm_panel)
+        rpm_panel->UpdateSettings();
+
+    combobox1.item1.SetText(combobox1.item[image_.haltech.hmode]->text);
+
+    ShowOwner(OwnerName(image_.factory.user_name, sizeof image_.factory.user_name));
+    // Every connection's full read draws the monitor too: the live input redraws it only on
+    // a change, which a hub left idle never makes.
+    haltech_panel.Update(keypad.key_data, keypad.led_data);
+}
+
+void Csetting_panel::UpdateData(const LiveView& view)
+{
+    if (view.keypad != keypad) {
+        keypad = view.keypad;
+        haltech_panel.Update(keypad.key_data, keypad.led_data);
+    }
+    l[12]->setText(QString::number(view.engine_speed));
+    AlignRight(l[12], kSpeedMargin);
+}
+
+// --- brightness ------------------------------------------------------------------------
+
+void Csetting_panel::ShowBrightness(Ctrackbar& slider, Brightness which, int value)
+{
+    slider.value = value;
+    slider.Update();
+    edits_.SetBrightness(which, static_cast<std::uint8_t>(value));
+}
+
+void Csetting_panel::DragBrightness(Ctrackbar& slider, Brightness which, QMouseEvent* event)
+{
+    // A release that went to a window opened meanwhile never reached the knob.
+    if (event->buttons() == Qt::NoButton)
+        slider.mouse_down = false;
+    if (!slider.mouse_down)
+        return;
+    const int pointer_x = slider.back_slider->x() + event->position().toPoint().x();
+    ShowBrightness(slider, which,
+                   SliderValueAt(pointer_x, slider.mouse_location_to_controller.x(), slider.min, slider.max));
+}
+
+void Csetting_panel::StepBrightness(Ctrackbar& slider, Brightness which, int step)
+{
+    if (const auto value = SteppedSliderValue(slider.value, step, slider.min, slider.max))
+        ShowBrightness(slider, which, *value);
+}
+
+void Csetting_panel::OnLEDBrightnessMove(QWidget*, QMouseEvent* event)
+{
+    DragBrightness(led_brightness, Brightness::rpm_leds, event);
+}
+void Csetting_panel::OnLEDBrightnessAdd(QWidget*, QMouseEvent*)
+{
+    StepBrightness(led_brightness, Brightness::rpm_leds, +1);
+}
+void Csetting_panel::OnLEDBrightnessMinus(QWidget*, QMouseEvent*)
+{
+    StepBrightness(led_brightness, Brightness::rpm_leds, -1);
+}
+void Csetting_panel::OnButtonBrightnessMove(QWidget*, QMouseEvent* event)
+{
+    DragBrightness(button_brightness, Brightness::button_leds, event);
+}
+void Csetting_panel::OnButtonBrightnessAdd(QWidget*, QMouseEvent*)
+{
+    StepBrightness(button_brightness, Brightness::button_leds, +1);
+}
+void Csetting_panel::OnButtonBrightnessMinus(QWidget*, QMouseEvent*)
+{
+    StepBrightness(button_brightness, Brightness::button_leds, -1);
+}
+
+// --- keypad mode -------------------------------------------------------------------------
+
+void Csetting_panel::OnSetHMode(QWidget* sender, QMouseEvent*)
+{
+    const int mode = SenderNumber(sender);
+    if (mode < 0 || mode >= combobox1.str.size())
+        return;
+    combobox1.item1.SetText(combobox1.str[mode]);
+    // The open list loses the focus to the panel's base and hides.
+    l[0]->setFocus(Qt::OtherFocusReason);
+    // The image stays the single source of truth: it must agree with what the hub now
+    // holds, not wait for the next full read.
+    edits_.SetKeypadMode(static_cast<std::uint8_t>(mode));
+}
+
+}  // namespace setting_panel

@@ -1,0 +1,119 @@
+#pragma once
+// The studio's main screen once a hub is connected: the hub's elements on the home
+// panel's hub picture, to select one for editing; the RPM and button LED brightness
+// sliders; the Haltech keypad mode; the live engine speed; the owner's name.
+//
+// Every change is written into the image first and then sent to the hub as one command.
+#include <QObject>
+
+#include "core/device/live_view.h"
+#include "core/image/brightness.h"
+#include "ui/screens/combobox.h"
+#include "ui/screens/haltech_panel.h"
+#include "ui/screens/trackbar.h"
+
+class CEdits;
+class Chome_panel;
+namespace Nencoder_panel {
+class Cencoder_panel;
+}
+namespace Nkeil_panel {
+class Ckeil_panel;
+}
+namespace Nrpm_panel {
+class Crpm_panel;
+}
+class MyLabel;
+class QMouseEvent;
+class QWidget;
+struct SVantor_Flash;
+struct Selection;
+
+namespace setting_panel {
+
+class Csetting_panel : public QObject {
+    Q_OBJECT
+public:
+    // The home panel must be built: the hub elements go onto its hub picture.
+    Csetting_panel(SVantor_Flash& image, CEdits& edits, Selection& selection, Chome_panel& home);
+
+    // Set by the main window before Set(): its base label (1200 x 700).
+    QWidget* parent = nullptr;
+    // l[0] the panel's base; l[1], l[2] brightness icons; l[10], l[11] their captions;
+    // l[12] engine speed; l[13]..l[24] hub elements; l[25], l[26] rotary rings;
+    // l[27]..l[30] extra LED indicators, l[31]..l[34] their hot areas; l[35]..l[37]
+    // captions; l[46] RPM strip; l[48] owner line; l[51], l[52] power-up lock openers:
+    // a gear button beside the owner line and a hot area over the owner line, bound by
+    // the main window. Entries not listed stay empty.
+    MyLabel* l[55] = {};
+    Ccombobox combobox1;
+    Ctrackbar led_brightness;
+    Ctrackbar button_brightness;
+    CHaltech_Panel haltech_panel;
+    // The keypad states last shown.
+    KeypadState keypad{};
+
+    void Set();
+
+    void OnSet(QWidget* sender, QMouseEvent* event);
+    void ShowRPMPanel(QWidget* sender, QMouseEvent* event);
+    // After a full read: shows the image again.
+    void UpdateSettings();
+    // On every progress report while the hub is open.
+    void UpdateData(const LiveView& view);
+
+    void OnLEDBrightnessMove(QWidget* sender, QMouseEvent* event);
+    void OnLEDBrightnessAdd(QWidget* sender, QMouseEvent* event);
+    void OnLEDBrightnessMinus(QWidget* sender, QMouseEvent* event);
+    void OnButtonBrightnessMove(QWidget* sender, QMouseEvent* event);
+    void OnButtonBrightnessAdd(QWidget* sender, QMouseEvent* event);
+    void OnButtonBrightnessMinus(QWidget* sender, QMouseEvent* event);
+
+    void OnSetHMode(QWidget* sender, QMouseEvent* event);
+
+    // The side panels this panel opens and binds, set by the main window before Set().
+    // Without them the panel stands alone and selects without opening anything.
+    Nkeil_panel::Ckeil_panel* keil_panel = nullptr;
+    Nencoder_panel::Cencoder_panel* encoder_panel = nullptr;
+    // The RPM light map editor the RPM strip opens, also set by the main window.
+    Nrpm_panel::Crpm_panel* rpm_panel = nullptr;
+    // Binds SetKey to every key of every key selector.
+    void Update();
+    void OnBack2Setting(QWidget* sender, QMouseEvent* event);
+    void SetKey(QWidget* sender, QMouseEvent* event);
+    void SetInputMode(QWidget* sender, QMouseEvent* event);
+    void SetEffect(QWidget* sender, QMouseEvent* event);
+    void OnToggleLight(QWidget* sender, QMouseEvent* event);
+    // The selected element in the working colour; the palette handlers redraw it too.
+    void DrawSelected();
+
+private:
+    void BuildHubElements();
+    void BuildSliders();
+    void BuildLockOpeners();
+    // The openers follow the owner line, whose width follows the owner's name.
+    // The owner line, the name elided where it would reach the next row's caption, and
+    // the lock openers beside it.
+    void ShowOwner(const QString& owner);
+    void PlaceLockOpeners();
+    // The looks of the element `index` names.
+    void DrawUnselected();
+    void DrawButton(int number, bool selected);
+    void FillExtraLed(int number, bool selected);
+    // The brightness handlers of one slider.
+    void DragBrightness(Ctrackbar& slider, Brightness which, QMouseEvent* event);
+    void StepBrightness(Ctrackbar& slider, Brightness which, int step);
+    void ShowBrightness(Ctrackbar& slider, Brightness which, int value);
+    // The side panels' share of building and of selecting.
+    void BindSidePanels();
+    void OpenSidePanel();
+    // The wheel's cursor, the light switch and the element's look for the working colour.
+    void ShowWorkingColour();
+
+    SVantor_Flash& image_;
+    CEdits& edits_;
+    Selection& selection_;
+    Chome_panel& home_;
+};
+
+}  // namespace setting_panel

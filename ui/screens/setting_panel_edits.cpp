@@ -1,0 +1,151 @@
+// The settings panel's side of the side panels: opening them for the element selected,
+// and the edits made in them (key, LED mode, effect, light switch). Each edit writes the
+// image, sends one command and redraws.
+#include <QMouseEvent>
+
+#include "core/colour/palette_store.h"
+#include "core/colour/wheel_cursor.h"
+#include "core/edit/edits.h"
+#include "core/image/address.h"
+#include "core/image/element.h"
+#include "core/image/key_code.h"
+#include "ui/controls/my_label.h"
+#include "ui/controls/sender_name.h"
+#include "ui/screens/encoder_panel.h"
+#include "ui/screens/keil_panel.h"
+#include "ui/screens/selection.h"
+#include "ui/screens/setting_panel.h"
+
+namespace setting_panel {
+
+void Csetting_panel::BindSidePanels()
+{
+    if (!keil_panel || !encoder_panel)
+        return;
+    for (MyLabel* closer : {keil_panel->BackArrow(), keil_panel->SaveButton(), keil_panel->SaveCaption(),
+                            encoder_panel->BackArrow()})
+        connect(closer, &MyLabel::MouseUp, this, &Csetting_panel::OnBack2Setting);
+    Nled_panel::Cled_panel& led = keil_panel->led_panel;
+    connect(led.LightSwitch(), &MyLabel::MouseUp, this, &Csetting_panel::OnToggleLight);
+    for (int e = 0; e < 4; ++e)
+        connect(led.EffectLabels()[e], &MyLabel::MouseUp, this, &Csetting_panel::SetEffect);
+    for (int mode = 0; mode < 4; ++mode)
+        connect(led.Tab(mode), &MyLabel::MouseUp, this, &Csetting_panel::SetInputMode);
+    OnBack2Setting(nullptr, nullptr);
+}
+
+void Csetting_panel::Update()
+{
+    if (!keil_panel || !encoder_panel)
+        return;
+    const auto bind = [this](Ckeyboard& keyboard) {
+        for (Nkey::Ckey& key : keyboard.key)
+            connect(key.base, &MyLabel::MouseUp, this, &Csetting_panel::SetKey);
+    };
+    bind(keil_panel->keyboard);
+    for (auto& keyboard : encoder_panel->keyboard)
+        bind(*keyboard);
+}
+
+void Csetting_panel::OnBack2Setting(QWidget*, QMouseEvent*)
+{
+    if (!keil_panel || !encoder_panel)
+        return;
+    keil_panel->l[0]->hide();
+    encoder_panel->l[0]->hide();
+}
+
+void Csetting_panel::ShowWorkingColour()
+{
+    Nled_panel::Cled_panel& led = keil_panel->led_panel;
+    led.MoveCursor(CursorFor(selection_.H, selection_.S));
+    led.PaintCursor(selection_.color);
+    led.ShowLight(selection_.V);
+    DrawSelected();
+}
+
+void Csetting_panel::OpenSidePanel()
+{
+    if (!keil_panel || !encoder_panel)
+        return;
+    const int index = selection_.index;
+    const ElementKind kind = KindOf(index);
+    if (kind == ElementKind::rotary_switch) {
+        encoder_panel->UpdateSettings();
+        encoder_panel->l[0]->show();
+        encoder_panel->l[0]->raise();
+        return;
+    }
+    Nled_panel::Cled_panel& led = keil_panel->led_panel;
+    if (kind == ElementKind::extra_led) {
+        led.Update();
+    } else {
+        keil_panel->UpdateSettings(index - 13);
+    }
+    ShowWorkingColour();
+    led.l[0]->setVisible(kind != ElementKind::side_key);
+    // An extra LED has one colour and no key.
+    const bool button = kind != ElementKind::extra_led;
+    for (int mode = 1; mode < 4; ++mode)
+        led.Tab(mode)->setVisible(button);
+    keil_panel->keyboard.base->setVisible(button);
+    keil_panel->l[4]->setVisible(button);
+    keil_panel->l[0]->show();
+    keil_panel->l[0]->raise();
+    led.color_slot[color_id].ShowPlain();
+}
+
+void Csetting_panel::SetKey(QWidget* sender, QMouseEvent*)
+{
+    const int index = selection_.index;
+    const int keyboard_id = selection_.keyboard_id;
+    const int code = SenderNumber(sender);
+    if (code < 0 || code > 0xFF || !edits_.ToggleKey(index, keyboard_id, static_cast<std::uint8_t>(code)))
+        return;
+    if (KindOf(index) == ElementKind::rotary_switch)
+        encoder_panel->Update(keyboard_id);
+    else
+        keil_panel->UpdateSettings(index - kFirstButton);
+    l[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void Csetting_panel::SetInputMode(QWidget* sender, QMouseEvent*)
+{
+    const int index = selection_.index;
+    const ElementKind kind = KindOf(index);
+    if (kind == ElementKind::round_button || kind == ElementKind::small_button) {
+        selection_.led_mode = SenderNumber(sender);
+        keil_panel->UpdateSettings(index - 13);
+    } else if (kind == ElementKind::extra_led) {
+        // Only "Light" shows: the mode stays 0.
+        keil_panel->led_panel.Update();
+    } else {
+        return;
+    }
+    selection_.SetWorkingColour(*WorkingColour(image_, index, selection_.led_mode));
+    ShowWorkingColour();
+}
+
+void Csetting_panel::SetEffect(QWidget* sender, QMouseEvent*)
+{
+    const int index = selection_.index;
+    // Only the round buttons blink; the small buttons show the selector and ignore it.
+    if (!edits_.SetEffect(index, selection_.led_mode, static_cast<std::uint8_t>(SenderNumber(sender))))
+        return;
+    keil_panel->UpdateSettings(index - kFirstButton);
+}
+
+void Csetting_panel::OnToggleLight(QWidget*, QMouseEvent*)
+{
+    const int index = selection_.index;
+    if (!edits_.ToggleLight(index, selection_.led_mode))
+        return;
+    selection_.SetWorkingColour(selection_.H, selection_.S,
+                                WorkingColour(image_, index, selection_.led_mode)->val);
+    Nled_panel::Cled_panel& led = keil_panel->led_panel;
+    led.ShowLight(selection_.V);
+    led.PaintCursor(selection_.color);
+    DrawSelected();
+}
+
+}  // namespace setting_panel

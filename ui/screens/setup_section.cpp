@@ -1,0 +1,200 @@
+#include "ui/screens/setup_section.h"
+
+#include "core/device/vantor.h"
+#include "core/edit/edits.h"
+#include "core/image/flash.h"
+#include "core/setup/setup_store.h"
+#include "ui/controls/fixed_labels.h"
+#include "ui/controls/my_label.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMouseEvent>
+#include <QStringList>
+
+namespace {
+const QColor kHeadingGrey(118, 118, 118);
+const QColor kButtonGrey(40, 40, 40);
+const QColor kTrackGrey(73, 73, 73);
+const QColor kFillAmber(255, 187, 40);
+constexpr int kTrackWidth = 400;
+// The bar follows the sending at a pace the eye takes as smooth.
+constexpr int kProgressTickMs = 30;
+// A message names at most this many items of each finding, then counts the rest.
+constexpr int kNamedItems = 6;
+const QString kFilter = QStringLiteral("Setup files (*.json);;All files (*)");
+
+std::filesystem::path ToPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+// The first few names, then how many more.
+QString Names(const std::vector<std::string>& items)
+{
+    QStringList names;
+    for (std::size_t n = 0; n < items.size() && n < kNamedItems; ++n)
+        names << QString::fromStdString(items[n]);
+    QString text = names.join(QStringLiteral(", "));
+    if (items.size() > kNamedItems)
+        text += QStringLiteral(" and %1 more").arg(items.size() - kNamedItems);
+    return text;
+}
+
+void CentreText(MyLabel* text)
+{
+    const QWidget* button = text->parentWidget();
+    text->move(button->width() / 2 - text->width() / 2, button->height() / 2 - text->height() / 2);
+}
+}  // namespace
+
+Csetup_section::Csetup_section(SVantor_Flash& image, CEdits& edits)
+    : image_(image),
+      link_(edits.Link()),
+      load_(edits)
+{
+    ask_save_path = [this] {
+        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save setup"),
+                                            QDir::home().filePath(QStringLiteral("wheel-setup.json")), kFilter);
+    };
+    ask_load_path = [this] {
+        return QFileDialog::getOpenFileName(parent, QStringLiteral("Load setup"), QDir::homePath(), kFilter);
+    };
+    progress_timer_.setInterval(kProgressTickMs);
+    connect(&progress_timer_, &QTimer::timeout, this, &Csetup_section::ShowProgress);
+}
+
+void Csetup_section::Set()
+{
+    constexpr StudioFace kMedium = StudioFace::Medium;
+    const FixedLabel labels[] = {
+        {.entry = 1,
+         .at = {55, 135},
+         .chinese = "设置文件",
+         .english = "Setup files",
+         .face = kMedium,
+         .points = 10.5},
+        {.entry = 2,
+         .at = {55, 165},
+         .chinese = "把方向盘的全部设置保存到文件，或从文件载入到方向盘",
+         .english = "Keep the whole setup of the wheel in a file, or put one from a file onto the hub",
+         .points = 10.5,
+         .colour = kHeadingGrey},
+        {.entry = 3, .at = {55, 200}, .size = {135, 32}},
+        {.entry = 4, .at = {210, 200}, .size = {135, 32}},
+        {.entry = 5, .parent = 3, .chinese = "保存设置", .english = "Save setup", .face = kMedium, .points = 10.5},
+        {.entry = 6, .parent = 4, .chinese = "载入设置", .english = "Load setup", .face = kMedium, .points = 10.5},
+        {.entry = 7, .at = {55, 250}, .size = {kTrackWidth, 6}},
+        {.entry = 8, .parent = 7, .size = {0, 6}},
+        {.entry = 9, .at = {55, 270}, .points = 10.5},
+    };
+    BuildLabels(l, parent, labels);
+    for (int button : {3, 4}) {
+        l[button]->SetBackColor(kButtonGrey);
+        l[button]->setCursor(Qt::PointingHandCursor);
+        CentreText(l[button + 2]);
+        // The text sits on the button and must not take its clicks.
+        l[button + 2]->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    l[7]->SetBackColor(kTrackGrey);
+    l[8]->SetBackColor(kFillAmber);
+    l[7]->hide();
+    connect(l[3], &MyLabel::MouseDown, this, &Csetup_section::OnSave);
+    connect(l[4], &MyLabel::MouseDown, this, &Csetup_section::OnLoad);
+}
+
+QString Csetup_section::Message() const
+{
+    return l[9]->text();
+}
+
+void Csetup_section::Say(const QString& text)
+{
+    l[9]->setText(text);
+}
+
+void Csetup_section::OnSave(QWidget*, QMouseEvent*)
+{
+    if (Loading())
+        return;
+    const QString path = ask_save_path();
+    if (path.isEmpty())
+        return;
+    const std::string text =
+        SetupText(image_, link_.rev, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
+    if (SaveSetupFile(ToPath(path), text))
+        Say(QStringLiteral("Setup saved to %1").arg(QDir::toNativeSeparators(path)));
+    else
+        Say(QStringLiteral("Not saved: %1 cannot be written").arg(QDir::toNativeSeparators(path)));
+}
+
+void Csetup_section::OnLoad(QWidget*, QMouseEvent*)
+{
+    if (Loading())
+        return;
+    if (!link_.opened) {
+        Say(QStringLiteral("Not loaded: no hub is connected. Plug the hub in and load again."));
+        return;
+    }
+    const QString path = ask_load_path();
+    if (path.isEmpty())
+        return;
+    const SetupRead read = LoadSetupFile(ToPath(path), image_);
+    if (!read.image) {
+        Say(QStringLiteral("Not loaded, nothing was sent: %1").arg(QString::fromStdString(read.error)));
+        return;
+    }
+    Load(*read.image);
+}
+
+void Csetup_section::Load(const SVantor_Flash& setup)
+{
+    if (!load_.Start(setup)) {
+        Say(QStringLiteral("Not loaded: no hub is connected. Plug the hub in and load again."));
+        return;
+    }
+    Say(QStringLiteral("Loading the setup onto the hub..."));
+    l[8]->resize(0, l[8]->height());
+    l[7]->show();
+    progress_timer_.start();
+}
+
+void Csetup_section::ShowProgress()
+{
+    const int total = load_.Total();
+    l[8]->resize(total > 0 ? kTrackWidth * load_.Sent() / total : 0, l[8]->height());
+    if (const auto result = load_.TakeResult()) {
+        progress_timer_.stop();
+        Finish(*result);
+    }
+}
+
+void Csetup_section::Finish(const SetupLoadResult& result)
+{
+    l[7]->hide();
+    switch (result.outcome) {
+    case SetupLoadResult::Outcome::checked: {
+        QStringList findings;
+        if (!result.differing.empty())
+            findings << QStringLiteral("the hub holds other values for %1").arg(Names(result.differing));
+        // A setting the hub did not answer for still shows what was sent: only the hub's
+        // silence is known, never that it holds the setting.
+        if (!result.unread.empty())
+            findings << QStringLiteral("the hub did not answer the read back of %1").arg(Names(result.unread));
+        Say(findings.isEmpty() ? QStringLiteral("Setup loaded: the hub holds all of it.")
+                               : QStringLiteral("Setup sent, but ") + findings.join(QStringLiteral("; and ")));
+        break;
+    }
+    case SetupLoadResult::Outcome::unplugged:
+        Say(QStringLiteral("Loading stopped: the hub went away after %1 of %2 settings. Plug it in again; the "
+                           "studio then shows what it holds.")
+                .arg(load_.Sent())
+                .arg(load_.Total()));
+        break;
+    case SetupLoadResult::Outcome::stopped:
+        break;
+    }
+    emit Loaded();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The setup file section of the power-up lock panel: "Save setup" writes every setting
+// of the image to a file, "Load setup" checks a file whole, puts it into the image and
+// sends it to the hub with a progress bar, then reads the hub back and says whether all
+// of it arrived. The sending runs away from the UI thread, so the window stays live.
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+
+#include "core/setup/setup_load.h"
+
+class CEdits;
+class CVantor;
+class MyLabel;
+class QMouseEvent;
+class QWidget;
+struct SVantor_Flash;
+
+class Csetup_section : public QObject {
+    Q_OBJECT
+public:
+    Csetup_section(SVantor_Flash& image, CEdits& edits);
+
+    // Set before Set(): the lock panel's base.
+    QWidget* parent = nullptr;
+    // l[1] heading, l[2] its line of explanation, l[3] and l[4] the Save and Load
+    // buttons with their texts l[5] and l[6], l[7] the progress track with its fill
+    // l[8], l[9] the message line.
+    MyLabel* l[10] = {};
+
+    // The platform's file dialogs; tests give their own. An empty path means cancelled.
+    std::function<QString()> ask_save_path;
+    std::function<QString()> ask_load_path;
+
+    void Set();
+
+    void OnSave(QWidget* sender, QMouseEvent* event);
+    void OnLoad(QWidget* sender, QMouseEvent* event);
+    // Loads an already checked setup, as Load does after its file dialog.
+    void Load(const SVantor_Flash& setup);
+    bool Loading() const { return load_.Running(); }
+    // The message line's text.
+    QString Message() const;
+
+signals:
+    // A Load is over and the image holds what the hub holds: screens refresh from it.
+    void Loaded();
+
+private:
+    void Say(const QString& text);
+    void ShowProgress();
+    void Finish(const SetupLoadResult& result);
+
+    SVantor_Flash& image_;
+    CVantor& link_;
+    CSetupLoad load_;
+    QTimer progress_timer_;
+};

@@ -1,0 +1,64 @@
+#include "ui/screens/trackbar.h"
+
+#include "core/screens/slider_position.h"
+#include "ui/colour/drawing.h"
+#include "ui/controls/fixed_labels.h"
+#include "ui/controls/my_label.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+
+void Ctrackbar::Set()
+{
+    base = MakeLabel(parent, location);
+    base->resize(345, 30);
+    minus = MakeLabel(base, {7, 6});
+    minus->resize(18, 18);
+    minus->SetImage(QStringLiteral("minus_icon.png"));
+    add = MakeLabel(base, {319, 5});
+    add->resize(18, 18);
+    add->SetImage(QStringLiteral("add_icon.png"));
+
+    back_container = MakeLabel(base, {32, 8});
+    back_container->resize(kSliderTrackWidth, kSliderKnobWidth);
+    back_container->SetImage(QStringLiteral("trackbar_base_1.png"));
+    const QPixmap knob = QPixmap::fromImage(PaintCircle(kSliderKnobWidth, 1, Qt::black, Qt::white));
+
+    // The filled part first, so that the knob lies in front of it.
+    fore_container = MakeLabel(back_container, {0, 0});
+    fore_container->resize(0, kSliderKnobWidth);
+    fore_bar = MakeLabel(fore_container, {0, 0});
+    fore_bar->resize(kSliderTrackWidth, kSliderKnobWidth);
+    fore_bar->SetImage(QStringLiteral("trackbar_base_2.png"));
+    fore_slider = MakeLabel(fore_bar, {0, 0});
+    fore_slider->resize(kSliderKnobWidth, kSliderKnobWidth);
+    fore_slider->SetImage(knob);
+
+    back_slider = MakeLabel(back_container, {0, 0});
+    back_slider->resize(kSliderKnobWidth, kSliderKnobWidth);
+    back_slider->SetImage(knob);
+    connect(back_slider, &MyLabel::MouseDown, this, &Ctrackbar::OnSliderDown);
+    connect(back_slider, &MyLabel::MouseUp, this, &Ctrackbar::OnSliderUp);
+
+    Update();
+}
+
+void Ctrackbar::Update()
+{
+    const int offset = SliderKnobOffset(value, min, max);
+    // The second track picture shows from the track's left end to the knob's centre.
+    fore_container->resize(std::max(0, kSliderKnobWidth / 2 + offset), kSliderKnobWidth);
+    back_slider->move(offset, 0);
+    fore_slider->move(offset, 0);
+}
+
+void Ctrackbar::OnSliderDown(QWidget*, QMouseEvent* event)
+{
+    mouse_down = true;
+    mouse_location_to_controller = event->position().toPoint();
+}
+
+void Ctrackbar::OnSliderUp(QWidget*, QMouseEvent*)
+{
+    mouse_down = false;
+}

@@ -1,0 +1,215 @@
+#include "ui/window/transparent.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QEvent>
+#include <QMoveEvent>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+// Counted without an early exit, so the compiler looks at several pixels at once: most
+// rows of a repaint hold no key pixel at all.
+bool HasKeyPixel(const QRgb* row, int width, QRgb key)
+{
+    int keys = 0;
+    for (int x = 0; x < width; ++x)
+        keys += (row[x] & RGB_MASK) == key;
+    return keys != 0;
+}
+
+// Watches every paint inside one window and, once the event loop is idle again, looks at
+// what was painted and reshapes the mask there. Live views repaint small areas many times
+// a second and a dragged colour wheel cursor moves on every pointer move, so only the
+// painted area and the old and new places of a control shown, hidden, moved or resized
+// are looked at; the window itself shown or resized renders the whole window.
+// Qt paints nothing in a part of the window that the mask cuts away, so a picture that
+// turns from the key colour to solid in place shows once its control is shown again.
+// The mask is set only when it changed, so repaints caused by the mask itself settle.
+class KeyColourMask : public QObject {
+public:
+    explicit KeyColourMask(QWidget* window) : QObject(window), window_(window)
+    {
+        refresh_.setSingleShot(true);
+        refresh_.setInterval(0);
+        connect(&refresh_, &QTimer::timeout, this, &KeyColourMask::Refresh);
+        qApp->installEventFilter(this);
+    }
+
+    void Refresh()
+    {
+        if (!window_)
+            return;
+        const QRegion area = dirty_ & window_->rect();
+        dirty_ = QRegion();
+        const bool only_painted = std::exchange(only_painted_, true);
+        if (area.isEmpty())
+            return;
+        QRegion shape = window_->mask().isEmpty() ? QRegion(window_->rect()) : window_->mask();
+        const QImage& picture = Painted(area, shape, only_painted);
+        QRegion opaque;
+        for (const QRect& painted : area) {
+            const QImage part(picture.constScanLine(painted.y()) + painted.x() * 4, painted.width(),
+                              painted.height(), picture.bytesPerLine(), picture.format());
+            opaque += OpaqueRegion(part).translated(painted.topLeft());
+        }
+        shape -= area;
+        shape += opaque;
+        if (shape != window_->mask())
+            window_->setMask(shape);
+    }
+
+private:
+    // What the window now shows in `area`. Where the window is opaque Qt has just painted
+    // it into the window's backing store, which a live view's repaint (a number inside an
+    // opaque panel, many times a second) then only needs scanning; anything else is
+    // rendered afresh, since Qt paints nothing where the mask cuts the window away and a
+    // control shown, hidden, moved or resized may not have been painted yet.
+    const QImage& Painted(const QRegion& area, const QRegion& shape, bool only_painted)
+    {
+        if (only_painted && (area - shape).isEmpty() && window_->backingStore()) {
+            QPaintDevice* device = window_->backingStore()->paintDevice();
+            if (device && device->devType() == QInternal::Image) {
+                const auto* shown = static_cast<const QImage*>(device);
+                if (shown->depth() == 32 && shown->devicePixelRatio() == 1 &&
+                    QRect(QPoint(), shown->size()).contains(area.boundingRect()))
+                    return *shown;
+            }
+        }
+        // The painted areas themselves are rendered, in one pass, not the box around them:
+        // a colour drag repaints small areas far apart (the wheel's cursor and a swatch, or
+        // a whole grid of them), whose box would take in much of the window. The picture
+        // keeps the window's size and is drawn only there, so a drag allocates nothing.
+        if (picture_.size() != window_->size())
+            picture_ = QImage(window_->size(), QImage::Format_RGB32);
+        rendering_ = true;
+        window_->render(&picture_, area.boundingRect().topLeft(), area,
+                        QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+        rendering_ = false;
+        return picture_;
+    }
+
+    // Where a control's pixels may change when it is shown, hidden, moved or resized:
+    // its place before and after, in the window's coordinates.
+    QRect ChangedArea(const QWidget* widget, const QEvent* event) const
+    {
+        const QPoint origin = widget->parentWidget()->mapTo(window_, QPoint());
+        const QRect now = widget->geometry().translated(origin);
+        QRect before = now;
+        if (event->type() == QEvent::Move)
+            before.moveTopLeft(static_cast<const QMoveEvent*>(event)->oldPos() + origin);
+        if (event->type() == QEvent::Resize && static_cast<const QResizeEvent*>(event)->oldSize().isValid())
+            before.setSize(static_cast<const QResizeEvent*>(event)->oldSize());
+        return now | before;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (rendering_)
+            return false;
+        if (type != QEvent::Paint && type != QEvent::Show && type != QEvent::Hide && type != QEvent::Move &&
+            type != QEvent::Resize)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window() != window_)
+            return false;
+        if (type == QEvent::Paint) {
+            const QPoint offset = widget->mapTo(window_, QPoint());
+            dirty_ += static_cast<QPaintEvent*>(event)->region().translated(offset);
+        } else if (widget == window_) {
+            dirty_ = window_->rect();
+            only_painted_ = false;
+        } else {
+            dirty_ += ChangedArea(widget, event);
+            only_painted_ = false;
+        }
+        // A window is shaped before it first appears, so it never flashes the key colour.
+        // Otherwise one look once the loop is idle covers every paint until then.
+        if (widget == window_ && type == QEvent::Show)
+            Refresh();
+        else if (!refresh_.isActive())
+            refresh_.start();
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+    QTimer refresh_;
+    QRegion dirty_;
+    QImage picture_;
+    bool rendering_ = false;
+    // Whether everything in `dirty_` came from paints, which have been done by the time
+    // the mask is reshaped.
+    bool only_painted_ = true;
+};
+}  // namespace
+
+// Built row by row as runs of non-key pixels; a row whose runs equal those of the row
+// above only makes that band taller, so a picture with few shapes gives few rectangles.
+QRegion OpaqueRegion(const QImage& image)
+{
+    // The window's backing store and the rendered picture hold their colours unpremultiplied
+    // already; they are read in place, which a live view scanning its repaints many times a
+    // second would otherwise pay a copy for.
+    const bool in_place = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
+    const QImage rgb = in_place ? image : image.convertToFormat(QImage::Format_RGB32);
+    const QRgb key = kTransparencyKey & RGB_MASK;
+    const int width = rgb.width(), height = rgb.height();
+    const auto row_at = [&rgb](int y) { return reinterpret_cast<const QRgb*>(rgb.constScanLine(y)); };
+    // A live view's repaint is solid throughout.
+    int first_keyed = 0;
+    while (first_keyed < height && !HasKeyPixel(row_at(first_keyed), width, key))
+        ++first_keyed;
+    if (first_keyed == height)
+        return width > 0 ? QRegion(rgb.rect()) : QRegion();
+
+    QList<QRect> rects;
+    qsizetype band_begin = 0;
+    QList<QRect> runs;
+    for (int y = 0; y < height; ++y) {
+        const QRgb* row = row_at(y);
+        runs.clear();
+        for (int x = 0; x < width;) {
+            if ((row[x] & RGB_MASK) == key) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < width && (row[x] & RGB_MASK) != key)
+                ++x;
+            runs.append(QRect(start, y, x - start, 1));
+        }
+        const qsizetype band_size = rects.size() - band_begin;
+        bool same = y > 0 && band_size == runs.size();
+        for (qsizetype i = 0; same && i < runs.size(); ++i) {
+            const QRect& above = rects[band_begin + i];
+            same = above.left() == runs[i].left() && above.right() == runs[i].right();
+        }
+        if (same) {
+            for (qsizetype i = band_begin; i < rects.size(); ++i)
+                rects[i].setHeight(rects[i].height() + 1);
+        } else {
+            band_begin = rects.size();
+            rects.append(runs);
+        }
+    }
+    QRegion region;
+    region.setRects(rects.constData(), static_cast<int>(rects.size()));
+    return region;
+}
+
+void Transparent(QWidget* window)
+{
+    QPalette colours = window->palette();
+    colours.setColor(QPalette::Window, QColor(kTransparencyKey));
+    window->setPalette(colours);
+    window->setAutoFillBackground(true);
+    new KeyColourMask(window);
+}
