@@ -1,6 +1,6 @@
 #pragma once
 // After a completed update the hub restarts with its new firmware and is set up again:
-// the link worker's post-update sequence (PostUpdate). CHubSetUp runs that sequence on a
+// the post-update sequence (PostUpdate). CHubSetUp runs that sequence on a
 // thread of its own, so the window stays responsive meanwhile, and gives up on a hub
 // that stays silent: the sequence's reads wait for the hub's next report without a
 // time limit, so a restarted hub that is open but sends nothing would hold it for ever.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/configuration_answers.h"
+#include "core/device/configuration_answers.h"
 #include "core/image/flash.h"
 
 struct SetupItem {

@@ -1,6 +1,6 @@
 #include "core/setup/setup_load.h"
 
-#include "core/app/link_worker.h"
+#include "core/device/read_sequences.h"
 #include "core/device/vantor.h"
 #include "core/edit/edits.h"
 #include "core/setup/setup_items.h"

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-#include "core/app/link_worker.h"
 #include "core/device/clock.h"
+#include "core/device/read_sequences.h"
 #include "core/device/vantor.h"
 #include "core/edit/edits.h"
 #include "core/setup/setup_load.h"

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/link_worker.h"
+#include "core/device/read_sequences.h"
 #include "core/firmware/hub_set_up.h"
 #include "firmware_fixture.h"
 

@@ -11,9 +11,9 @@
 #include <functional>
 #include <thread>
 
-#include "core/app/link_worker.h"
 #include "core/device/command_items.h"
 #include "core/device/discovery.h"
+#include "core/device/read_sequences.h"
 #include "core/setup/setup_file.h"
 #include "core/setup/setup_items.h"
 #include "tests/core/device/link_fixture.h"

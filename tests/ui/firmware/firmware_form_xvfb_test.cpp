@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/app/link_worker.h"
+#include "core/device/read_sequences.h"
 #include "tests/core/firmware/firmware_fixture.h"
 #include "tests/ui/support/qt_test_app.h"
 #include "ui/app/studio_start.h"

@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/app/link_worker.h"
 #include "core/device/clock.h"
+#include "core/device/read_sequences.h"
 #include "core/device/vantor.h"
 #include "core/edit/edits.h"
 #include "core/image/flash.h"
