@@ -26,7 +26,7 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
           dialog.exec();
       }),
       lock_panel(flash, edits),
-      setting_panel(flash, edits, selection, panel_home),
+      setting_panel(flash, edits, selection),
       palette_handlers(flash, edits, selection, setting_panel, keil_panel.led_panel, PaletteFile()),
       setup_backup(flash, vantor, this, CSetupBackup::DataFolder()),
       ask_restore([this](const QString& date, std::function<void()> restore) {
@@ -95,7 +95,11 @@ void VANTOR_STUDIO::BuildPanels()
     setting_panel.parent = base_;
     setting_panel.keil_panel = &keil_panel;
     setting_panel.encoder_panel = &encoder_panel;
-    setting_panel.rpm_panel = &rpm_panel;
+    setting_panel.hub_picture = panel_home.HubPicture();
+    connect(&setting_panel, &setting_panel::Csetting_panel::RpmStripChosen, &rpm_panel,
+            &Nrpm_panel::Crpm_panel::Show);
+    connect(&setting_panel, &setting_panel::Csetting_panel::Refreshed, &rpm_panel,
+            &Nrpm_panel::Crpm_panel::UpdateSettings);
     setting_panel.Set();
 
     palette_handlers.BindPalette(keil_panel.led_panel);

@@ -4,14 +4,11 @@
 #include "core/image/address.h"
 #include "core/image/element.h"
 #include "core/screens/hub_elements.h"
-#include "core/screens/slider_position.h"
-#include "ui/app/home_panel.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/sender_name.h"
-#include "ui/rpm/rpm_panel.h"
 #include "ui/screens/owner_name.h"
 #include "ui/screens/selection.h"
 
@@ -39,11 +36,10 @@ QString LedOverlay(int number, bool selected)
 }
 }  // namespace
 
-Csetting_panel::Csetting_panel(SVantor_Flash& image, CEdits& edits, Selection& selection, Chome_panel& home)
+Csetting_panel::Csetting_panel(SVantor_Flash& image, CEdits& edits, Selection& selection)
     : image_(image),
       edits_(edits),
-      selection_(selection),
-      home_(home)
+      selection_(selection)
 {}
 
 void Csetting_panel::Set()
@@ -127,7 +123,7 @@ void Csetting_panel::Set()
 
 void Csetting_panel::BuildHubElements()
 {
-    MyLabel* picture = home_.HubPicture();
+    MyLabel* picture = hub_picture;
     const auto place = [&](int number, QWidget* on) {
         const ElementBox box = *HubElementBox(number);
         l[number] = MakeLabel(on, {box.x, box.y});
@@ -169,12 +165,11 @@ void Csetting_panel::BuildSliders()
     };
     build(led_brightness, {240, 85});
     build(button_brightness, {230, 605});
-    connect(led_brightness.back_slider, &MyLabel::MouseMove, this, &Csetting_panel::OnLEDBrightnessMove);
-    connect(led_brightness.add, &MyLabel::MouseUp, this, &Csetting_panel::OnLEDBrightnessAdd);
-    connect(led_brightness.minus, &MyLabel::MouseUp, this, &Csetting_panel::OnLEDBrightnessMinus);
-    connect(button_brightness.back_slider, &MyLabel::MouseMove, this, &Csetting_panel::OnButtonBrightnessMove);
-    connect(button_brightness.add, &MyLabel::MouseUp, this, &Csetting_panel::OnButtonBrightnessAdd);
-    connect(button_brightness.minus, &MyLabel::MouseUp, this, &Csetting_panel::OnButtonBrightnessMinus);
+    connect(&led_brightness, &Ctrackbar::ValueChosen, this,
+            [this](int value) { edits_.SetBrightness(Brightness::rpm_leds, static_cast<std::uint8_t>(value)); });
+    connect(&button_brightness, &Ctrackbar::ValueChosen, this, [this](int value) {
+        edits_.SetBrightness(Brightness::button_leds, static_cast<std::uint8_t>(value));
+    });
 }
 
 void Csetting_panel::BuildLockOpeners()
@@ -305,8 +300,7 @@ void Csetting_panel::ShowRPMPanel(QWidget* sender, QMouseEvent*)
 {
     DrawUnselected();
     OnBack2Setting(sender, nullptr);
-    if (rpm_panel)
-        rpm_panel->Show();
+    emit RpmStripChosen();
     selection_.index = SenderNumber(sender);
 }
 
@@ -326,8 +320,7 @@ void Csetting_panel::UpdateSettings()
     button_brightness.value = image_.button_brightness;
     button_brightness.Update();
 
-    if (rpm_panel)
-        rpm_panel->UpdateSettings();
+    emit Refreshed();
 
     combobox1.item1.SetText(combobox1.item[image_.haltech.hmode]->text);
 
@@ -345,58 +338,6 @@ void Csetting_panel::UpdateData(const LiveView& view)
     }
     l[12]->setText(QString::number(view.engine_speed));
     AlignRight(l[12], kSpeedMargin);
-}
-
-// --- brightness ------------------------------------------------------------------------
-
-void Csetting_panel::ShowBrightness(Ctrackbar& slider, Brightness which, int value)
-{
-    slider.value = value;
-    slider.Update();
-    edits_.SetBrightness(which, static_cast<std::uint8_t>(value));
-}
-
-void Csetting_panel::DragBrightness(Ctrackbar& slider, Brightness which, QMouseEvent* event)
-{
-    // A release that went to a window opened meanwhile never reached the knob.
-    if (event->buttons() == Qt::NoButton)
-        slider.mouse_down = false;
-    if (!slider.mouse_down)
-        return;
-    const int pointer_x = slider.back_slider->x() + event->position().toPoint().x();
-    ShowBrightness(slider, which,
-                   SliderValueAt(pointer_x, slider.mouse_location_to_controller.x(), slider.min, slider.max));
-}
-
-void Csetting_panel::StepBrightness(Ctrackbar& slider, Brightness which, int step)
-{
-    if (const auto value = SteppedSliderValue(slider.value, step, slider.min, slider.max))
-        ShowBrightness(slider, which, *value);
-}
-
-void Csetting_panel::OnLEDBrightnessMove(QWidget*, QMouseEvent* event)
-{
-    DragBrightness(led_brightness, Brightness::rpm_leds, event);
-}
-void Csetting_panel::OnLEDBrightnessAdd(QWidget*, QMouseEvent*)
-{
-    StepBrightness(led_brightness, Brightness::rpm_leds, +1);
-}
-void Csetting_panel::OnLEDBrightnessMinus(QWidget*, QMouseEvent*)
-{
-    StepBrightness(led_brightness, Brightness::rpm_leds, -1);
-}
-void Csetting_panel::OnButtonBrightnessMove(QWidget*, QMouseEvent* event)
-{
-    DragBrightness(button_brightness, Brightness::button_leds, event);
-}
-void Csetting_panel::OnButtonBrightnessAdd(QWidget*, QMouseEvent*)
-{
-    StepBrightness(button_brightness, Brightness::button_leds, +1);
-}
-void Csetting_panel::OnButtonBrightnessMinus(QWidget*, QMouseEvent*)
-{
-    StepBrightness(button_brightness, Brightness::button_leds, -1);
 }
 
 // --- keypad mode -------------------------------------------------------------------------

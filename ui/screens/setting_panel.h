@@ -13,15 +13,11 @@
 #include "ui/screens/trackbar.h"
 
 class CEdits;
-class Chome_panel;
 namespace Nencoder_panel {
 class Cencoder_panel;
 }
 namespace Nkeil_panel {
 class Ckeil_panel;
-}
-namespace Nrpm_panel {
-class Crpm_panel;
 }
 class MyLabel;
 class QMouseEvent;
@@ -34,11 +30,12 @@ namespace setting_panel {
 class Csetting_panel : public QObject {
     Q_OBJECT
 public:
-    // The home panel must be built: the hub elements go onto its hub picture.
-    Csetting_panel(SVantor_Flash& image, CEdits& edits, Selection& selection, Chome_panel& home);
+    Csetting_panel(SVantor_Flash& image, CEdits& edits, Selection& selection);
 
-    // Set by the main window before Set(): its base label (1200 x 700).
+    // Set by the main window before Set(): its base label (1200 x 700), and the home
+    // panel's hub picture, already built, which carries the hub elements.
     QWidget* parent = nullptr;
+    MyLabel* hub_picture = nullptr;
     // l[0] the panel's base; l[1], l[2] brightness icons; l[10], l[11] their captions;
     // l[12] engine speed; l[13]..l[24] hub elements; l[25], l[26] rotary rings;
     // l[27]..l[30] extra LED indicators, l[31]..l[34] their hot areas; l[35]..l[37]
@@ -62,21 +59,12 @@ public:
     // On every progress report while the hub is open.
     void UpdateData(const LiveView& view);
 
-    void OnLEDBrightnessMove(QWidget* sender, QMouseEvent* event);
-    void OnLEDBrightnessAdd(QWidget* sender, QMouseEvent* event);
-    void OnLEDBrightnessMinus(QWidget* sender, QMouseEvent* event);
-    void OnButtonBrightnessMove(QWidget* sender, QMouseEvent* event);
-    void OnButtonBrightnessAdd(QWidget* sender, QMouseEvent* event);
-    void OnButtonBrightnessMinus(QWidget* sender, QMouseEvent* event);
-
     void OnSetHMode(QWidget* sender, QMouseEvent* event);
 
     // The side panels this panel opens and binds, set by the main window before Set().
     // Without them the panel stands alone and selects without opening anything.
     Nkeil_panel::Ckeil_panel* keil_panel = nullptr;
     Nencoder_panel::Cencoder_panel* encoder_panel = nullptr;
-    // The RPM light map editor the RPM strip opens, also set by the main window.
-    Nrpm_panel::Crpm_panel* rpm_panel = nullptr;
     // Binds SetKey to every key of every key selector.
     void Update();
     void OnBack2Setting(QWidget* sender, QMouseEvent* event);
@@ -86,6 +74,12 @@ public:
     void OnToggleLight(QWidget* sender, QMouseEvent* event);
     // The selected element in the working colour; the palette handlers redraw it too.
     void DrawSelected();
+
+signals:
+    // A click on the RPM strip: the main window opens the RPM light map editor.
+    void RpmStripChosen();
+    // A full read has been shown; the editors that follow it refresh too.
+    void Refreshed();
 
 private:
     void BuildHubElements();
@@ -100,10 +94,6 @@ private:
     void DrawUnselected();
     void DrawButton(int number, bool selected);
     void FillExtraLed(int number, bool selected);
-    // The brightness handlers of one slider.
-    void DragBrightness(Ctrackbar& slider, Brightness which, QMouseEvent* event);
-    void StepBrightness(Ctrackbar& slider, Brightness which, int step);
-    void ShowBrightness(Ctrackbar& slider, Brightness which, int value);
     // The side panels' share of building and of selecting.
     void BindSidePanels();
     void OpenSidePanel();
@@ -113,7 +103,6 @@ private:
     SVantor_Flash& image_;
     CEdits& edits_;
     Selection& selection_;
-    Chome_panel& home_;
 };
 
 }  // namespace setting_panel

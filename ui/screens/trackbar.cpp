@@ -39,6 +39,9 @@ void Ctrackbar::Set()
     back_slider->SetImage(knob);
     connect(back_slider, &MyLabel::MouseDown, this, &Ctrackbar::OnSliderDown);
     connect(back_slider, &MyLabel::MouseUp, this, &Ctrackbar::OnSliderUp);
+    connect(back_slider, &MyLabel::MouseMove, this, &Ctrackbar::OnSliderMove);
+    connect(add, &MyLabel::MouseUp, this, &Ctrackbar::OnAdd);
+    connect(minus, &MyLabel::MouseUp, this, &Ctrackbar::OnMinus);
 
     Update();
 }
@@ -61,4 +64,38 @@ void Ctrackbar::OnSliderDown(QWidget*, QMouseEvent* event)
 void Ctrackbar::OnSliderUp(QWidget*, QMouseEvent*)
 {
     mouse_down = false;
+}
+
+void Ctrackbar::OnSliderMove(QWidget*, QMouseEvent* event)
+{
+    // A release that went to a window opened meanwhile never reached the knob.
+    if (event->buttons() == Qt::NoButton)
+        mouse_down = false;
+    if (!mouse_down)
+        return;
+    const int pointer_x = back_slider->x() + event->position().toPoint().x();
+    Choose(SliderValueAt(pointer_x, mouse_location_to_controller.x(), min, max));
+}
+
+void Ctrackbar::OnAdd(QWidget*, QMouseEvent*)
+{
+    Step(+1);
+}
+
+void Ctrackbar::OnMinus(QWidget*, QMouseEvent*)
+{
+    Step(-1);
+}
+
+void Ctrackbar::Step(int step)
+{
+    if (const auto stepped = SteppedSliderValue(value, step, min, max))
+        Choose(*stepped);
+}
+
+void Ctrackbar::Choose(int chosen)
+{
+    value = chosen;
+    Update();
+    emit ValueChosen(value);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The brightness slider: a track between a minus and a plus button, filled up to the
-// knob's centre. The slider only places its knob and tracks the grab; its owner binds
-// the pointer moves over the knob (back_slider) and the button-up of add and minus to
-// handlers that change `value`, write the image and send.
+// knob's centre. Dragging the knob and the buttons change `value` and redraw; the owner
+// takes each value the user chose from ValueChosen, also when a drag stays on a value,
+// since every pointer move over the held knob reaches the hub.
 #include <QObject>
 #include <QPoint>
 
@@ -38,4 +38,14 @@ public:
 
     void OnSliderDown(QWidget* sender, QMouseEvent* event);
     void OnSliderUp(QWidget* sender, QMouseEvent* event);
+    void OnSliderMove(QWidget* sender, QMouseEvent* event);
+    void OnAdd(QWidget* sender, QMouseEvent* event);
+    void OnMinus(QWidget* sender, QMouseEvent* event);
+
+signals:
+    void ValueChosen(int value);
+
+private:
+    void Choose(int chosen);
+    void Step(int step);
 };

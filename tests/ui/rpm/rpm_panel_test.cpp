@@ -41,7 +41,9 @@ protected:
         // palette bound after the side panel's.
         editor.parent = base.get();
         editor.Set();
-        settings.rpm_panel = &editor;
+        QObject::connect(&settings, &setting_panel::Csetting_panel::RpmStripChosen, &editor, &Crpm_panel::Show);
+        QObject::connect(&settings, &setting_panel::Csetting_panel::Refreshed, &editor,
+                         &Crpm_panel::UpdateSettings);
         handlers->BindPalette(editor.led_panel);
         handlers->AttachRpmEditor(editor.led_panel, editor);
         // A full read's refresh, then the RPM strip opens the editor.

@@ -33,7 +33,8 @@ protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        panel = std::make_unique<Csetting_panel>(flash, edits, selection, home);
+        panel = std::make_unique<Csetting_panel>(flash, edits, selection);
+        panel->hub_picture = home.HubPicture();
         panel->parent = base.get();
         panel->Set();
         // The refresh that follows every full read.

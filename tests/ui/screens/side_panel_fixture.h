@@ -26,6 +26,7 @@ protected:
         encoder.parent = base.get();
         encoder.Set();
         settings.parent = base.get();
+        settings.hub_picture = home.HubPicture();
         settings.keil_panel = &keil;
         settings.encoder_panel = &encoder;
         settings.Set();
@@ -89,7 +90,7 @@ protected:
 
     Nkeil_panel::Ckeil_panel keil{flash, selection};
     Nencoder_panel::Cencoder_panel encoder{flash, selection};
-    setting_panel::Csetting_panel settings{flash, edits, selection, home};
+    setting_panel::Csetting_panel settings{flash, edits, selection};
     QTemporaryDir dir;
     std::filesystem::path palette_file;
     std::unique_ptr<Cpalette_handlers> handlers;
