@@ -7,7 +7,6 @@
 #include "ui/colour/drawing.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/my_label.h"
-#include "ui/screens/selection.h"
 
 namespace {
 constexpr int kFrame = 36;
@@ -48,7 +47,7 @@ void Ccolor_slot::Set()
 
 void Ccolor_slot::Update()
 {
-    const Sslot& held = slot_data[color_id];
+    const Sslot& held = slot_data[static_cast<std::size_t>(number)];
     if (held.empty) {
         slot->hide();
         ShowPlain();

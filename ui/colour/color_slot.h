@@ -27,11 +27,11 @@ public:
     QMenu* menu_delete = nullptr;
     QAction* item_delete = nullptr;
 
-    // Builds the slot and refreshes it from slot_data[color_id].
+    // Builds the slot and refreshes it from its entry of slot_data.
     void Set();
-    // Refreshes the slot from slot_data[color_id]; callers set color_id to its number
-    // first. An empty slot hides its swatch and shows the plain frame; a slot with a
-    // colour shows its swatch and keeps the frame's picture.
+    // Refreshes the slot from its entry of slot_data. An empty slot hides its swatch and
+    // shows the plain frame; a slot with a colour shows its swatch and keeps the frame's
+    // picture.
     void Update();
 
     // The frame's two looks: the plain one, and the ring of the slot last acted on.

@@ -1,5 +1,7 @@
 #include "ui/colour/drawing.h"
 
+#include "core/colour/colour_model.h"
+
 #include <QLineF>
 #include <QLinearGradient>
 #include <QPainter>
@@ -161,4 +163,16 @@ QImage PaintLabelA(int radius, int penwidth, int Width, int Height, const QColor
         painter.drawPath(BuildPath(outline));
     }
     return image;
+}
+
+QColor HsvColour(std::int32_t h, std::int32_t s, std::int32_t v)
+{
+    std::uint8_t r = 0, g = 0, b = 0;
+    HSVtoRGB(r, g, b, h, s, v);
+    return QColor(r, g, b);
+}
+
+QColor ScreenColour(const SLedData& led)
+{
+    return HsvColour(led.hue, led.sat, led.val);
 }

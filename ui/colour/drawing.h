@@ -3,6 +3,14 @@
 // call returns a new image with alpha, fully transparent where nothing is drawn.
 #include <QColor>
 #include <QImage>
+#include <cstdint>
+
+#include "core/image/flash.h"
+
+// The screen colour of hue h, saturation s and value v, as HSVtoRGB gives it.
+QColor HsvColour(std::int32_t h, std::int32_t s, std::int32_t v);
+// The screen colour of a stored colour.
+QColor ScreenColour(const SLedData& led);
 
 // A disc of color2 on the box (o, o, d, d), o = penwidth / 2 and d = dia - 2 x penwidth
 // (dia when the pen is as wide as the picture), under a ring of color1 that width

@@ -81,11 +81,7 @@ void Cled_panel::Set()
         color_slot[k].parent = l[0];
         color_slot[k].location = QPoint(at.x, at.y);
         color_slot[k].number = k;
-        // Each slot draws itself from the slot color_id names.
-        const int kept = color_id;
-        color_id = k;
         color_slot[k].Set();
-        color_id = kept;
     }
 
     connect(Cursor(), &MyLabel::MouseDown, this, &Cled_panel::OnCursorDown);

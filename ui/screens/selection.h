@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/image/flash.h"
+#include "ui/colour/drawing.h"
 
 struct Selection {
     // 0: nothing selected; otherwise an element number of the settings panel.
@@ -28,6 +29,3 @@ struct Selection {
     // Sets H, S, V and their screen colour.
     void SetWorkingColour(double h, double s, double v);
 };
-
-// The screen colour of a stored colour, as HSVtoRGB gives it.
-QColor ScreenColour(const SLedData& led);
