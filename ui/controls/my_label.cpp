@@ -3,7 +3,6 @@
 #include "ui/controls/picture.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,28 +63,13 @@ void MyLabel::setText(const QString& text)
     FitText();
 }
 
-const MyLabel::DigitGlyphs* MyLabel::NumberGlyphs()
+const DigitGlyphs* MyLabel::NumberGlyphs()
 {
-    const QString shown = text();
-    if (shown.isEmpty() ||
-        !std::all_of(shown.begin(), shown.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+    if (!DigitGlyphs::PlainNumber(text()))
         return nullptr;
     if (!digits_looked_up_) {
         digits_looked_up_ = true;
-        const QRawFont raw = QRawFont::fromFont(font());
-        const QList<quint32> index = raw.glyphIndexesForString(QStringLiteral("0123456789"));
-        const QList<QPointF> advance = raw.advancesForGlyphIndexes(index);
-        // A face without its own digits leaves them to the toolkit's fallback.
-        if (index.size() != 10 || advance.size() != 10 || index.contains(0u))
-            return nullptr;
-        const QFontMetricsF metrics(font());
-        DigitGlyphs glyphs{raw, {}, {}, {}, metrics.ascent(), metrics.height()};
-        for (int digit = 0; digit < 10; ++digit) {
-            glyphs.index[digit] = index[digit];
-            glyphs.advance[digit] = advance[digit].x();
-            glyphs.overhang[digit] = std::max(0.0, -metrics.rightBearing(QChar(u'0' + digit)));
-        }
-        digits_ = glyphs;
+        digits_ = DigitGlyphs::Of(font());
     }
     return digits_ ? &*digits_ : nullptr;
 }
@@ -96,10 +80,7 @@ void MyLabel::FitText()
         return;
     QSizeF size(0, 0);
     if (const DigitGlyphs* digits = NumberGlyphs()) {
-        for (const QChar c : text())
-            size.rwidth() += digits->advance[c.unicode() - u'0'];
-        size.rwidth() += digits->overhang[text().back().unicode() - u'0'];
-        size.setHeight(digits->height);
+        size = digits->Size(text());
     } else {
         size = QFontMetricsF(font()).boundingRect(QRectF(0, 0, 1e6, 1e6), kTextFlags, text()).size();
     }
@@ -122,20 +103,7 @@ void MyLabel::paintEvent(QPaintEvent*)
         // The alignment setting is ignored on purpose: screens place their texts by the
         // top-left corner of the label.
         if (const DigitGlyphs* digits = NumberGlyphs()) {
-            QList<quint32> index;
-            QList<QPointF> at;
-            qreal x = 0;
-            for (const QChar c : text()) {
-                const int digit = c.unicode() - u'0';
-                index.append(digits->index[digit]);
-                at.append(QPointF(x, digits->ascent));
-                x += digits->advance[digit];
-            }
-            QGlyphRun run;
-            run.setRawFont(digits->font);
-            run.setGlyphIndexes(index);
-            run.setPositions(at);
-            painter.drawGlyphRun(QPointF(), run);
+            painter.drawGlyphRun(QPointF(), digits->Run(text()));
         } else {
             painter.drawText(QRectF(rect()), kTextFlags, text());
         }

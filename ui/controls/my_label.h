@@ -7,10 +7,9 @@
 #include <QColor>
 #include <QLabel>
 #include <QPixmap>
-#include <QRawFont>
-
-#include <array>
 #include <optional>
+
+#include "ui/controls/digit_glyphs.h"
 
 class MyLabel : public QLabel {
     Q_OBJECT
@@ -60,19 +59,6 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    // The digits 0-9 in the label's font, looked up once: a label that shows a live number
-    // (the engine speed, a hundred times a second) is measured and drawn from them rather
-    // than laying its text out anew for every value.
-    struct DigitGlyphs {
-        QRawFont font;
-        std::array<quint32, 10> index;
-        std::array<qreal, 10> advance;
-        // How far the ink of each digit reaches past its advance (the toolkit widens a
-        // line by that much for its last glyph, so nothing of it is cut off).
-        std::array<qreal, 10> overhang;
-        qreal ascent;
-        qreal height;
-    };
     // The digits' glyphs when the text is a plain number, else null.
     const DigitGlyphs* NumberGlyphs();
     void FitText();
