@@ -10,7 +10,9 @@
 #include <QThread>
 #include <cmath>
 
+#include "core/firmware/firmware_messages.h"
 #include "ui/controls/fonts.h"
+#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/window/centre_on_screen.h"
 #include "ui/window/transparent.h"
@@ -25,16 +27,9 @@ constexpr int kFillHeight = 10;
 constexpr int kProgressTickMs = 10;
 constexpr int kUpdatingTop = 100;
 
-// Each text is given in Chinese first and then in English, which is what shows.
-void SetTexts(MyLabel* label, const QString& chinese, const QString& english)
+QString Text(const std::string& utf8)
 {
-    label->setText(chinese);
-    label->setText(english);
-}
-
-void CentreHorizontally(QWidget* control)
-{
-    control->move(control->parentWidget()->width() / 2 - control->width() / 2, control->y());
+    return QString::fromStdString(utf8);
 }
 
 std::filesystem::path FilesBesideExecutable()
@@ -42,82 +37,6 @@ std::filesystem::path FilesBesideExecutable()
     return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "files";
 }
 }  // namespace
-
-QString RefusalText(const FirmwareFileError& error, bool chinese)
-{
-    const QString file = QStringLiteral("files/") + QString::fromStdString(error.path.filename().string());
-    switch (error.problem) {
-    case FirmwareFileProblem::missing:
-        return chinese ? QStringLiteral("固件文件 %1\n缺失").arg(file)
-                       : QStringLiteral("Firmware file %1\nis missing.").arg(file);
-    case FirmwareFileProblem::unreadable:
-        return chinese ? QStringLiteral("固件文件 %1\n无法读取").arg(file)
-                       : QStringLiteral("Firmware file %1\ncannot be read.").arg(file);
-    case FirmwareFileProblem::too_large:
-        return chinese
-            ? QStringLiteral("固件文件 %1\n过大 (%2 字节, 最多 %3)").arg(file).arg(error.size).arg(error.largest)
-            : QStringLiteral("Firmware file %1\nis too large (%2 bytes, %3 at most).")
-                  .arg(file)
-                  .arg(error.size)
-                  .arg(error.largest);
-    }
-    return {};
-}
-
-QString FailureText(const FirmwareFailure& failure, bool chinese)
-{
-    if (failure.file)
-        return RefusalText(*failure.file, chinese);
-    const QString block = QString::number(failure.block);
-    const QString blocks = QString::number(failure.blocks);
-    QString where;
-    switch (failure.step) {
-    case FirmwareStep::files:
-        break;
-    case FirmwareStep::boot_loader_switch:
-        where = chinese ? QStringLiteral("重启进入引导程序") : QStringLiteral("restarting into its boot loader");
-        break;
-    case FirmwareStep::boot_loader_start:
-        where = chinese ? QStringLiteral("开始传送引导程序") : QStringLiteral("starting the boot loader transfer");
-        break;
-    case FirmwareStep::boot_loader_data:
-        where = chinese ? QStringLiteral("发送引导程序第 %1/%2 块").arg(block, blocks)
-                        : QStringLiteral("sending boot loader block %1 of %2").arg(block, blocks);
-        break;
-    case FirmwareStep::application_switch:
-        where = chinese ? QStringLiteral("准备传送应用程序") : QStringLiteral("preparing for the application");
-        break;
-    case FirmwareStep::application_start:
-        where = chinese ? QStringLiteral("开始传送应用程序") : QStringLiteral("starting the application transfer");
-        break;
-    case FirmwareStep::application_data:
-        where = chinese ? QStringLiteral("发送第 %1/%2 块").arg(block, blocks)
-                        : QStringLiteral("sending block %1 of %2").arg(block, blocks);
-        break;
-    case FirmwareStep::read_back:
-        where = chinese ? QStringLiteral("校验第 %1/%2 块").arg(block, blocks)
-                        : QStringLiteral("checking block %1 of %2").arg(block, blocks);
-        break;
-    case FirmwareStep::application_end:
-        where = chinese ? QStringLiteral("结束更新") : QStringLiteral("finishing the update");
-        break;
-    }
-    QString what;
-    switch (failure.cause) {
-    case FirmwareCause::disconnected:
-        what = chinese ? QStringLiteral("方向盘断开了连接") : QStringLiteral("the hub was disconnected");
-        break;
-    case FirmwareCause::silent:
-        what = chinese ? QStringLiteral("方向盘没有应答") : QStringLiteral("the hub stopped answering");
-        break;
-    case FirmwareCause::mismatch:
-        what =
-            chinese ? QStringLiteral("方向盘的数据与文件不符") : QStringLiteral("the hub kept holding other data");
-        break;
-    }
-    return chinese ? QStringLiteral("更新失败：%1时\n%2。").arg(where, what)
-                   : QStringLiteral("Update failed: %1\nwhile %2.").arg(what, where);
-}
 
 Cfirmware_form::Cfirmware_form(CHubSetUp& set_up, QWidget* parent)
     : Cfirmware_form(vantor, FilesBesideExecutable(), set_up, parent)
@@ -270,11 +189,11 @@ void Cfirmware_form::ShowFailed(bool hub_there)
     hub_there_ = hub_there;
     const FirmwareFailure failure = transfer_.Failure();
     if (hub_there) {
-        ShowMessage(FailureText(failure, true), FailureText(failure, false));
+        ShowMessage(Text(FailureText(failure, true)), Text(FailureText(failure, false)));
         ShowAction(QStringLiteral("重试"), QStringLiteral("Retry"), kOffered, Qt::black);
     } else {
-        ShowMessage(FailureText(failure, true) + QStringLiteral("\n请重新插入方向盘"),
-                    FailureText(failure, false) + QStringLiteral("\nPlug the hub in again"));
+        ShowMessage(Text(FailureText(failure, true)) + QStringLiteral("\n请重新插入方向盘"),
+                    Text(FailureText(failure, false)) + QStringLiteral("\nPlug the hub in again"));
         ShowAction(QStringLiteral("重试"), QStringLiteral("Retry"), kBusy, Qt::white);
     }
 }
@@ -309,7 +228,7 @@ void Cfirmware_form::ShowSetUpFailed()
 
 void Cfirmware_form::ShowRefusal(const FirmwareFileError& error)
 {
-    SetTexts(l[4], RefusalText(error, true), RefusalText(error, false));
+    SetTexts(l[4], Text(RefusalText(error, true)), Text(RefusalText(error, false)));
     CentreHorizontally(l[4]);
 }
 

@@ -107,10 +107,4 @@ public:
     std::atomic<std::int32_t>& packetnum = transfer_.packetnum;
 };
 
-// The message shown when a firmware file cannot be sent: Chinese, then English.
-QString RefusalText(const FirmwareFileError& error, bool chinese);
-// The message shown when an update failed: what happened, naming the stage and the
-// block where it stopped.
-QString FailureText(const FirmwareFailure& failure, bool chinese);
-
 }  // namespace Nfirmware_form
