@@ -126,5 +126,5 @@ void VANTOR_STUDIO::ShowLock(QWidget*, QMouseEvent*)
 
 void VANTOR_STUDIO::OfferRestore()
 {
-    setup_backup.OfferRestore(lock_panel.setup, ask_restore);
+    setup_backup.OfferRestore([this](const SVantor_Flash& setup) { lock_panel.setup.Load(setup); }, ask_restore);
 }

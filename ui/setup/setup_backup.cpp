@@ -5,7 +5,6 @@
 #include "core/image/flash.h"
 #include "core/setup/hub_identity.h"
 #include "core/setup/setup_store.h"
-#include "ui/screens/setup_section.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -155,7 +154,7 @@ void CSetupBackup::KeepPrevious(const QString& last, const QString& previous)
     last_body_.clear();
 }
 
-bool CSetupBackup::OfferRestore(Csetup_section& section, const Ask& ask)
+bool CSetupBackup::OfferRestore(const Load& load, const Ask& ask)
 {
     // The hub was identified before its update (the update keeps its identity): asking
     // again here would hold the window on a hub that has just restarted.
@@ -171,6 +170,6 @@ bool CSetupBackup::OfferRestore(Csetup_section& section, const Ask& ask)
         return false;
     }
     const QString date = QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    ask(date, [&section, setup = *read.image] { section.Load(setup); });
+    ask(date, [load, setup = *read.image] { load(setup); });
     return true;
 }

@@ -16,7 +16,6 @@
 #include <string>
 
 class CVantor;
-class Csetup_section;
 class QThread;
 class QWidget;
 struct SVantor_Flash;
@@ -57,9 +56,10 @@ public:
     // After a completed firmware update, before the refresh that follows it: moves this
     // hub's backup aside as its previous setup, unless it holds just what the hub holds
     // now (then the previous setup of an earlier update stays). When a previous setup
-    // exists, asks the user with ask(date, restore), and `restore` loads it through
-    // `section`; the file stays either way. Returns whether it asked.
-    bool OfferRestore(Csetup_section& section, const Ask& ask);
+    // exists, asks the user with ask(date, restore), and `restore` hands it to `load`;
+    // the file stays either way. Returns whether it asked.
+    using Load = std::function<void(const SVantor_Flash& setup)>;
+    bool OfferRestore(const Load& load, const Ask& ask);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

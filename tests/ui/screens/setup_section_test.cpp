@@ -45,6 +45,11 @@ protected:
     }
 
     Csetup_section& section() { return panel->setup; }
+    // How the main window has the backup's restore loaded: on the lock panel.
+    CSetupBackup::Load LoadThroughSection()
+    {
+        return [this](const SVantor_Flash& setup) { section().Load(setup); };
+    }
     std::string Said() { return section().Message().toStdString(); }
 
     QString WriteFile(const QString& name, const std::string& bytes)
@@ -253,10 +258,11 @@ TEST_F(SetupSectionTest, RestoreAfterAFirmwareUpdateBringsBackWhatTheResetOverwr
     ClearWrites();
 
     QString asked;
-    ASSERT_TRUE(backup.OfferRestore(section(), [&](const QString& date, const std::function<void()>& restore) {
-        asked = date;
-        restore();
-    }));
+    ASSERT_TRUE(
+        backup.OfferRestore(LoadThroughSection(), [&](const QString& date, const std::function<void()>& restore) {
+            asked = date;
+            restore();
+        }));
     EXPECT_FALSE(asked.isEmpty());
     FinishLoad();
     EXPECT_EQ(Said(), "Setup loaded: the hub holds all of it.");
@@ -265,7 +271,7 @@ TEST_F(SetupSectionTest, RestoreAfterAFirmwareUpdateBringsBackWhatTheResetOverwr
 
     // Declined: nothing is sent.
     ClearWrites();
-    EXPECT_TRUE(backup.OfferRestore(section(), [](const QString&, const std::function<void()>&) {}));
+    EXPECT_TRUE(backup.OfferRestore(LoadThroughSection(), [](const QString&, const std::function<void()>&) {}));
     EXPECT_FALSE(section().Loading());
     EXPECT_TRUE(Writes().empty());
 }
@@ -294,7 +300,7 @@ TEST_F(SetupSectionTest, TheSetupFromBeforeAnUpdateOutlivesTheRefreshAndADecline
     PostUpdate(vantor, flash);
     QString first_date;
     ASSERT_TRUE(backup.OfferRestore(
-        section(), [&](const QString& date, const std::function<void()>&) { first_date = date; }));
+        LoadThroughSection(), [&](const QString& date, const std::function<void()>&) { first_date = date; }));
     refresh();
     EXPECT_TRUE(QFile::exists(backup.LastFile()));
     const SetupRead kept = LoadSetupFile(previous.toStdString(), DefaultFlash());
@@ -304,10 +310,11 @@ TEST_F(SetupSectionTest, TheSetupFromBeforeAnUpdateOutlivesTheRefreshAndADecline
     // The next update offers the same setup again, and a yes brings it back.
     PostUpdate(vantor, flash);
     QString second_date;
-    ASSERT_TRUE(backup.OfferRestore(section(), [&](const QString& date, const std::function<void()>& restore) {
-        second_date = date;
-        restore();
-    }));
+    ASSERT_TRUE(
+        backup.OfferRestore(LoadThroughSection(), [&](const QString& date, const std::function<void()>& restore) {
+            second_date = date;
+            restore();
+        }));
     EXPECT_EQ(second_date, first_date);
     FinishLoad();
     EXPECT_TRUE(HubHolds(setup));
@@ -318,8 +325,8 @@ TEST_F(SetupSectionTest, NoRestoreOfferedWithoutABackup)
 {
     CSetupBackup backup(flash, vantor, base.get(), folder.filePath("setups"));
     bool asked = false;
-    EXPECT_FALSE(
-        backup.OfferRestore(section(), [&](const QString&, const std::function<void()>&) { asked = true; }));
+    EXPECT_FALSE(backup.OfferRestore(LoadThroughSection(),
+                                     [&](const QString&, const std::function<void()>&) { asked = true; }));
     EXPECT_FALSE(asked);
     EXPECT_FALSE(section().Loading());
 }
