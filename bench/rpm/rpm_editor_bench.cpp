@@ -151,6 +151,8 @@ void Save(VANTOR_STUDIO& window, SimHub& hub, int saves)
         const std::uint64_t clicked = clicked_us / 1000;
         Send(save, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
         Send(save, QEvent::MouseButtonRelease, {10, 10}, Qt::LeftButton, Qt::NoButton);
+        // Save sends from a thread of its own; the click has returned long before.
+        window.edits.WaitForSends();
         int writes = 0;
         std::uint64_t last = clicked;
         for (const SimReceived& received : hub.Received()) {
