@@ -142,26 +142,25 @@ EditRecord CEdits::SetPowerUpLock(std::uint8_t reset)
 EditRecord CEdits::SetRpmValue(CellRange cells, std::uint8_t value)
 {
     const EditLocks locks(link_);
-    return RecordedField(image_, EditKind::rpm_map, 0, 0, image_.rpm_map, [&] {
-        for (int row = cells.top; row <= cells.bottom; ++row) {
-            for (int column = cells.left; column <= cells.right; ++column) {
-                if (SLedData* cell = RpmCell(image_, row, column))
-                    cell->val = value;
-            }
-        }
-    });
+    return EditCells(cells, [&](SLedData& cell) { cell.val = value; });
 }
 
 EditRecord CEdits::SetRpmColour(CellRange cells, std::uint16_t hue, std::uint8_t sat)
 {
     const EditLocks locks(link_);
+    return EditCells(cells, [&](SLedData& cell) {
+        cell.hue = hue;
+        cell.sat = sat;
+    });
+}
+
+template <typename Change> EditRecord CEdits::EditCells(CellRange cells, Change change)
+{
     return RecordedField(image_, EditKind::rpm_map, 0, 0, image_.rpm_map, [&] {
         for (int row = cells.top; row <= cells.bottom; ++row) {
             for (int column = cells.left; column <= cells.right; ++column) {
-                if (SLedData* cell = RpmCell(image_, row, column)) {
-                    cell->hue = hue;
-                    cell->sat = sat;
-                }
+                if (SLedData* cell = RpmCell(image_, row, column))
+                    change(*cell);
             }
         }
     });

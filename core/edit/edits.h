@@ -97,6 +97,8 @@ public:
 
 private:
     void Play(const EditRecord& record, const std::vector<std::uint8_t>& bytes);
+    // `change` applied to every cell of `cells` that lies on the grid, as one map edit.
+    template <typename Change> EditRecord EditCells(CellRange cells, Change change);
     // The report(s) an edit of this kind sends for what the image now holds.
     void Send(const EditRecord& record);
 

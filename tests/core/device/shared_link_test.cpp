@@ -10,28 +10,16 @@
 #include "core/device/command_items.h"
 #include "core/device/vantor.h"
 #include "sim/sim_hub.h"
+#include "tests/core/device/real_time_link_fixture.h"
 
 namespace {
 
-class SharedLinkTest : public ::testing::Test {
+class SharedLinkTest : public RealTimeLinkTest {
 protected:
-    void SetUp() override
-    {
-        hub.Change([](SimConfig& c) {
-            c.report_interval_ms = 0;
-            c.live_period_ms = 1;
-        });
-        SetTransport(hub);
-        vantor.Reset();
-        ResetFlash();
-    }
-
     void TearDown() override
     {
         StopWorker();
-        vantor.Reset();
-        ResetFlash();
-        ResetTransport();
+        RealTimeLinkTest::TearDown();
     }
 
     // The link worker's loop, without its full read.
@@ -64,7 +52,6 @@ protected:
         return flag;
     }
 
-    SimHub hub;
     std::atomic<bool> stop{false};
     std::thread worker;
 };

@@ -12,29 +12,17 @@
 #include "core/edit/edits.h"
 #include "core/setup/setup_load.h"
 #include "sim/sim_hub.h"
+#include "tests/core/device/real_time_link_fixture.h"
 
 namespace {
 
-class EditsThreadedTest : public ::testing::Test {
+class EditsThreadedTest : public RealTimeLinkTest {
 protected:
     void SetUp() override
     {
-        hub.Change([](SimConfig& c) {
-            c.report_interval_ms = 0;
-            c.live_period_ms = 1;
-        });
-        SetTransport(hub);
-        vantor.Reset();
-        ResetFlash();
+        RealTimeLinkTest::SetUp();
         vantor.ReadInput();
         ASSERT_TRUE(vantor.opened);
-    }
-
-    void TearDown() override
-    {
-        vantor.Reset();
-        ResetFlash();
-        ResetTransport();
     }
 
     // Edits of every kind sent at once, each pacing itself at about a millisecond, until
@@ -68,7 +56,6 @@ protected:
         return made;
     }
 
-    SimHub hub;
     CEdits edits{flash, vantor};
 };
 

@@ -1,0 +1,32 @@
+#pragma once
+// The normal simulated hub on the global link in real time, answering at once and sending
+// live input every millisecond: for tests where threads meet on the link, under
+// ThreadSanitizer too.
+#include <gtest/gtest.h>
+
+#include "core/device/vantor.h"
+#include "core/image/flash.h"
+#include "sim/sim_hub.h"
+
+class RealTimeLinkTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        hub.Change([](SimConfig& c) {
+            c.report_interval_ms = 0;
+            c.live_period_ms = 1;
+        });
+        SetTransport(hub);
+        vantor.Reset();
+        ResetFlash();
+    }
+
+    void TearDown() override
+    {
+        vantor.Reset();
+        ResetFlash();
+        ResetTransport();
+    }
+
+    SimHub hub;
+};
