@@ -1,9 +1,6 @@
 #include "ui/rpm/rpm_panel.h"
 
 #include "core/colour/wheel_cursor.h"
-#include "core/device/vantor.h"
-#include "core/edit/edits.h"
-#include "core/image/address.h"
 #include "core/rpm/rpm_map_temp.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
@@ -12,8 +9,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <algorithm>
-#include <iterator>
 
 namespace Nrpm_panel {
 
@@ -47,8 +42,7 @@ Crpm_panel::Crpm_panel(SVantor_Flash& image, CEdits& edits, Selection& selection
       rpm_interval(image),
       sparkle(image, edits),
       led_panel(selection),
-      image_(image),
-      edits_(edits)
+      session(edits, _rpm_map_temp)
 {}
 
 void Crpm_panel::Set()
@@ -87,7 +81,7 @@ void Crpm_panel::Set()
     for (MyLabel* save : {l[9], l[12]})
         connect(save, &MyLabel::MouseUp, this, &Crpm_panel::HideBase);
     connect(l[1], &MyLabel::MouseDown, this, &Crpm_panel::HideBase);
-    connect(&sparkle, &Csparkle::Edited, this, &Crpm_panel::KeepUnsent);
+    connect(&sparkle, &Csparkle::Edited, this, [this] { session.KeepUnsent(); });
 
     l[6]->hide();
     led_panel.l[0]->hide();
@@ -173,27 +167,12 @@ void Crpm_panel::BindGrid(MyLabel* element)
 
 void Crpm_panel::UpdateSettings()
 {
-    std::copy(std::begin(image_.rpm_map), std::end(image_.rpm_map), _rpm_map_temp);
-    if (unsent_) {
-        // The boxes keep what the user typed; the image gets them at Save, as before.
-        edits_.SetRpmMap(unsent_->map);
-        edits_.SetFlashLevel(unsent_->flash);
-    } else {
+    // After unsent edits the boxes keep what the user typed; the image gets them at
+    // Save, as before.
+    if (!session.AfterFullRead())
         rpm_interval.Update();
-    }
     map.Update(0, 0, Cmap::column - 1, Cmap::row - 1);
     sparkle.Update();
-}
-
-void Crpm_panel::KeepUnsent()
-{
-    Unsent unsent{};
-    {
-        const auto image = edits_.Link().LockImage();
-        std::copy(std::begin(image_.rpm_map), std::end(image_.rpm_map), unsent.map);
-        unsent.flash = image_.rpm_interval_extra;
-    }
-    unsent_ = unsent;
 }
 
 void Crpm_panel::Show()
@@ -210,36 +189,22 @@ GridCell Crpm_panel::CellUnder(const QWidget* sender, const QMouseEvent* event) 
     return CellAt(at.x(), at.y(), sender == map.base ? GridPress::on_background : GridPress::on_cell);
 }
 
-SLedData& Crpm_panel::Cell(int x, int y) const
-{
-    return *RpmCell(image_, y, x);
-}
-
-CellRange Crpm_panel::Selected() const
-{
-    return CellsBetween({x1, y1}, {x2, y2});
-}
-
 void Crpm_panel::LightSelected(std::uint8_t value)
 {
-    map.Repaint(edits_.SetRpmValue(Selected(), value));
-    KeepUnsent();
+    map.Repaint(session.Light(value));
 }
 
 void Crpm_panel::ColourSelected(int hue, int sat)
 {
     if (!map.begin)
         return;
-    map.Repaint(edits_.SetRpmColour(Selected(), static_cast<std::uint16_t>(hue), static_cast<std::uint8_t>(sat)));
-    KeepUnsent();
+    map.Repaint(session.Colour(static_cast<std::uint16_t>(hue), static_cast<std::uint8_t>(sat)));
 }
 
 void Crpm_panel::OnMouseDown(QWidget* sender, QMouseEvent* event)
 {
-    const GridCell cell = CellUnder(sender, event);
-    x1 = cell.column;
-    y1 = cell.row;
-    const SLedData& colour = Cell(x1, y1);
+    session.Press(CellUnder(sender, event));
+    const SLedData colour = session.FirstColour();
     led_panel.ShowLight(colour.val);
     led_panel.MoveCursor(CursorFor(colour.hue, colour.sat));
     led_panel.PaintCursor(ScreenColour(colour));
@@ -249,12 +214,8 @@ void Crpm_panel::OnMouseMove(QWidget* sender, QMouseEvent* event)
 {
     if (event->buttons() == Qt::NoButton)
         return;
-    const GridCell cell = CellUnder(sender, event);
-    if (cell == GridCell{x2, y2})
-        return;
-    x2 = cell.column;
-    y2 = cell.row;
-    map.Select(x1, y1, x2, y2);
+    if (session.Extend(CellUnder(sender, event)))
+        SelectOnGrid();
 }
 
 void Crpm_panel::OnMouseUp(QWidget* sender, QMouseEvent* event)
@@ -265,9 +226,13 @@ void Crpm_panel::OnMouseUp(QWidget* sender, QMouseEvent* event)
     l[6]->show();
     led_panel.l[0]->show();
     led_panel.l[0]->setFocus(Qt::OtherFocusReason);
-    x2 = cell.column;
-    y2 = cell.row;
-    map.Select(x1, y1, x2, y2);
+    session.Extend(cell);
+    SelectOnGrid();
+}
+
+void Crpm_panel::SelectOnGrid()
+{
+    map.Select(session.First().column, session.First().row, session.Last().column, session.Last().row);
 }
 
 void Crpm_panel::OnLostFocus(QWidget*, QFocusEvent*)
@@ -305,7 +270,7 @@ void Crpm_panel::OnCursorMove(QWidget* sender, QMouseEvent* event)
 
 void Crpm_panel::OnToggleLight(QWidget*, QMouseEvent*)
 {
-    const SLedData first = Cell(x1, y1);
+    const SLedData first = session.FirstColour();
     const std::uint8_t value = first.val == 0 ? 100 : 0;
     led_panel.ShowLight(value);
     LightSelected(value);
@@ -315,14 +280,12 @@ void Crpm_panel::OnToggleLight(QWidget*, QMouseEvent*)
 
 void Crpm_panel::ClearMap(QWidget*, QMouseEvent*)
 {
-    map.Repaint(edits_.SetRpmValue(CellsBetween({0, 0}, {Cmap::column - 1, Cmap::row - 1}), 0));
-    KeepUnsent();
+    map.Repaint(session.Clear());
 }
 
 void Crpm_panel::OnReset(QWidget*, QMouseEvent*)
 {
-    map.Repaint(edits_.SetRpmMap(_rpm_map_temp));
-    KeepUnsent();
+    map.Repaint(session.Undo());
 }
 
 void Crpm_panel::HideBase(QWidget*, QMouseEvent*)
@@ -334,18 +297,17 @@ void Crpm_panel::HideBase(QWidget*, QMouseEvent*)
     l[0]->hide();
     if (focused && l[0]->isAncestorOf(focused) && focused->hasFocus())
         focused->clearFocus();
-    edits_.SendRpm(edits_.SetThresholds(rpm_interval.Texts()).complete);
-    unsent_.reset();
+    session.Leave(rpm_interval.Texts());
 }
 
 SLedData Crpm_panel::FirstCornerColour() const
 {
-    return Cell(x1, y1);
+    return session.FirstColour();
 }
 
 void Crpm_panel::TakeSlotColour(const SLedData& colour)
 {
-    if (Cell(x1, y1).val == 0) {
+    if (session.FirstColour().val == 0) {
         led_panel.ShowLight(100);
         LightSelected(100);
     }

@@ -9,10 +9,9 @@
 // rectangle. The colour panel closes when it loses the focus: a click on any unnamed
 // label of the editor, a threshold box or the flash slider.
 #include <QObject>
-#include <optional>
-#include <type_traits>
 
 #include "core/image/flash.h"
+#include "core/rpm/rpm_edit_session.h"
 #include "ui/rpm/map.h"
 #include "ui/rpm/rpm_interval.h"
 #include "ui/rpm/sparkle.h"
@@ -44,13 +43,10 @@ public:
     Csparkle sparkle;
     // The colour panel, reduced to the light switch, the wheel and the palette.
     Nled_panel::Cled_panel led_panel;
-    // The selection's corners: the cell where the last press on the grid started, and
-    // the cell where the pointer was last seen while pressed, or released. Always cells
-    // of the grid.
-    int x1 = 0;
-    int y1 = 0;
-    int x2 = 0;
-    int y2 = 0;
+    // The selection's corners (the cell where the last press on the grid started, and
+    // the cell where the pointer was last seen while pressed, or released), Undo's
+    // snapshot in `_rpm_map_temp`, and the edits not sent yet.
+    CRpmEditSession session;
 
     void Set();
     // After every full read: the map, the thresholds and the flash setting from the
@@ -81,27 +77,14 @@ public:
 private:
     // The grid's cell under the pointer of `event`, by where the press started.
     GridCell CellUnder(const QWidget* sender, const QMouseEvent* event) const;
-    // The map entry of cell (x, y) in the image.
-    SLedData& Cell(int x, int y) const;
-    // The cells between the selection's corners.
-    CellRange Selected() const;
     // Value `value` into the selected cells, and their discs redrawn.
     void LightSelected(std::uint8_t value);
     // Hue and saturation into the selected cells; nothing before the first selection.
     void ColourSelected(int hue, int sat);
-    // Keeps what the editor's edits left in the image until it is sent.
-    void KeepUnsent();
+    // The highlight between the selection's corners.
+    void SelectOnGrid();
     void BuildLabels();
     void BindGrid(MyLabel* element);
-
-    SVantor_Flash& image_;
-    CEdits& edits_;
-    // The map and flash setting as edited, from the first edit until the editor is left.
-    struct Unsent {
-        SLedData map[std::extent_v<decltype(SVantor_Flash::rpm_map)>];
-        std::uint8_t flash;
-    };
-    std::optional<Unsent> unsent_;
 };
 
 }  // namespace Nrpm_panel

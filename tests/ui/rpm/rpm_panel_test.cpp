@@ -225,8 +225,8 @@ TEST_F(RpmPanelTest, PointerToCellByWhereThePressStarted)
         Press(pressed, Over(pressed, grid, c.press));
         Move(pressed, Over(pressed, grid, c.release));
         Release(pressed, Over(pressed, grid, c.release));
-        EXPECT_EQ((GridCell{editor.x1, editor.y1}), c.first);
-        EXPECT_EQ((GridCell{editor.x2, editor.y2}), c.second);
+        EXPECT_EQ(editor.session.First(), c.first);
+        EXPECT_EQ(editor.session.Last(), c.second);
         EXPECT_TRUE(PanelOpen());
     }
 }
@@ -503,7 +503,7 @@ TEST_F(RpmPanelTest, TheColourPanelClosesWhenAnythingOutsideItIsClicked)
         EXPECT_EQ(PanelOpen(), c.stays_open);
         EXPECT_EQ(Highlighted(), c.stays_open ? Rectangle(4, 4, 5, 6) : std::vector<int>{});
         // The corners stay for the palette.
-        EXPECT_EQ((GridCell{editor.x1, editor.y1}), (GridCell{4, 4}));
+        EXPECT_EQ(editor.session.First(), (GridCell{4, 4}));
     }
 }
 
