@@ -64,7 +64,7 @@ std::optional<EditRecord> CEdits::SetKey(int index, int keyboard_id, std::uint8_
     const EditRecord record =
         RecordedField(image_, EditKind::key, index, keyboard_id, *entry, [&] { *entry = key; });
     Send(record);
-    return record;
+    return Made(record);
 }
 
 std::optional<EditRecord> CEdits::ToggleKey(int index, int keyboard_id, std::uint8_t code)
@@ -85,7 +85,7 @@ std::optional<EditRecord> CEdits::SetLedColour(int index, int led_mode, const SL
     const EditRecord record =
         RecordedField(image_, EditKind::led_colour, index, led_mode, *entry, [&] { *entry = colour; });
     Send(record);
-    return record;
+    return Made(record);
 }
 
 std::optional<EditRecord> CEdits::ToggleLight(int index, int led_mode)
@@ -108,7 +108,7 @@ std::optional<EditRecord> CEdits::SetEffect(int index, int led_mode, std::uint8_
     const EditRecord record =
         RecordedField(image_, EditKind::effect, index, led_mode, *entry, [&] { *entry = effect; });
     Send(record);
-    return record;
+    return Made(record);
 }
 
 EditRecord CEdits::SetKeypadMode(std::uint8_t mode)
@@ -117,7 +117,7 @@ EditRecord CEdits::SetKeypadMode(std::uint8_t mode)
     std::uint8_t& entry = image_.haltech.hmode;
     const EditRecord record = RecordedField(image_, EditKind::keypad_mode, 0, 0, entry, [&] { entry = mode; });
     Send(record);
-    return record;
+    return Made(record);
 }
 
 EditRecord CEdits::SetBrightness(Brightness which, std::uint8_t level)
@@ -127,7 +127,7 @@ EditRecord CEdits::SetBrightness(Brightness which, std::uint8_t level)
     const EditRecord record =
         RecordedField(image_, EditKind::brightness, 0, static_cast<int>(which), entry, [&] { entry = level; });
     Send(record);
-    return record;
+    return Made(record);
 }
 
 EditRecord CEdits::SetPowerUpLock(std::uint8_t reset)
@@ -136,22 +136,22 @@ EditRecord CEdits::SetPowerUpLock(std::uint8_t reset)
     std::uint8_t& entry = image_.keil_reset;
     const EditRecord record = RecordedField(image_, EditKind::power_up_lock, 0, 0, entry, [&] { entry = reset; });
     Send(record);
-    return record;
+    return Made(record);
 }
 
 EditRecord CEdits::SetRpmValue(CellRange cells, std::uint8_t value)
 {
     const EditLocks locks(link_);
-    return EditCells(cells, [&](SLedData& cell) { cell.val = value; });
+    return Made(EditCells(cells, [&](SLedData& cell) { cell.val = value; }));
 }
 
 EditRecord CEdits::SetRpmColour(CellRange cells, std::uint16_t hue, std::uint8_t sat)
 {
     const EditLocks locks(link_);
-    return EditCells(cells, [&](SLedData& cell) {
+    return Made(EditCells(cells, [&](SLedData& cell) {
         cell.hue = hue;
         cell.sat = sat;
-    });
+    }));
 }
 
 template <typename Change> EditRecord CEdits::EditCells(CellRange cells, Change change)
@@ -169,8 +169,8 @@ template <typename Change> EditRecord CEdits::EditCells(CellRange cells, Change 
 EditRecord CEdits::SetRpmMap(std::span<const SLedData, std::extent_v<decltype(SVantor_Flash::rpm_map)>> map)
 {
     const EditLocks locks(link_);
-    return RecordedField(image_, EditKind::rpm_map, 0, 0, image_.rpm_map,
-                         [&] { std::copy(map.begin(), map.end(), image_.rpm_map); });
+    return Made(RecordedField(image_, EditKind::rpm_map, 0, 0, image_.rpm_map,
+                              [&] { std::copy(map.begin(), map.end(), image_.rpm_map); }));
 }
 
 CEdits::ThresholdEdit CEdits::SetThresholds(std::span<const std::string, kThresholdBoxes> texts)
@@ -179,14 +179,14 @@ CEdits::ThresholdEdit CEdits::SetThresholds(std::span<const std::string, kThresh
     bool complete = false;
     EditRecord record = RecordedField(image_, EditKind::rpm_thresholds, 0, 0, image_.rpm_interval,
                                       [&] { complete = StoreThresholds(image_, texts); });
-    return {std::move(record), complete};
+    return {Made(std::move(record)), complete};
 }
 
 EditRecord CEdits::SetFlashLevel(std::uint8_t level)
 {
     const EditLocks locks(link_);
     std::uint8_t& entry = image_.rpm_interval_extra;
-    return RecordedField(image_, EditKind::flash_level, 0, 0, entry, [&] { entry = level; });
+    return Made(RecordedField(image_, EditKind::flash_level, 0, 0, entry, [&] { entry = level; }));
 }
 
 void CEdits::SendRpm(bool thresholds)
@@ -211,7 +211,8 @@ void CEdits::WaitForSends()
 EditRecord CEdits::ApplySetup(const SVantor_Flash& setup)
 {
     const EditLocks locks(link_);
-    return Recorded(image_, EditKind::setup, 0, 0, &image_, sizeof image_, [&] { ::ApplySetup(setup, image_); });
+    return Made(
+        Recorded(image_, EditKind::setup, 0, 0, &image_, sizeof image_, [&] { ::ApplySetup(setup, image_); }));
 }
 
 void CEdits::LimitToShown()
@@ -246,6 +247,13 @@ void CEdits::Play(const EditRecord& record, const std::vector<std::uint8_t>& byt
     }
     std::memcpy(ImageBytes(image_) + record.offset, bytes.data(), bytes.size());
     Send(record);
+}
+
+EditRecord CEdits::Made(EditRecord record)
+{
+    if (recorder_)
+        recorder_(record);
+    return record;
 }
 
 void CEdits::Send(const EditRecord& record)

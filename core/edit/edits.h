@@ -14,6 +14,7 @@
 // editor is left; SendRpm then sends them on a thread of its own, with the pauses the
 // hub needs between the map's chunks.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,6 +40,11 @@ public:
 
     SVantor_Flash& Image() { return image_; }
     CVantor& Link() { return link_; }
+
+    // Called with every record an edit below makes (Undo and Redo make none), while the
+    // edit still holds the locks; the studio's history listens here.
+    using Recorder = std::function<void(const EditRecord&)>;
+    void SetRecorder(Recorder recorder) { recorder_ = std::move(recorder); }
 
     // --- sent at once ----------------------------------------------------------------
     // The key of a button or side key (13..22), or of rotary position keyboard_id
@@ -96,6 +102,8 @@ public:
     void Redo(const EditRecord& record);
 
 private:
+    // `record` handed to the recorder.
+    EditRecord Made(EditRecord record);
     void Play(const EditRecord& record, const std::vector<std::uint8_t>& bytes);
     // `change` applied to every cell of `cells` that lies on the grid, as one map edit.
     template <typename Change> EditRecord EditCells(CellRange cells, Change change);
@@ -104,5 +112,6 @@ private:
 
     SVantor_Flash& image_;
     CVantor& link_;
+    Recorder recorder_;
     std::thread rpm_send_;
 };

@@ -10,49 +10,9 @@
 #include "core/image/address.h"
 #include "core/image/key_code.h"
 #include "core/setup/setup_items.h"
-#include "tests/core/device/link_fixture.h"
+#include "tests/core/edit/edits_fixture.h"
 
 namespace {
-
-class EditsTest : public LinkTest {
-protected:
-    void SetUp() override
-    {
-        LinkTest::SetUp();
-        Connect();
-        // The image starts as the hub holds it, so that every later difference is an
-        // edit's.
-        flash = hub.Image();
-    }
-
-    void TearDown() override
-    {
-        edits.WaitForSends();
-        LinkTest::TearDown();
-    }
-
-    std::vector<HidData_t> Writes()
-    {
-        edits.WaitForSends();
-        std::vector<HidData_t> writes;
-        for (const SimReceived& received : hub.Received()) {
-            if (received.report.command == kWrite)
-                writes.push_back(received.report);
-        }
-        hub.ClearReceived();
-        return writes;
-    }
-
-    ::testing::AssertionResult HubMatchesImage()
-    {
-        const SVantor_Flash held = hub.Image();
-        if (std::memcmp(&held, &flash, sizeof flash) == 0)
-            return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "the hub holds another image";
-    }
-
-    CEdits edits{flash, vantor};
-};
 
 struct SentCase {
     const char* name;

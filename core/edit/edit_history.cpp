@@ -1,0 +1,207 @@
+#include "core/edit/edit_history.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/device/vantor.h"
+#include "core/edit/edits.h"
+#include "core/image/brightness.h"
+#include "core/image/element.h"
+#include "core/image/key_code.h"
+
+bool EditStep::Holds(EditKind kind) const
+{
+    return std::any_of(records.begin(), records.end(), [kind](const EditRecord& r) { return r.kind == kind; });
+}
+
+CEditHistory::CEditHistory(CEdits& edits) : edits_(edits)
+{
+    edits_.SetRecorder([this](const EditRecord& record) { Add(record); });
+}
+
+CEditHistory::~CEditHistory()
+{
+    edits_.SetRecorder({});
+}
+
+void CEditHistory::BeginStep()
+{
+    Close();
+    in_gesture_ = true;
+}
+
+void CEditHistory::EndStep()
+{
+    in_gesture_ = false;
+    Close();
+}
+
+void CEditHistory::Add(const EditRecord& record)
+{
+    if (playing_)
+        return;
+    if (!open_)
+        open_.emplace();
+    auto same = std::find_if(open_->records.begin(), open_->records.end(), [&](const EditRecord& r) {
+        return r.kind == record.kind && r.index == record.index && r.mode == record.mode &&
+            r.offset == record.offset && r.before.size() == record.before.size();
+    });
+    if (same != open_->records.end())
+        same->after = record.after;
+    else
+        open_->records.push_back(record);
+    if (!in_gesture_)
+        Close();
+}
+
+void CEditHistory::Close()
+{
+    if (!open_)
+        return;
+    EditStep step = std::move(*open_);
+    open_.reset();
+    std::erase_if(step.records, [](const EditRecord& r) { return !r.Changed(); });
+    if (step.records.empty())
+        return;
+    steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
+    steps_.push_back(std::move(step));
+    if (steps_.size() > kMaxSteps)
+        steps_.pop_front();
+    done_ = steps_.size();
+    Settle();
+}
+
+const EditStep* CEditHistory::NextUndo() const
+{
+    return CanUndo() && !open_ ? &steps_[done_ - 1] : nullptr;
+}
+
+const EditStep* CEditHistory::NextRedo() const
+{
+    return CanRedo() && !open_ ? &steps_[done_] : nullptr;
+}
+
+std::optional<EditStep> CEditHistory::Undo()
+{
+    Close();
+    if (!CanUndo())
+        return std::nullopt;
+    const EditStep& step = steps_[--done_];
+    playing_ = true;
+    for (auto record = step.records.rbegin(); record != step.records.rend(); ++record)
+        edits_.Undo(*record);
+    playing_ = false;
+    Settle();
+    return step;
+}
+
+std::optional<EditStep> CEditHistory::Redo()
+{
+    Close();
+    if (!CanRedo())
+        return std::nullopt;
+    const EditStep& step = steps_[done_++];
+    playing_ = true;
+    for (const EditRecord& record : step.records)
+        edits_.Redo(record);
+    playing_ = false;
+    Settle();
+    return step;
+}
+
+void CEditHistory::Settle()
+{
+    const auto image = edits_.Link().LockImage();
+    ends_with_ = edits_.Image();
+}
+
+void CEditHistory::AfterFullRead()
+{
+    if (!ends_with_)
+        return;
+    bool same = false;
+    {
+        const auto image = edits_.Link().LockImage();
+        same = std::memcmp(&*ends_with_, &edits_.Image(), sizeof(SVantor_Flash)) == 0;
+    }
+    if (!same)
+        Clear();
+}
+
+void CEditHistory::Clear()
+{
+    steps_.clear();
+    done_ = 0;
+    open_.reset();
+    ends_with_.reset();
+}
+
+namespace {
+
+const char* const kModeNames[] = {"Light", "Green", "Orange", "Red"};
+
+std::string ElementName(int index, int mode)
+{
+    const int number = index - kFirstButton;
+    switch (KindOf(index)) {
+    case ElementKind::round_button:
+        return "button " + std::to_string(number + 1);
+    case ElementKind::small_button:
+        return number == 6 ? "small button left" : "small button right";
+    case ElementKind::side_key:
+        return number == 8 ? "side key left" : "side key right";
+    case ElementKind::rotary_switch:
+        return std::string(index == kLeftRotarySwitch ? "left" : "right") + " rotary position " +
+            std::to_string(mode + 1);
+    case ElementKind::extra_led:
+        return "extra LED " + std::to_string(index - kFirstExtraLed + 1);
+    case ElementKind::none:
+    case ElementKind::rpm_strip:
+        break;
+    }
+    return "element " + std::to_string(index);
+}
+
+std::string ModeName(int mode)
+{
+    return mode >= 0 && mode < 4 ? kModeNames[mode] : "Light";
+}
+
+}  // namespace
+
+std::string StepName(const EditStep& step)
+{
+    if (step.records.empty())
+        return {};
+    const EditRecord& first = step.records.front();
+    switch (first.kind) {
+    case EditKind::key: {
+        const std::uint8_t code = first.after.empty() ? kNoKey : first.after.front();
+        const auto position = KeyPositionOf(code);
+        const std::string key = position ? "key " + std::to_string(code + 1) : "no key";
+        return ElementName(first.index, first.mode) + ", " + key;
+    }
+    case EditKind::led_colour:
+        if (KindOf(first.index) == ElementKind::extra_led)
+            return ElementName(first.index, 0) + ", colour";
+        return ElementName(first.index, 0) + ", " + ModeName(first.mode) + " colour";
+    case EditKind::effect:
+        return ElementName(first.index, 0) + ", " + ModeName(first.mode) + " blinking";
+    case EditKind::keypad_mode:
+        return "Haltech keypad mode";
+    case EditKind::brightness:
+        return first.mode == static_cast<int>(Brightness::rpm_leds) ? "RPM LED brightness"
+                                                                    : "Button LED brightness";
+    case EditKind::power_up_lock:
+        return "power-up lock";
+    case EditKind::rpm_map:
+        return "RPM light map";
+    case EditKind::rpm_thresholds:
+        return "RPM thresholds";
+    case EditKind::flash_level:
+        return "shift warning";
+    case EditKind::setup:
+        return "setup load";
+    }
+    return {};
+}

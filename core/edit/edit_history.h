@@ -1,0 +1,84 @@
+#pragma once
+// The studio's undo and redo: the edits made on one hub, as steps of records that the
+// edit layer plays backwards or forwards again.
+//
+// One gesture is one step: every record made between BeginStep and EndStep (a press and
+// its release, a setup load) joins one step, and records of the same stretch of the
+// image merge into one that runs from its first value to its last, so a drag on the
+// wheel is one change however many reports it sent. A record made outside a gesture is
+// a step of its own. A step that changes nothing is no step.
+//
+// A new step drops what could be redone. At most kMaxSteps are kept, the oldest going
+// first, so memory stays bounded (the largest record is a whole image, for a setup).
+//
+// The history belongs to one hub: a full read that finds the image the history ends with
+// keeps it (the same hub came back unchanged); any other image clears it.
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/edit/edit_record.h"
+#include "core/image/flash.h"
+
+class CEdits;
+
+struct EditStep {
+    std::vector<EditRecord> records;
+    // Some record is of `kind`.
+    bool Holds(EditKind kind) const;
+};
+
+class CEditHistory {
+public:
+    static constexpr std::size_t kMaxSteps = 1000;
+
+    // Listens to every record `edits` makes, from now until it is destroyed.
+    explicit CEditHistory(CEdits& edits);
+    ~CEditHistory();
+    CEditHistory(const CEditHistory&) = delete;
+    CEditHistory& operator=(const CEditHistory&) = delete;
+
+    // A gesture starts; one still open (its release was lost) ends first.
+    void BeginStep();
+    void EndStep();
+
+    bool CanUndo() const { return done_ > 0; }
+    bool CanRedo() const { return done_ < steps_.size(); }
+    // The step Undo (Redo) would play; null when there is none.
+    const EditStep* NextUndo() const;
+    const EditStep* NextRedo() const;
+    // Plays the last done step backwards (the next undone step forwards) through the edit
+    // layer, which sends what the edits sent; RPM and setup records are only written into
+    // the image and the step returned says so, for the caller to send them as their
+    // screens do. Nothing when there is no such step.
+    std::optional<EditStep> Undo();
+    std::optional<EditStep> Redo();
+
+    // After a full read into the image: keeps the history when the image is the one the
+    // history ends with, else clears it.
+    void AfterFullRead();
+    void Clear();
+
+    std::size_t Size() const { return steps_.size(); }
+
+private:
+    void Add(const EditRecord& record);
+    void Close();
+    // The image as the history now ends.
+    void Settle();
+
+    CEdits& edits_;
+    std::deque<EditStep> steps_;
+    // Steps before this index are done; the rest can be redone.
+    std::size_t done_ = 0;
+    std::optional<EditStep> open_;
+    bool in_gesture_ = false;
+    // Set while a step is played, whose records are no new edits.
+    bool playing_ = false;
+    std::optional<SVantor_Flash> ends_with_;
+};
+
+// How a step is named to the user: "button 3, Green colour", "RPM LED brightness".
+std::string StepName(const EditStep& step);

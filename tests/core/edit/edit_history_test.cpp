@@ -1,0 +1,160 @@
+// The history of edits on the normal simulated hub: a gesture is one step whatever it
+// sent, undo and redo put the image and the hub back with the edit's own reports, and
+// the history is kept only for the hub it was made on.
+#include "core/edit/edit_history.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+#include "core/device/read_sequences.h"
+#include "core/image/address.h"
+#include "tests/core/edit/edits_fixture.h"
+
+namespace {
+
+class EditHistoryTest : public EditsTest {
+protected:
+    bool ImageIs(const SVantor_Flash& expected) { return std::memcmp(&expected, &flash, sizeof flash) == 0; }
+
+    CEditHistory history{edits};
+};
+
+TEST_F(EditHistoryTest, ADragIsOneStepThatUndoesWithOneReportAndRedoesWithAnother)
+{
+    const SVantor_Flash start = flash;
+    history.BeginStep();
+    for (std::uint16_t hue = 0; hue < 300; hue += 30)
+        edits.SetLedColour(15, 1, {hue, 80, 100});
+    history.EndStep();
+    const SVantor_Flash dragged = flash;
+    EXPECT_EQ(Writes().size(), 10u);
+    ASSERT_EQ(history.Size(), 1u);
+    EXPECT_EQ(StepName(*history.NextUndo()), "button 3, Green colour");
+
+    ASSERT_TRUE(history.Undo());
+    EXPECT_TRUE(ImageIs(start));
+    std::vector<HidData_t> writes = Writes();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].subcommand, item::kHled);
+    EXPECT_TRUE(HubMatchesImage());
+    EXPECT_FALSE(history.CanUndo());
+
+    ASSERT_TRUE(history.Redo());
+    EXPECT_TRUE(ImageIs(dragged));
+    EXPECT_EQ(Writes().size(), 1u);
+    EXPECT_TRUE(HubMatchesImage());
+    EXPECT_FALSE(history.CanRedo());
+}
+
+TEST_F(EditHistoryTest, AStepUndoesItsEditsLastFirstAndAClickThatChangesNothingIsNoStep)
+{
+    const SVantor_Flash start = flash;
+    history.BeginStep();
+    edits.SetBrightness(Brightness::rpm_leds, flash.led_brightness);
+    history.EndStep();
+    edits.SetKeypadMode(flash.haltech.hmode);
+    EXPECT_EQ(history.Size(), 0u);
+
+    // One gesture touching two fields, one of them twice and back.
+    history.BeginStep();
+    const std::uint8_t key = *ButtonKey(flash, 13);
+    edits.SetKey(13, 0, static_cast<std::uint8_t>((key + 1) % 15));
+    edits.SetEffect(13, 2, *ButtonEffect(flash, 13, 2) == 0 ? 1 : 0);
+    edits.SetKey(13, 0, key);
+    history.EndStep();
+    Writes();
+    ASSERT_EQ(history.Size(), 1u);
+    EXPECT_EQ(history.NextUndo()->records.size(), 1u) << "the key came back to where it was";
+    history.Undo();
+    EXPECT_TRUE(ImageIs(start));
+    EXPECT_EQ(Writes().size(), 1u);
+}
+
+TEST_F(EditHistoryTest, ANewStepDropsWhatCouldBeRedoneAndTheOldestGoPastTheLimit)
+{
+    edits.SetBrightness(Brightness::button_leds, 60);
+    edits.SetBrightness(Brightness::button_leds, 70);
+    history.Undo();
+    ASSERT_TRUE(history.CanRedo());
+    edits.SetBrightness(Brightness::button_leds, 80);
+    EXPECT_FALSE(history.CanRedo());
+    EXPECT_EQ(history.Size(), 2u);
+
+    for (int n = 0; n < 1100; ++n)
+        edits.SetBrightness(Brightness::button_leds, static_cast<std::uint8_t>(100 + n % 2));
+    EXPECT_EQ(history.Size(), CEditHistory::kMaxSteps);
+    Writes();
+}
+
+TEST_F(EditHistoryTest, RpmAndSetupStepsAreWrittenBackForTheirScreensToSend)
+{
+    const SVantor_Flash start = flash;
+    history.BeginStep();
+    edits.SetRpmValue(CellsBetween({0, 0}, {8, 9}), 0);
+    edits.SetFlashLevel(7);
+    history.EndStep();
+    SVantor_Flash setup = flash;
+    setup.button_brightness = 77;
+    *ButtonKey(setup, 14) = 9;
+    history.BeginStep();
+    edits.ApplySetup(setup);
+    history.EndStep();
+    ASSERT_EQ(history.Size(), 2u);
+    EXPECT_EQ(StepName(*history.NextUndo()), "setup load");
+
+    const auto load = history.Undo();
+    ASSERT_TRUE(load);
+    EXPECT_TRUE(load->Holds(EditKind::setup));
+    EXPECT_EQ(flash.button_brightness, start.button_brightness);
+    const auto map = history.Undo();
+    ASSERT_TRUE(map);
+    EXPECT_TRUE(map->Holds(EditKind::rpm_map));
+    EXPECT_TRUE(map->Holds(EditKind::flash_level));
+    EXPECT_TRUE(ImageIs(start));
+    EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(EditHistoryTest, AFullReadKeepsTheHistoryOfTheSameHubAndClearsItForAnother)
+{
+    edits.SetBrightness(Brightness::button_leds, 90);
+    edits.SetKey(16, 0, static_cast<std::uint8_t>((*ButtonKey(flash, 16) + 1) % 15));
+    Writes();
+    // The same hub, unplugged and back as it was left.
+    FullRead(vantor, flash);
+    history.AfterFullRead();
+    EXPECT_EQ(history.Size(), 2u);
+
+    // Undo while the hub is away changes the image only; the hub then reads otherwise.
+    hub.Unplug();
+    vantor.ReadInput();
+    ASSERT_TRUE(history.Undo());
+    SVantor_Flash held = hub.Image();
+    EXPECT_NE(*ButtonKey(flash, 16), *ButtonKey(held, 16));
+    hub.Replug();
+    vantor.ReadInput();
+    FullRead(vantor, flash);
+    history.AfterFullRead();
+    EXPECT_EQ(history.Size(), 0u);
+    EXPECT_FALSE(history.CanRedo());
+}
+
+TEST(StepName, NamesTheElementAndWhatChanged)
+{
+    const struct {
+        EditRecord record;
+        const char* name;
+    } cases[] = {
+        {{EditKind::key, 23, 2, 0, {16}, {4}}, "left rotary position 3, key 5"},
+        {{EditKind::key, 22, 0, 0, {4}, {16}}, "side key right, no key"},
+        {{EditKind::led_colour, 19, 3, 0, {}, {}}, "small button left, Red colour"},
+        {{EditKind::led_colour, 33, 0, 0, {}, {}}, "extra LED 3, colour"},
+        {{EditKind::effect, 18, 2, 0, {}, {}}, "button 6, Orange blinking"},
+        {{EditKind::brightness, 0, 1, 0, {}, {}}, "RPM LED brightness"},
+        {{EditKind::brightness, 0, 0, 0, {}, {}}, "Button LED brightness"},
+        {{EditKind::rpm_thresholds, 0, 0, 0, {}, {}}, "RPM thresholds"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StepName({{c.record}}), c.name);
+}
+
+}  // namespace
