@@ -69,6 +69,8 @@ void CEditHistory::Close()
         steps_.pop_front();
     done_ = steps_.size();
     Settle();
+    if (changed)
+        changed();
 }
 
 const EditStep* CEditHistory::NextUndo() const
@@ -92,6 +94,8 @@ std::optional<EditStep> CEditHistory::Undo()
         edits_.Undo(*record);
     playing_ = false;
     Settle();
+    if (changed)
+        changed();
     return step;
 }
 
@@ -106,6 +110,8 @@ std::optional<EditStep> CEditHistory::Redo()
         edits_.Redo(record);
     playing_ = false;
     Settle();
+    if (changed)
+        changed();
     return step;
 }
 
@@ -134,6 +140,8 @@ void CEditHistory::Clear()
     done_ = 0;
     open_.reset();
     ends_with_.reset();
+    if (changed)
+        changed();
 }
 
 namespace {

@@ -15,6 +15,7 @@
 // keeps it (the same hub came back unchanged); any other image clears it.
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +63,9 @@ public:
     void Clear();
 
     std::size_t Size() const { return steps_.size(); }
+
+    // Called whenever what Undo or Redo would play changes, for the screens that name it.
+    std::function<void()> changed;
 
 private:
     void Add(const EditRecord& record);

@@ -28,10 +28,14 @@ void VANTOR_STUDIO::LinkProgressChanged()
             // The hub restarted with its new firmware and was found again without a new
             // connection, which is what sets the label otherwise.
             panel_home.VersionLabel()->setText(QString::fromStdString(VersionText(vantor.rev)));
+            // The updated hub starts from its defaults: no step played back fits it.
+            history.Clear();
             OfferRestore();
         }
     }
 
-    if (vantor_worker.TakeDataReady())
+    if (vantor_worker.TakeDataReady()) {
+        history.AfterFullRead();
         emit ScreensRefreshed();
+    }
 }

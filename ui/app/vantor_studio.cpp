@@ -12,8 +12,10 @@
 #include "ui/window/transparent.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QShortcut>
 
 VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
@@ -55,6 +57,7 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
     base_->SetImage(QStringLiteral("home.png"));
 
     BuildPanels();
+    BindHistory();
 
     for (int opener : {51, 52})
         connect(setting_panel.l[opener], &MyLabel::MouseDown, this, &VANTOR_STUDIO::ShowLock);
@@ -116,6 +119,63 @@ void VANTOR_STUDIO::BuildPanels()
     connect(&lock_panel.setup, &Csetup_section::Loaded, this, &VANTOR_STUDIO::ScreensRefreshed);
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setup_backup, &CSetupBackup::HubRead);
     setup_backup.paused = [this] { return lock_panel.setup.Loading(); };
+}
+
+void VANTOR_STUDIO::BindHistory()
+{
+    // Below the minimise and close buttons: the disclaimer's first line runs up to them.
+    history_buttons_ = new CHistoryButtons(base_, 1090, 42);
+    history_buttons_->setParent(this);
+    connect(history_buttons_, &CHistoryButtons::UndoChosen, this, &VANTOR_STUDIO::UndoStep);
+    connect(history_buttons_, &CHistoryButtons::RedoChosen, this, &VANTOR_STUDIO::RedoStep);
+    history.changed = [this] { history_buttons_->Show(history.NextUndo(), history.NextRedo()); };
+    qApp->installEventFilter(&gestures);
+    const QKeySequence undo_keys[] = {QKeySequence::Undo};
+    const QKeySequence redo_keys[] = {QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)};
+    for (const QKeySequence& keys : undo_keys)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &VANTOR_STUDIO::UndoStep);
+    for (const QKeySequence& keys : redo_keys)
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &VANTOR_STUDIO::RedoStep);
+}
+
+void VANTOR_STUDIO::UndoStep()
+{
+    if (lock_panel.setup.Loading())
+        return;
+    if (const auto step = history.Undo())
+        ShowStep(*step);
+}
+
+void VANTOR_STUDIO::RedoStep()
+{
+    if (lock_panel.setup.Loading())
+        return;
+    if (const auto step = history.Redo())
+        ShowStep(*step);
+}
+
+void VANTOR_STUDIO::ShowStep(const EditStep& step)
+{
+    const bool thresholds = step.Holds(EditKind::rpm_thresholds) || step.Holds(EditKind::setup);
+    if (step.Holds(EditKind::rpm_map) || step.Holds(EditKind::flash_level) || step.Holds(EditKind::rpm_thresholds)) {
+        // The hub hears of the map as the editor sends it: when it is left.
+        if (rpm_panel.l[0]->isVisible())
+            rpm_panel.session.KeepUnsent();
+        else
+            edits.SendRpm(true);
+    }
+    if (step.Holds(EditKind::setup)) {
+        SVantor_Flash setup{};
+        {
+            const auto image = vantor.LockImage();
+            setup = flash;
+        }
+        ShowLock(nullptr, nullptr);
+        lock_panel.setup.Load(setup);
+    }
+    setting_panel.ShowEdited();
+    rpm_panel.ShowEdited(thresholds);
+    lock_panel.Update(flash.keil_reset);
 }
 
 void VANTOR_STUDIO::ShowLock(QWidget*, QMouseEvent*)

@@ -10,7 +10,10 @@
 #include "core/app/link_worker.h"
 #include "core/device/live_view.h"
 #include "core/device/vantor.h"
+#include "core/edit/edit_history.h"
 #include "core/edit/edits.h"
+#include "ui/app/gesture_steps.h"
+#include "ui/app/history_buttons.h"
 #include "ui/app/home_panel.h"
 #include "ui/rpm/rpm_panel.h"
 #include "ui/screens/encoder_panel.h"
@@ -44,6 +47,9 @@ public:
     Selection selection;
     // Every change the screens make goes through it.
     CEdits edits{flash, vantor};
+    // What Ctrl+Z and Ctrl+Shift+Z play, each pointer gesture one step.
+    CEditHistory history{edits};
+    CGestureSteps gestures{history};
     Nkeil_panel::Ckeil_panel keil_panel{flash, selection};
     Nencoder_panel::Cencoder_panel encoder_panel{flash, selection};
     Nrpm_panel::Crpm_panel rpm_panel{flash, edits, selection};
@@ -70,6 +76,11 @@ public:
     // a full read.
     void LinkProgressChanged();
 
+    // Plays the last step backwards or the next one forwards, sends it as its screens
+    // do and shows the result on every screen. Not while a setup is being loaded.
+    void UndoStep();
+    void RedoStep();
+
     // Shows the power-up lock panel in front of the other panels.
     void ShowLock(QWidget* sender, QMouseEvent* event);
 
@@ -86,6 +97,9 @@ signals:
 
 private:
     void BuildPanels();
+    void BindHistory();
+    void ShowStep(const EditStep& step);
 
     MyLabel* base_ = nullptr;
+    CHistoryButtons* history_buttons_ = nullptr;
 };

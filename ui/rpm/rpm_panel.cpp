@@ -181,6 +181,14 @@ void Crpm_panel::Show()
     l[0]->raise();
 }
 
+void Crpm_panel::ShowEdited(bool thresholds)
+{
+    if (thresholds)
+        rpm_interval.Update();
+    map.Update(0, 0, Cmap::column - 1, Cmap::row - 1);
+    sparkle.Update();
+}
+
 GridCell Crpm_panel::CellUnder(const QWidget* sender, const QMouseEvent* event) const
 {
     // The element that took the press keeps the pointer while the button is held, so the

@@ -56,6 +56,10 @@ public:
     void UpdateSettings();
     // Shows the editor over the settings panel, as the image and the edits left it.
     void Show();
+    // After an undo or redo: the grid, the flash setting and, when `thresholds`, the
+    // boxes from the image. Nothing is sent: with the editor open its edits wait for it
+    // to be left.
+    void ShowEdited(bool thresholds);
 
     void OnMouseDown(QWidget* sender, QMouseEvent* event);
     void OnMouseMove(QWidget* sender, QMouseEvent* event);

@@ -309,6 +309,16 @@ void Csetting_panel::ShowRPMPanel(QWidget* sender, QMouseEvent*)
 void Csetting_panel::UpdateSettings()
 {
     edits_.LimitToShown();
+    ShowSettings();
+    emit Refreshed();
+    ShowOwner(OwnerName(image_.factory.user_name, sizeof image_.factory.user_name));
+    // Every connection's full read draws the monitor too: the live input redraws it only on
+    // a change, which a hub left idle never makes.
+    haltech_panel.Update(keypad.key_data, keypad.led_data);
+}
+
+void Csetting_panel::ShowSettings()
+{
     for (int number = 13; number <= 20; ++number)
         DrawButton(number, false);
     // A selected extra LED keeps its overlay and shows the refreshed colour.
@@ -320,14 +330,7 @@ void Csetting_panel::UpdateSettings()
     button_brightness.value = image_.button_brightness;
     button_brightness.Update();
 
-    emit Refreshed();
-
     combobox1.item1.SetText(combobox1.item[image_.haltech.hmode]->text);
-
-    ShowOwner(OwnerName(image_.factory.user_name, sizeof image_.factory.user_name));
-    // Every connection's full read draws the monitor too: the live input redraws it only on
-    // a change, which a hub left idle never makes.
-    haltech_panel.Update(keypad.key_data, keypad.led_data);
 }
 
 void Csetting_panel::UpdateData(const LiveView& view)

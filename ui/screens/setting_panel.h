@@ -56,6 +56,9 @@ public:
     void ShowRPMPanel(QWidget* sender, QMouseEvent* event);
     // After a full read: shows the image again.
     void UpdateSettings();
+    // After an undo or redo: the image again, the selected element in its working colour
+    // as the image now holds it, and its side panel when open.
+    void ShowEdited();
     // On every progress report while the hub is open.
     void UpdateData(const LiveView& view);
 
@@ -82,6 +85,8 @@ signals:
     void Refreshed();
 
 private:
+    // The elements' colours, the sliders and the keypad mode from the image.
+    void ShowSettings();
     void BuildHubElements();
     void BuildSliders();
     void BuildLockOpeners();
@@ -97,6 +102,8 @@ private:
     // The side panels' share of building and of selecting.
     void BindSidePanels();
     void OpenSidePanel();
+    // The open side panel's contents for the selected element, from the image.
+    void FillSidePanel();
     // The wheel's cursor, the light switch and the element's look for the working colour.
     void ShowWorkingColour();
 

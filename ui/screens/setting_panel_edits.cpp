@@ -68,12 +68,35 @@ void Csetting_panel::OpenSidePanel()
 {
     if (!keil_panel || !encoder_panel)
         return;
+    FillSidePanel();
+    if (KindOf(selection_.index) == ElementKind::rotary_switch) {
+        encoder_panel->l[0]->show();
+        encoder_panel->l[0]->raise();
+        return;
+    }
+    keil_panel->l[0]->show();
+    keil_panel->l[0]->raise();
+    keil_panel->led_panel.color_slot[color_id].ShowPlain();
+}
+
+void Csetting_panel::ShowEdited()
+{
+    ShowSettings();
+    if (const SLedData* colour = WorkingColour(image_, selection_.index, selection_.led_mode))
+        selection_.SetWorkingColour(*colour);
+    DrawSelected();
+    const bool side_panel_open =
+        keil_panel && encoder_panel && (keil_panel->l[0]->isVisible() || encoder_panel->l[0]->isVisible());
+    if (side_panel_open)
+        FillSidePanel();
+}
+
+void Csetting_panel::FillSidePanel()
+{
     const int index = selection_.index;
     const ElementKind kind = KindOf(index);
     if (kind == ElementKind::rotary_switch) {
         encoder_panel->UpdateSettings();
-        encoder_panel->l[0]->show();
-        encoder_panel->l[0]->raise();
         return;
     }
     Nled_panel::Cled_panel& led = keil_panel->led_panel;
@@ -90,9 +113,6 @@ void Csetting_panel::OpenSidePanel()
         led.Tab(mode)->setVisible(button);
     keil_panel->keyboard.base->setVisible(button);
     keil_panel->l[4]->setVisible(button);
-    keil_panel->l[0]->show();
-    keil_panel->l[0]->raise();
-    led.color_slot[color_id].ShowPlain();
 }
 
 void Csetting_panel::SetKey(QWidget* sender, QMouseEvent*)

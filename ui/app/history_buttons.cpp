@@ -1,0 +1,106 @@
+#include "ui/app/history_buttons.h"
+
+#include "core/edit/edit_history.h"
+#include "ui/controls/my_label.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace {
+
+const QColor kGlyph(200, 200, 200);
+const QColor kGlyphHovered(255, 255, 255);
+const QColor kGlyphIdle(80, 80, 80);
+const QColor kHoverFill(255, 255, 255, 28);
+
+// A curved arrow, pointing left for undo and right for redo, centred on the button.
+QPixmap PaintHistoryArrow(bool redo, const QColor& glyph, const QColor& fill)
+{
+    const qreal ratio = 2.0;
+    QPixmap picture(QSize(CHistoryButtons::kWidth, CHistoryButtons::kHeight) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (fill.alpha() > 0) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(4, 0, CHistoryButtons::kWidth - 8, CHistoryButtons::kHeight), 4, 4);
+    }
+    painter.translate(CHistoryButtons::kWidth / 2.0, CHistoryButtons::kHeight / 2.0);
+    if (redo)
+        painter.scale(-1, 1);
+    // The stem bends from the arrow head over the top and down on the right.
+    QPainterPath stem;
+    stem.moveTo(-5, -2);
+    stem.lineTo(2, -2);
+    stem.cubicTo(7, -2, 7, 6, 2, 6);
+    stem.lineTo(-1, 6);
+    painter.setPen(QPen(glyph, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(stem);
+    QPainterPath head;
+    head.moveTo(-8, -2);
+    head.lineTo(-3.5, -6.5);
+    head.lineTo(-3.5, 2.5);
+    head.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(glyph);
+    painter.drawPath(head);
+    return picture;
+}
+
+QString Tip(const char* verb, const EditStep* step, const char* keys)
+{
+    if (!step)
+        return QStringLiteral("Nothing to %1").arg(QString::fromLatin1(verb).toLower());
+    return QStringLiteral("%1: %2 (%3)")
+        .arg(QString::fromLatin1(verb), QString::fromStdString(StepName(*step)), QString::fromLatin1(keys));
+}
+
+}  // namespace
+
+CHistoryButtons::CHistoryButtons(QWidget* parent, int left, int top)
+{
+    undo = new MyLabel(parent);
+    undo->setObjectName(QStringLiteral("undo"));
+    undo->setGeometry(left, top, kWidth, kHeight);
+    redo = new MyLabel(parent);
+    redo->setObjectName(QStringLiteral("redo"));
+    redo->setGeometry(left + kWidth, top, kWidth, kHeight);
+    Bind(undo, &CHistoryButtons::UndoChosen);
+    Bind(redo, &CHistoryButtons::RedoChosen);
+    Show(nullptr, nullptr);
+}
+
+void CHistoryButtons::Bind(MyLabel* button, void (CHistoryButtons::*chosen)())
+{
+    connect(button, &MyLabel::MouseEnter, this, [this, button] { Paint(button, true); });
+    connect(button, &MyLabel::MouseLeave, this, [this, button] { Paint(button, false); });
+    connect(button, &MyLabel::MouseUp, this, [this, button, chosen] {
+        if (button->isEnabled())
+            emit(this->*chosen)();
+    });
+}
+
+void CHistoryButtons::Paint(MyLabel* button, bool hovered)
+{
+    const bool redo_button = button == redo;
+    if (!button->isEnabled())
+        button->SetImage(PaintHistoryArrow(redo_button, kGlyphIdle, Qt::transparent));
+    else if (hovered)
+        button->SetImage(PaintHistoryArrow(redo_button, kGlyphHovered, kHoverFill));
+    else
+        button->SetImage(PaintHistoryArrow(redo_button, kGlyph, Qt::transparent));
+}
+
+void CHistoryButtons::Show(const EditStep* next_undo, const EditStep* next_redo)
+{
+    undo->setEnabled(next_undo != nullptr);
+    redo->setEnabled(next_redo != nullptr);
+    undo->setToolTip(Tip("Undo", next_undo, "Ctrl+Z"));
+    redo->setToolTip(Tip("Redo", next_redo, "Ctrl+Shift+Z"));
+    Paint(undo, undo->isEnabled() && undo->underMouse());
+    Paint(redo, redo->isEnabled() && redo->underMouse());
+}
