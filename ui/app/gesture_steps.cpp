@@ -3,11 +3,13 @@
 #include "core/edit/edit_history.h"
 
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
 
-CGestureSteps::CGestureSteps(CEditHistory& history, QObject* parent) : QObject(parent), history_(history) {}
+CGestureSteps::CGestureSteps(CEditHistory& history, QObject* parent) : QObject(parent), history_(history)
+{}
 
 bool CGestureSteps::eventFilter(QObject* watched, QEvent* event)
 {
@@ -39,9 +41,10 @@ bool CGestureSteps::eventFilter(QObject* watched, QEvent* event)
         if (!box)
             break;
         // Left unaccepted, the key goes on to the window's undo and redo.
-        if (key->matches(QKeySequence::Undo) && !box->isUndoAvailable())
+        const QKeyCombination keys = key->keyCombination();
+        if (keys == kUndoKeys && !box->isUndoAvailable())
             return true;
-        if ((key->matches(QKeySequence::Redo) || key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Y)) &&
+        if (std::find(std::begin(kRedoKeys), std::end(kRedoKeys), keys) != std::end(kRedoKeys) &&
             !box->isRedoAvailable())
             return true;
         break;

@@ -10,6 +10,11 @@
 
 class CEditHistory;
 
+// The same on every desktop, whatever its own key bindings say.
+inline constexpr QKeyCombination kUndoKeys(Qt::CTRL, Qt::Key_Z);
+inline constexpr QKeyCombination kRedoKeys[] = {QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_Z),
+                                                QKeyCombination(Qt::CTRL, Qt::Key_Y)};
+
 class CGestureSteps : public QObject {
     Q_OBJECT
 public:

@@ -130,11 +130,8 @@ void VANTOR_STUDIO::BindHistory()
     connect(history_buttons_, &CHistoryButtons::RedoChosen, this, &VANTOR_STUDIO::RedoStep);
     history.changed = [this] { history_buttons_->Show(history.NextUndo(), history.NextRedo()); };
     qApp->installEventFilter(&gestures);
-    const QKeySequence undo_keys[] = {QKeySequence::Undo};
-    const QKeySequence redo_keys[] = {QKeySequence::Redo, QKeySequence(Qt::CTRL | Qt::Key_Y)};
-    for (const QKeySequence& keys : undo_keys)
-        connect(new QShortcut(keys, this), &QShortcut::activated, this, &VANTOR_STUDIO::UndoStep);
-    for (const QKeySequence& keys : redo_keys)
+    connect(new QShortcut(kUndoKeys, this), &QShortcut::activated, this, &VANTOR_STUDIO::UndoStep);
+    for (const QKeyCombination keys : kRedoKeys)
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &VANTOR_STUDIO::RedoStep);
 }
 
@@ -157,7 +154,8 @@ void VANTOR_STUDIO::RedoStep()
 void VANTOR_STUDIO::ShowStep(const EditStep& step)
 {
     const bool thresholds = step.Holds(EditKind::rpm_thresholds) || step.Holds(EditKind::setup);
-    if (step.Holds(EditKind::rpm_map) || step.Holds(EditKind::flash_level) || step.Holds(EditKind::rpm_thresholds)) {
+    if (step.Holds(EditKind::rpm_map) || step.Holds(EditKind::flash_level) ||
+        step.Holds(EditKind::rpm_thresholds)) {
         // The hub hears of the map as the editor sends it: when it is left.
         if (rpm_panel.l[0]->isVisible())
             rpm_panel.session.KeepUnsent();

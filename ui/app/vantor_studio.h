@@ -80,6 +80,7 @@ public:
     // do and shows the result on every screen. Not while a setup is being loaded.
     void UndoStep();
     void RedoStep();
+    const CHistoryButtons& HistoryButtons() const { return *history_buttons_; }
 
     // Shows the power-up lock panel in front of the other panels.
     void ShowLock(QWidget* sender, QMouseEvent* event);

@@ -195,8 +195,8 @@ TEST_F(PaletteTest, AddingOnAFilledSlotOnlyTakesTheHighlightAway)
 TEST_F(PaletteTest, TheRightButtonOpensMenusInsteadOfActing)
 {
     SelectElement(13);
-    Send(SlotFrame(5), QEvent::MouseButtonPress, {18, 18}, Qt::RightButton, Qt::RightButton);
-    Send(SlotFrame(5), QEvent::MouseButtonRelease, {18, 18}, Qt::RightButton, Qt::NoButton);
+    SendMouse(SlotFrame(5), QEvent::MouseButtonPress, {18, 18}, Qt::RightButton, Qt::RightButton);
+    SendMouse(SlotFrame(5), QEvent::MouseButtonRelease, {18, 18}, Qt::RightButton, Qt::NoButton);
     EXPECT_TRUE(slot_data[5].empty);
     // The menu's "Add" does what a left click does.
     led().color_slot[5].item_add->trigger();

@@ -19,6 +19,7 @@
 #include "core/edit/edits.h"
 #include "core/image/flash.h"
 #include "sim/sim_hub.h"
+#include "tests/ui/support/pointer.h"
 #include "tests/ui/support/qt_test_app.h"
 #include "ui/app/home_panel.h"
 #include "ui/controls/my_label.h"
@@ -101,33 +102,6 @@ protected:
             }
         }
         return ::testing::AssertionSuccess();
-    }
-
-    // Mouse events as the window system delivers them, through the application.
-    static void Send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
-    }
-    static void Press(QWidget* widget, QPoint at)
-    {
-        Send(widget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
-    }
-    static void Release(QWidget* widget, QPoint at)
-    {
-        Send(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-    }
-    // A pointer move over `widget`; with the button held it goes to the widget that took
-    // the press, wherever the pointer is.
-    static void Move(QWidget* widget, QPoint at, Qt::MouseButtons held = Qt::LeftButton)
-    {
-        Send(widget, QEvent::MouseMove, at, Qt::NoButton, held);
-    }
-    static void Click(QWidget* widget) { Click(widget, widget->rect().center()); }
-    static void Click(QWidget* widget, QPoint at)
-    {
-        Press(widget, at);
-        Release(widget, at);
     }
 
     ManualClock clock;

@@ -52,7 +52,7 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    void Release(QWidget* on) { ScreenTest::Release(on, {1, 1}); }
+    void Release(QWidget* on) { ::Release(on, {1, 1}); }
 
     QTemporaryDir folder;
 };
