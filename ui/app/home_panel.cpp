@@ -2,8 +2,8 @@
 
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/my_label.h"
+#include "ui/window/window_button.h"
 
-#include <QMouseEvent>
 #include <QWidget>
 #include <iterator>
 
@@ -24,13 +24,6 @@ bool OnTopBelow(const QWidget* widget, std::initializer_list<const QWidget*> abo
     return at >= 0 && siblings[at] == widget;
 }
 }  // namespace
-
-void Chome_panel::MakeDraggable(MyLabel* control)
-{
-    connect(control, &MyLabel::MouseDown, this, &Chome_panel::OnMouseDown);
-    connect(control, &MyLabel::MouseMove, this, &Chome_panel::OnMouseMove);
-    connect(control, &MyLabel::MouseUp, this, &Chome_panel::OnMouseUp);
-}
 
 void Chome_panel::Set()
 {
@@ -92,18 +85,14 @@ void Chome_panel::Set()
 
     auto* base = qobject_cast<MyLabel*>(parent);
     if (base)
-        MakeDraggable(base);
+        drag.Grip(base);
     for (int i : {9, 4, 5, 6, 7, 8})
-        MakeDraggable(l[i]);
+        drag.Grip(l[i]);
 
-    connect(l[1], &MyLabel::MouseEnter, this, &Chome_panel::OnMinEnter);
-    connect(l[1], &MyLabel::MouseLeave, this, &Chome_panel::OnMinLeave);
-    connect(l[1], &MyLabel::MouseDown, this, &Chome_panel::OnMinPressed);
-    connect(l[1], &MyLabel::MouseUp, this, &Chome_panel::OnMin);
-    connect(l[2], &MyLabel::MouseEnter, this, &Chome_panel::OnCloseEnter);
-    connect(l[2], &MyLabel::MouseLeave, this, &Chome_panel::OnCloseLeave);
-    connect(l[2], &MyLabel::MouseDown, this, &Chome_panel::OnClosePressed);
-    connect(l[2], &MyLabel::MouseUp, this, &Chome_panel::OnClose);
+    minimise_ = new CWindowButton(l[1], QStringLiteral("min"), this);
+    connect(minimise_, &CWindowButton::Clicked, this, &Chome_panel::OnMin);
+    close_ = new CWindowButton(l[2], QStringLiteral("close"), this);
+    connect(close_, &CWindowButton::Clicked, this, &Chome_panel::OnClose);
 
     l[9]->hide();
 }
@@ -134,59 +123,14 @@ void Chome_panel::ShowRefused(bool refused)
         l[12]->setVisible(refused);
 }
 
-void Chome_panel::OnMinEnter(QWidget*, QEvent*)
+void Chome_panel::OnMin()
 {
-    l[1]->SetImage(QStringLiteral("min_enter.png"));
-}
-void Chome_panel::OnMinLeave(QWidget*, QEvent*)
-{
-    l[1]->SetImage(QStringLiteral("min_normal.png"));
-}
-void Chome_panel::OnMinPressed(QWidget*, QMouseEvent*)
-{
-    l[1]->SetImage(QStringLiteral("min_pressed.png"));
-}
-
-void Chome_panel::OnMin(QWidget*, QMouseEvent*)
-{
-    l[1]->SetImage(QStringLiteral("min_normal.png"));
+    minimise_->ShowNormal();
     parent->window()->showMinimized();
 }
 
-void Chome_panel::OnCloseEnter(QWidget*, QEvent*)
+void Chome_panel::OnClose()
 {
-    l[2]->SetImage(QStringLiteral("close_enter.png"));
-}
-void Chome_panel::OnCloseLeave(QWidget*, QEvent*)
-{
-    l[2]->SetImage(QStringLiteral("close_normal.png"));
-}
-void Chome_panel::OnClosePressed(QWidget*, QMouseEvent*)
-{
-    l[2]->SetImage(QStringLiteral("close_pressed.png"));
-}
-
-void Chome_panel::OnClose(QWidget*, QMouseEvent*)
-{
-    l[2]->SetImage(QStringLiteral("close_normal.png"));
+    close_->ShowNormal();
     parent->window()->close();
-}
-
-void Chome_panel::OnMouseDown(QWidget*, QMouseEvent* event)
-{
-    mouse_down = true;
-    mouse_location_to_controller = event->position().toPoint();
-}
-
-void Chome_panel::OnMouseMove(QWidget* sender, QMouseEvent* event)
-{
-    if (!mouse_down)
-        return;
-    const QPoint pointer = event->globalPosition().toPoint();
-    parent->window()->move(pointer - mouse_location_to_controller - sender->pos());
-}
-
-void Chome_panel::OnMouseUp(QWidget*, QMouseEvent*)
-{
-    mouse_down = false;
 }

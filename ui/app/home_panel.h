@@ -4,11 +4,11 @@
 // markers), minimise and close buttons, window dragging, and the connecting overlay
 // that covers everything while no hub is open.
 #include <QObject>
-#include <QPoint>
 
+#include "ui/window/window_drag.h"
+
+class CWindowButton;
 class MyLabel;
-class QEvent;
-class QMouseEvent;
 class QWidget;
 
 class Chome_panel : public QObject {
@@ -20,8 +20,8 @@ public:
     // l[6] disclaimer icon, l[7] and l[8] disclaimer lines, l[9] connecting overlay,
     // l[10] and l[11] its text lines, l[12] its line for a hub that refused access.
     MyLabel* l[16] = {};
-    bool mouse_down = false;
-    QPoint mouse_location_to_controller;
+    // The window moves by its base, the overlay, and the name, version and disclaimer.
+    CWindowDrag drag;
 
     void Set();
     void ShowIntroduction();
@@ -29,23 +29,15 @@ public:
     // The line on the overlay telling that the hub was found but could not be opened.
     void ShowRefused(bool refused);
 
-    void OnMinEnter(QWidget* sender, QEvent* event);
-    void OnMinLeave(QWidget* sender, QEvent* event);
-    void OnMinPressed(QWidget* sender, QMouseEvent* event);
-    void OnMin(QWidget* sender, QMouseEvent* event);
-    void OnCloseEnter(QWidget* sender, QEvent* event);
-    void OnCloseLeave(QWidget* sender, QEvent* event);
-    void OnClosePressed(QWidget* sender, QMouseEvent* event);
-    void OnClose(QWidget* sender, QMouseEvent* event);
-    void OnMouseDown(QWidget* sender, QMouseEvent* event);
-    void OnMouseMove(QWidget* sender, QMouseEvent* event);
-    void OnMouseUp(QWidget* sender, QMouseEvent* event);
-
     // What other panels use: the hub picture hosts the settings panel's hub elements;
     // the version label shows the release of the hub last connected.
     MyLabel* HubPicture() const { return l[3]; }
     MyLabel* VersionLabel() const { return l[5]; }
 
 private:
-    void MakeDraggable(MyLabel* control);
+    void OnMin();
+    void OnClose();
+
+    CWindowButton* minimise_ = nullptr;
+    CWindowButton* close_ = nullptr;
 };

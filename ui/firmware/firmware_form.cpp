@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QThread>
 #include <cmath>
 
 #include "core/firmware/firmware_messages.h"
@@ -16,6 +15,7 @@
 #include "ui/controls/my_label.h"
 #include "ui/window/centre_on_screen.h"
 #include "ui/window/transparent.h"
+#include "ui/window/window_button.h"
 
 namespace Nfirmware_form {
 
@@ -44,9 +44,7 @@ Cfirmware_form::Cfirmware_form(CHubSetUp& set_up, QWidget* parent)
 
 Cfirmware_form::Cfirmware_form(CVantor& link, std::filesystem::path files, CHubSetUp& set_up, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      link_(link),
-      transfer_(link, std::move(files)),
-      set_up_(set_up)
+      flow_(link, std::move(files), set_up)
 {
     // The main window waits; other windows of the program (the demo's hub control) do not.
     setWindowModality(Qt::WindowModal);
@@ -54,11 +52,6 @@ Cfirmware_form::Cfirmware_form(CVantor& link, std::filesystem::path files, CHubS
     CentreOnScreen(this);
     Transparent(this);
     Build();
-}
-
-Cfirmware_form::~Cfirmware_form()
-{
-    StopTransfer();
 }
 
 void Cfirmware_form::Build()
@@ -73,9 +66,7 @@ void Cfirmware_form::Build()
 
     l[0]->setGeometry(0, 0, kWidth, kHeight);
     l[0]->SetImage(QStringLiteral("message_box.png"));
-    connect(l[0], &MyLabel::MouseDown, this, &Cfirmware_form::OnMouseDown);
-    connect(l[0], &MyLabel::MouseMove, this, &Cfirmware_form::OnMouseMove);
-    connect(l[0], &MyLabel::MouseUp, this, &Cfirmware_form::OnMouseUp);
+    drag.Grip(l[0]);
 
     l[1]->SetAutoSize(true);
     l[1]->setFont(StudioFont(StudioFace::Normal, 9));
@@ -84,10 +75,8 @@ void Cfirmware_form::Build()
 
     l[2]->setGeometry(275, 10, 45, 28);
     l[2]->SetImage(QStringLiteral("close_normal.png"));
-    connect(l[2], &MyLabel::MouseEnter, this, &Cfirmware_form::OnCloseEnter);
-    connect(l[2], &MyLabel::MouseLeave, this, &Cfirmware_form::OnCloseLeave);
-    connect(l[2], &MyLabel::MouseDown, this, &Cfirmware_form::OnClosePressed);
-    connect(l[2], &MyLabel::MouseUp, this, &Cfirmware_form::OnClose);
+    close_ = new CWindowButton(l[2], QStringLiteral("close"), this);
+    connect(close_, &CWindowButton::Clicked, this, &Cfirmware_form::OnClose);
 
     l[3]->setGeometry(0, 25, 98, 85);
     CentreHorizontally(l[3]);
@@ -107,6 +96,7 @@ void Cfirmware_form::Build()
     l[6]->SetForeColor(Qt::black);
     SetTexts(l[6], QStringLiteral("更新"), QStringLiteral("Update now"));
     l[6]->move(l[5]->width() / 2 - l[6]->width() / 2, l[5]->height() / 2 - l[6]->height() / 2);
+    action_at_ = l[6]->pos();
     connect(l[5], &MyLabel::MouseDown, this, &Cfirmware_form::OnUpdate);
     connect(l[6], &MyLabel::MouseDown, this, &Cfirmware_form::OnUpdate);
 
@@ -122,34 +112,49 @@ void Cfirmware_form::Build()
 
 void Cfirmware_form::OnUpdate(QWidget*, QMouseEvent*)
 {
-    switch (shown_) {
-    case Shown::offer:
-        // Both files are checked before the hub hears anything; the dialog then stays
-        // on its offer, so the user can put the files right and press again.
-        if (const auto error = transfer_.Prepare()) {
-            ShowRefusal(*error);
-            return;
-        }
-        l[3]->hide();
-        l[7]->show();
-        action_at_ = l[6]->pos();
-        ShowUpdating();
-        StartTransfer();
+    const Shown before = flow_.Shown();
+    if (const auto refusal = flow_.Act()) {
+        ShowRefusal(*refusal);
+        return;
+    }
+    if (flow_.Shown() == before)
+        return;
+    Draw();
+    FollowFlow();
+}
+
+void Cfirmware_form::StartSetUp()
+{
+    flow_.StartSetUp();
+    Draw();
+    FollowFlow();
+}
+
+void Cfirmware_form::FollowFlow()
+{
+    if (flow_.Ticking() && !firmware_worker.isActive())
         firmware_worker.start();
+}
+
+void Cfirmware_form::Draw()
+{
+    switch (flow_.Shown()) {
+    case Shown::updating:
+        ShowUpdating();
         return;
     case Shown::failed:
-        // The whole procedure again, from its first step, once the hub is there.
-        if (!hub_there_)
-            return;
-        transfer_.Retry();
-        ShowUpdating();
+        ShowFailed();
         return;
     case Shown::complete:
-    case Shown::set_up_failed:
-        StartSetUp();
+        ShowComplete();
         return;
-    case Shown::updating:
     case Shown::setting_up:
+        ShowSettingUp();
+        return;
+    case Shown::set_up_failed:
+        ShowSetUpFailed();
+        return;
+    case Shown::offer:
         return;
     }
 }
@@ -175,7 +180,8 @@ void Cfirmware_form::ShowAction(const QString& chinese, const QString& english, 
 
 void Cfirmware_form::ShowUpdating()
 {
-    shown_ = Shown::updating;
+    l[3]->hide();
+    l[7]->show();
     ShowMessage(QStringLiteral("正在更新"), QStringLiteral("Updating"));
     SetTexts(l[6], QStringLiteral("完成"), QStringLiteral("Complete"));
     l[6]->SetForeColor(Qt::white);
@@ -183,12 +189,10 @@ void Cfirmware_form::ShowUpdating()
     l[5]->SetBackColor(kBusy);
 }
 
-void Cfirmware_form::ShowFailed(bool hub_there)
+void Cfirmware_form::ShowFailed()
 {
-    shown_ = Shown::failed;
-    hub_there_ = hub_there;
-    const FirmwareFailure failure = transfer_.Failure();
-    if (hub_there) {
+    const FirmwareFailure failure = flow_.Failure();
+    if (flow_.HubThere()) {
         ShowMessage(Text(FailureText(failure, true)), Text(FailureText(failure, false)));
         ShowAction(QStringLiteral("重试"), QStringLiteral("Retry"), kOffered, Qt::black);
     } else {
@@ -198,28 +202,22 @@ void Cfirmware_form::ShowFailed(bool hub_there)
     }
 }
 
+// Over Updating, which it follows: the same texts, now ready to be pressed.
 void Cfirmware_form::ShowComplete()
 {
-    shown_ = Shown::complete;
     l[5]->SetBackColor(kOffered);
     l[6]->SetForeColor(Qt::black);
 }
 
-// The hub restarts with its new firmware and is set up again while the dialog stays
-// open, so the window keeps answering however long the hub takes.
-void Cfirmware_form::StartSetUp()
+void Cfirmware_form::ShowSettingUp()
 {
-    shown_ = Shown::setting_up;
     ShowMessage(QStringLiteral("正在设置方向盘..."), QStringLiteral("Setting up the hub..."));
     ShowAction(QStringLiteral("完成"), QStringLiteral("Complete"), kBusy, Qt::white);
     l[6]->move(action_at_);
-    set_up_.Start();
-    firmware_worker.start();
 }
 
 void Cfirmware_form::ShowSetUpFailed()
 {
-    shown_ = Shown::set_up_failed;
     ShowMessage(
         QStringLiteral("更新后的方向盘\n%1 秒内没有应答").arg(CHubSetUp::kSilenceMs / 1000),
         QStringLiteral("The updated hub did not answer\nfor %1 seconds.").arg(CHubSetUp::kSilenceMs / 1000));
@@ -232,24 +230,10 @@ void Cfirmware_form::ShowRefusal(const FirmwareFileError& error)
     CentreHorizontally(l[4]);
 }
 
-void Cfirmware_form::StartTransfer()
-{
-    transfer_thread_ = QThread::create([this] { transfer_.RunUntilDone(); });
-    // On Linux an ordinary user gets no higher priority than the default; the transfer
-    // mostly waits for the hub anyway.
-    transfer_thread_->start(QThread::HighestPriority);
-}
-
 void Cfirmware_form::StopTransfer()
 {
     firmware_worker.stop();
-    set_up_.Stop();
-    if (!transfer_thread_)
-        return;
-    transfer_.Stop();
-    transfer_thread_->wait();
-    delete transfer_thread_;
-    transfer_thread_ = nullptr;
+    flow_.Stop();
 }
 
 // The progress worker ticks every 10 ms on this thread. Where the studio began, the
@@ -257,97 +241,24 @@ void Cfirmware_form::StopTransfer()
 // sleeps and timers are already that fine-grained.
 void Cfirmware_form::FirmwareDoWork()
 {
-    FirmwareProgressChanged();
-    if (shown_ == Shown::complete || shown_ == Shown::set_up_failed)
+    l[8]->resize(static_cast<int>(flow_.FillWidth()), kFillHeight);
+    l[7]->update();
+    if (flow_.Tick())
+        Draw();
+    if (flow_.Done()) {
+        accept();
+        return;
+    }
+    if (!flow_.Ticking())
         firmware_worker.stop();
 }
 
-void Cfirmware_form::FirmwareProgressChanged()
+void Cfirmware_form::OnClose()
 {
-    l[8]->resize(static_cast<int>(ProgressFillWidth(transfer_.progress, packetnum)), kFillHeight);
-    l[7]->update();
-    switch (shown_) {
-    case Shown::updating:
-        if (!running) {
-            ShowComplete();
-            break;
-        }
-        if (transfer_.RetryPending())
-            break;
-        if (const FirmwarePhase phase = transfer_.phase; phase != FirmwarePhase::transferring)
-            ShowFailed(phase == FirmwarePhase::failed);
-        break;
-    case Shown::failed:
-        // The hub comes and goes while the dialog waits for it.
-        if (const bool there = transfer_.phase == FirmwarePhase::failed; there != hub_there_)
-            ShowFailed(there);
-        break;
-    case Shown::setting_up:
-        switch (set_up_.Poll()) {
-        case CHubSetUp::State::done:
-            accept();
-            break;
-        case CHubSetUp::State::silent:
-            ShowSetUpFailed();
-            break;
-        case CHubSetUp::State::idle:
-        case CHubSetUp::State::running:
-            break;
-        }
-        break;
-    case Shown::offer:
-    case Shown::complete:
-    case Shown::set_up_failed:
-        break;
-    }
-}
-
-void Cfirmware_form::OnMouseDown(QWidget*, QMouseEvent* event)
-{
-    mouse_location_to_controller = event->position().toPoint();
-    mouse_down = true;
-}
-
-void Cfirmware_form::OnMouseMove(QWidget*, QMouseEvent* event)
-{
-    if (mouse_down)
-        move(event->globalPosition().toPoint() - mouse_location_to_controller - QPoint(1, 1));
-}
-
-void Cfirmware_form::OnMouseUp(QWidget*, QMouseEvent*)
-{
-    mouse_down = false;
-}
-
-void Cfirmware_form::OnCloseEnter(QWidget*, QEvent*)
-{
-    l[2]->SetImage(QStringLiteral("close_enter.png"));
-}
-
-void Cfirmware_form::OnCloseLeave(QWidget*, QEvent*)
-{
-    l[2]->SetImage(QStringLiteral("close_normal.png"));
-}
-
-void Cfirmware_form::OnClosePressed(QWidget*, QMouseEvent*)
-{
-    l[2]->SetImage(QStringLiteral("close_pressed.png"));
-}
-
-void Cfirmware_form::OnClose(QWidget*, QMouseEvent*)
-{
-    switch (shown_) {
-    case Shown::updating:
-    case Shown::setting_up:
+    if (!flow_.CloseButtonWorks())
         return;
-    case Shown::offer:
-    case Shown::complete:
-    case Shown::failed:
-    case Shown::set_up_failed:
-        l[2]->SetImage(QStringLiteral("close_normal.png"));
-        close();
-        return;
-    }
+    close_->ShowNormal();
+    close();
 }
 
 bool Cfirmware_form::ConfirmLeaving(const QString& why)
@@ -361,29 +272,32 @@ bool Cfirmware_form::ConfirmLeaving(const QString& why)
     return box.clickedButton() == leave;
 }
 
-// However the dialog is closed: a completed update sets the hub up first, and the offer
-// or a failed update is left only after a confirmation (the gate then ends the program,
-// since the studio works with no other release).
+// However the dialog is closed, the flow says what it leads to.
 void Cfirmware_form::closeEvent(QCloseEvent* event)
 {
-    if (shown_ == Shown::complete) {
+    switch (flow_.Leaving()) {
+    case CUpdateFlow::Leave::set_up_first:
         event->ignore();
         StartSetUp();
         return;
-    }
-    if (shown_ == Shown::offer &&
-        !ConfirmLeaving(QStringLiteral("The studio works with this hub only once its firmware is updated.\n"
-                                       "Closing ends the studio; start it again with the hub plugged in "
-                                       "to update it."))) {
-        event->ignore();
-        return;
-    }
-    if (shown_ == Shown::failed &&
-        !ConfirmLeaving(QStringLiteral("The hub may not work until its firmware is updated.\n"
-                                       "Closing ends the studio; start it again with the hub plugged in "
-                                       "to finish the update."))) {
-        event->ignore();
-        return;
+    case CUpdateFlow::Leave::ask_declining:
+        if (!ConfirmLeaving(QStringLiteral("The studio works with this hub only once its firmware is updated.\n"
+                                           "Closing ends the studio; start it again with the hub plugged in "
+                                           "to update it."))) {
+            event->ignore();
+            return;
+        }
+        break;
+    case CUpdateFlow::Leave::ask_leaving_failure:
+        if (!ConfirmLeaving(QStringLiteral("The hub may not work until its firmware is updated.\n"
+                                           "Closing ends the studio; start it again with the hub plugged in "
+                                           "to finish the update."))) {
+            event->ignore();
+            return;
+        }
+        break;
+    case CUpdateFlow::Leave::at_once:
+        break;
     }
     QDialog::closeEvent(event);
 }

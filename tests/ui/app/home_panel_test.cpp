@@ -214,7 +214,7 @@ TEST_F(HomePanelTest, DraggingMovesTheWindowFromTheListedControlsOnly)
         window->showNormal();
         Drag(c.control, QPoint(4, 3), QPoint(37, -21));
         EXPECT_EQ(window->pos(), c.moves ? QPoint(137, 59) : QPoint(100, 80));
-        EXPECT_FALSE(panel.mouse_down);
+        EXPECT_FALSE(panel.drag.Dragging());
     }
 }
 

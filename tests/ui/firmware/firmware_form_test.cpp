@@ -83,7 +83,7 @@ protected:
     // Lets the transfer thread run to its end (or to its first wait on a silent hub).
     void RunTransfer()
     {
-        while (dialog->running && clock.NowMs() < 120'000) {
+        while (dialog->Flow().Transfer().running && clock.NowMs() < 120'000) {
             QCoreApplication::processEvents();
             std::this_thread::yield();
         }
@@ -154,7 +154,7 @@ TEST_F(FirmwareFormTest, UpdateThroughToComplete)
     EXPECT_TRUE(form.firmware_worker.isActive());
 
     RunTransfer();
-    ASSERT_FALSE(form.running);
+    ASSERT_FALSE(form.Flow().Transfer().running);
     form.FirmwareDoWork();
     EXPECT_FALSE(form.firmware_worker.isActive());
     EXPECT_EQ(form.l[8]->width(), 305);
@@ -245,7 +245,7 @@ TEST_F(FirmwareFormTest, SilentHubLeavesTheDialogUpdatingUntilTheWindowSystemClo
     RunTransfer();
 
     // The hub never answers; the dialog goes on handling events in its Updating state.
-    EXPECT_TRUE(form.running);
+    EXPECT_TRUE(form.Flow().Transfer().running);
     form.FirmwareDoWork();
     QCoreApplication::processEvents();
     EXPECT_TRUE(form.isVisible());
@@ -386,7 +386,7 @@ TEST_F(FirmwareFormTest, DraggingTheBackground)
     QMouseEvent down(QEvent::MouseButtonPress, grab, form.l[0]->mapToGlobal(grab), Qt::LeftButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(form.l[0], &down);
-    EXPECT_TRUE(form.mouse_down);
+    EXPECT_TRUE(form.drag.Dragging());
     QMouseEvent move(QEvent::MouseMove, QPointF(0, 0), QPointF(500, 400), Qt::NoButton, Qt::LeftButton,
                      Qt::NoModifier);
     QApplication::sendEvent(form.l[0], &move);
@@ -394,7 +394,7 @@ TEST_F(FirmwareFormTest, DraggingTheBackground)
     QMouseEvent up(QEvent::MouseButtonRelease, QPointF(0, 0), QPointF(500, 400), Qt::LeftButton, Qt::NoButton,
                    Qt::NoModifier);
     QApplication::sendEvent(form.l[0], &up);
-    EXPECT_FALSE(form.mouse_down);
+    EXPECT_FALSE(form.drag.Dragging());
     QMouseEvent later(QEvent::MouseMove, QPointF(0, 0), QPointF(700, 600), Qt::NoButton, Qt::NoButton,
                       Qt::NoModifier);
     QApplication::sendEvent(form.l[0], &later);

@@ -108,7 +108,7 @@ TEST_F(FirmwareFormOnX, OfferAndUpdating)
     Check(offer, offered);
 
     PressUpdate();
-    while (dialog->running && clock.NowMs() < 60'000)
+    while (dialog->Flow().Transfer().running && clock.NowMs() < 60'000)
         QCoreApplication::processEvents();
     const QImage updating = Shot("firmware_form_updating.png");
     const Case shown[] = {
@@ -124,7 +124,7 @@ TEST_F(FirmwareFormOnX, Complete)
     StartHub(2);
     Open();
     PressUpdate();
-    while (dialog->running)
+    while (dialog->Flow().Transfer().running)
         QCoreApplication::processEvents();
     QTest::qWait(50);  // a few progress ticks
     const QImage complete = Shot("firmware_form_complete.png");

@@ -1,0 +1,137 @@
+#include "core/firmware/update_flow.h"
+
+#include <utility>
+
+CUpdateFlow::CUpdateFlow(CVantor& link, std::filesystem::path files, CHubSetUp& set_up)
+    : transfer_(link, std::move(files)),
+      set_up_(set_up)
+{}
+
+CUpdateFlow::~CUpdateFlow()
+{
+    Stop();
+}
+
+std::optional<FirmwareFileError> CUpdateFlow::Act()
+{
+    switch (state_) {
+    case State::offer:
+        // Both files are checked before the hub hears anything; the offer then stays, so
+        // the user can put the files right and press again.
+        if (auto error = transfer_.Prepare())
+            return error;
+        // The transfer once asked for the highest thread priority; on Linux an ordinary
+        // user gets no other than the default, and the transfer mostly waits for the hub.
+        transfer_thread_ = std::thread([this] { transfer_.RunUntilDone(); });
+        state_ = State::updating;
+        return std::nullopt;
+    case State::failed:
+        // The whole procedure again, from its first step, once the hub is there.
+        if (hub_there_) {
+            transfer_.Retry();
+            state_ = State::updating;
+        }
+        return std::nullopt;
+    case State::complete:
+    case State::set_up_failed:
+        StartSetUp();
+        return std::nullopt;
+    case State::updating:
+    case State::setting_up:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The hub restarts with its new firmware and is set up again on a thread of its own,
+// so the window keeps answering however long the hub takes.
+void CUpdateFlow::StartSetUp()
+{
+    state_ = State::setting_up;
+    set_up_.Start();
+}
+
+bool CUpdateFlow::Tick()
+{
+    switch (state_) {
+    case State::updating: {
+        if (!transfer_.running) {
+            state_ = State::complete;
+            return true;
+        }
+        // Until the retry has begun, the phase still tells of the attempt before.
+        if (transfer_.RetryPending())
+            return false;
+        const FirmwarePhase phase = transfer_.phase;
+        if (phase == FirmwarePhase::transferring)
+            return false;
+        state_ = State::failed;
+        hub_there_ = phase == FirmwarePhase::failed;
+        return true;
+    }
+    case State::failed: {
+        // The hub comes and goes while the dialog waits for it.
+        const bool there = transfer_.phase == FirmwarePhase::failed;
+        if (there == hub_there_)
+            return false;
+        hub_there_ = there;
+        return true;
+    }
+    case State::setting_up:
+        switch (set_up_.Poll()) {
+        case CHubSetUp::State::done:
+            done_ = true;
+            return false;
+        case CHubSetUp::State::silent:
+            state_ = State::set_up_failed;
+            return true;
+        case CHubSetUp::State::idle:
+        case CHubSetUp::State::running:
+            return false;
+        }
+        return false;
+    case State::offer:
+    case State::complete:
+    case State::set_up_failed:
+        return false;
+    }
+    return false;
+}
+
+bool CUpdateFlow::Ticking() const
+{
+    return state_ == State::updating || state_ == State::failed || state_ == State::setting_up;
+}
+
+bool CUpdateFlow::CloseButtonWorks() const
+{
+    return state_ != State::updating && state_ != State::setting_up;
+}
+
+// The studio works with no other release, so leaving the offer or a failed update ends
+// it; a completed update is never left before the hub is set up.
+CUpdateFlow::Leave CUpdateFlow::Leaving() const
+{
+    switch (state_) {
+    case State::offer:
+        return Leave::ask_declining;
+    case State::failed:
+        return Leave::ask_leaving_failure;
+    case State::complete:
+        return Leave::set_up_first;
+    case State::updating:
+    case State::setting_up:
+    case State::set_up_failed:
+        return Leave::at_once;
+    }
+    return Leave::at_once;
+}
+
+void CUpdateFlow::Stop()
+{
+    set_up_.Stop();
+    if (!transfer_thread_.joinable())
+        return;
+    transfer_.Stop();
+    transfer_thread_.join();
+}
