@@ -3,6 +3,8 @@
 // changing: the time from a pointer move reaching the UI thread's queue to the end of
 // the handler that wrote its 18/3 report to the hub. The move waits behind whatever the
 // UI thread is doing (live input, repaints), as a real one does.
+// Then, the same way, Ctrl+Z and Ctrl+Shift+Z on a colour edit: from the shortcut's call
+// reaching the UI thread's queue to its 18/22 report written (goal: p99 at most 5 ms).
 // Usage: bench_brightness_drag [moves per run, default 1000]
 #include "bench/figures.h"
 #include "core/device/clock.h"
@@ -76,18 +78,17 @@ protected:
     }
 };
 
-struct RunFigures {
-    Figures total;
-    Figures queued;   // posted until delivered to the knob
-    Figures handled;  // delivered until the report is written
-};
-
-RunFigures Run(int moves, unsigned seed)
+SimConfig StreamingHub()
 {
     SimConfig config;
     config.live_period_ms = 10;
     config.live_demo = true;
-    SimHub hub(config);
+    return config;
+}
+
+// The studio on `hub`, once it has read the hub and settled.
+std::unique_ptr<VANTOR_STUDIO> OpenStudio(SimHub& hub)
+{
     SetTransport(hub);
     vantor.Reset();
     ResetFlash();
@@ -100,6 +101,19 @@ RunFigures Run(int moves, unsigned seed)
         std::exit(1);
     }
     RunEventsFor(500);
+    return window;
+}
+
+struct RunFigures {
+    Figures total;
+    Figures queued;   // posted until delivered to the knob
+    Figures handled;  // delivered until the report is written
+};
+
+RunFigures Run(int moves, unsigned seed)
+{
+    SimHub hub(StreamingHub());
+    auto window = OpenStudio(hub);
 
     MyLabel* knob = window->setting_panel.led_brightness.back_slider;
     std::uint64_t handled_us = 0;
@@ -141,6 +155,45 @@ RunFigures Run(int moves, unsigned seed)
     return {Summary(latencies_ms), Summary(queued_ms), Summary(handled_ms)};
 }
 
+// Undo and redo in turn of one colour edit, each called as the shortcut calls it.
+Figures UndoRun(int presses, unsigned seed)
+{
+    SimHub hub(StreamingHub());
+    auto window = OpenStudio(hub);
+    window->edits.SetLedColour(13, 0, {120, 100, 100});
+    window->edits.SetLedColour(13, 0, {240, 100, 100});
+    std::uint64_t handled_us = 0;
+    // Called once the step has been played and its report written.
+    const auto show = window->history.changed;
+    window->history.changed = [&] {
+        handled_us = NowUs();
+        show();
+    };
+    hub.ClearReceived();
+
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> pause_ms(1, 9);
+    std::vector<double> latencies_ms;
+    for (int press = 0; press < presses; ++press) {
+        RunEventsFor(pause_ms(random));
+        handled_us = 0;
+        const std::uint64_t posted_us = NowUs();
+        QMetaObject::invokeMethod(
+            window.get(), [&, undo = press % 2 == 0] { undo ? window->UndoStep() : window->RedoStep(); },
+            Qt::QueuedConnection);
+        RunEventsUntil([&] { return handled_us != 0; });
+        latencies_ms.push_back((handled_us - posted_us) / 1000.0);
+    }
+    long writes = 0;
+    for (const SimReceived& received : hub.Received())
+        writes += received.report.command == kWrite && received.report.subcommand == item::kHled;
+    if (writes != presses)
+        std::printf("  %ld colour reports for %d presses\n", writes, presses);
+    window.reset();
+    ResetTransport();
+    return Summary(latencies_ms);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -173,5 +226,13 @@ int main(int argc, char* argv[])
     std::sort(medians.begin(), medians.end());
     std::printf("  over 3 runs: median %.2f ms, p99 worst run %.2f ms, worst %.2f ms\n", medians[1],
                 *std::max_element(p99s.begin(), p99s.end()), *std::max_element(worsts.begin(), worsts.end()));
+
+    std::printf("undo and redo of a colour edit, shortcut to its 18/22 report on the wire, live input at 100 "
+                "reports/s (goal: p99 <= 5 ms; %d presses per run):\n",
+                moves);
+    for (unsigned run = 1; run <= 3; ++run) {
+        const Figures f = UndoRun(moves, run);
+        std::printf("  run %u: median %.2f ms, p99 %.2f ms, worst %.2f ms\n", run, f.median, f.p99, f.worst);
+    }
     return 0;
 }

@@ -5,6 +5,8 @@
 //   its pauses (goal: at most 1.2);
 // - the whole Load with its check: the same plus the read back's requests and replies at
 //   1 ms each and its eleven 10-ms pauses.
+// The same again for undoing the Load, as the studio plays it back: the step puts the
+// setup from before into the image and a Load sends it (goal: at most 1.2, as Load).
 // Median and worst of 3 runs.
 #include <algorithm>
 #include <chrono>
@@ -15,6 +17,7 @@
 
 #include "core/device/command_items.h"
 #include "core/device/vantor.h"
+#include "core/edit/edit_history.h"
 #include "core/edit/edits.h"
 #include "core/setup/setup_load.h"
 #include "core/setup/setup_plan.h"
@@ -54,19 +57,11 @@ struct Run {
     double load_ms;
 };
 
-Run Once()
+// One Load of `setup` onto `hub`, measured from its start.
+Run Measure(SimHub& hub, CSetupLoad& load, const SVantor_Flash& setup)
 {
-    SimHub hub;
-    SetTransport(hub);
-    vantor.Reset();
-    ResetFlash();
-    vantor.ReadInput();
     hub.ClearReceived();
-
-    const SVantor_Flash setup = Setup();
     const double pauses = static_cast<double>(PlanPauseMs(SetupPlan(setup)));
-    CEdits edits(flash, vantor);
-    CSetupLoad load(edits);
     const auto start = std::chrono::steady_clock::now();
     load.Start(setup);
     while (load.Sent() < load.Total())
@@ -89,18 +84,49 @@ Run Once()
     }
     const double send_bound = static_cast<double>(writes) + pauses;
     const double load_bound = send_bound + static_cast<double>(exchanged) + kReadPausesMs;
-    ResetTransport();
     return {Ms(sent - start) / send_bound, Ms(done - start) / load_bound, Ms(sent - start), Ms(done - start)};
+}
+
+struct LoadAndUndo {
+    Run load;
+    Run undo;
+};
+
+LoadAndUndo Once()
+{
+    SimHub hub;
+    SetTransport(hub);
+    vantor.Reset();
+    ResetFlash();
+    vantor.ReadInput();
+
+    CEdits edits(flash, vantor);
+    CEditHistory history(edits);
+    CSetupLoad load(edits);
+    const Run loaded = Measure(hub, load, Setup());
+    history.Undo();
+    SVantor_Flash before{};
+    {
+        const auto image = vantor.LockImage();
+        before = flash;
+    }
+    const Run undone = Measure(hub, load, before);
+    ResetTransport();
+    return {loaded, undone};
 }
 
 }  // namespace
 
 int main()
 {
-    std::vector<Run> runs;
-    for (int run = 0; run < kRuns; ++run)
-        runs.push_back(Once());
-    const auto report = [&](const char* what, double Run::*ratio, double Run::*ms) {
+    std::vector<Run> loads;
+    std::vector<Run> undos;
+    for (int run = 0; run < kRuns; ++run) {
+        const LoadAndUndo once = Once();
+        loads.push_back(once.load);
+        undos.push_back(once.undo);
+    }
+    const auto report = [&](const std::vector<Run>& runs, const char* what, double Run::*ratio, double Run::*ms) {
         std::vector<Run> sorted = runs;
         std::sort(sorted.begin(), sorted.end(), [&](const Run& a, const Run& b) { return a.*ratio < b.*ratio; });
         std::printf("%s: median %.3f (%.1f ms), worst %.3f (%.1f ms) of %d runs; goal <= 1.2\n", what,
@@ -108,7 +134,10 @@ int main()
                     kRuns);
     };
     std::printf("Load of a complete setup at 1 report/ms, measured / (reports x 1 ms + pauses)\n");
-    report("  sending (92 writes)", &Run::send_ratio, &Run::send_ms);
-    report("  sending and read-back check", &Run::load_ratio, &Run::load_ms);
+    report(loads, "  sending (92 writes)", &Run::send_ratio, &Run::send_ms);
+    report(loads, "  sending and read-back check", &Run::load_ratio, &Run::load_ms);
+    std::printf("Undo of that Load, the same way\n");
+    report(undos, "  sending", &Run::send_ratio, &Run::send_ms);
+    report(undos, "  sending and read-back check", &Run::load_ratio, &Run::load_ms);
     return 0;
 }
