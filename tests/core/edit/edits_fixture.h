@@ -27,11 +27,7 @@ protected:
     std::vector<HidData_t> Writes()
     {
         edits.WaitForSends();
-        std::vector<HidData_t> writes;
-        for (const SimReceived& received : hub.Received()) {
-            if (received.report.command == kWrite)
-                writes.push_back(received.report);
-        }
+        std::vector<HidData_t> writes = WriteReports(hub);
         hub.ClearReceived();
         return writes;
     }

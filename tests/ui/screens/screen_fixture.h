@@ -19,6 +19,7 @@
 #include "core/edit/edits.h"
 #include "core/image/flash.h"
 #include "sim/sim_hub.h"
+#include "tests/core/device/link_fixture.h"
 #include "tests/ui/support/pointer.h"
 #include "tests/ui/support/qt_test_app.h"
 #include "ui/app/home_panel.h"
@@ -75,12 +76,7 @@ protected:
     {
         // The RPM editor's Save sends from a thread of its own.
         edits.WaitForSends();
-        std::vector<HidData_t> writes;
-        for (const SimReceived& received : hub.Received()) {
-            if (received.report.command == kWrite)
-                writes.push_back(received.report);
-        }
-        return writes;
+        return WriteReports(hub);
     }
     void ClearWrites()
     {
