@@ -138,17 +138,21 @@ HidData_t SimDemoLiveReport(std::uint64_t frame)
         if (lamp != 0)
             report.payload[3 * key + lamp - 1] = 1;
     }
-    // The engine pulls through four gears to the shift light and coasts back to idle.
-    constexpr int kGearFrames = 150;
+    // The engine pulls through four gears to the shift point, where the whole bar turns
+    // red and flashes while the driver holds it for a moment before each shift, and
+    // coasts back to idle.
+    constexpr int kPullFrames = 150;
+    constexpr int kHoldAtShiftFrames = 50;
+    constexpr int kGearFrames = kPullFrames + kHoldAtShiftFrames;
     constexpr int kCoastFrames = 200;
     constexpr int kIdle = 1500;
-    constexpr int kShift = 7600;
+    constexpr int kShift = 8100;
     constexpr int kAfterShift = 4200;
     const int phase = static_cast<int>(frame % (4 * kGearFrames + kCoastFrames));
     int rpm;
     if (phase < 4 * kGearFrames) {
         const int from = phase < kGearFrames ? kIdle : kAfterShift;
-        rpm = from + (kShift - from) * (phase % kGearFrames) / kGearFrames;
+        rpm = from + (kShift - from) * std::min(phase % kGearFrames, kPullFrames) / kPullFrames;
     } else {
         rpm = kShift - (kShift - kIdle) * (phase - 4 * kGearFrames) / kCoastFrames;
     }

@@ -5,8 +5,11 @@
 //     and the switch, and the see-through mask (goal: median <= 4 ms, p99 <= 8 ms);
 //   - Save: from the click until the hub has received the last of its 8 reports (goal:
 //     100 ms, of which 70 ms are the pauses after the map chunks), as measured and less
-//     the times the whole machine stood still.
-// Usage: bench_rpm_editor [pointer moves, default 2000] [saves, default 30]
+//     the times the whole machine stood still;
+//   - the sweep: the UI thread's work for one frame (the frame's handler, its repaint and
+//     the see-through mask; goal: median < 2 ms), and how many frames a second reach the
+//     screen while it plays by its own timer (goal: 60).
+// Usage: bench_rpm_editor [pointer moves, default 2000] [saves, default 30] [sweeps, default 3]
 #include "bench/figures.h"
 #include "bench/pause_probe.h"
 #include "core/device/clock.h"
@@ -23,6 +26,7 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -176,12 +180,95 @@ void Save(VANTOR_STUDIO& window, SimHub& hub, int saves)
                 running.p99, running.worst);
 }
 
+// Notes when a label is painted with a text it did not show before: a frame that
+// reached the screen. Other paints (the window repainting around it) are not frames.
+class FramesShown : public QObject {
+public:
+    std::vector<std::uint64_t> us;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint)
+            return false;
+        const QString text = static_cast<MyLabel*>(watched)->text();
+        if (text != shown_) {
+            shown_ = text;
+            us.push_back(real_clock.NowUs());
+        }
+        return false;
+    }
+
+private:
+    QString shown_;
+};
+
+void Sweep(VANTOR_STUDIO& window, int sweeps)
+{
+    window.rpm_panel.Show();
+    RunEventsFor(100);
+    Cshift_preview& preview = window.rpm_panel.preview;
+    MyLabel* button = window.rpm_panel.l[13];
+    const auto click = [&] {
+        Send(button, QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, Qt::LeftButton);
+        Send(button, QEvent::MouseButtonRelease, {10, 10}, Qt::LeftButton, Qt::NoButton);
+    };
+
+    // Frames driven here, one every 1/60 s; the sweep's own timer may add one now and
+    // then, whose work counts with the frame it follows.
+    std::vector<double> ms, cpu_ms;
+    for (int sweep = 0; sweep < sweeps; ++sweep) {
+        click();
+        while (preview.Playing()) {
+            const double cpu_start = ThreadCpuMs();
+            const std::uint64_t start = real_clock.NowUs();
+            preview.Frame();
+            preview.bar->repaint();
+            QCoreApplication::processEvents();
+            ms.push_back((real_clock.NowUs() - start) / 1000.0);
+            cpu_ms.push_back(ThreadCpuMs() - cpu_start);
+            const std::uint64_t next = start + 1'000'000 / 60;
+            if (next > real_clock.NowUs())
+                real_clock.SleepUs(next - real_clock.NowUs());
+        }
+    }
+    const Figures f = Summary(ms), cpu = Summary(cpu_ms);
+    std::printf("sweep, while the hub streams (%d sweeps, %zu frames):\n"
+                "  UI thread per frame: median %.2f ms, p99 %.2f ms, worst %.2f ms (goal: median < 2); "
+                "its CPU: median %.2f ms, p99 %.2f ms\n",
+                sweeps, ms.size(), f.median, f.p99, f.worst, cpu.median, cpu.p99);
+
+    // The sweep by its own timer: the figures change every frame, so each paint of new
+    // figures is a frame that reached the screen.
+    FramesShown painted;
+    preview.figures->installEventFilter(&painted);
+    const std::uint64_t start = real_clock.NowUs();
+    click();
+    RunEventsUntil([&] { return !preview.Playing(); });
+    const double took_s = (real_clock.NowUs() - start) / 1e6;
+    preview.figures->removeEventFilter(&painted);
+    window.rpm_panel.HideBase(nullptr, nullptr);
+    window.edits.WaitForSends();
+    std::vector<double> gaps_ms;
+    for (std::size_t i = 1; i < painted.us.size(); ++i)
+        gaps_ms.push_back((painted.us[i] - painted.us[i - 1]) / 1000.0);
+    if (gaps_ms.empty()) {
+        std::printf("  by its own timer: nothing painted\n");
+        return;
+    }
+    const Figures gap = Summary(gaps_ms);
+    std::printf("  by its own timer: %zu frames in %.2f s, %.1f frames/s (goal: 60); between frames: median "
+                "%.1f ms, p99 %.1f ms, worst %.1f ms\n",
+                painted.us.size(), took_s, painted.us.size() / took_s, gap.median, gap.p99, gap.worst);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
     const int moves = argc > 1 ? std::atoi(argv[1]) : 2000;
     const int saves = argc > 2 ? std::atoi(argv[2]) : 30;
+    const int sweeps = argc > 3 ? std::atoi(argv[3]) : 3;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -207,6 +294,7 @@ int main(int argc, char* argv[])
         RunEventsFor(500);
         DragOnTheWheel(*window, moves);
         Save(*window, hub, saves);
+        Sweep(*window, sweeps);
     }
     ResetTransport();
     return 0;

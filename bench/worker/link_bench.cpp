@@ -3,7 +3,8 @@
 //   - plug-in to screens refreshed, against the full read's lower bound,
 //   - CPU of the studio's threads while searching and while the hub streams 100
 //     reports/s, from the scheduler's per-thread accounting; the thread that plays the
-//     hub is left out,
+//     hub is left out. The engine speed, steady or changing with every report, lights
+//     the settings panel's RPM strip from the hub's map,
 //   - how old the live input on screen is at 100, 500 and 1000 reports/s, as measured
 //     and less the times the whole machine stood still (a probe thread tells them).
 // Usage: bench_link_worker [seconds per CPU figure, default 30] [part ...]
@@ -364,10 +365,9 @@ void StreamCpu(double seconds)
         stop = true;
         feeder.join();
         ResetTransport();
-        std::printf("  %-46s %.3f%%, %.3f%% of one core, %.0f wakeups/s%s\n",
+        std::printf("  %-46s %.3f%%, %.3f%% of one core, %.0f wakeups/s (goal < 2%%)\n",
                     speed_moves ? "engine speed changing with every report" : "engine speed steady",
-                    studio.share.median, studio.share.worst, studio.wakeups_per_s,
-                    speed_moves ? "" : " (goal < 2%)");
+                    studio.share.median, studio.share.worst, studio.wakeups_per_s);
     }
 
     // The least a reader can do: take what the hub queued, pause, and nothing else.

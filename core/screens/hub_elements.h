@@ -43,6 +43,14 @@ inline constexpr std::array<ElementBox, 4> kExtraLedBoxes{{
 }};
 // The RPM strip (element 46), in front of the other elements.
 inline constexpr ElementBox kRpmStripBox{287, 7, 186, 42};
+// The strip's nine shift lights, in the strip's own pixels: lenses of radius 7.5 centred
+// 20 apart on its middle line, the fifth on the wheel's axis.
+inline constexpr double kShiftLightRadius = 7.5;
+inline constexpr int kShiftLightY = kRpmStripBox.height / 2;
+constexpr int ShiftLightX(int led)
+{
+    return kRpmStripBox.width / 2 + (led - 4) * 20;
+}
 
 // The box of the hub picture's label `number`: the elements 13..24, the rotary switches'
 // rings 25, 26, the extra LED indicators 27..30 and the RPM strip 46. The extra LEDs' hot

@@ -118,14 +118,14 @@ void PaintLightBar(QPainter& painter)
     // Nine shift lights: green, amber and red, dark until the hub lights them.
     const std::array<QColor, 3> tints{QColor(24, 92, 44), QColor(120, 86, 8), QColor(118, 24, 24)};
     for (int i = 0; i < 9; ++i) {
-        const QPointF c(kAxis + (i - 4) * 20.0, kRpmStrip.center().y());
+        const QPointF c(kRpmStrip.left() + ShiftLightX(i), kRpmStrip.top() + kShiftLightY);
         QRadialGradient lens(c + QPointF(-2, -2.5), 8);
         const QColor tint = tints[static_cast<std::size_t>(i / 3)];
         lens.setColorAt(0, tint.lighter(150));
         lens.setColorAt(0.6, tint);
         lens.setColorAt(1, tint.darker(260));
         painter.setBrush(lens);
-        painter.drawEllipse(c, 7.5, 7.5);
+        painter.drawEllipse(c, kShiftLightRadius, kShiftLightRadius);
         painter.setBrush(QColor(255, 255, 255, 60));
         painter.drawEllipse(c + QPointF(-2.2, -3), 2.6, 1.6);
     }

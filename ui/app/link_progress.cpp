@@ -9,6 +9,7 @@ void VANTOR_STUDIO::LinkProgressChanged()
 {
     vantor_worker.ReportTaken();
 
+    emit HubShown(vantor.opened);
     if (vantor.opened) {
         panel_home.HideIntroduction();
         if (const auto view = vantor_worker.TakeNewView())

@@ -115,6 +115,10 @@ void VANTOR_STUDIO::BuildPanels()
     // user's last choice or the default.
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &lock_panel, [this] { lock_panel.Update(flash.keil_reset); });
     connect(this, &VANTOR_STUDIO::InputShown, &setting_panel, &setting_panel::Csetting_panel::UpdateData);
+    connect(this, &VANTOR_STUDIO::HubShown, &setting_panel, &setting_panel::Csetting_panel::ShowHub);
+    connect(&setting_panel, &setting_panel::Csetting_panel::LiveSpeed, &rpm_panel.preview,
+            &Cshift_preview::ShowLiveSpeed);
+    connect(&rpm_panel, &Nrpm_panel::Crpm_panel::Left, &setting_panel, &setting_panel::Csetting_panel::ShowStrip);
     // A loaded setup has been read back: the image holds what the hub holds.
     connect(&lock_panel.setup, &Csetup_section::Loaded, this, &VANTOR_STUDIO::ScreensRefreshed);
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setup_backup, &CSetupBackup::HubRead);

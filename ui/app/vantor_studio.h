@@ -93,6 +93,8 @@ signals:
     // The live input taken with this progress report, for the settings panel; raised
     // only when it differs from what was shown last.
     void InputShown(const LiveView& view);
+    // On every progress report: whether the hub is connected.
+    void HubShown(bool connected);
     // The image holds a new full read of the hub; screens refresh from it.
     void ScreensRefreshed();
 

@@ -4,6 +4,7 @@
 #include "core/rpm/rpm_map_temp.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
+#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/selection.h"
 
@@ -18,6 +19,11 @@ const QColor kPanelFill(28, 28, 28);
 const QColor kHeadingGrey(118, 118, 118);
 const QColor kButtonGrey(40, 40, 40);
 const QColor kSaveAmber(255, 187, 40);
+// Sweep's texts at rest and while it plays.
+constexpr const char* kSweepChinese = "扫描预览";
+constexpr const char* kSweepEnglish = "Sweep";
+constexpr const char* kStopChinese = "停止预览";
+constexpr const char* kStopEnglish = "Stop";
 // OnPaletteDown puts the cursor's corner this far up and left of the pointer, and the
 // drag holds it there.
 constexpr QPoint kWheelGrab(10, 10);
@@ -41,6 +47,7 @@ Crpm_panel::Crpm_panel(SVantor_Flash& image, CEdits& edits, Selection& selection
     : map(image),
       rpm_interval(image),
       sparkle(image, edits),
+      preview(image, rpm_interval),
       led_panel(selection),
       session(edits, _rpm_map_temp)
 {}
@@ -63,6 +70,11 @@ void Crpm_panel::Set()
     sparkle.parent = l[0];
     sparkle.location = QPoint(571, 108);
     sparkle.Set();
+    preview.parent = l[0];
+    preview.grid = map.location;
+    preview.column = rpm_interval.location;
+    preview.figures_at = QPoint(478, 564);
+    preview.Set();
 
     BindGrid(map.base);
     for (int n = 0; n < Cmap::max; ++n) {
@@ -81,6 +93,9 @@ void Crpm_panel::Set()
     for (MyLabel* save : {l[9], l[12]})
         connect(save, &MyLabel::MouseUp, this, &Crpm_panel::HideBase);
     connect(l[1], &MyLabel::MouseDown, this, &Crpm_panel::HideBase);
+    for (MyLabel* sweep : {l[13], l[14]})
+        connect(sweep, &MyLabel::MouseUp, &preview, &Cshift_preview::Toggle);
+    connect(&preview, &Cshift_preview::PlayingChanged, this, &Crpm_panel::ShowSweepText);
     connect(&sparkle, &Csparkle::Edited, this, [this] { session.KeepUnsent(); });
 
     l[6]->hide();
@@ -135,6 +150,7 @@ void Crpm_panel::BuildLabels()
         {.entry = 10, .at = {43, 560}, .size = {105, 32}},
         {.entry = 11, .at = {168, 560}, .size = {135, 32}},
         {.entry = 12, .at = {1035, 560}, .size = {105, 32}},
+        {.entry = 13, .at = {323, 560}, .size = {135, 32}},
         {.entry = 7,
          .parent = 10,
          .chinese = "清空配置",
@@ -149,13 +165,27 @@ void Crpm_panel::BuildLabels()
          .face = kMedium,
          .points = 10.5,
          .colour = Qt::black},
+        {.entry = 14,
+         .parent = 13,
+         .chinese = kSweepChinese,
+         .english = kSweepEnglish,
+         .face = kMedium,
+         .points = 10.5},
     };
     ::BuildLabels(l, l[0], labels);
     l[10]->SetBackColor(kButtonGrey);
     l[11]->SetBackColor(kButtonGrey);
     l[12]->SetBackColor(kSaveAmber);
-    for (int text = 7; text <= 9; ++text)
+    l[13]->SetBackColor(kButtonGrey);
+    for (int text : {7, 8, 9, 14})
         CentreText(l[text]);
+}
+
+void Crpm_panel::ShowSweepText(bool playing)
+{
+    SetTexts(l[14], QString::fromUtf8(playing ? kStopChinese : kSweepChinese),
+             QString::fromUtf8(playing ? kStopEnglish : kSweepEnglish));
+    CentreText(l[14]);
 }
 
 void Crpm_panel::BindGrid(MyLabel* element)
@@ -305,7 +335,9 @@ void Crpm_panel::HideBase(QWidget*, QMouseEvent*)
     l[0]->hide();
     if (focused && l[0]->isAncestorOf(focused) && focused->hasFocus())
         focused->clearFocus();
+    preview.Stop();
     session.Leave(rpm_interval.Texts());
+    emit Left();
 }
 
 SLedData Crpm_panel::FirstCornerColour() const

@@ -8,12 +8,16 @@
 // panel then opens beside the grid and its wheel, switch and palette act on the whole
 // rectangle. The colour panel closes when it loses the focus: a click on any unnamed
 // label of the editor, a threshold box or the flash slider.
+//
+// While a hub is connected, a mark beside the threshold column shows the row its engine
+// speed selects; Sweep plays the shift lights through the map as edited.
 #include <QObject>
 
 #include "core/image/flash.h"
 #include "core/rpm/rpm_edit_session.h"
 #include "ui/rpm/map.h"
 #include "ui/rpm/rpm_interval.h"
+#include "ui/rpm/shift_preview.h"
 #include "ui/rpm/sparkle.h"
 #include "ui/screens/led_panel.h"
 #include "ui/screens/palette_handlers.h"
@@ -36,11 +40,12 @@ public:
     QWidget* parent = nullptr;
     // l[0] the editor panel, l[1] back arrow, l[2] title, l[3]..l[5] headings, l[6] the
     // colour panel's heading, l[7]..l[9] the texts of the buttons l[10] Clear, l[11] Undo
-    // and l[12] Save.
-    MyLabel* l[13] = {};
+    // and l[12] Save, l[13] Sweep and l[14] its text.
+    MyLabel* l[15] = {};
     Cmap map;
     Crpm_interval rpm_interval;
     Csparkle sparkle;
+    Cshift_preview preview;
     // The colour panel, reduced to the light switch, the wheel and the palette.
     Nled_panel::Cled_panel led_panel;
     // The selection's corners (the cell where the last press on the grid started, and
@@ -78,6 +83,10 @@ public:
     SLedData FirstCornerColour() const override;
     void TakeSlotColour(const SLedData& colour) override;
 
+signals:
+    // The editor was left: the settings panel shows again, with the map as edited.
+    void Left();
+
 private:
     // The grid's cell under the pointer of `event`, by where the press started.
     GridCell CellUnder(const QWidget* sender, const QMouseEvent* event) const;
@@ -88,6 +97,8 @@ private:
     // The highlight between the selection's corners.
     void SelectOnGrid();
     void BuildLabels();
+    // Sweep's text while it plays and while it does not.
+    void ShowSweepText(bool playing);
     void BindGrid(MyLabel* element);
 };
 

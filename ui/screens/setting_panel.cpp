@@ -1,5 +1,6 @@
 #include "ui/screens/setting_panel.h"
 
+#include "core/device/clock.h"
 #include "core/edit/edits.h"
 #include "core/image/address.h"
 #include "core/image/element.h"
@@ -9,11 +10,14 @@
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/sender_name.h"
+#include "ui/rpm/shift_light_picture.h"
 #include "ui/screens/owner_name.h"
 #include "ui/screens/selection.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPointF>
+#include <array>
 
 namespace setting_panel {
 
@@ -24,6 +28,9 @@ constexpr int kSpeedMargin = 20;
 constexpr QSize kOpenerSize(24, 24);
 constexpr int kOpenerGap = 6;
 const QString kOpenerTip = QStringLiteral("Steering wheel settings");
+const QString kStripTip =
+    QStringLiteral("The shift lights at the live engine speed, as the studio works them out.\n"
+                   "The flashing at the top row is approximate.");
 
 QPixmap Picture(const QImage& image)
 {
@@ -34,13 +41,25 @@ QString LedOverlay(int number, bool selected)
 {
     return (selected ? QStringLiteral("selected_%1.png") : QStringLiteral("unselected_%1.png")).arg(number - 30);
 }
+
+// The strip's lenses, left to right, in its own pixels.
+constexpr std::array<QPointF, kShiftLeds> StripLenses()
+{
+    std::array<QPointF, kShiftLeds> centres{};
+    for (int i = 0; i < kShiftLeds; ++i)
+        centres[static_cast<std::size_t>(i)] = QPointF(ShiftLightX(i), kShiftLightY);
+    return centres;
+}
 }  // namespace
 
 Csetting_panel::Csetting_panel(SVantor_Flash& image, CEdits& edits, Selection& selection)
     : image_(image),
       edits_(edits),
       selection_(selection)
-{}
+{
+    strip_blink_.setSingleShot(true);
+    connect(&strip_blink_, &QTimer::timeout, this, &Csetting_panel::ShowStrip);
+}
 
 void Csetting_panel::Set()
 {
@@ -151,6 +170,7 @@ void Csetting_panel::BuildHubElements()
     place(46, picture);
     l[46]->setObjectName(QStringLiteral("46"));
     connect(l[46], &MyLabel::MouseDown, this, &Csetting_panel::ShowRPMPanel);
+    l[46]->setToolTip(kStripTip);
     l[46]->raise();
 }
 
@@ -165,8 +185,10 @@ void Csetting_panel::BuildSliders()
     };
     build(led_brightness, {240, 85});
     build(button_brightness, {230, 605});
-    connect(&led_brightness, &Ctrackbar::ValueChosen, this,
-            [this](int value) { edits_.SetBrightness(Brightness::rpm_leds, static_cast<std::uint8_t>(value)); });
+    connect(&led_brightness, &Ctrackbar::ValueChosen, this, [this](int value) {
+        edits_.SetBrightness(Brightness::rpm_leds, static_cast<std::uint8_t>(value));
+        ShowStrip();
+    });
     connect(&button_brightness, &Ctrackbar::ValueChosen, this, [this](int value) {
         edits_.SetBrightness(Brightness::button_leds, static_cast<std::uint8_t>(value));
     });
@@ -315,6 +337,7 @@ void Csetting_panel::UpdateSettings()
     // Every connection's full read draws the monitor too: the live input redraws it only on
     // a change, which a hub left idle never makes.
     haltech_panel.Update(keypad.key_data, keypad.led_data);
+    ShowStrip();
 }
 
 void Csetting_panel::ShowSettings()
@@ -341,6 +364,41 @@ void Csetting_panel::UpdateData(const LiveView& view)
     }
     l[12]->setText(QString::number(view.engine_speed));
     AlignRight(l[12], kSpeedMargin);
+    hub_ = true;
+    engine_speed_ = view.engine_speed;
+    ShowStrip();
+}
+
+void Csetting_panel::ShowHub(bool connected)
+{
+    if (connected == hub_)
+        return;
+    hub_ = connected;
+    ShowStrip();
+}
+
+void Csetting_panel::ShowStrip()
+{
+    const std::optional<int> speed = hub_ ? std::optional(engine_speed_) : std::nullopt;
+    if (speed != speed_told_) {
+        speed_told_ = speed;
+        emit LiveSpeed(speed);
+    }
+    // The map, thresholds and brightness as the image holds them: what the hub shows
+    // once the editor's edits are saved.
+    const ShiftBar bar = hub_ ? ShiftBarAt(image_, ImageThresholds(image_), engine_speed_) : ShiftBar{};
+    const std::uint64_t now = TheClock().NowMs();
+    if (const auto turn = NextFlashTurn(bar, now))
+        strip_blink_.start(static_cast<int>(*turn));
+    else
+        strip_blink_.stop();
+    const ShiftLeds leds = ShiftLedsAt(bar, now);
+    if (leds == strip_shown_)
+        return;
+    strip_shown_ = leds;
+    static constexpr std::array<QPointF, kShiftLeds> kLenses = StripLenses();
+    l[46]->SetImage(QPixmap::fromImage(
+        PaintShiftLights(l[46]->size(), kLenses, kShiftLightRadius + 0.5, leds, Qt::transparent)));
 }
 
 // --- keypad mode -------------------------------------------------------------------------

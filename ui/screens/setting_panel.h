@@ -1,13 +1,17 @@
 #pragma once
 // The studio's main screen once a hub is connected: the hub's elements on the home
 // panel's hub picture, to select one for editing; the RPM and button LED brightness
-// sliders; the Haltech keypad mode; the live engine speed; the owner's name.
+// sliders; the Haltech keypad mode; the live engine speed, and the RPM strip lit as the
+// wheel's shift lights show it at that speed; the owner's name.
 //
 // Every change is written into the image first and then sent to the hub as one command.
 #include <QObject>
+#include <QTimer>
+#include <optional>
 
 #include "core/device/live_view.h"
 #include "core/image/brightness.h"
+#include "core/rpm/shift_lights.h"
 #include "ui/screens/combobox.h"
 #include "ui/screens/haltech_panel.h"
 #include "ui/screens/trackbar.h"
@@ -61,6 +65,13 @@ public:
     void ShowEdited();
     // On every progress report while the hub is open.
     void UpdateData(const LiveView& view);
+    // On every progress report: whether a hub is connected. Without one the strip is
+    // dark.
+    void ShowHub(bool connected);
+    // The RPM strip for the engine speed last shown, drawn again only when what it shows
+    // has changed: after a live view, a full read, a brightness change and the RPM
+    // editor's edits.
+    void ShowStrip();
 
     void OnSetHMode(QWidget* sender, QMouseEvent* event);
 
@@ -83,6 +94,9 @@ signals:
     void RpmStripChosen();
     // A full read has been shown; the editors that follow it refresh too.
     void Refreshed();
+    // The engine speed the connected hub reports, when it or the connection changes;
+    // none while no hub is connected.
+    void LiveSpeed(std::optional<int> rpm);
 
 private:
     // The elements' colours, the sliders and the keypad mode from the image.
@@ -110,6 +124,13 @@ private:
     SVantor_Flash& image_;
     CEdits& edits_;
     Selection& selection_;
+    bool hub_ = false;
+    int engine_speed_ = 0;
+    // What the strip and LiveSpeed showed last, to redraw and tell only changes.
+    ShiftLeds strip_shown_{};
+    std::optional<int> speed_told_;
+    // Turns the blinking of a flashing top row.
+    QTimer strip_blink_;
 };
 
 }  // namespace setting_panel

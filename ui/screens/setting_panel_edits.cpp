@@ -82,6 +82,7 @@ void Csetting_panel::OpenSidePanel()
 void Csetting_panel::ShowEdited()
 {
     ShowSettings();
+    ShowStrip();
     if (const SLedData* colour = WorkingColour(image_, selection_.index, selection_.led_mode))
         selection_.SetWorkingColour(*colour);
     DrawSelected();

@@ -6,14 +6,18 @@
 #include "core/colour/palette_store.h"
 #include "core/colour/wheel_cursor.h"
 #include "core/device/command_items.h"
+#include "core/device/live_view.h"
 #include "core/rpm/rpm_map_temp.h"
 #include "tests/ui/screens/side_panel_fixture.h"
+#include "ui/colour/drawing.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/my_text_box_a.h"
 #include "ui/controls/picture.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -46,6 +50,8 @@ protected:
                          &Crpm_panel::UpdateSettings);
         handlers->BindPalette(editor.led_panel);
         handlers->AttachRpmEditor(editor.led_panel, editor);
+        QObject::connect(&settings, &setting_panel::Csetting_panel::LiveSpeed, &editor.preview,
+                         &Cshift_preview::ShowLiveSpeed);
         // A full read's refresh, then the RPM strip opens the editor.
         settings.UpdateSettings();
         ClickElement(46);
@@ -104,7 +110,37 @@ protected:
     QColor ShownCursor() const { return editor.led_panel.Cursor()->Image().toImage().pixelColor(11, 11); }
     QColor ShownDisc(int x, int y) const { return Disc(x, y)->Image().toImage().pixelColor(9, 9); }
 
+    // The sweep: its frame at `ms` after Sweep was clicked.
+    void SweepAt(std::uint64_t ms)
+    {
+        ASSERT_GE(sweep_start + ms, clock.NowMs());
+        clock.SleepMs(static_cast<std::uint32_t>(sweep_start + ms - clock.NowMs()));
+        editor.preview.Frame();
+    }
+    void ClickSweep()
+    {
+        sweep_start = clock.NowMs();
+        Click(editor.l[14]);
+    }
+    // LED `led` of the bar above the grid: the middle of its lens.
+    QColor BarLed(int led) const { return editor.preview.bar->Image().toImage().pixelColor(23 + 45 * led, 13); }
+    // The row the mark points at, none when it is hidden.
+    std::optional<int> MarkedRow() const
+    {
+        const MyLabel* mark = editor.preview.mark;
+        if (mark->isHidden())
+            return std::nullopt;
+        for (int row = 0; row < 10; ++row) {
+            const QPoint middle = Disc(0, row)->mapTo(editor.l[0], Disc(0, row)->rect().center());
+            if (mark->geometry().center().y() == middle.y())
+                return row;
+        }
+        ADD_FAILURE() << "the mark is level with no row, at " << mark->geometry().center().y();
+        return std::nullopt;
+    }
+
     Crpm_panel editor{flash, edits, selection};
+    std::uint64_t sweep_start = 0;
 };
 
 TEST_F(RpmPanelTest, TheRpmStripOpensTheEditorAndEveryFullReadRefreshesIt)
@@ -556,6 +592,108 @@ TEST_F(RpmPanelTest, AddingASlotTakesTheFirstCellsColourAndThisEditorsCursor)
     EXPECT_EQ(slot.cursor_top, cursor.y());
     EXPECT_TRUE(editor.led_panel.color_slot[9].slot->isVisibleTo(editor.led_panel.l[0]));
     EXPECT_TRUE(PanelOpen());
+}
+
+// The normal hub's thresholds run from 8000 (row 0) down to 4400 (row 9) and its flash is
+// level 2; this map leaves every cell n with n % 4 == 1 dark; brightness 200 shows a cell
+// of value 100 at 78.
+TEST_F(RpmPanelTest, TheSweepPlaysTheBarUpPastTheHighestThresholdAndBackAtItsTimes)
+{
+    const SVantor_Flash before = flash;
+    const QColor dark(45, 45, 45);
+    const auto lit = [&](int n) { return ScreenColour({flash.rpm_map[n].hue, flash.rpm_map[n].sat, 78}); };
+    ClickSweep();
+    EXPECT_TRUE(editor.preview.Playing());
+    EXPECT_EQ(editor.l[14]->text(), "Stop");
+    EXPECT_TRUE(editor.preview.bar->isVisible());
+    EXPECT_EQ(BarLed(0), dark);
+    EXPECT_EQ(MarkedRow(), std::nullopt) << "at rest, below every threshold";
+    EXPECT_EQ(editor.preview.figures->text(), "0 RPM");
+
+    // Up to 8800 in two seconds: 4400, the lowest threshold, after one.
+    SweepAt(1000);
+    EXPECT_EQ(editor.preview.figures->text(), "4400 RPM");
+    EXPECT_EQ(MarkedRow(), 9);
+    EXPECT_EQ(BarLed(0), dark) << "cell 81 is dark";
+    EXPECT_EQ(BarLed(1), lit(82));
+    EXPECT_EQ(BarLed(8), dark) << "cell 89 is dark";
+    EXPECT_EQ(BarLed(7), lit(88));
+
+    // The top row blinks twice a second, by the time since Sweep was clicked.
+    SweepAt(1900);
+    EXPECT_EQ(editor.preview.figures->text(), "8360 RPM");
+    EXPECT_EQ(MarkedRow(), 0);
+    EXPECT_EQ(BarLed(0), dark) << "in the dark half of a blink";
+    SweepAt(2000);
+    EXPECT_EQ(editor.preview.figures->text(), "8800 RPM");
+    EXPECT_EQ(BarLed(0), lit(0));
+    EXPECT_EQ(BarLed(1), dark);
+
+    SweepAt(3300);
+    EXPECT_EQ(editor.preview.figures->text(), "3080 RPM");
+    EXPECT_EQ(MarkedRow(), std::nullopt);
+
+    // Over after four seconds: the bar and the figures go, Sweep is Sweep again.
+    SweepAt(4001);
+    EXPECT_FALSE(editor.preview.Playing());
+    EXPECT_FALSE(editor.preview.bar->isVisible());
+    EXPECT_FALSE(editor.preview.figures->isVisible());
+    EXPECT_EQ(editor.l[14]->text(), "Sweep");
+
+    EXPECT_TRUE(Writes().empty());
+    EXPECT_EQ(std::memcmp(&flash, &before, sizeof flash), 0);
+    EXPECT_TRUE(HubMatchesImage());
+}
+
+TEST_F(RpmPanelTest, TheSweepPlaysTheMapAsEditedAndTheThresholdsAsTyped)
+{
+    // Unsaved: a cleared map and a lowest threshold typed but not yet left.
+    Click(editor.l[10]);
+    editor.rpm_interval.textbox[9]->setText("1000");
+    ClickSweep();
+    SweepAt(250);  // 1100
+    EXPECT_EQ(MarkedRow(), 9);
+    SweepAt(2000);
+    EXPECT_EQ(MarkedRow(), 0);
+    for (int led = 0; led < 9; ++led)
+        EXPECT_EQ(BarLed(led), QColor(45, 45, 45)) << led;
+
+    // A second click stops it where it stands, and Save sends the edits, not the sweep.
+    Click(editor.l[13]);
+    EXPECT_FALSE(editor.preview.Playing());
+    EXPECT_FALSE(editor.preview.bar->isVisible());
+    EXPECT_TRUE(Writes().empty());
+    Click(editor.l[12]);
+    EXPECT_EQ(Writes().size(), 8u) << "seven map chunks and the thresholds";
+    EXPECT_TRUE(HubMatchesImage());
+}
+
+TEST_F(RpmPanelTest, TheMarkFollowsTheLiveEngineSpeedWhileAHubStreams)
+{
+    const auto live = [&](int rpm) {
+        LiveInput input{};
+        input[kRpmLowEntry] = static_cast<std::uint8_t>(rpm & 0xFF);
+        input[kRpmHighEntry] = static_cast<std::uint8_t>(rpm >> 8);
+        settings.UpdateData(DecodeLiveInput(input));
+    };
+    EXPECT_EQ(MarkedRow(), std::nullopt);
+    live(6100);
+    EXPECT_EQ(MarkedRow(), 5);
+    live(7999);
+    EXPECT_EQ(MarkedRow(), 1);
+    // A sweep takes the mark over, and hands it back when it ends.
+    ClickSweep();
+    EXPECT_EQ(MarkedRow(), std::nullopt);
+    live(4400);
+    EXPECT_EQ(MarkedRow(), std::nullopt);
+    SweepAt(4001);
+    EXPECT_EQ(MarkedRow(), 9);
+    // Leaving stops a sweep; without a hub there is nothing to mark.
+    ClickSweep();
+    Click(editor.l[12]);
+    EXPECT_FALSE(editor.preview.Playing());
+    settings.ShowHub(false);
+    EXPECT_EQ(MarkedRow(), std::nullopt);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "core/device/command_items.h"
 #include "core/image/address.h"
+#include "core/screens/hub_elements.h"
 #include "tests/ui/screens/screen_fixture.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/picture.h"
@@ -46,6 +47,38 @@ protected:
     {
         panel.reset();
         ScreenTest::TearDown();
+    }
+
+    // The hub reports engine speed `rpm` from now on; the link takes what it queued, as
+    // the worker does, and the panel shows the worker's view of it.
+    void ShowLive(int rpm)
+    {
+        hub.Change([rpm](SimConfig& c) {
+            c.live_report.payload[kRpmLowEntry] = static_cast<std::uint8_t>(rpm & 0xFF);
+            c.live_report.payload[kRpmHighEntry] = static_cast<std::uint8_t>(rpm >> 8);
+        });
+        // A change starts the hub's pace again from the next read.
+        vantor.ReadInputQueued(0);
+        clock.SleepMs(20);
+        ASSERT_GT(vantor.ReadInputQueued(0).reports, 0);
+        panel->UpdateData(DecodeLiveInput(vantor.CopyInput()));
+    }
+
+    // The strip's shift light `led` as drawn: the middle of its lens.
+    QColor StripLed(int led) const
+    {
+        const QImage strip = panel->l[46]->Image().toImage();
+        return strip.isNull() ? QColor(Qt::transparent) : strip.pixelColor(ShiftLightX(led), kShiftLightY);
+    }
+    // The LEDs 0..8 lit, the others clear over the hub picture.
+    void ExpectStrip(int lit, const QColor& colour_of_first, const QColor& colour_of_last_lit)
+    {
+        for (int led = lit; led < 9; ++led)
+            EXPECT_EQ(StripLed(led).alpha(), 0) << "LED " << led;
+        if (lit > 0) {
+            EXPECT_EQ(StripLed(0), colour_of_first);
+            EXPECT_EQ(StripLed(lit - 1), colour_of_last_lit);
+        }
     }
 
     // A click where the user sees element `number`: it lands on whatever lies in front
@@ -419,6 +452,62 @@ TEST_F(SettingPanelTest, LiveInputShowsTheEngineSpeedRightAligned)
     panel->UpdateData(DecodeLiveInput(input));
     EXPECT_EQ(panel->keypad.key_data[11], 1);
     EXPECT_TRUE(Writes().empty());
+}
+
+// The normal hub's map: row r from 8000 - 400 r, one LED more each row up from one green
+// LED at 4400 to all nine at 7600, shading green to red, and the top row at 8000 all red,
+// flashing at level 2, at the RPM LED brightness 200.
+TEST_F(SettingPanelTest, TheRpmStripShowsTheRowOfTheLiveEngineSpeed)
+{
+    // A lit cell at value 100 shows at 100 x 200 / 255.
+    const auto shown = [](int hue) { return ScreenColour({static_cast<std::uint16_t>(hue), 100, 78}); };
+    ShowLive(4399);
+    ExpectStrip(0, {}, {});
+    ShowLive(4400);
+    ExpectStrip(1, shown(120), shown(120));
+    ShowLive(6000);
+    ExpectStrip(5, shown(120), shown(60));
+    // A speed in the same row leaves the picture as it is.
+    const qint64 drawn = panel->l[46]->Image().cacheKey();
+    ShowLive(6399);
+    EXPECT_EQ(panel->l[46]->Image().cacheKey(), drawn);
+
+    // The top row blinks twice a second: lit in the first quarter second of each half.
+    clock.SleepMs(static_cast<std::uint32_t>(500 - clock.NowMs() % 500));
+    ShowLive(8000);
+    ExpectStrip(9, shown(0), shown(0));
+    clock.SleepMs(250);
+    panel->ShowStrip();
+    ExpectStrip(0, {}, {});
+    clock.SleepMs(250);
+    panel->ShowStrip();
+    ExpectStrip(9, shown(0), shown(0));
+
+    // A brightness change shows at once.
+    emit panel->led_brightness.ValueChosen(100);
+    ShowLive(4400);
+    ExpectStrip(1, ScreenColour({120, 100, 39}), ScreenColour({120, 100, 39}));
+
+    // Without a hub the strip is dark, and lit again as it was once the hub is back.
+    panel->ShowHub(false);
+    ExpectStrip(0, {}, {});
+    panel->ShowHub(true);
+    ExpectStrip(1, ScreenColour({120, 100, 39}), ScreenColour({120, 100, 39}));
+    EXPECT_EQ(Writes().size(), 1u) << "only the brightness";
+}
+
+TEST_F(SettingPanelTest, TheRpmStripTellsTheLiveSpeedOnlyWhenItChanges)
+{
+    std::vector<std::optional<int>> told;
+    QObject::connect(panel.get(), &Csetting_panel::LiveSpeed,
+                     [&](std::optional<int> rpm) { told.push_back(rpm); });
+    ShowLive(3000);
+    ShowLive(3000);
+    ShowLive(5000);
+    panel->ShowHub(false);
+    panel->ShowHub(false);
+    panel->ShowHub(true);
+    EXPECT_EQ(told, (std::vector<std::optional<int>>{3000, 5000, std::nullopt, 5000}));
 }
 
 }  // namespace
