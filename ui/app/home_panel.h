@@ -5,6 +5,7 @@
 // that covers everything while no hub is open.
 #include <QObject>
 #include <QPoint>
+#include <string>
 
 class MyLabel;
 class QEvent;
@@ -18,7 +19,8 @@ public:
     QWidget* parent = nullptr;
     // l[1] minimise, l[2] close, l[3] hub picture, l[4] product name, l[5] version,
     // l[6] disclaimer icon, l[7] and l[8] disclaimer lines, l[9] connecting overlay,
-    // l[10] and l[11] its text lines, l[12] its line for a hub that refused access.
+    // l[10] and l[11] its text lines, l[12] its line for a hub that refused access,
+    // l[13] its line for a hub another program holds.
     MyLabel* l[16] = {};
     bool mouse_down = false;
     QPoint mouse_location_to_controller;
@@ -28,6 +30,8 @@ public:
     void HideIntroduction();
     // The line on the overlay telling that the hub was found but could not be opened.
     void ShowRefused(bool refused);
+    // The line naming the other program (vantorctl) that holds the hub; none when empty.
+    void ShowBusy(const std::string& holder);
 
     void OnMinEnter(QWidget* sender, QEvent* event);
     void OnMinLeave(QWidget* sender, QEvent* event);
