@@ -73,12 +73,14 @@ int InfoCommand(CSession& session)
         return code;
     const SVantor_Flash& image = session.Image();
     const std::int32_t release = session.Link().rev;
+    // A copy: the packed field may sit at an odd address, where no reference may point.
+    const std::uint16_t id = image.device_id;
     const json file = json::parse(SetupText(image, release, ""));
     const json& rpm = file["rpm"];
     const json info = {
         {"path", session.Path()},
         {"firmware", ReleaseText(release)},
-        {"device_id", IdText(image.device_id)},
+        {"device_id", IdText(id)},
         {"owner", file["owner"]},
         {"keypad_mode", file["keypad_mode"]},
         {"brightness", file["brightness"]},
@@ -98,7 +100,7 @@ int InfoCommand(CSession& session)
         thresholds += (thresholds.empty() ? "" : " ") + threshold.dump();
     out << "path            " << session.Path() << "\n"
         << "firmware        " << ReleaseText(release) << "\n"
-        << "device id       " << IdText(image.device_id) << "\n"
+        << "device id       " << IdText(id) << "\n"
         << "owner           " << text(file["owner"]) << "\n"
         << "keypad mode     " << text(file["keypad_mode"]) << "\n"
         << "brightness      RPM LEDs " << file["brightness"]["rpm_leds"].dump() << ", button LEDs "

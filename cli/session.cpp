@@ -145,8 +145,9 @@ HubFacts CSession::Probe(const HidDeviceInfo& hub)
     facts.info = hub;
     if (OpenAlone(hub.path)) {
         facts.access = HubFacts::Access::open;
+        // A copy: the packed field may sit at an odd address, where no reference may point.
         if (link_.GetID())
-            facts.id = image_.device_id;
+            facts.id = std::uint16_t{image_.device_id};
         if (link_.GetUserNameBlock())
             facts.owner = OwnerOf(image_);
     } else if (std::string busy = link_.BusyWith(); !busy.empty()) {

@@ -1,8 +1,10 @@
 // vantorctl's commands that send on a thread of their own: import (the setup load) and
 // firmware (the transfer and the hub's set-up after it), against the simulated hub.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "cli/exit_codes.h"
@@ -65,9 +67,17 @@ TEST_F(CliImportTest, SendsWhatTheStudiosLoadSendsAndChecksIt)
     EXPECT_TRUE(SameReports(AllReports(hub), studio));
     EXPECT_TRUE(DifferingItems(FullSetup(), hub.Image()).empty());
     EXPECT_NE(run.err.find("Setup loaded: the hub holds all of it."), std::string::npos) << run.err;
-    // A log gets a line at every tenth, the last at the end.
-    EXPECT_NE(run.err.find("import: 0%\n"), std::string::npos);
-    EXPECT_NE(run.err.find("import: 100%\n"), std::string::npos);
+    // A log gets a line at each tenth the progress is seen at, rising, the last at the end.
+    std::istringstream lines(run.err);
+    std::vector<int> tenths;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("import: "))
+            tenths.push_back(std::stoi(line.substr(8)) / 10);
+    }
+    ASSERT_FALSE(tenths.empty());
+    EXPECT_TRUE(std::is_sorted(tenths.begin(), tenths.end()));
+    EXPECT_EQ(std::adjacent_find(tenths.begin(), tenths.end()), tenths.end());
+    EXPECT_EQ(tenths.back(), 10);
 }
 
 TEST_F(CliImportTest, TakesStandardInputAndDrawsABarOnATerminal)
