@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build folder (default: build), checks it with
-# lintian, installs it, runs the installed studio under Xvfb as a normal user made for
-# the check, then purges the package and checks that none of its files is left.
+# lintian, installs it, runs the installed studio under Xvfb and vantorctl as a normal user
+# made for the check, then purges the package and checks that none of its files is left.
 # Installs a package and creates a user, so it runs as root (or with sudo) and belongs on
 # a throwaway machine such as CI: a vantor-studio installed before is replaced and removed.
 set -euo pipefail
@@ -90,6 +90,22 @@ EOF
 )
 $sudo runuser -u "$user" -- env -i -C "$home" HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 \
     timeout 120 xvfb-run -a -s '-screen 0 1600x1200x24' bash -c "$studio_run"
+
+# vantorctl from the PATH as the same user: its help, the simulated hub, and no hub found.
+ctl_run=$(cat <<'EOF'
+set -euo pipefail
+grep -q 'Exit codes: 0 done' <<<"$(vantorctl --help)"
+grep -q '^firmware        0x0400$' <<<"$(vantorctl --simulated info)"
+status=0
+vantorctl list >/dev/null 2>&1 || status=$?
+[ "$status" -eq 3 ] || { echo "vantorctl list without a hub exited $status, not 3"; exit 1; }
+echo "the installed vantorctl runs: its help, the simulated hub, no hub found"
+EOF
+)
+$sudo runuser -u "$user" -- env -i -C "$home" HOME="$home" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+    timeout 60 bash -c "$ctl_run"
+[ -f /usr/share/man/man1/vantorctl.1.gz ] || fail "vantorctl has no manual page"
+bash -n /usr/share/bash-completion/completions/vantorctl || fail "vantorctl's completion is not bash"
 
 # The install folder stays as the package made it; a palette the studio saved is the
 # user's own, in the user's data folder.

@@ -3,6 +3,7 @@
 #include "core/device/clock.h"
 #include "core/device/command_items.h"
 #include "core/device/discovery.h"
+#include "core/device/hub_lock.h"
 #include "core/device/transport.h"
 #include "core/device/vantor.h"
 #include "core/firmware/hub_set_up.h"
@@ -98,6 +99,12 @@ bool CLinkWorker::Pass()
     }
     const bool refused = !step.found && TheTransport().Refused();
     const bool refused_changed = hub_refused_.exchange(refused) != refused;
+    const std::string busy = step.found ? std::string() : link_.BusyWith();
+    bool busy_changed = false;
+    {
+        const std::lock_guard lock(busy_mutex_);
+        busy_changed = std::exchange(hub_busy_with_, busy) != busy;
+    }
     // Only a discovery opens the link, so a link this pass's discovery opened is a new
     // connection, however long the UI takes to clear the pair, even when it clears the
     // pair of the previous connection just now. The link's flags cannot tell: another
@@ -106,7 +113,7 @@ bool CLinkWorker::Pass()
     if (step.found)
         NewConnection();
     // A search that goes on would only report what the last report showed.
-    const bool due = step.found || !still_searching_ || refused_changed;
+    const bool due = step.found || !still_searching_ || refused_changed || busy_changed;
     still_searching_ = !step.found;
     return due;
 }
@@ -137,6 +144,12 @@ std::optional<std::int32_t> CLinkWorker::TakeConnection()
     return connection_release_.load();
 }
 
+std::string CLinkWorker::HubBusyWith() const
+{
+    const std::lock_guard lock(busy_mutex_);
+    return hub_busy_with_;
+}
+
 std::optional<LiveView> CLinkWorker::TakeNewView()
 {
     const std::lock_guard lock(view_mutex_);
@@ -159,6 +172,8 @@ bool CLinkWorker::RunFirmwareGate(const std::function<void(CHubSetUp& set_up)>& 
 {
     gated_ = true;
     link_.updating = true;
+    // Whatever the answer, the update goes ahead: this program holds the hub already.
+    const auto update_lock = LockUpdate();
     WaitUntilOffHub();
     // The reads of earlier connections set `replied` too; only this update may.
     link_.replied = false;

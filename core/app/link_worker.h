@@ -69,10 +69,14 @@ public:
     // The last discovery listed the hub but could not open it (on Linux: no access to
     // its hidraw node).
     bool HubRefused() const { return hub_refused_; }
+    // The other program (vantorctl) that held the hub when the last discovery passed it
+    // over; empty when none did.
+    std::string HubBusyWith() const;
 
     // The firmware gate for a hub with another release: pauses the worker, waits until
     // it has let go of the hub, and runs `dialog` (modal; returns when closed), which
-    // runs PostUpdate through `set_up` once the update has completed. Decides on this
+    // runs PostUpdate through `set_up` once the update has completed. Holds the update
+    // lock meanwhile (hub_lock.h), so no other program opens the restarting hub. Decides on this
     // update only: `replied` is cleared before the dialog, and an update counts as
     // completed when the dialog leaves `replied` set and `updating` cleared. Then sets
     // data_ready (running PostUpdate itself, with the hub held, if the dialog did not)
@@ -108,6 +112,8 @@ private:
     // over: a completed transfer clears `updating` while the dialog is still open.
     std::atomic<bool> gated_{false};
     std::atomic<bool> hub_refused_{false};
+    mutable std::mutex busy_mutex_;
+    std::string hub_busy_with_;
     std::atomic<bool> report_waiting_{false};
     // The worker's own: the last pass searched and found nothing to open.
     bool still_searching_ = false;

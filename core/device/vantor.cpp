@@ -16,8 +16,10 @@ bool CVantor::GetVantorHandle()
 {
     std::lock_guard io(io_mutex_);
     std::int32_t found_rev = rev;
-    const int found = GetHandle(TheTransport(), kVantorVendor, kVantorProduct, found_rev, handle);
+    std::string busy;
+    const int found = GetHandle(TheTransport(), kVantorVendor, kVantorProduct, found_rev, handle, &busy);
     rev = found_rev;
+    SetBusyWith(std::move(busy));
     return found == 1;
 }
 
@@ -25,13 +27,27 @@ bool CVantor::Discover()
 {
     std::lock_guard io(io_mutex_);
     std::int32_t found_rev = rev;
-    const bool found = GetHandle(TheTransport(), kVantorVendor, kVantorProduct, found_rev, handle) == 1;
+    std::string busy;
+    const bool found = GetHandle(TheTransport(), kVantorVendor, kVantorProduct, found_rev, handle, &busy) == 1;
     rev = found_rev;
+    SetBusyWith(std::move(busy));
     // connected before opened: whoever sees the link open also sees the new connection.
     if (found)
         connected = true;
     opened = found;
     return found;
+}
+
+std::string CVantor::BusyWith() const
+{
+    std::lock_guard guard(busy_mutex_);
+    return busy_with_;
+}
+
+void CVantor::SetBusyWith(std::string holder)
+{
+    std::lock_guard guard(busy_mutex_);
+    busy_with_ = std::move(holder);
 }
 
 // Called with the I/O mutex held. The handle is closed here rather than left for the
@@ -251,6 +267,7 @@ void CVantor::Reset()
     std::lock_guard report(report_mutex_);
     std::lock_guard io(io_mutex_);
     handle.reset();
+    SetBusyWith({});
     rev = 0;
     replied = false;
     updating = false;

@@ -42,6 +42,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -93,6 +94,9 @@ public:
     ReadResult ReadWithin(std::uint32_t wait_ms);
     // Drops every report already queued. False when the link failed meanwhile.
     bool Drain();
+    // The other program that held a hub the last discovery passed over (hub_lock.h);
+    // empty when there was none.
+    std::string BusyWith() const;
 
     // --- live input ----------------------------------------------------------------
     // One step of the link loop: discovery while the link is closed, else one report,
@@ -189,6 +193,7 @@ private:
     // Returns whether it opened the link.
     bool Discover();
     void Fail();
+    void SetBusyWith(std::string holder);
     bool Request(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b = {});
     Wait AwaitReply(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b = {});
     template <typename Store>
@@ -202,6 +207,9 @@ private:
     std::condition_variable io_free_;
     std::atomic<int> writers_waiting_{0};
     std::unique_ptr<HidDevice> handle;
+    // Written under the I/O mutex, read under its own.
+    mutable std::mutex busy_mutex_;
+    std::string busy_with_;
 
     std::recursive_mutex report_mutex_;
     std::mutex consumer_mutex_;

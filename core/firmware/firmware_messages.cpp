@@ -11,9 +11,9 @@ std::string OfBlocks(const char* chinese_step, const char* english_step, const F
 }
 }  // namespace
 
-std::string RefusalText(const FirmwareFileError& error, bool chinese)
+std::string RefusalText(const FirmwareFileError& error, bool chinese, const std::string& shown)
 {
-    const std::string file = "files/" + error.path.filename().string();
+    const std::string file = shown.empty() ? "files/" + error.path.filename().string() : shown;
     switch (error.problem) {
     case FirmwareFileProblem::missing:
         return chinese ? "固件文件 " + file + "\n缺失" : "Firmware file " + file + "\nis missing.";
@@ -29,10 +29,10 @@ std::string RefusalText(const FirmwareFileError& error, bool chinese)
     return {};
 }
 
-std::string FailureText(const FirmwareFailure& failure, bool chinese)
+std::string FailureText(const FirmwareFailure& failure, bool chinese, bool full_paths)
 {
     if (failure.file)
-        return RefusalText(*failure.file, chinese);
+        return RefusalText(*failure.file, chinese, full_paths ? failure.file->path.string() : std::string());
     std::string where;
     switch (failure.step) {
     case FirmwareStep::files:

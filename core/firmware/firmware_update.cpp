@@ -25,9 +25,15 @@ std::uint32_t ProgressFillWidth(std::uint32_t block, std::int32_t packetnum)
     return std::min(kFillWidth, kFillWidth * block / static_cast<std::uint32_t>(packetnum));
 }
 
-CFirmwareUpdate::CFirmwareUpdate(CVantor& link, std::filesystem::path files)
+CFirmwareUpdate::CFirmwareUpdate(CVantor& link, const std::filesystem::path& files)
+    : CFirmwareUpdate(link, files / kBootLoaderFile, files / kApplicationFile)
+{}
+
+CFirmwareUpdate::CFirmwareUpdate(CVantor& link, std::filesystem::path boot_loader_file,
+                                 std::filesystem::path application_file)
     : link_(link),
-      files_(std::move(files))
+      boot_loader_file_(std::move(boot_loader_file)),
+      application_file_(std::move(application_file))
 {}
 
 std::optional<FirmwareFileError> CFirmwareUpdate::Prepare()
@@ -35,12 +41,12 @@ std::optional<FirmwareFileError> CFirmwareUpdate::Prepare()
     boot_loader_.reset();
     application_.reset();
     if (NeedsBootLoader(link_.rev)) {
-        auto loaded = LoadFirmwareImage(files_ / kBootLoaderFile, kBootLoaderBufferBytes);
+        auto loaded = LoadFirmwareImage(boot_loader_file_, kBootLoaderBufferBytes);
         if (auto* error = std::get_if<FirmwareFileError>(&loaded))
             return *error;
         boot_loader_ = std::get<FirmwareImage>(std::move(loaded));
     }
-    auto loaded = LoadFirmwareImage(files_ / kApplicationFile, kApplicationBufferBytes);
+    auto loaded = LoadFirmwareImage(application_file_, kApplicationBufferBytes);
     if (auto* error = std::get_if<FirmwareFileError>(&loaded)) {
         boot_loader_.reset();
         return *error;

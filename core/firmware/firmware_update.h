@@ -99,8 +99,10 @@ public:
     // After a failure, how often the hub is looked for while it is away.
     static constexpr std::uint32_t kLookForHubMs = 250;
 
-    // `files` is the folder holding the two firmware files.
-    CFirmwareUpdate(CVantor& link, std::filesystem::path files);
+    // `files` is the folder holding the two firmware files under their own names.
+    CFirmwareUpdate(CVantor& link, const std::filesystem::path& files);
+    // The two files wherever they are, named as the user named them.
+    CFirmwareUpdate(CVantor& link, std::filesystem::path boot_loader_file, std::filesystem::path application_file);
     CFirmwareUpdate(const CFirmwareUpdate&) = delete;
     CFirmwareUpdate& operator=(const CFirmwareUpdate&) = delete;
 
@@ -162,7 +164,8 @@ private:
     bool Failed(FirmwareCause cause);
 
     CVantor& link_;
-    std::filesystem::path files_;
+    std::filesystem::path boot_loader_file_;
+    std::filesystem::path application_file_;
     std::optional<FirmwareImage> boot_loader_;
     std::optional<FirmwareImage> application_;
     std::atomic<bool> stop_{false};

@@ -79,9 +79,11 @@ void Chome_panel::Set()
                     "from the README: \"Access to the hub as a normal user\".",
          .points = 10,
          .colour = kRefusedAmber},
+        {.entry = 13, .parent = 9, .at = {60, 625}, .points = 10, .colour = kRefusedAmber},
     };
     BuildLabels(l, parent, rest);
     l[12]->hide();
+    l[13]->hide();
 
     auto* base = qobject_cast<MyLabel*>(parent);
     if (base)
@@ -121,6 +123,19 @@ void Chome_panel::ShowRefused(bool refused)
 {
     if (l[12]->isHidden() == refused)
         l[12]->setVisible(refused);
+}
+
+void Chome_panel::ShowBusy(const std::string& holder)
+{
+    const QString text = holder.empty() ? QString()
+                                        : QStringLiteral("The hub is in use by %1; the studio connects to it once "
+                                                         "that program is done.")
+                                              .arg(QString::fromStdString(holder));
+    if (l[13]->text() == text)
+        return;
+    l[13]->setText(text);
+    l[13]->adjustSize();
+    l[13]->setVisible(!holder.empty());
 }
 
 void Chome_panel::OnMin()

@@ -16,6 +16,7 @@ void VANTOR_STUDIO::LinkProgressChanged()
             emit InputShown(*view);
     } else {
         panel_home.ShowRefused(vantor_worker.HubRefused());
+        panel_home.ShowBusy(vantor_worker.HubBusyWith());
         panel_home.ShowIntroduction();
     }
 

@@ -1,6 +1,7 @@
 #include "ui/app/studio_start.h"
 
 #include "core/app/instances.h"
+#include "core/device/hub_lock.h"
 #include "ui/app/transfer_lock.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/fonts.h"
@@ -67,6 +68,8 @@ int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
         return 1;
     }
 
+    // vantorctl and the studio keep off a hub the other holds.
+    SetHubLockFolder(DefaultHubLockFolder());
     if (prepare)
         prepare();
 

@@ -48,6 +48,7 @@ TEST(Packaging, DesktopFilesPassTheirValidators)
         {"desktop entry", "desktop-file-validate " + kPackaging + "/io.github.vantor.studio.desktop"},
         {"AppStream metainfo",
          "appstreamcli validate --no-net --strict " + kPackaging + "/io.github.vantor.studio.metainfo.xml"},
+        {"vantorctl's bash completion", "bash -n " + kPackaging + "/vantorctl.bash-completion"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

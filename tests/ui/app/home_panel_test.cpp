@@ -248,6 +248,14 @@ TEST_F(HomePanelTest, OverlayCoversEverythingButTheButtons)
     EXPECT_TRUE(panel.l[12]->text().contains(QStringLiteral("udev rule")));
     EXPECT_TRUE(panel.l[12]->text().contains(QStringLiteral("README")));
 
+    // While vantorctl holds the hub the overlay names it, and stops once it is done.
+    panel.ShowRefused(false);
+    panel.ShowBusy("vantorctl (process 4711)");
+    EXPECT_TRUE(panel.l[13]->isVisible());
+    EXPECT_TRUE(panel.l[13]->text().contains(QStringLiteral("in use by vantorctl (process 4711)")));
+    panel.ShowBusy("");
+    EXPECT_FALSE(panel.l[13]->isVisible());
+
     // Something raised over the overlay is covered again by the next report.
     auto* other_panel = new MyLabel(base);
     other_panel->setGeometry(300, 300, 200, 200);

@@ -1,0 +1,115 @@
+#include "cli/vantorctl.h"
+
+#include <CLI/CLI.hpp>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "cli/commands.h"
+#include "cli/exit_codes.h"
+#include "cli/session.h"
+#include "core/device/hub_lock.h"
+#include "core/device/transport.h"
+#include "core/device/vantor.h"
+#include "core/image/flash.h"
+#include "sim/sim_firmware.h"
+#include "sim/sim_hub.h"
+
+namespace {
+
+constexpr const char* kExitCodes =
+    "Exit codes: 0 done, 1 failed (the message says what and where), 2 usage, "
+    "3 no hub or no access, 4 busy (the studio or another vantorctl holds the hub).";
+
+// The demo's hub: the studio's demo image, a live keypad, and a firmware side.
+std::unique_ptr<SimHub> SimulatedHub()
+{
+    SimConfig config;
+    config.image = SimDemoImage();
+    config.live_demo = true;
+    SimDemoFirmware(config, false);
+    return std::make_unique<SimHub>(config);
+}
+
+}  // namespace
+
+int RunVantorctl(const std::vector<std::string>& arguments, Console& console)
+{
+    CLI::App app{
+        "vantorctl: back up, restore, check and update Vantor steering-wheel button hubs from a terminal.",
+        "vantorctl"};
+    app.footer(kExitCodes);
+    app.require_subcommand(1);
+    Options options;
+    bool simulated = false;
+    std::string hub;
+    app.add_option("--hub", hub, "The hub to use, by its path or identification (see list)");
+    app.add_flag("--simulated", simulated, "Use a simulated hub instead of the real ones");
+    app.add_flag("-q,--quiet", options.quiet, "No progress and no messages but errors");
+
+    std::string file;
+    std::string name;
+    std::string value;
+    std::string boot_loader;
+    std::string application;
+    std::function<int(CSession&)> command;
+    const auto json = [&](CLI::App* sub) { sub->add_flag("--json", options.json, "JSON for other programs"); };
+
+    CLI::App* list = app.add_subcommand("list", "Every hub found: path, release, identification, owner");
+    json(list);
+    list->callback([&] { command = ListCommand; });
+    CLI::App* info = app.add_subcommand("info", "Release, identification, owner and the main settings");
+    json(info);
+    info->callback([&] { command = InfoCommand; });
+    CLI::App* export_ = app.add_subcommand("export", "Save the hub's setup in a setup file");
+    export_->add_option("FILE", file, "The setup file, - for standard output")->required();
+    export_->callback([&] { command = [&](CSession& s) { return ExportCommand(s, file); }; });
+    CLI::App* import = app.add_subcommand("import", "Put a setup file onto the hub, then check what it holds");
+    import->add_option("FILE", file, "The setup file, - for standard input")->required();
+    import->callback([&] { command = [&](CSession& s) { return ImportCommand(s, file);
+};
+});
+CLI::App* get = app.add_subcommand("get", "Print one setting, named as in the setup file");
+get->add_option("NAME", name, "e.g. brightness.button_leds, buttons[3].led.green, rpm.thresholds[0]")->required();
+get->callback([&] { command = [&](CSession& s) { return GetCommand(s, name); }; });
+CLI::App* set = app.add_subcommand("set", "Change one setting on the hub");
+set->add_option("NAME", name, "e.g. keypad_mode, buttons[3].key, buttons[3].led.green.val")->required();
+set->add_option("VALUE", value, "As the setup file writes it: B, 120, {\"hue\": 0, \"sat\": 100, \"val\": 50}")
+    ->required();
+set->callback([&] { command = [&](CSession& s) { return SetCommand(s, name, value); }; });
+CLI::App* monitor = app.add_subcommand("monitor", "Watch the live keypad and engine speed until Ctrl+C");
+json(monitor);
+monitor->callback([&] { command = MonitorCommand; });
+CLI::App* firmware = app.add_subcommand("firmware", "Update the hub's firmware: boot loader, then application");
+firmware->add_option("BOOT", boot_loader, "The boot loader image (can_boot_2.bin)")->required();
+firmware->add_option("APP", application, "The application image (can_2.bin)")->required();
+firmware->callback([&] { command = [&](CSession& s) { return FirmwareCommand(s, boot_loader, application); }; });
+
+std::vector<const char*> argv{"vantorctl"};
+for (const std::string& argument : arguments)
+    argv.push_back(argument.c_str());
+try {
+    app.parse(static_cast<int>(argv.size()), argv.data());
+} catch (const CLI::ParseError& error) {
+    const int code = app.exit(error, console.out, console.err);
+    return code == 0 ? kDone : kUsage;
+}
+if (!hub.empty())
+    options.hub = hub;
+
+std::unique_ptr<SimHub> simulated_hub;
+if (simulated) {
+    simulated_hub = SimulatedHub();
+    SetTransport(*simulated_hub);
+} else if (!console.lock_folder.empty()) {
+    SetHubLockFolder(console.lock_folder);
+}
+int code = kDone;
+{
+    CSession session(console, options, vantor, flash);
+    code = command(session);
+}
+if (simulated)
+    ResetTransport();
+return code;
+}
