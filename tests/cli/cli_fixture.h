@@ -42,22 +42,13 @@ inline CliRun RunCli(const std::vector<std::string>& arguments, const CliConsole
     return {code, out.str(), err.str()};
 }
 
-// Every report the hub received, in order; only the writes.
+// Every report the hub received, in order.
 inline std::vector<HidData_t> AllReports(const SimHub& hub)
 {
     std::vector<HidData_t> reports;
     for (const SimReceived& received : hub.Received())
         reports.push_back(received.report);
     return reports;
-}
-inline std::vector<HidData_t> WriteReports(const SimHub& hub)
-{
-    std::vector<HidData_t> writes;
-    for (const HidData_t& report : AllReports(hub)) {
-        if (report.command == kWrite)
-            writes.push_back(report);
-    }
-    return writes;
 }
 
 class CliTest : public LinkTest {
