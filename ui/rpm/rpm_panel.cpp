@@ -209,6 +209,7 @@ void Crpm_panel::Show()
 {
     l[0]->show();
     l[0]->raise();
+    preview.ShowMark();
 }
 
 void Crpm_panel::ShowEdited(bool thresholds)

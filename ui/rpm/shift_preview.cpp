@@ -92,8 +92,16 @@ ShiftThresholds Cshift_preview::Typed() const
 void Cshift_preview::ShowLiveSpeed(std::optional<int> rpm)
 {
     live_ = rpm;
+    // The speed changes with every report of a running engine; the boxes are read only
+    // while the editor shows.
+    if (!rpm || parent->isVisible())
+        ShowMark();
+}
+
+void Cshift_preview::ShowMark()
+{
     if (!Playing())
-        MarkRow(rpm ? ShiftRow(Typed(), *rpm) : std::nullopt);
+        MarkRow(live_ ? ShiftRow(Typed(), *live_) : std::nullopt);
 }
 
 void Cshift_preview::Toggle()
@@ -119,7 +127,7 @@ void Cshift_preview::Stop()
     timer_.stop();
     bar->hide();
     figures->hide();
-    ShowLiveSpeed(live_);
+    ShowMark();
     emit PlayingChanged(false);
 }
 

@@ -39,6 +39,8 @@ public:
     // The connected hub's engine speed; none without a hub. The mark follows it except
     // during a sweep.
     void ShowLiveSpeed(std::optional<int> rpm);
+    // The mark for the last speed, when the editor comes to show.
+    void ShowMark();
     // Starts the sweep, or stops it when it plays.
     void Toggle();
     void Stop();
