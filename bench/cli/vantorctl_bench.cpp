@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/figures.h"
+#include "bench/load_bound.h"
 #include "cli/console.h"
 #include "cli/vantorctl.h"
 #include "core/device/command_items.h"
@@ -34,25 +35,6 @@ namespace {
 
 constexpr int kImportRuns = 3;
 constexpr int kInfoRuns = 20;
-constexpr double kReadPausesMs = 11 * 10;
-
-double Ms(std::chrono::steady_clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// A setup unlike the hub's, so that every write changes something.
-SVantor_Flash Setup()
-{
-    SVantor_Flash image = SimDefaultImage();
-    for (int e = 0; e < 90; ++e)
-        image.rpm_map[e] = {static_cast<std::uint16_t>(e * 4), 100, static_cast<std::uint8_t>(e % 2 * 100)};
-    for (int k = 0; k < 10; ++k)
-        image.haltech.button[k].key = static_cast<std::uint8_t>(9 - k);
-    image.haltech.hmode = 1;
-    return image;
-}
-
 struct Import {
     double ratio;
     double ms;
@@ -75,16 +57,7 @@ Import ImportOnce(const std::filesystem::path& file)
     if (code != 0)
         std::printf("  the import failed: %s", err.str().c_str());
 
-    std::size_t writes = 0;
-    std::size_t exchanged = 0;
-    for (const SimReceived& received : hub.Received()) {
-        if (received.report.command == kWrite)
-            ++writes;
-        else if (received.report.command == kRead)
-            exchanged += 1 + (received.report.subcommand == item::kHled ? 3 : 1);
-    }
-    const double pauses = static_cast<double>(PlanPauseMs(SetupPlan(Setup())));
-    const double bound = static_cast<double>(writes + exchanged) + pauses + kReadPausesMs;
+    const double bound = BoundOf(hub, BenchSetup()).load_ms;
     ResetTransport();
     return {ms / bound, ms};
 }
@@ -112,7 +85,7 @@ double InfoOnce()
 int main()
 {
     const auto file = std::filesystem::temp_directory_path() / "vantorctl-bench-setup.json";
-    std::ofstream(file, std::ios::trunc) << SetupText(Setup(), 0x0400, "");
+    std::ofstream(file, std::ios::trunc) << SetupText(BenchSetup(), 0x0400, "");
     std::vector<Import> imports;
     for (int run = 0; run < kImportRuns; ++run)
         imports.push_back(ImportOnce(file));

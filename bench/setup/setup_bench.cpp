@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/device/command_items.h"
+#include "bench/load_bound.h"
 #include "core/device/vantor.h"
 #include "core/edit/edit_history.h"
 #include "core/edit/edits.h"
@@ -26,29 +26,6 @@
 namespace {
 
 constexpr int kRuns = 3;
-constexpr double kReadPausesMs = 11 * 10;
-
-double Ms(std::chrono::steady_clock::duration d)
-{
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// A setup unlike the hub's, so that every write changes something.
-SVantor_Flash Setup()
-{
-    SVantor_Flash image = SimDefaultImage();
-    for (int e = 0; e < 90; ++e)
-        image.rpm_map[e] = {static_cast<std::uint16_t>(e * 4), 100, static_cast<std::uint8_t>(e % 2 * 100)};
-    for (int k = 0; k < 10; ++k)
-        image.haltech.button[k].key = static_cast<std::uint8_t>(9 - k);
-    image.haltech.hmode = 1;
-    return image;
-}
-
-std::size_t RepliesTo(const HidData_t& request)
-{
-    return request.subcommand == item::kHled ? 3 : 1;
-}
 
 struct Run {
     double send_ratio;
@@ -61,7 +38,6 @@ struct Run {
 Run Measure(SimHub& hub, CSetupLoad& load, const SVantor_Flash& setup)
 {
     hub.ClearReceived();
-    const double pauses = static_cast<double>(PlanPauseMs(SetupPlan(setup)));
     const auto start = std::chrono::steady_clock::now();
     load.Start(setup);
     while (load.Sent() < load.Total())
@@ -75,16 +51,9 @@ Run Measure(SimHub& hub, CSetupLoad& load, const SVantor_Flash& setup)
     if (result->outcome != SetupLoadResult::Outcome::checked || !result->differing.empty())
         std::printf("  the load did not arrive whole\n");
 
-    std::size_t writes = 0, exchanged = 0;
-    for (const SimReceived& received : hub.Received()) {
-        if (received.report.command == kWrite)
-            ++writes;
-        else if (received.report.command == kRead)
-            exchanged += 1 + RepliesTo(received.report);
-    }
-    const double send_bound = static_cast<double>(writes) + pauses;
-    const double load_bound = send_bound + static_cast<double>(exchanged) + kReadPausesMs;
-    return {Ms(sent - start) / send_bound, Ms(done - start) / load_bound, Ms(sent - start), Ms(done - start)};
+    const LoadBound bound = BoundOf(hub, setup);
+    return {Ms(sent - start) / bound.send_ms, Ms(done - start) / bound.load_ms, Ms(sent - start),
+            Ms(done - start)};
 }
 
 struct LoadAndUndo {
@@ -103,7 +72,7 @@ LoadAndUndo Once()
     CEdits edits(flash, vantor);
     CEditHistory history(edits);
     CSetupLoad load(edits);
-    const Run loaded = Measure(hub, load, Setup());
+    const Run loaded = Measure(hub, load, BenchSetup());
     history.Undo();
     SVantor_Flash before{};
     {
