@@ -97,7 +97,7 @@ int InfoCommand(CSession& session)
     };
     std::string thresholds;
     for (const json& threshold : rpm["thresholds"])
-        thresholds += (thresholds.empty() ? "" : " ") + threshold.dump();
+        thresholds.append(thresholds.empty() ? "" : " ").append(threshold.dump());
     out << "path            " << session.Path() << "\n"
         << "firmware        " << ReleaseText(release) << "\n"
         << "device id       " << IdText(id) << "\n"

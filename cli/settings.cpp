@@ -43,7 +43,7 @@ std::optional<json::json_pointer> PointerOf(const std::string& name)
             const std::size_t stop = end == std::string::npos ? name.size() : end;
             if (stop == at)
                 return std::nullopt;
-            pointer += "/" + name.substr(at, stop - at);
+            pointer.append("/").append(name, at, stop - at);
             at = stop;
             word_expected = false;
         } else if (c == '.') {
@@ -56,7 +56,7 @@ std::optional<json::json_pointer> PointerOf(const std::string& name)
             const std::string digits = name.substr(at + 1, close - at - 1);
             if (digits.find_first_not_of("0123456789") != std::string::npos)
                 return std::nullopt;
-            pointer += "/" + std::to_string(std::stoi(digits));
+            pointer.append("/").append(std::to_string(std::stoi(digits)));
             at = close + 1;
         } else {
             return std::nullopt;
