@@ -2,11 +2,14 @@
 
 #include "ui/controls/my_label.h"
 
+QString ShownText(const QString& chinese, const QString& english)
+{
+    return english.isEmpty() ? chinese : english;
+}
+
 void SetTexts(MyLabel* label, const QString& chinese, const QString& english)
 {
-    label->setText(chinese);
-    if (!english.isEmpty())
-        label->setText(english);
+    label->setText(ShownText(chinese, english));
 }
 
 void CentreHorizontally(QWidget* control)

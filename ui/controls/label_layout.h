@@ -6,8 +6,13 @@
 class MyLabel;
 class QWidget;
 
-// Each text is given in Chinese first and then in English, which is what shows. A
-// screen without an English text passes an empty one and keeps the Chinese.
+// Which of a text's two languages the user reads: the English one, or the Chinese
+// where a text has no English. Every text the user reads (labels, tooltips,
+// messages) is chosen here, so a change of language is made in one place.
+QString ShownText(const QString& chinese, const QString& english);
+
+// Each text is given in Chinese first and then in English (see ShownText). A screen
+// without an English text passes an empty one and keeps the Chinese.
 void SetTexts(MyLabel* label, const QString& chinese, const QString& english);
 
 // Moves `control` so that it is centred across its parent's width; its top stays.
