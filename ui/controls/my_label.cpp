@@ -28,12 +28,30 @@ MyLabel::MyLabel(QWidget* parent) : QLabel(parent)
 void MyLabel::SetImage(const QPixmap& picture)
 {
     image_ = picture;
+    image_file_.clear();
+    decoded_ = true;
     update();
 }
 
 void MyLabel::SetImage(const QString& file)
 {
-    SetImage(LoadPicture(file));
+    // Buttons set their picture on every hover and report, mostly to the one they show.
+    if (file == image_file_)
+        return;
+    CheckedPicturePath(file);
+    image_ = QPixmap();
+    image_file_ = file;
+    decoded_ = false;
+    update();
+}
+
+const QPixmap& MyLabel::Image() const
+{
+    if (!decoded_) {
+        image_ = LoadPicture(image_file_);
+        decoded_ = true;
+    }
+    return image_;
 }
 
 void MyLabel::SetBackColor(const QColor& colour)
@@ -92,9 +110,9 @@ void MyLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (back_colour_.alpha() != 0)
         painter.fillRect(rect(), back_colour_);
-    if (!image_.isNull()) {
+    if (const QPixmap& image = Image(); !image.isNull()) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), image_);
+        painter.drawPixmap(rect(), image);
     }
     if (!text().isEmpty()) {
         painter.setRenderHint(QPainter::TextAntialiasing);

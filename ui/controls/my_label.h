@@ -18,9 +18,11 @@ public:
 
     // Drawn stretched over the whole label, after the back colour.
     void SetImage(const QPixmap& picture);
-    // Loads images/<file> through LoadPicture.
+    // Shows images/<file>. The file is checked at once but decoded (through
+    // LoadPicture) only when the label is first drawn or its Image() is asked for: most
+    // labels belong to panels that a start never shows.
     void SetImage(const QString& file);
-    const QPixmap& Image() const { return image_; }
+    const QPixmap& Image() const;
 
     void SetBackColor(const QColor& colour);
     QColor BackColor() const { return back_colour_; }
@@ -67,7 +69,11 @@ private:
     // Whether digits_ was looked up for the current font (it stays empty for a face
     // without its own digits).
     bool digits_looked_up_ = false;
-    QPixmap image_;
+    mutable QPixmap image_;
+    // The file image_ shows (empty for a picture set as such), and whether it has been
+    // decoded yet.
+    QString image_file_;
+    mutable bool decoded_ = true;
     QColor back_colour_{Qt::transparent};
     QColor fore_colour_{Qt::white};
     bool auto_size_ = false;

@@ -25,6 +25,10 @@ private:
 // installed handler, or throws MissingPicture when there is none.
 QPixmap LoadPicture(const QString& file);
 
+// The path of images/<file> once its header shows a picture the studio can decode,
+// without decoding it; a missing or unreadable file is handled as by LoadPicture.
+QString CheckedPicturePath(const QString& file);
+
 // The folder pictures are loaded from: images/ beside the executable unless a test
 // pointed it elsewhere.
 QString PictureFolder();

@@ -28,8 +28,10 @@ bool HasKeyPixel(const QRgb* row, int width, QRgb key)
 // a second and a dragged colour wheel cursor moves on every pointer move, so only the
 // painted area and the old and new places of a control shown, hidden, moved or resized
 // are looked at; the window itself shown or resized renders the whole window.
-// Qt paints nothing in a part of the window that the mask cuts away, so a picture that
-// turns from the key colour to solid in place shows once its control is shown again.
+// Inside the mask Qt repaints whatever a control shown, hidden, moved or resized uncovers,
+// and that paint is read from the window's backing store; only the part of such a change
+// that the mask cuts away, where Qt paints nothing, is rendered afresh. So a panel shown
+// over an opaque part costs one paint, not a paint and a render.
 // The mask is set only when it changed, so repaints caused by the mask itself settle.
 class KeyColourMask : public QObject {
 public:
@@ -45,53 +47,63 @@ public:
     {
         if (!window_)
             return;
-        const QRegion area = dirty_ & window_->rect();
-        dirty_ = QRegion();
-        const bool only_painted = std::exchange(only_painted_, true);
-        if (area.isEmpty())
+        QRegion shape = Shape();
+        const QRegion painted = std::exchange(painted_, QRegion()) & window_->rect();
+        const QRegion unpainted = std::exchange(unpainted_, QRegion()) & window_->rect();
+        const QImage* shown = BackingStore();
+        const QRegion from_store = shown ? painted & shape : QRegion();
+        const QRegion rendered = (painted | unpainted) - from_store;
+        if (from_store.isEmpty() && rendered.isEmpty())
             return;
-        QRegion shape = window_->mask().isEmpty() ? QRegion(window_->rect()) : window_->mask();
-        const QImage& picture = Painted(area, shape, only_painted);
+        if (!rendered.isEmpty())
+            Render(rendered);
         QRegion opaque;
-        for (const QRect& painted : area) {
-            const QImage part(picture.constScanLine(painted.y()) + painted.x() * 4, painted.width(),
-                              painted.height(), picture.bytesPerLine(), picture.format());
-            opaque += OpaqueRegion(part).translated(painted.topLeft());
+        using Source = std::pair<QRegion, const QImage*>;
+        for (const auto& [area, picture] : {Source{from_store, shown}, Source{rendered, &picture_}}) {
+            for (const QRect& part : area) {
+                const QImage pixels(picture->constScanLine(part.y()) + part.x() * 4, part.width(), part.height(),
+                                    picture->bytesPerLine(), picture->format());
+                opaque += OpaqueRegion(pixels).translated(part.topLeft());
+            }
         }
-        shape -= area;
+        shape -= from_store | rendered;
         shape += opaque;
         if (shape != window_->mask())
             window_->setMask(shape);
     }
 
 private:
-    // What the window now shows in `area`. Where the window is opaque Qt has just painted
-    // it into the window's backing store, which a live view's repaint (a number inside an
-    // opaque panel, many times a second) then only needs scanning; anything else is
-    // rendered afresh, since Qt paints nothing where the mask cuts the window away and a
-    // control shown, hidden, moved or resized may not have been painted yet.
-    const QImage& Painted(const QRegion& area, const QRegion& shape, bool only_painted)
+    QRegion Shape() const { return window_->mask().isEmpty() ? QRegion(window_->rect()) : window_->mask(); }
+
+    // The window's backing store when its pixels can be read in place: where the window is
+    // opaque Qt has just painted it there, which a live view's repaint (a number inside an
+    // opaque panel, many times a second) then only needs scanning.
+    const QImage* BackingStore() const
     {
-        if (only_painted && (area - shape).isEmpty() && window_->backingStore()) {
-            QPaintDevice* device = window_->backingStore()->paintDevice();
-            if (device && device->devType() == QInternal::Image) {
-                const auto* shown = static_cast<const QImage*>(device);
-                if (shown->depth() == 32 && shown->devicePixelRatio() == 1 &&
-                    QRect(QPoint(), shown->size()).contains(area.boundingRect()))
-                    return *shown;
-            }
-        }
-        // The painted areas themselves are rendered, in one pass, not the box around them:
-        // a colour drag repaints small areas far apart (the wheel's cursor and a swatch, or
-        // a whole grid of them), whose box would take in much of the window. The picture
-        // keeps the window's size and is drawn only there, so a drag allocates nothing.
+        if (!window_->backingStore())
+            return nullptr;
+        QPaintDevice* device = window_->backingStore()->paintDevice();
+        if (!device || device->devType() != QInternal::Image)
+            return nullptr;
+        const auto* shown = static_cast<const QImage*>(device);
+        if (shown->depth() != 32 || shown->devicePixelRatio() != 1 || shown->size() != window_->size())
+            return nullptr;
+        return shown;
+    }
+
+    // Renders `area` into picture_. The areas themselves are rendered, in one pass, not
+    // the box around them: a colour drag repaints small areas far apart (the wheel's cursor
+    // and a swatch, or a whole grid of them), whose box would take in much of the window.
+    // The picture keeps the window's size and is drawn only there, so a drag allocates
+    // nothing.
+    void Render(const QRegion& area)
+    {
         if (picture_.size() != window_->size())
             picture_ = QImage(window_->size(), QImage::Format_RGB32);
         rendering_ = true;
         window_->render(&picture_, area.boundingRect().topLeft(), area,
                         QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
         rendering_ = false;
-        return picture_;
     }
 
     // Where a control's pixels may change when it is shown, hidden, moved or resized:
@@ -122,13 +134,15 @@ protected:
             return false;
         if (type == QEvent::Paint) {
             const QPoint offset = widget->mapTo(window_, QPoint());
-            dirty_ += static_cast<QPaintEvent*>(event)->region().translated(offset);
+            painted_ += static_cast<QPaintEvent*>(event)->region().translated(offset);
         } else if (widget == window_) {
-            dirty_ = window_->rect();
-            only_painted_ = false;
+            // The window placed or dragged on the screen shows what it showed; the mask is
+            // in its own coordinates.
+            if (type == QEvent::Move)
+                return false;
+            unpainted_ = window_->rect();
         } else {
-            dirty_ += ChangedArea(widget, event);
-            only_painted_ = false;
+            unpainted_ += QRegion(ChangedArea(widget, event)) - Shape();
         }
         // A window is shaped before it first appears, so it never flashes the key colour.
         // Otherwise one look once the loop is idle covers every paint until then.
@@ -142,12 +156,12 @@ protected:
 private:
     QPointer<QWidget> window_;
     QTimer refresh_;
-    QRegion dirty_;
+    // Painted since the last look; and changed where the mask cut the window away, or
+    // before the window was first painted.
+    QRegion painted_;
+    QRegion unpainted_;
     QImage picture_;
     bool rendering_ = false;
-    // Whether everything in `dirty_` came from paints, which have been done by the time
-    // the mask is reshaped.
-    bool only_painted_ = true;
 };
 }  // namespace
 
