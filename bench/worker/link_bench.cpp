@@ -1,4 +1,6 @@
-// Measures the link worker inside the real main window (offscreen), against the
+// Measures the link worker inside the real main window, shown on an X server (Xvfb,
+// where drawing costs what it costs on a desktop; the program re-runs itself under
+// xvfb-run when no X display is set), against the
 // simulated hub and, for the search, the studio's own hidapi transport:
 //   - plug-in to screens refreshed, against the full read's lower bound,
 //   - CPU of the studio's threads while searching and while the hub streams 100
@@ -476,9 +478,18 @@ void Staleness(int rate, double seconds)
 
 int main(int argc, char* argv[])
 {
-    const double seconds = argc > 1 ? std::atof(argv[1]) : 30.0;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!std::getenv("DISPLAY")) {
+        std::vector<char*> args{const_cast<char*>("xvfb-run"), const_cast<char*>("-a"), const_cast<char*>("-s"),
+                                const_cast<char*>("-screen 0 1600x1200x24")};
+        args.insert(args.end(), argv, argv + argc);
+        args.push_back(nullptr);
+        execvp("xvfb-run", args.data());
+        std::printf("link worker: xvfb-run not found\n");
+        return 1;
+    }
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 30.0;
+    qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     InstallFontSubstitutions();
     SetPictureFolder(QStringLiteral(PICTURES_DIR));

@@ -6,6 +6,7 @@
 #include "core/image/element.h"
 #include "core/screens/hub_elements.h"
 #include "ui/colour/drawing.h"
+#include "ui/controls/backdrop.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
@@ -24,6 +25,8 @@ namespace setting_panel {
 namespace {
 const QColor kCaptionGrey(138, 138, 138);
 constexpr int kSpeedMargin = 20;
+// The least time between two changes of the engine speed's figures: twenty a second.
+constexpr int kSpeedFiguresMs = 50;
 // The gear that opens the power-up lock panel, just after the owner's name.
 constexpr QSize kOpenerSize(24, 24);
 constexpr int kOpenerGap = 6;
@@ -59,6 +62,9 @@ Csetting_panel::Csetting_panel(SVantor_Flash& image, CEdits& edits, Selection& s
 {
     strip_blink_.setSingleShot(true);
     connect(&strip_blink_, &QTimer::timeout, this, &Csetting_panel::ShowStrip);
+    speed_figures_.setSingleShot(true);
+    speed_figures_.setInterval(kSpeedFiguresMs);
+    connect(&speed_figures_, &QTimer::timeout, this, &Csetting_panel::ShowSpeed);
 }
 
 void Csetting_panel::Set()
@@ -362,11 +368,28 @@ void Csetting_panel::UpdateData(const LiveView& view)
         keypad = view.keypad;
         haltech_panel.Update(keypad.key_data, keypad.led_data);
     }
-    l[12]->setText(QString::number(view.engine_speed));
-    AlignRight(l[12], kSpeedMargin);
     hub_ = true;
     engine_speed_ = view.engine_speed;
+    ShowSpeed();
     ShowStrip();
+}
+
+// A running engine changes its speed with nearly every report, up to a thousand times a
+// second: figures changing that fast cannot be read, and each change would cost the
+// window a repaint. The figures follow the engine at a reading pace and always end on
+// the last speed; the strip, which a driver reads at a glance, follows every report.
+void Csetting_panel::ShowSpeed()
+{
+    if (speed_figures_.isActive())
+        return;
+    const QString figures = QString::number(engine_speed_);
+    if (figures == l[12]->text())
+        return;
+    l[12]->setText(figures);
+    AlignRight(l[12], kSpeedMargin);
+    // Drawn over a copy of the window's picture, the label repaints alone.
+    KeepOverBackdrop(l[12], parent, speed_backdrop_);
+    speed_figures_.start();
 }
 
 void Csetting_panel::ShowHub(bool connected)
@@ -388,17 +411,38 @@ void Csetting_panel::ShowStrip()
     // once the editor's edits are saved.
     const ShiftBar bar = hub_ ? ShiftBarAt(image_, ImageThresholds(image_), engine_speed_) : ShiftBar{};
     const std::uint64_t now = TheClock().NowMs();
-    if (const auto turn = NextFlashTurn(bar, now))
-        strip_blink_.start(static_cast<int>(*turn));
-    else
+    // Armed afresh only for an earlier turn: re-arming on every report of a running
+    // engine would cost a timer change each time for the same turn.
+    if (const auto turn = NextFlashTurn(bar, now)) {
+        if (!strip_blink_.isActive() || strip_blink_.remainingTime() > static_cast<int>(*turn))
+            strip_blink_.start(static_cast<int>(*turn));
+    } else
         strip_blink_.stop();
     const ShiftLeds leds = ShiftLedsAt(bar, now);
     if (leds == strip_shown_)
         return;
     strip_shown_ = leds;
+    l[46]->SetImage(StripPicture(leds));
+}
+
+// A running engine moves the strip through the same few rows over and over, and the
+// lenses' glow is costly to draw: each look is drawn once and kept while the map, its
+// colours and the brightness give the same few.
+QPixmap Csetting_panel::StripPicture(const ShiftLeds& leds)
+{
+    for (const auto& [drawn, picture] : strip_pictures_) {
+        if (drawn == leds)
+            return picture;
+    }
+    // Every row of the map, dark, and the flash's dark half, with room for an edit.
+    constexpr std::size_t kKept = 2 * (kRpmRows + 2);
+    if (strip_pictures_.size() == kKept)
+        strip_pictures_.clear();
     static constexpr std::array<QPointF, kShiftLeds> kLenses = StripLenses();
-    l[46]->SetImage(QPixmap::fromImage(
-        PaintShiftLights(l[46]->size(), kLenses, kShiftLightRadius + 0.5, leds, Qt::transparent)));
+    const QPixmap picture = QPixmap::fromImage(
+        PaintShiftLights(l[46]->size(), kLenses, kShiftLightRadius + 0.5, leds, Qt::transparent));
+    strip_pictures_.emplace_back(leds, picture);
+    return picture;
 }
 
 // --- keypad mode -------------------------------------------------------------------------

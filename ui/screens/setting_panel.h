@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QTimer>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/device/live_view.h"
 #include "core/image/brightness.h"
@@ -118,6 +120,8 @@ private:
     void OpenSidePanel();
     // The open side panel's contents for the selected element, from the image.
     void FillSidePanel();
+    void ShowSpeed();
+    QPixmap StripPicture(const ShiftLeds& leds);
     // The wheel's cursor, the light switch and the element's look for the working colour.
     void ShowWorkingColour();
 
@@ -126,9 +130,15 @@ private:
     Selection& selection_;
     bool hub_ = false;
     int engine_speed_ = 0;
+    // Where the speed label's backdrop was copied from.
+    QRect speed_backdrop_;
+    // Runs while the speed's figures have just changed.
+    QTimer speed_figures_;
     // What the strip and LiveSpeed showed last, to redraw and tell only changes.
     ShiftLeds strip_shown_{};
     std::optional<int> speed_told_;
+    // The strip's looks drawn so far.
+    std::vector<std::pair<ShiftLeds, QPixmap>> strip_pictures_;
     // Turns the blinking of a flashing top row.
     QTimer strip_blink_;
 };

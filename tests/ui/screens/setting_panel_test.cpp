@@ -9,6 +9,7 @@
 #include "ui/colour/drawing.h"
 #include "ui/controls/picture.h"
 
+#include <QTest>
 #include <cstring>
 
 namespace {
@@ -432,7 +433,9 @@ TEST_F(SettingPanelTest, ChoosingBSendsTheModeAndTheImageFollows)
     EXPECT_FALSE(list.base->isVisible());
 }
 
-TEST_F(SettingPanelTest, LiveInputShowsTheEngineSpeedRightAligned)
+// The figures follow a running engine at a reading pace: the first speed at once, the
+// ones right after it not before the pace allows, and always the last one in the end.
+TEST_F(SettingPanelTest, LiveInputShowsTheEngineSpeedRightAlignedAtAReadingPace)
 {
     LiveInput input{};
     input[48] = 0x10;
@@ -442,10 +445,17 @@ TEST_F(SettingPanelTest, LiveInputShowsTheEngineSpeedRightAligned)
     EXPECT_EQ(panel->l[12]->geometry().right() + 1, 1200 - 20);
     EXPECT_EQ(panel->l[12]->y(), 481);
 
+    for (int speed = 1000; speed < 1010; ++speed) {
+        input[48] = static_cast<std::uint8_t>(speed);
+        input[49] = static_cast<std::uint8_t>(speed >> 8);
+        panel->UpdateData(DecodeLiveInput(input));
+    }
+    EXPECT_EQ(panel->l[12]->text(), "528");
     input[47] = 0xFF;
+    input[48] = 0x10;
     input[49] = 0x30;
     panel->UpdateData(DecodeLiveInput(input));
-    EXPECT_EQ(panel->l[12]->text(), "12304");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel->l[12]->text() == "12304"; }, 1000));
     EXPECT_EQ(panel->l[12]->geometry().right() + 1, 1200 - 20);
 
     input[46] = 1 << 3;
