@@ -1,7 +1,7 @@
-// Measures the link worker inside the real main window, shown on an X server (Xvfb,
-// where drawing costs what it costs on a desktop; the program re-runs itself under
-// xvfb-run when no X display is set), against the
-// simulated hub and, for the search, the studio's own hidapi transport:
+// Measures the link worker inside the real main window against the simulated hub and,
+// for the search, the studio's own hidapi transport. The window is shown on an X server,
+// where drawing costs what it costs on a desktop (the program re-runs itself under
+// xvfb-run when no X display is set):
 //   - plug-in to screens refreshed, against the full read's lower bound,
 //   - CPU of the studio's threads while searching and while the hub streams 100
 //     reports/s, from the scheduler's per-thread accounting; the thread that plays the
@@ -351,6 +351,7 @@ void StreamCpu(double seconds)
     std::printf("CPU while the hub streams 100 reports/s, keys and lamps changing 10 times/s (studio's threads, "
                 "%.0f s each; median, worst of %d windows):\n",
                 seconds, kCpuWindows);
+    CpuSpread moving{};
     for (const bool speed_moves : {false, true}) {
         SimConfig config;
         config.live_period_ms = 0;
@@ -367,9 +368,12 @@ void StreamCpu(double seconds)
         stop = true;
         feeder.join();
         ResetTransport();
-        std::printf("  %-46s %.3f%%, %.3f%% of one core, %.0f wakeups/s (goal < 2%%)\n",
+        std::printf("  %-46s %.3f%%, %.3f%% of one core, %.0f wakeups/s%s\n",
                     speed_moves ? "engine speed changing with every report" : "engine speed steady",
-                    studio.share.median, studio.share.worst, studio.wakeups_per_s);
+                    studio.share.median, studio.share.worst, studio.wakeups_per_s,
+                    speed_moves ? " (goal < 1.5%)" : "");
+        if (speed_moves)
+            moving = studio;
     }
 
     // The least a reader can do: take what the hub queued, pause, and nothing else.
@@ -399,6 +403,8 @@ void StreamCpu(double seconds)
     std::printf("  %-46s %.3f%%, %.3f%% of one core, %.0f wakeups/s\n",
                 "a bare loop that only reads, for comparison", least.share.median, least.share.worst,
                 least.wakeups_per_s);
+    std::printf("  engine speed changing / bare loop: %.2f median, %.2f worst against worst (goal: <= 4)\n",
+                moving.share.median / least.share.median, moving.share.worst / least.share.worst);
 }
 
 // The hub sends reports numbered in their first three lamp entries; each shown number
