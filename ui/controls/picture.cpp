@@ -1,5 +1,7 @@
 #include "ui/controls/picture.h"
 
+#include "ui/window/transparent.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QIcon>
@@ -51,6 +53,8 @@ QPixmap LoadPicture(const QString& file)
     QPixmap picture;
     if (!picture.load(path))
         Missing(path);
+    if (KeyColourDrawnTransparent())
+        return QPixmap::fromImage(KeyColourCleared(picture.toImage()));
     return picture;
 }
 

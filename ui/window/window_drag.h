@@ -2,6 +2,12 @@
 // Moves a frameless window while the pointer drags one of its grips, labels with no
 // other use for a drag (a background, a title): the point the grip was pressed at stays
 // under the pointer. One drag for all the grips of a window.
+//
+// The first movement after the press hands the move to the window manager or compositor
+// (QWindow::startSystemMove), the one way a Wayland client's window moves at all, and on
+// X11 the window manager's own move; a press without movement stays a click. Where the
+// platform offers no such move (no window manager, the offscreen platform) the window
+// follows the pointer itself.
 #include <QObject>
 #include <QPoint>
 
