@@ -12,6 +12,7 @@
 #include "tools/pictures/colour_wheel.h"
 #include "tools/pictures/control_pictures.h"
 #include "tools/pictures/hub_picture.h"
+#include "tools/pictures/painting.h"
 #include "tools/pictures/window_pictures.h"
 
 namespace {
@@ -105,13 +106,22 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    for (const Picture& picture : Pictures()) {
-        const QString path = folder.filePath(picture.name);
-        if (!picture.draw().save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
+    // <name>@2x.png beside each picture, the name Qt gives pictures for screens that scale
+    // by two.
+    for (const int scale : {1, 2}) {
+        pictures::SetScale(scale);
+        for (const Picture& picture : Pictures()) {
+            QString name = picture.name;
+            if (scale > 1)
+                name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+            const QString path = folder.filePath(name);
+            if (!picture.draw().save(path, "PNG")) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return 1;
+            }
         }
     }
+    pictures::SetScale(1);
     if (!WriteIcon(folder)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath("VANTOR.ico")));
         return 1;

@@ -56,21 +56,8 @@ void ChooseLanguage(QApplication& app)
 }
 }  // namespace
 
-void DisableAutomaticScaling()
-{
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // Point sizes turn into the same pixels on every screen, so texts keep fitting the
-    // fixed pixel layout of the pictures around them.
-    qputenv("QT_FONT_DPI", "96");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
-    qunsetenv("QT_DEVICE_PIXEL_RATIO");
-}
-
 int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
 {
-    DisableAutomaticScaling();
     QApplication app(argc, argv);
     // Message boxes, menus and text boxes look the same on every desktop, whatever
     // theme the user runs.
