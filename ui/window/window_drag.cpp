@@ -26,8 +26,9 @@ void CWindowDrag::OnMove(QWidget* sender, QMouseEvent* event)
 {
     if (!dragging_)
         return;
-    // The window manager or compositor moves the window from here on and keeps the
-    // pointer until the button is released, so no release reaches the grip.
+    // The window manager or compositor moves the window from here on, by the pointer's
+    // path from where it is now, and keeps the pointer until the button is released, so
+    // no release reaches the grip.
     QWindow* handle = sender->window()->windowHandle();
     if (handle && handle->startSystemMove()) {
         dragging_ = false;
