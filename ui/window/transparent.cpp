@@ -33,12 +33,6 @@ bool HasSeeThroughPixel(const QRgb* row, int width)
     return keys != 0;
 }
 
-bool TranslucentWindows()
-{
-    static const bool translucent = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    return translucent;
-}
-
 // Watches every paint inside one window and, once the event loop is idle again, looks at
 // what was painted and reshapes the mask there. Live views repaint small areas many times
 // a second and a dragged colour wheel cursor moves on every pointer move, so only the
@@ -230,7 +224,7 @@ QRegion OpaqueRegion(const QImage& image)
 void Transparent(QWidget* window)
 {
     QPalette colours = window->palette();
-    if (TranslucentWindows()) {
+    if (KeyColourDrawnTransparent()) {
         window->setAttribute(Qt::WA_TranslucentBackground);
         colours.setColor(QPalette::Window, Qt::transparent);
     } else {
@@ -243,7 +237,8 @@ void Transparent(QWidget* window)
 
 bool KeyColourDrawnTransparent()
 {
-    return TranslucentWindows();
+    static const bool translucent = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return translucent;
 }
 
 QImage KeyColourCleared(const QImage& picture)
