@@ -2,7 +2,8 @@
 # Installs what is missing, builds, and starts the studio.
 # "scripts/studio.sh demo" starts it against the simulated hub instead of a real one;
 # "scripts/studio.sh demo --old-firmware" starts that hub with an old firmware release,
-# so the whole firmware update can be watched.
+# so the whole firmware update can be watched. Options after either (such as
+# --language zh) go to the studio.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,4 +12,4 @@ cmake --build build -j"$(nproc)"
 if [ "${1:-}" = demo ]; then
   exec build/bin/demo/vantor_studio_demo "${@:2}"
 fi
-exec build/bin/vantor_studio
+exec build/bin/vantor_studio "$@"

@@ -5,21 +5,25 @@
 #include <cstdint>
 
 #include "core/colour/colour_model.h"
+#include "tools/pictures/painting.h"
 
 namespace pictures {
 
 QImage ColourWheel()
 {
-    QImage image(kWheelSize, kWheelSize, QImage::Format_ARGB32);
-    for (int py = 0; py < kWheelSize; ++py) {
-        for (int px = 0; px < kWheelSize; ++px) {
+    const int scale = Scale();
+    const int size = kWheelSize * scale;
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
+    for (int py = 0; py < size; ++py) {
+        for (int px = 0; px < size; ++px) {
             // The cursor corner whose centre lies on this pixel's centre.
-            double x = px + 0.5 - kCursorHalf;
-            double y = py + 0.5 - kCursorHalf;
+            double x = (px + 0.5) / scale - kCursorHalf;
+            double y = (py + 0.5) / scale - kCursorHalf;
             const double distance = std::hypot(x - 75.0, y - 75.0);
             // Coverage of the rim, one pixel wide; the model pulls outside points onto it, so
             // rim pixels keep the rim's colour.
-            const double coverage = std::clamp(kWheelRadius + 0.5 - distance, 0.0, 1.0);
+            const double coverage = std::clamp((kWheelRadius - distance) * scale + 0.5, 0.0, 1.0);
             if (coverage <= 0.0) {
                 image.setPixel(px, py, qRgba(0, 0, 0, 0));
                 continue;

@@ -120,7 +120,7 @@ QImage Alert()
     QRadialGradient halo(QPointF(49, 52), 48);
     halo.setColorAt(0, QColor(255, 184, 0, 40));
     halo.setColorAt(1, QColor(255, 184, 0, 0));
-    painter.fillRect(image.rect(), halo);
+    painter.fillRect(Area(image), halo);
     PaintWarningTriangle(painter, QRectF(14, 10, 70, 62), QColor(255, 200, 40), kAmberDeep, QColor(24, 24, 24));
     return image;
 }

@@ -12,6 +12,7 @@
 #include "tools/pictures/colour_wheel.h"
 #include "tools/pictures/control_pictures.h"
 #include "tools/pictures/hub_picture.h"
+#include "tools/pictures/painting.h"
 #include "tools/pictures/window_pictures.h"
 
 namespace {
@@ -68,7 +69,8 @@ std::vector<Picture> Pictures()
 // The studio decodes its pictures at every start, most of them before its first paint.
 // An opaque picture is stored without alpha and without compression: it then decodes
 // straight into the format the screen draws, at a quarter of the time, and the largest
-// (the window's backgrounds) are opaque. The others stay small.
+// (the window's backgrounds) are opaque. The others stay small, and so do the 2x
+// pictures: four times the pixels stored that way would add some 20 MB to the package.
 bool SavePicture(const QImage& picture, const QString& path)
 {
     const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
@@ -123,13 +125,23 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
-    for (const Picture& picture : Pictures()) {
-        const QString path = folder.filePath(picture.name);
-        if (!SavePicture(picture.draw(), path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
+    // <name>@2x.png beside each picture, the name Qt gives pictures for screens that scale
+    // by two.
+    for (const int scale : {1, 2}) {
+        pictures::SetScale(scale);
+        for (const Picture& picture : Pictures()) {
+            QString name = picture.name;
+            if (scale > 1)
+                name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@%1x").arg(scale));
+            const QString path = folder.filePath(name);
+            const QImage drawn = picture.draw();
+            if (!(scale == 1 ? SavePicture(drawn, path) : drawn.save(path, "PNG"))) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return 1;
+            }
         }
     }
+    pictures::SetScale(1);
     if (!WriteIcon(folder)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(folder.filePath("VANTOR.ico")));
         return 1;

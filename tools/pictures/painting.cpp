@@ -9,11 +9,31 @@
 
 namespace pictures {
 
+namespace {
+int scale = 1;
+}  // namespace
+
+void SetScale(int new_scale)
+{
+    scale = new_scale;
+}
+
+int Scale()
+{
+    return scale;
+}
+
 QImage NewPicture(int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * scale, height * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     return image;
+}
+
+QRectF Area(const QImage& image)
+{
+    return QRectF(QPointF(), image.deviceIndependentSize());
 }
 
 void Prepare(QPainter& painter)
@@ -42,10 +62,11 @@ void PaintBackdrop(QPainter& painter, const QRectF& area, QPointF glow_centre)
     // Computed per pixel and dithered: the gradient spans only a few levels over hundreds
     // of pixels, and painted in 8 bits it shows as rings. A fixed seed keeps every build's
     // pictures the same.
-    const int width = static_cast<int>(area.width());
-    const int height = static_cast<int>(area.height());
+    const int width = static_cast<int>(area.width()) * scale;
+    const int height = static_cast<int>(area.height()) * scale;
     const double reach = area.width() * 0.45;
     QImage ground(width, height, QImage::Format_RGB32);
+    ground.setDevicePixelRatio(scale);
     std::minstd_rand grain(20261213);
     std::uniform_real_distribution<double> jitter(-0.5, 0.5);
     for (int y = 0; y < height; ++y) {
@@ -53,7 +74,8 @@ void PaintBackdrop(QPainter& painter, const QRectF& area, QPointF glow_centre)
         const double t = height > 1 ? static_cast<double>(y) / (height - 1) : 0.0;
         for (int x = 0; x < width; ++x) {
             // A wide, faint light behind the hub keeps the large dark field from looking flat.
-            const double d = std::hypot(x + 0.5 - glow_centre.x(), y + 0.5 - glow_centre.y()) / reach;
+            const double d =
+                std::hypot((x + 0.5) / scale - glow_centre.x(), (y + 0.5) / scale - glow_centre.y()) / reach;
             const double glow = d < 1.0 ? (1.0 - d) * 14.0 / 255.0 : 0.0;
             const double noise = jitter(grain) + jitter(grain);
             auto level = [&](int top, int bottom) {

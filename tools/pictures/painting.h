@@ -24,8 +24,18 @@ inline const QColor kAmberDeep(214, 120, 0);
 inline const QColor kGlyph(205, 205, 205);  // quiet icon strokes
 inline const QColor kHousing(11, 11, 12);   // the black glass around the hub's LEDs
 
-// A transparent ARGB picture, ready for anti-aliased painting.
+// Every picture is drawn in the window's own pixels, once at scale 1 and once at scale 2
+// for screens that scale by two or more (or by a fraction: 1.5 shows the 2x picture made
+// smaller). The scale applies to every picture drawn until it is set again.
+void SetScale(int scale);
+int Scale();
+
+// A transparent ARGB picture of `width` x `height` window pixels at the current scale,
+// ready for anti-aliased painting in window pixels.
 QImage NewPicture(int width, int height);
+
+// The area of a picture from NewPicture, in window pixels.
+QRectF Area(const QImage& image);
 
 // Anti-aliased painter with smooth scaling.
 void Prepare(QPainter& painter);

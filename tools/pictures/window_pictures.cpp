@@ -66,7 +66,7 @@ QImage Home()
     QPainter painter(&image);
     Prepare(painter);
     const QPointF hub_centre = kHubInWindow + QPointF(kHubPictureWidth / 2.0, kHubPictureHeight / 2.0);
-    PaintBackdrop(painter, image.rect(), hub_centre);
+    PaintBackdrop(painter, Area(image), hub_centre);
     PaintHeader(painter, kHomeWidth, QPointF(0, 0));
     // The settings screen's two areas: the hub with its sliders, and the live monitor.
     PaintCard(painter, QRectF(14.5, 86.5, 772, 604));
@@ -83,7 +83,7 @@ QImage Connecting()
     // brand are shifted back so they stay where the home picture has them.
     const QPointF shift(-1, -1);
     const QPointF hub_origin(70, 110);
-    PaintBackdrop(painter, image.rect(), hub_origin + QPointF(381, 200));
+    PaintBackdrop(painter, Area(image), hub_origin + QPointF(381, 200));
     PaintHeader(painter, kConnectingWidth, shift);
 
     // The cable from the hub's chin to a plug that points at the message.
@@ -121,7 +121,7 @@ QImage Connecting()
     {
         QPainter dimmer(&hub);
         dimmer.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        dimmer.fillRect(hub.rect(), QColor(0, 0, 0, 80));
+        dimmer.fillRect(Area(hub), QColor(0, 0, 0, 80));
     }
     painter.drawImage(hub_origin, hub);
     painter.setPen(Qt::NoPen);
@@ -162,9 +162,10 @@ QImage MessageBox()
     // The dialog's shape is made by the see-through colour, pixel by pixel: a pixel is in
     // or out, so the rim is cut at half coverage, and rim pixels darken the way they would
     // blend into a dark desktop.
-    QImage out(kDialogWidth, kDialogHeight, QImage::Format_ARGB32);
-    for (int y = 0; y < kDialogHeight; ++y) {
-        for (int x = 0; x < kDialogWidth; ++x) {
+    QImage out(panel.size(), QImage::Format_ARGB32);
+    out.setDevicePixelRatio(panel.devicePixelRatio());
+    for (int y = 0; y < panel.height(); ++y) {
+        for (int x = 0; x < panel.width(); ++x) {
             const QRgb p = panel.pixel(x, y);  // unpremultiplied
             const int a = qAlpha(p);
             if (a < 128) {

@@ -10,6 +10,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
 // The hub the demo starts with.
@@ -32,6 +33,10 @@ int main(int argc, char* argv[])
         auto* control = new CDemo_control(hub);
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             control->move(screen->availableGeometry().topLeft() + QPoint(20, 20));
-        control->show();
+        // Shown once the studio's window is, so it opens in front of it where the
+        // compositor stacks windows in the order they appear (Wayland places them itself).
+        // It stays a window of its own, not a child of the studio's: the firmware dialog
+        // blocks the studio's windows and this one must unplug the hub during an update.
+        QTimer::singleShot(0, control, &QWidget::show);
     });
 }

@@ -5,10 +5,14 @@
 #include "ui/app/transfer_lock.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/fonts.h"
+#include "ui/controls/language.h"
 #include "ui/controls/picture.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -36,28 +40,30 @@ void ReportMissingPicture(const MissingPicture& missing)
     ReportMissingPicture(missing);
     std::_Exit(1);
 }
-}  // namespace
 
-void DisableAutomaticScaling()
+// The studio's own texts by ShownText, Qt's (file dialogs, message box buttons) by Qt's
+// translations, which Debian ships in qt6-translations-l10n; without them Qt's texts
+// stay English.
+void ChooseLanguage(QApplication& app)
 {
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // Point sizes turn into the same pixels on every screen, so texts keep fitting the
-    // fixed pixel layout of the pictures around them.
-    qputenv("QT_FONT_DPI", "96");
-    qunsetenv("QT_SCALE_FACTOR");
-    qunsetenv("QT_SCREEN_SCALE_FACTORS");
-    qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
-    qunsetenv("QT_DEVICE_PIXEL_RATIO");
+    const QString system = QLocale::system().uiLanguages().value(0, QLocale::system().name());
+    SetLanguage(ChosenLanguage(QApplication::arguments(), system));
+    if (ShownLanguage() != Language::kChinese)
+        return;
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
 }
+}  // namespace
 
 int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
 {
-    DisableAutomaticScaling();
     QApplication app(argc, argv);
     // Message boxes, menus and text boxes look the same on every desktop, whatever
     // theme the user runs.
     QApplication::setStyle(QStringLiteral("Fusion"));
     InstallFontSubstitutions();
+    ChooseLanguage(app);
 
     if (TakeOver(FirmwareTransferLockPath(), [] { EndOtherInstances(); }) == TakeOverResult::OtherIsUpdating) {
         const QString text =

@@ -8,7 +8,7 @@
 #include "ui/controls/my_label.h"
 #include "ui/controls/picture.h"
 #include "ui/firmware/firmware_form.h"
-#include "ui/window/centre_on_screen.h"
+#include "ui/window/centre_window.h"
 #include "ui/window/transparent.h"
 
 #include <QAbstractButton>
@@ -49,7 +49,7 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
     setWindowTitle(QStringLiteral("VANTOR_STUDIO"));
     setWindowIcon(LoadIcon(QStringLiteral("VANTOR.ico")));
     setFixedSize(kWidth, kHeight);
-    CentreOnScreen(this);
+    CentreWindow(this);
     Transparent(this);
 
     base_ = new MyLabel(this);

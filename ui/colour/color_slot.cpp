@@ -6,6 +6,7 @@
 #include "core/colour/palette_store.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fonts.h"
+#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 
 namespace {
@@ -21,7 +22,7 @@ QMenu* MakeMenu(MyLabel* owner, const char* chinese, const char* english, QActio
                        "QMenu::item:selected { background: rgb(53, 53, 53); }"));
     menu->setFont(StudioFont(StudioFace::Normal, 9));
     item = menu->addAction(QString::fromUtf8(chinese));
-    item->setText(QString::fromUtf8(english));
+    item->setText(ShownText(QString::fromUtf8(chinese), QString::fromUtf8(english)));
     owner->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(owner, &QWidget::customContextMenuRequested, menu,
                      [owner, menu](const QPoint& at) { menu->popup(owner->mapToGlobal(at)); });

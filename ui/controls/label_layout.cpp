@@ -1,9 +1,12 @@
 #include "ui/controls/label_layout.h"
 
+#include "ui/controls/language.h"
 #include "ui/controls/my_label.h"
 
 QString ShownText(const QString& chinese, const QString& english)
 {
+    if (ShownLanguage() == Language::kChinese)
+        return chinese.isEmpty() ? english : chinese;
     return english.isEmpty() ? chinese : english;
 }
 

@@ -6,13 +6,14 @@
 class MyLabel;
 class QWidget;
 
-// Which of a text's two languages the user reads: the English one, or the Chinese
-// where a text has no English. Every text the user reads (labels, tooltips,
-// messages) is chosen here, so a change of language is made in one place.
+// Which of a text's two languages the user reads: the one of the language chosen at
+// start-up (language.h), or the other where a text has only that one. Every text the
+// user reads (labels, tooltips, messages) is chosen here, so the choice of language
+// is made in one place.
 QString ShownText(const QString& chinese, const QString& english);
 
 // Each text is given in Chinese first and then in English (see ShownText). A screen
-// without an English text passes an empty one and keeps the Chinese.
+// without a text in one language passes an empty one and shows the other.
 void SetTexts(MyLabel* label, const QString& chinese, const QString& english);
 
 // Moves `control` so that it is centred across its parent's width; its top stays.

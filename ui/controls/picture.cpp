@@ -1,7 +1,10 @@
 #include "ui/controls/picture.h"
 
+#include "ui/window/transparent.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
 
@@ -55,10 +58,19 @@ QString CheckedPicturePath(const QString& file)
 
 QPixmap LoadPicture(const QString& file)
 {
-    const QString path = QDir(PictureFolder()).filePath(file);
+    // A screen that scales by more than one shows the picture drawn at twice the size,
+    // which a label draws at its own size in layout pixels all the same.
+    const int scale = qGuiApp && qGuiApp->devicePixelRatio() > 1 ? 2 : 1;
+    QString name = file;
+    if (scale > 1)
+        name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+    const QString path = QDir(PictureFolder()).filePath(name);
     QPixmap picture;
     if (!picture.load(path))
         Missing(path);
+    picture.setDevicePixelRatio(scale);
+    if (KeyColourDrawnTransparent())
+        return QPixmap::fromImage(KeyColourCleared(picture.toImage()));
     return picture;
 }
 

@@ -21,8 +21,9 @@ private:
     QString path_;
 };
 
-// Loads images/<file>, e.g. LoadPicture("home.png"). A missing file goes to the
-// installed handler, or throws MissingPicture when there is none.
+// Loads images/<file>, e.g. LoadPicture("home.png"), or images/<name>@2x.png (home@2x.png)
+// where the screen scales by more than one. A missing file goes to the installed
+// handler, or throws MissingPicture when there is none.
 QPixmap LoadPicture(const QString& file);
 
 // The path of images/<file> once its header shows a picture the studio can decode,

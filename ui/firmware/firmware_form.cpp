@@ -13,7 +13,7 @@
 #include "ui/controls/fonts.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
-#include "ui/window/centre_on_screen.h"
+#include "ui/window/centre_window.h"
 #include "ui/window/transparent.h"
 #include "ui/window/window_button.h"
 
@@ -49,7 +49,7 @@ Cfirmware_form::Cfirmware_form(CVantor& link, std::filesystem::path files, CHubS
     // The main window waits; other windows of the program (the demo's hub control) do not.
     setWindowModality(Qt::WindowModal);
     setFixedSize(kWidth, kHeight);
-    CentreOnScreen(this);
+    CentreWindow(this);
     Transparent(this);
     Build();
 }

@@ -5,6 +5,7 @@
 #include "core/screens/side_panel_layout.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
+#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 
 namespace Nencoder_panel {
@@ -46,11 +47,16 @@ void Cencoder_panel::Set()
     BuildLabels(l, l[0], fixed);
     l[4]->SetBackColor(QColor(62, 62, 62));
     // The English captions are longer: each is centred under its switch's picture, clear
-    // of the position numbers on either side.
+    // of the position numbers on either side. The Chinese ones keep their places.
     for (int side = 0; side < 2; ++side) {
         MyLabel* caption = l[22 + side];
         const MyLabel* picture = l[2 + side];
-        caption->setText(side == 0 ? QStringLiteral("Left rotary switch") : QStringLiteral("Right rotary switch"));
+        const QString shown =
+            ShownText(caption->text(),
+                      side == 0 ? QStringLiteral("Left rotary switch") : QStringLiteral("Right rotary switch"));
+        if (shown == caption->text())
+            continue;
+        caption->setText(shown);
         caption->move(picture->geometry().center().x() - caption->width() / 2, caption->y());
     }
 

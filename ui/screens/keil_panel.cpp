@@ -4,6 +4,7 @@
 #include "core/image/flash.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
+#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/selection.h"
 
@@ -67,7 +68,7 @@ void Ckeil_panel::Set()
     l[5]->setFont(StudioFont(StudioFace::Medium, 10.5));
     l[5]->setText(QStringLiteral("保存"));
     l[5]->move(kSaveWidth / 2 - l[5]->width() / 2, kSaveHeight / 2 - l[5]->height() / 2);
-    l[5]->setText(QStringLiteral("Save"));
+    SetTexts(l[5], QStringLiteral("保存"), QStringLiteral("Save"));
 }
 
 void Ckeil_panel::UpdateSettings(int index)

@@ -41,14 +41,20 @@ void Clock_panel::Set()
     };
     BuildLabels(limage, base, images);
     const FixedLabel texts[] = {
-        {.entry = 0, .at = {55, 15}, .chinese = "方向盘设置", .face = StudioFace::Medium, .points = 10.5},
+        {.entry = 0,
+         .at = {55, 15},
+         .chinese = "方向盘设置",
+         .english = "Steering wheel settings",
+         .face = StudioFace::Medium,
+         .points = 10.5},
         {.entry = 1,
          .at = {55, 75},
          .chinese = "重新上电后按钮锁定状态",
+         .english = "Latched buttons at power-up",
          .face = StudioFace::Medium,
          .points = 10.5},
-        {.entry = 2, .chinese = "重置", .face = StudioFace::Medium, .points = 10.5},
-        {.entry = 3, .chinese = "保持", .face = StudioFace::Medium, .points = 10.5},
+        {.entry = 2, .chinese = "重置", .english = "Reset", .face = StudioFace::Medium, .points = 10.5},
+        {.entry = 3, .chinese = "保持", .english = "Keep", .face = StudioFace::Medium, .points = 10.5},
     };
     BuildLabels(ltext, base, texts);
     // The marked choice shows its 12-pixel picture stretched to 16 pixels.
@@ -65,7 +71,7 @@ void Clock_panel::Set()
     limage[3]->move(RightOf(ltext[2]) + kMarkerGap, top + kMarkerDrop);
     ltext[3]->move(RightOf(limage[3]) + kMarkerGap, top);
 
-    // The texts shown are Chinese; the tooltips say the same in English.
+    // The short texts leave out what each choice does; the tooltips say it.
     ltext[0]->setToolTip(QStringLiteral("Steering wheel settings: what latched buttons do at power-up"));
     const QString reset = QStringLiteral("Reset: latched buttons start released after power-up");
     const QString keep = QStringLiteral("Keep: latched buttons keep their state after power-up");

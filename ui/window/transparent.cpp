@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPointer>
@@ -10,16 +11,25 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
+constexpr QRgb kKeyRgb = kTransparencyKey & RGB_MASK;
+
+// The key colour, or nothing at all where a translucent window shows through.
+bool SeeThrough(QRgb pixel)
+{
+    return (pixel & RGB_MASK) == kKeyRgb || qAlpha(pixel) == 0;
+}
+
 // Counted without an early exit, so the compiler looks at several pixels at once: most
-// rows of a repaint hold no key pixel at all.
-bool HasKeyPixel(const QRgb* row, int width, QRgb key)
+// rows of a repaint hold no see-through pixel at all.
+bool HasSeeThroughPixel(const QRgb* row, int width)
 {
     int keys = 0;
     for (int x = 0; x < width; ++x)
-        keys += (row[x] & RGB_MASK) == key;
+        keys += SeeThrough(row[x]);
     return keys != 0;
 }
 
@@ -99,7 +109,12 @@ private:
     void Render(const QRegion& area)
     {
         if (picture_.size() != window_->size())
-            picture_ = QImage(window_->size(), QImage::Format_RGB32);
+            picture_ = QImage(window_->size(), QImage::Format_ARGB32_Premultiplied);
+        // A translucent window's background leaves what lay there before.
+        for (const QRect& part : area) {
+            for (int y = part.top(); y <= part.bottom(); ++y)
+                std::fill_n(reinterpret_cast<QRgb*>(picture_.scanLine(y)) + part.left(), part.width(), 0);
+        }
         rendering_ = true;
         window_->render(&picture_, area.boundingRect().topLeft(), area,
                         QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
@@ -165,21 +180,22 @@ private:
 };
 }  // namespace
 
-// Built row by row as runs of non-key pixels; a row whose runs equal those of the row
+// Built row by row as runs of opaque pixels; a row whose runs equal those of the row
 // above only makes that band taller, so a picture with few shapes gives few rectangles.
 QRegion OpaqueRegion(const QImage& image)
 {
-    // The window's backing store and the rendered picture hold their colours unpremultiplied
-    // already; they are read in place, which a live view scanning its repaints many times a
-    // second would otherwise pay a copy for.
-    const bool in_place = image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
-    const QImage rgb = in_place ? image : image.convertToFormat(QImage::Format_RGB32);
-    const QRgb key = kTransparencyKey & RGB_MASK;
+    // The window's backing store and the rendered picture are read in place, which a live
+    // view scanning its repaints many times a second would otherwise pay a copy for. An
+    // opaque pixel reads alike premultiplied or not, and a fully transparent one is 0.
+    const QImage::Format format = image.format();
+    const bool in_place = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+        format == QImage::Format_ARGB32_Premultiplied;
+    const QImage rgb = in_place ? image : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int width = rgb.width(), height = rgb.height();
     const auto row_at = [&rgb](int y) { return reinterpret_cast<const QRgb*>(rgb.constScanLine(y)); };
     // A live view's repaint is solid throughout.
     int first_keyed = 0;
-    while (first_keyed < height && !HasKeyPixel(row_at(first_keyed), width, key))
+    while (first_keyed < height && !HasSeeThroughPixel(row_at(first_keyed), width))
         ++first_keyed;
     if (first_keyed == height)
         return width > 0 ? QRegion(rgb.rect()) : QRegion();
@@ -191,12 +207,12 @@ QRegion OpaqueRegion(const QImage& image)
         const QRgb* row = row_at(y);
         runs.clear();
         for (int x = 0; x < width;) {
-            if ((row[x] & RGB_MASK) == key) {
+            if (SeeThrough(row[x])) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < width && (row[x] & RGB_MASK) != key)
+            while (x < width && !SeeThrough(row[x]))
                 ++x;
             runs.append(QRect(start, y, x - start, 1));
         }
@@ -222,8 +238,29 @@ QRegion OpaqueRegion(const QImage& image)
 void Transparent(QWidget* window)
 {
     QPalette colours = window->palette();
-    colours.setColor(QPalette::Window, QColor(kTransparencyKey));
+    if (KeyColourDrawnTransparent()) {
+        window->setAttribute(Qt::WA_TranslucentBackground);
+        colours.setColor(QPalette::Window, Qt::transparent);
+    } else {
+        colours.setColor(QPalette::Window, QColor(kTransparencyKey));
+        window->setAutoFillBackground(true);
+    }
     window->setPalette(colours);
-    window->setAutoFillBackground(true);
     new KeyColourMask(window);
+}
+
+bool KeyColourDrawnTransparent()
+{
+    static const bool translucent = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return translucent;
+}
+
+QImage KeyColourCleared(const QImage& picture)
+{
+    QImage cleared = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < cleared.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(cleared.scanLine(y));
+        std::replace(row, row + cleared.width(), kTransparencyKey, QRgb(0));
+    }
+    return cleared;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // See-through windows: every pixel a window shows in exactly RGB (97, 89, 96) is
-// see-through and takes no mouse input; every other pixel is opaque. The effect comes
-// from a window mask (the X shape) computed from what the window renders, so it holds
-// without a compositing manager as well as with one, and the mask follows the window
-// whenever what it shows changes.
+// see-through and takes no mouse input; every other pixel is opaque. On X11 the effect
+// comes from a window mask (the X shape) computed from what the window renders, so it
+// holds without a compositing manager as well as with one, and the mask follows the
+// window whenever what it shows changes. A Wayland client cannot shape its surface, only
+// its input region (which the same mask sets there): its windows are translucent, with
+// a transparent background in place of the key colour and the key colour in pictures
+// drawn transparent as they load, so the compositor shows what lies behind.
 #include <QColor>
 #include <QImage>
 #include <QRegion>
@@ -12,9 +15,17 @@ class QWidget;
 
 inline constexpr QRgb kTransparencyKey = qRgb(97, 89, 96);
 
-// Paints the window's background in the key colour and keeps its mask in step with
-// what it shows. Used by the main window and the firmware dialog.
+// Paints the window's background in the key colour (transparent on Wayland) and keeps
+// its mask in step with what it shows. Used by the main window and the firmware dialog;
+// call before the window is first shown.
 void Transparent(QWidget* window);
 
-// The part of `image` that is not exactly the key colour.
+// The part of `image` that is neither exactly the key colour nor fully transparent.
 QRegion OpaqueRegion(const QImage& image);
+
+// Whether see-through windows are translucent, so pictures must show the key colour
+// transparent (KeyColourCleared): on Wayland.
+bool KeyColourDrawnTransparent();
+
+// `picture` with every opaque key-colour pixel fully transparent.
+QImage KeyColourCleared(const QImage& picture);

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/controls/my_label.h"
 
@@ -25,6 +26,14 @@ void CWindowDrag::OnMove(QWidget* sender, QMouseEvent* event)
 {
     if (!dragging_)
         return;
+    // The window manager or compositor moves the window from here on, by the pointer's
+    // path from where it is now, and keeps the pointer until the button is released, so
+    // no release reaches the grip.
+    QWindow* handle = sender->window()->windowHandle();
+    if (handle && handle->startSystemMove()) {
+        dragging_ = false;
+        return;
+    }
     const QPoint pointer = event->globalPosition().toPoint();
     sender->window()->move(pointer - grab_ - sender->pos() - nudge_);
 }

@@ -10,6 +10,7 @@
 #include <QSet>
 #include <QString>
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "ui/window/transparent.h"
@@ -299,3 +300,41 @@ TEST(Pictures, IconFileHoldsEverySizeADesktopAsksFor)
 }
 
 }  // namespace
+
+// The pictures for screens that scale by two show the same drawing, only finer: twice the
+// size, and each 2 x 2 block averaging to about the 1x pixel it stands for. A part drawn
+// in the wrong place or at the wrong size at 2x shows as a large difference.
+TEST(Pictures, EachHasATwinAtTwiceTheSizeShowingTheSameDrawing)
+{
+    for (const PictureCase& c : kPictures) {
+        SCOPED_TRACE(c.name);
+        QString twin = QString::fromLatin1(c.name);
+        twin.insert(twin.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+        const QImage one = Load(c.name).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage two = Load(twin.toLatin1().constData()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        ASSERT_EQ(two.size(), one.size() * 2);
+        long difference = 0;
+        int far_off = 0;
+        for (int y = 0; y < one.height(); ++y) {
+            for (int x = 0; x < one.width(); ++x) {
+                const QRgb block[4] = {two.pixel(2 * x, 2 * y), two.pixel(2 * x + 1, 2 * y),
+                                       two.pixel(2 * x, 2 * y + 1), two.pixel(2 * x + 1, 2 * y + 1)};
+                const QRgb p = one.pixel(x, y);
+                int worst = 0;
+                for (const int shift : {0, 8, 16, 24}) {
+                    const auto channel = [shift](QRgb q) { return static_cast<int>((q >> shift) & 0xFF); };
+                    int sum = 0;
+                    for (QRgb q : block)
+                        sum += channel(q);
+                    const int off = std::abs((sum + 2) / 4 - channel(p));
+                    difference += off;
+                    worst = std::max(worst, off);
+                }
+                far_off += worst > 96 ? 1 : 0;
+            }
+        }
+        const double pixels = one.width() * one.height();
+        EXPECT_LT(difference / (pixels * 4), 4.0);
+        EXPECT_LT(far_off / pixels, 0.02);
+    }
+}

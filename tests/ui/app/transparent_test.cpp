@@ -48,6 +48,41 @@ TEST(OpaqueRegion, ReadsEveryImageFormatAlike)
     }
 }
 
+// A translucent window (Wayland's) shows nothing where it paints nothing; only a pixel
+// with no cover at all lets the desktop through, a faint shadow still counts.
+TEST(OpaqueRegion, LeavesOutFullyTransparentPixels)
+{
+    for (const QImage::Format format : {QImage::Format_ARGB32, QImage::Format_ARGB32_Premultiplied}) {
+        SCOPED_TRACE(format);
+        QImage image(3, 1, format);
+        image.setPixelColor(0, 0, Qt::transparent);
+        image.setPixelColor(1, 0, QColor(0, 0, 0, 1));
+        image.setPixelColor(2, 0, QColor(255, 0, 0, 0));
+        EXPECT_EQ(OpaqueRegion(image), QRegion(1, 0, 1, 1));
+    }
+}
+
+// Pictures loaded for a translucent window: the key colour turns transparent, and only
+// the key colour, at any scale.
+TEST(KeyColourCleared, TurnsExactlyTheKeyColourTransparent)
+{
+    QImage picture(4, 2, QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    picture.setPixelColor(0, 0, QColor(kTransparencyKey));
+    picture.setPixelColor(1, 0, QColor(97, 89, 97));
+    picture.setPixelColor(2, 0, QColor(97, 89, 96, 128));
+    picture.setPixelColor(3, 1, QColor(kTransparencyKey));
+    picture.setDevicePixelRatio(2);
+    const QImage cleared = KeyColourCleared(picture);
+    EXPECT_EQ(cleared.devicePixelRatio(), 2);
+    EXPECT_EQ(cleared.pixelColor(0, 0).alpha(), 0);
+    EXPECT_EQ(cleared.pixelColor(3, 1).alpha(), 0);
+    EXPECT_EQ(cleared.pixelColor(1, 0), QColor(97, 89, 97));
+    EXPECT_EQ(cleared.pixelColor(2, 0).alpha(), 128);
+    EXPECT_EQ(cleared.pixelColor(0, 1), QColor(Qt::white));
+    EXPECT_EQ(OpaqueRegion(cleared), QRegion(0, 0, 4, 2) - QRegion(0, 0, 1, 1) - QRegion(3, 1, 1, 1));
+}
+
 // A frameless 100 x 100 window made see-through, not shown yet.
 class SeeThroughWindow : public ::testing::Test {
 protected:

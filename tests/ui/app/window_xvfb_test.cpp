@@ -1,6 +1,5 @@
 // What X really shows of the main window, read back from the root window of a bare X
 // server (no window manager, no compositor) in front of a backdrop of known colour.
-#include "ui/app/studio_start.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/my_label.h"
@@ -34,10 +33,6 @@ class WindowOnX : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        // Scale factors and a font DPI from the environment must not change a single pixel.
-        qputenv("QT_SCALE_FACTOR", "2");
-        qputenv("QT_FONT_DPI", "192");
-        DisableAutomaticScaling();
         app = new QApplication(argc, argv);
 
         folder = new QTemporaryDir;

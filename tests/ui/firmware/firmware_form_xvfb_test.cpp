@@ -12,7 +12,6 @@
 #include "core/device/read_sequences.h"
 #include "tests/core/firmware/firmware_fixture.h"
 #include "tests/ui/support/qt_test_app.h"
-#include "ui/app/studio_start.h"
 #include "ui/controls/my_label.h"
 #include "ui/firmware/firmware_form.h"
 
@@ -26,11 +25,7 @@ const QColor kPanel(28, 28, 28);
 
 class FirmwareFormOnX : public FirmwareTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        DisableAutomaticScaling();
-        StartQtTests();
-    }
+    static void SetUpTestSuite() { StartQtTests(); }
 
     void SetUp() override
     {

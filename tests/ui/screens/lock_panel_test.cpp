@@ -1,10 +1,11 @@
-// The power-up lock panel on the normal simulated hub: its Chinese texts and the line of
+// The power-up lock panel on the normal simulated hub: its texts in either language and the line of
 // choices, what each choice writes and sends, and which choice shows marked.
 #include "ui/screens/lock_panel.h"
 
 #include "core/device/command_items.h"
 #include "tests/ui/screens/screen_fixture.h"
 #include "ui/colour/drawing.h"
+#include "ui/controls/language.h"
 #include "ui/controls/picture.h"
 
 namespace {
@@ -50,40 +51,54 @@ protected:
     std::unique_ptr<Clock_panel> panel;
 };
 
-TEST_F(LockPanelTest, BuiltHiddenWithChineseTextsAndResetMarked)
+TEST_F(LockPanelTest, BuiltHiddenInTheShownLanguageAndResetMarked)
 {
-    EXPECT_EQ(panel->base->parentWidget(), base.get());
-    EXPECT_EQ(panel->base->geometry(), QRect(20, 60, 1160, 615));
-    EXPECT_TRUE(panel->base->isHidden());
-    EXPECT_TRUE(
-        Shows(panel->base,
-              PaintLabelA(5, 1, 1160, 615, QColor(255, 255, 255, 30), QColor(28, 28, 28), QColor(28, 28, 28))));
-    EXPECT_EQ(panel->limage[0]->geometry(), QRect(30, 15, 20, 20));
-    EXPECT_TRUE(Shows(panel->limage[0], LoadPicture(QStringLiteral("setting_icon.png")).toImage()));
-    EXPECT_EQ(panel->limage[1]->geometry(), QRect(1110, 10, 30, 30));
-    EXPECT_TRUE(Shows(panel->limage[1], LoadPicture(QStringLiteral("back_2.png")).toImage()));
+    struct Case {
+        Language language;
+        const char* texts[4];
+    };
+    const Case cases[] = {
+        {Language::kEnglish, {"Steering wheel settings", "Latched buttons at power-up", "Reset", "Keep"}},
+        {Language::kChinese, {"方向盘设置", "重新上电后按钮锁定状态", "重置", "保持"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts[0]);
+        SetLanguage(c.language);
+        panel = std::make_unique<Clock_panel>(flash, edits);
+        panel->parent = base.get();
+        panel->Set();
+        EXPECT_EQ(panel->base->parentWidget(), base.get());
+        EXPECT_EQ(panel->base->geometry(), QRect(20, 60, 1160, 615));
+        EXPECT_TRUE(panel->base->isHidden());
+        EXPECT_TRUE(Shows(
+            panel->base,
+            PaintLabelA(5, 1, 1160, 615, QColor(255, 255, 255, 30), QColor(28, 28, 28), QColor(28, 28, 28))));
+        EXPECT_EQ(panel->limage[0]->geometry(), QRect(30, 15, 20, 20));
+        EXPECT_TRUE(Shows(panel->limage[0], LoadPicture(QStringLiteral("setting_icon.png")).toImage()));
+        EXPECT_EQ(panel->limage[1]->geometry(), QRect(1110, 10, 30, 30));
+        EXPECT_TRUE(Shows(panel->limage[1], LoadPicture(QStringLiteral("back_2.png")).toImage()));
 
-    const char* texts[] = {"方向盘设置", "重新上电后按钮锁定状态", "重置", "保持"};
-    for (int t = 0; t < 4; ++t) {
-        SCOPED_TRACE(t);
-        EXPECT_EQ(panel->ltext[t]->text(), QString::fromUtf8(texts[t]));
-        EXPECT_EQ(panel->ltext[t]->font().family(), "Source Han Sans SC Medium");
-        EXPECT_EQ(panel->ltext[t]->font().pointSizeF(), 10.5);
-        EXPECT_EQ(panel->ltext[t]->ForeColor(), QColor(Qt::white));
-        EXPECT_TRUE(panel->ltext[t]->AutoSize());
+        for (int t = 0; t < 4; ++t) {
+            SCOPED_TRACE(t);
+            EXPECT_EQ(panel->ltext[t]->text(), QString::fromUtf8(c.texts[t]));
+            EXPECT_EQ(panel->ltext[t]->font().family(), "Source Han Sans SC Medium");
+            EXPECT_EQ(panel->ltext[t]->font().pointSizeF(), 10.5);
+            EXPECT_EQ(panel->ltext[t]->ForeColor(), QColor(Qt::white));
+            EXPECT_TRUE(panel->ltext[t]->AutoSize());
+        }
+        EXPECT_EQ(panel->ltext[0]->pos(), QPoint(55, 15));
+        EXPECT_EQ(panel->ltext[1]->pos(), QPoint(55, 75));
+        // One line, each choice placed after what comes before it in the language shown.
+        const int top = 75;
+        EXPECT_EQ(panel->limage[2]->pos(), QPoint(Right(panel->ltext[1]) + 10, top + 4));
+        EXPECT_EQ(panel->ltext[2]->pos(), QPoint(Right(panel->limage[2]) + 5, top));
+        EXPECT_EQ(panel->limage[3]->pos(), QPoint(Right(panel->ltext[2]) + 10, top + 4));
+        EXPECT_EQ(panel->ltext[3]->pos(), QPoint(Right(panel->limage[3]) + 10, top));
+        ExpectMarked(1);
+        EXPECT_FALSE(panel->ltext[0]->toolTip().isEmpty());
+        EXPECT_FALSE(panel->ltext[2]->toolTip().isEmpty());
+        EXPECT_FALSE(panel->ltext[3]->toolTip().isEmpty());
     }
-    EXPECT_EQ(panel->ltext[0]->pos(), QPoint(55, 15));
-    EXPECT_EQ(panel->ltext[1]->pos(), QPoint(55, 75));
-    // One line, each choice placed after what comes before it.
-    const int top = 75;
-    EXPECT_EQ(panel->limage[2]->pos(), QPoint(Right(panel->ltext[1]) + 10, top + 4));
-    EXPECT_EQ(panel->ltext[2]->pos(), QPoint(Right(panel->limage[2]) + 5, top));
-    EXPECT_EQ(panel->limage[3]->pos(), QPoint(Right(panel->ltext[2]) + 10, top + 4));
-    EXPECT_EQ(panel->ltext[3]->pos(), QPoint(Right(panel->limage[3]) + 10, top));
-    ExpectMarked(1);
-    EXPECT_FALSE(panel->ltext[0]->toolTip().isEmpty());
-    EXPECT_FALSE(panel->ltext[2]->toolTip().isEmpty());
-    EXPECT_FALSE(panel->ltext[3]->toolTip().isEmpty());
 }
 
 TEST_F(LockPanelTest, EachChoiceStoresSendsAndMarksAlsoWhenAlreadyMarked)

@@ -23,6 +23,7 @@
 #include "tests/ui/support/pointer.h"
 #include "tests/ui/support/qt_test_app.h"
 #include "ui/app/home_panel.h"
+#include "ui/controls/language.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/selection.h"
 
@@ -64,6 +65,8 @@ protected:
     {
         edits.WaitForSends();
         base.reset();
+        // A test that shows the other language leaves English behind for the next.
+        SetLanguage(Language::kEnglish);
         vantor.Reset();
         ResetFlash();
         ResetTransport();

@@ -277,3 +277,43 @@ TEST_F(SidePanelsTest, PanelsAreLaidOutAsTheirTextsNeed)
 }
 
 }  // namespace
+
+// In Chinese the side panels show the Chinese texts the English ones replace, laid out
+// from what is shown: the LED tabs sized to the Chinese words, the rotary captions where
+// the Chinese ones stand (the longer English ones move to stay centred), and Save
+// centred on its button for the Chinese text in either language.
+TEST_F(SidePanelsTest, InChineseThePanelsShowAndPlaceTheChineseTexts)
+{
+    SetLanguage(Language::kChinese);
+    Nkeil_panel::Ckeil_panel chinese_keil{flash, selection};
+    chinese_keil.parent = base.get();
+    chinese_keil.Set();
+    Nencoder_panel::Cencoder_panel chinese_encoder{flash, selection};
+    chinese_encoder.parent = base.get();
+    chinese_encoder.Set();
+
+    EXPECT_EQ(chinese_keil.l[5]->text(), QStringLiteral("保存"));
+    EXPECT_EQ(keil.l[5]->text(), QStringLiteral("Save"));
+    EXPECT_EQ(chinese_keil.l[5]->pos(), keil.l[5]->pos());
+
+    const auto& led = chinese_keil.led_panel;
+    EXPECT_EQ(led.Tab(0)->text(), QStringLiteral("照明"));
+    EXPECT_LT(led.Tab(0)->width(), keil.led_panel.Tab(0)->width() + 40);
+    for (int mode = 1; mode < 4; ++mode)
+        EXPECT_EQ(led.Tab(mode)->x(), led.Tab(mode - 1)->x() + led.Tab(mode - 1)->width() + 8);
+
+    const struct {
+        int entry;
+        const char* chinese;
+        QPoint at;
+        const char* english;
+    } captions[] = {{22, "左侧旋钮", {267, 373}, "Left rotary switch"},
+                    {23, "右侧旋钮", {832, 373}, "Right rotary switch"}};
+    for (const auto& c : captions) {
+        SCOPED_TRACE(c.english);
+        EXPECT_EQ(chinese_encoder.l[c.entry]->text(), QString::fromUtf8(c.chinese));
+        EXPECT_EQ(chinese_encoder.l[c.entry]->pos(), c.at);
+        EXPECT_EQ(encoder.l[c.entry]->text(), QString::fromUtf8(c.english));
+        EXPECT_NE(encoder.l[c.entry]->pos(), c.at);
+    }
+}

@@ -1,0 +1,60 @@
+#include "ui/controls/language.h"
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+Language shown = Language::kEnglish;
+
+const QString kOption = QStringLiteral("--language");
+
+std::optional<Language> Named(const QString& value)
+{
+    if (value == QLatin1String("zh"))
+        return Language::kChinese;
+    if (value == QLatin1String("en"))
+        return Language::kEnglish;
+    std::fprintf(stderr, "--language takes zh or en, not \"%s\"; the system's language is shown\n",
+                 qPrintable(value));
+    return std::nullopt;
+}
+
+// The value of the last --language option, if any; the last one wins, as with most
+// programs, so a wrapper script's choice can be overridden.
+std::optional<QString> OptionValue(const QStringList& arguments)
+{
+    std::optional<QString> value;
+    for (qsizetype n = 1; n < arguments.size(); ++n) {
+        const QString& argument = arguments[n];
+        if (argument == kOption)
+            value = arguments.value(++n);
+        else if (argument.startsWith(kOption + QLatin1Char('=')))
+            value = argument.mid(kOption.size() + 1);
+    }
+    return value;
+}
+
+bool IsChinese(const QString& system)
+{
+    return system == QLatin1String("zh") || system.startsWith(QLatin1String("zh_")) ||
+        system.startsWith(QLatin1String("zh-"));
+}
+}  // namespace
+
+Language ShownLanguage()
+{
+    return shown;
+}
+
+void SetLanguage(Language language)
+{
+    shown = language;
+}
+
+Language ChosenLanguage(const QStringList& arguments, const QString& system)
+{
+    if (const std::optional<QString> value = OptionValue(arguments))
+        if (const std::optional<Language> named = Named(*value))
+            return *named;
+    return IsChinese(system) ? Language::kChinese : Language::kEnglish;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The language of every text the user reads: Chinese where the system speaks Chinese,
+// English everywhere else, unless the command line says otherwise. Chosen once at
+// start-up, before any screen is built; ShownText (label_layout.h) picks by it.
+#include <QString>
+#include <QStringList>
+
+enum class Language { kChinese, kEnglish };
+
+// English until SetLanguage is called.
+Language ShownLanguage();
+void SetLanguage(Language language);
+
+// The language `--language zh|en` (or `--language=zh|en`) in `arguments` asks for;
+// without one, Chinese for a system language `system` named zh or zh_* (as "zh_CN" or
+// "zh-Hans-CN"), English for any other ("en_US", "de_DE", "C"). An option that names
+// neither language is reported on standard error and the system's language holds.
+Language ChosenLanguage(const QStringList& arguments, const QString& system);
