@@ -33,8 +33,9 @@ protected:
         painted_ = true;
         QTimer::singleShot(0, [] {
             const auto now = std::chrono::steady_clock::now().time_since_epoch();
-            std::printf("%lld\n",
-                        static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+            std::printf(
+                "%lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
             std::fflush(stdout);
             QCoreApplication::exit(0);
         });

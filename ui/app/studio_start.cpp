@@ -81,7 +81,8 @@ int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
 
     std::unique_ptr<VANTOR_STUDIO> window;
     try {
-        window = std::make_unique<VANTOR_STUDIO>(QApplication::arguments());
+        window =
+            std::make_unique<VANTOR_STUDIO>(QApplication::arguments(), VANTOR_STUDIO::Panels::AfterFirstPaint);
     } catch (const MissingPicture& missing) {
         ReportMissingPicture(missing);
         return 1;

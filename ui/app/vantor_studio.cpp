@@ -16,8 +16,9 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QTimer>
 
-VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
+VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       vantor_worker(vantor, flash, data_ready),
       firmware_dialog([](QWidget* window, CHubSetUp& set_up) {
@@ -56,17 +57,28 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
     base_->setGeometry(0, 0, kWidth, 700);
     base_->SetImage(QStringLiteral("home.png"));
 
-    BuildPanels();
+    // Read before the colour panels build their slots: a slot built empty keeps the
+    // empty-slot frame once it gets its colour. A palette file that is missing or short
+    // leaves the start-up slots where it ends.
+    LoadPalette(slot_data, palette_handlers.PaletteFile());
+    // First: the other panels place controls on its hub picture and reach its version
+    // label.
+    panel_home.parent = base_;
+    panel_home.Set();
     BindHistory();
+    if (panels == Panels::AtOnce)
+        BuildPanels();
+}
 
-    for (int opener : {51, 52})
-        connect(setting_panel.l[opener], &MyLabel::MouseDown, this, &VANTOR_STUDIO::ShowLock);
-
-    // The body runs on the worker's thread; the handler is queued to this window's.
-    vantor_worker.Start([this] {
-        QMetaObject::invokeMethod(
-            this, [this] { LinkProgressChanged(); }, Qt::QueuedConnection);
-    });
+bool VANTOR_STUDIO::event(QEvent* event)
+{
+    // A timer of no delay runs once this paint has reached the screen, and before any
+    // input queued meanwhile is handled.
+    if (event->type() == QEvent::Paint && !panels_built_) {
+        panels_built_ = true;
+        QTimer::singleShot(0, this, &VANTOR_STUDIO::BuildPanels);
+    }
+    return QWidget::event(event);
 }
 
 // The worker must not post to a window that is going away, nor outlive `vantor`.
@@ -75,17 +87,12 @@ VANTOR_STUDIO::~VANTOR_STUDIO()
     vantor_worker.Stop();
 }
 
-// The panels are created on the base and built at once, the home panel first: the
-// others place controls on its hub picture and reach its version label. Each screen
-// gets the image `flash`, the link `vantor` and the window's `selection` by reference.
+// The panels are created on the base after the home panel. Each screen gets the image
+// `flash`, the link `vantor` and the window's `selection` by reference. The link worker
+// starts once they are bound: its reports reach them.
 void VANTOR_STUDIO::BuildPanels()
 {
-    // Read before the colour panels build their slots: a slot built empty keeps the
-    // empty-slot frame once it gets its colour. A palette file that is missing or short
-    // leaves the start-up slots where it ends.
-    LoadPalette(slot_data, palette_handlers.PaletteFile());
-    panel_home.parent = base_;
-    panel_home.Set();
+    panels_built_ = true;
     keil_panel.parent = base_;
     keil_panel.Set();
     encoder_panel.parent = base_;
@@ -123,6 +130,17 @@ void VANTOR_STUDIO::BuildPanels()
     connect(&lock_panel.setup, &Csetup_section::Loaded, this, &VANTOR_STUDIO::ScreensRefreshed);
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setup_backup, &CSetupBackup::HubRead);
     setup_backup.paused = [this] { return lock_panel.setup.Loading(); };
+    for (int opener : {51, 52})
+        connect(setting_panel.l[opener], &MyLabel::MouseDown, this, &VANTOR_STUDIO::ShowLock);
+    // Undo and redo stay in front of the panels built after them.
+    history_buttons_->undo->raise();
+    history_buttons_->redo->raise();
+
+    // The body runs on the worker's thread; the handler is queued to this window's.
+    vantor_worker.Start([this] {
+        QMetaObject::invokeMethod(
+            this, [this] { LinkProgressChanged(); }, Qt::QueuedConnection);
+    });
 }
 
 void VANTOR_STUDIO::BindHistory()

@@ -33,9 +33,17 @@ public:
     static constexpr int kWidth = 1200;
     static constexpr int kHeight = 900;
 
-    // Builds the whole window; throws MissingPicture (ui/controls/picture.h) when a picture
-    // file is missing. The arguments are accepted and not used.
-    explicit VANTOR_STUDIO(const QStringList& args = {});
+    // When the panels a start does not show are built (the side panels, the RPM editor,
+    // the lock panel, the settings panel) and the link worker starts: with the window
+    // (tests and benchmarks, which use them at once), or right after the window's first
+    // paint, which then costs no more than the home panel does. Either way they are built
+    // before the first user event is handled.
+    enum class Panels { AtOnce, AfterFirstPaint };
+
+    // Builds the window; throws MissingPicture (ui/controls/picture.h) when a picture file
+    // is missing (a picture of a panel built after the first paint ends the studio through
+    // the missing-picture handler instead). The arguments are accepted and not used.
+    explicit VANTOR_STUDIO(const QStringList& args = {}, Panels panels = Panels::AtOnce);
 
     ~VANTOR_STUDIO() override;
 
@@ -98,6 +106,9 @@ signals:
     // The image holds a new full read of the hub; screens refresh from it.
     void ScreensRefreshed();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     void BuildPanels();
     void BindHistory();
@@ -105,4 +116,5 @@ private:
 
     MyLabel* base_ = nullptr;
     CHistoryButtons* history_buttons_ = nullptr;
+    bool panels_built_ = false;
 };

@@ -2,7 +2,6 @@
 
 #include "ui/controls/my_label.h"
 
-
 QPixmap Backdrop(const MyLabel* label, QWidget* ground)
 {
     const QRect area(label->mapTo(ground, QPoint()), label->size());

@@ -60,7 +60,9 @@ public:
         QRegion shape = Shape();
         const QRegion painted = std::exchange(painted_, QRegion()) & window_->rect();
         const QRegion unpainted = std::exchange(unpainted_, QRegion()) & window_->rect();
-        const QImage* shown = BackingStore();
+        // Asked only after a paint: before the window's first one its store may not be
+        // set up yet.
+        const QImage* shown = painted.isEmpty() ? nullptr : BackingStore();
         const QRegion from_store = shown ? painted & shape : QRegion();
         const QRegion rendered = (painted | unpainted) - from_store;
         if (from_store.isEmpty() && rendered.isEmpty())

@@ -39,9 +39,10 @@ protected:
     }
 
     // Builds the window; `dialog` replaces the firmware dialog before any report runs.
-    void Open(std::function<void(QWidget*, CHubSetUp&)> dialog = {})
+    void Open(std::function<void(QWidget*, CHubSetUp&)> dialog = {},
+              VANTOR_STUDIO::Panels panels = VANTOR_STUDIO::Panels::AtOnce)
     {
-        window = std::make_unique<VANTOR_STUDIO>();
+        window = std::make_unique<VANTOR_STUDIO>(QStringList{}, panels);
         if (dialog)
             window->firmware_dialog = std::move(dialog);
         QObject::connect(window.get(), &VANTOR_STUDIO::ScreensRefreshed, [this] { ++refreshes; });
@@ -85,6 +86,24 @@ TEST_F(WindowLinkTest, HubAttachedAtStartIsReadOnceAndShown)
     // The settings panel follows the refresh and the live input.
     EXPECT_EQ(window->setting_panel.l[48]->text(), "Vantor Racing's VANTOR");
     EXPECT_EQ(window->setting_panel.l[12]->text(), "3500");
+}
+
+// The start-up's order: the home panel paints first, with the hub attached; the other
+// panels, the undo buttons in front of them and the link follow at once, so the hub is
+// read once and shown as with every panel built first.
+TEST_F(WindowLinkTest, PanelsBuiltAfterTheFirstPaintShowTheHubAsIfBuiltBefore)
+{
+    Open({}, VANTOR_STUDIO::Panels::AfterFirstPaint);
+    EXPECT_EQ(window->setting_panel.l[0], nullptr);
+    ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 1; }));
+    ASSERT_NE(window->setting_panel.l[0], nullptr);
+    EXPECT_TRUE(window->setting_panel.l[0]->isVisible());
+    EXPECT_EQ(Version(), "V4");
+    EXPECT_EQ(Count(kRead, item::kKey), 1);
+    const QWidget* undo = window->HistoryButtons().undo;
+    const QObjectList& siblings = undo->parentWidget()->children();
+    EXPECT_GT(siblings.indexOf(undo), siblings.indexOf(window->lock_panel.base));
+    EXPECT_GT(siblings.indexOf(undo), siblings.indexOf(window->rpm_panel.l[0]));
 }
 
 TEST_F(WindowLinkTest, APaletteSlotFilledFromTheFileStartsWithoutTheEmptySlotFrame)
