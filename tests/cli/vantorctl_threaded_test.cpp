@@ -110,7 +110,7 @@ TEST_F(CliImportTest, ABadFileIsRefusedAndNothingIsSent)
         const char* message;
     } cases[] = {
         {"empty", "", "file: is empty"},
-        {"not JSON", "{", "file: is not JSON text"},
+        {"not JSON", "{", "file: ends too early, at line 1: it was cut short"},
         {"out of range", out_of_range, "buttons[3].led.green.hue: 400 is outside 0..359"},
     };
     for (const auto& c : cases) {

@@ -45,22 +45,22 @@ void Chome_panel::Set()
         {.entry = 7,
          .at = {disclaimer_left, 25},
          .chinese = "如需设置请联系您的ECU电脑技师，由专业人士操作，因非专业操作造成的设备损害概不负责",
-         .english = "Disclaimer: This software can modify and control critical Eu.engine and transmission "
+         .english = "Disclaimer: This software can modify and control critical engine and transmission "
                     "functions and as such it is intended to be used by a professional. ",
          .points = 8,
          .colour = kDisclaimerGrey},
         {.entry = 8,
          .at = {disclaimer_left, 45},
          .chinese = "（此设备仅用于赛车）",
-         .english = "Anydamage caused by improper use of the software is not covered by any warranty.We "
-                    "recommend you contact your EcU tuner for complete setup.",
+         .english = "Any damage caused by improper use of the software is not covered by any warranty. We "
+                    "recommend you contact your ECU tuner for complete setup.",
          .points = 8},
         {.entry = 9, .at = {1, 1}, .size = {1210, 700}, .picture = "disconnected.png"},
         {.entry = 10,
          .parent = 9,
          .at = {905, 565},
          .chinese = "将您的设备成功连接至PC",
-         .english = "Connecting your Kelvor",
+         .english = "Connecting your Vantor",
          .face = StudioFace::Medium,
          .points = 16},
         {.entry = 11,

@@ -4,6 +4,7 @@
 #include <QString>
 
 class MyLabel;
+class QFont;
 class QWidget;
 
 // Which of a text's two languages the user reads: the English one, or the Chinese
@@ -14,6 +15,10 @@ QString ShownText(const QString& chinese, const QString& english);
 // Each text is given in Chinese first and then in English (see ShownText). A screen
 // without an English text passes an empty one and keeps the Chinese.
 void SetTexts(MyLabel* label, const QString& chinese, const QString& english);
+
+// `text` with its spaces turned into line breaks wherever the next word would reach past
+// `width` pixels in `font`; a word wider than `width` keeps a line of its own.
+QString BrokenToWidth(const QString& text, const QFont& font, int width);
 
 // Moves `control` so that it is centred across its parent's width; its top stays.
 void CentreHorizontally(QWidget* control);

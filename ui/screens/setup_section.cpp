@@ -5,6 +5,7 @@
 #include "core/image/flash.h"
 #include "core/setup/setup_store.h"
 #include "ui/controls/fixed_labels.h"
+#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 
 #include <QDateTime>
@@ -112,7 +113,8 @@ QString Csetup_section::Message() const
 
 void Csetup_section::Say(const QString& text)
 {
-    l[9]->setText(text);
+    // Kept inside the panel's margins on both sides, however long a file's problem is.
+    l[9]->setText(BrokenToWidth(text, l[9]->font(), parent->width() - 2 * l[9]->x()));
 }
 
 void Csetup_section::OnSave(QWidget*, QMouseEvent*)
@@ -143,7 +145,9 @@ void Csetup_section::OnLoad(QWidget*, QMouseEvent*)
         return;
     const SetupRead read = LoadSetupFile(ToPath(path), image_);
     if (!read.image) {
-        Say(QStringLiteral("Not loaded, nothing was sent: %1").arg(QString::fromStdString(read.error)));
+        Say(ShownText(QStringLiteral("未载入，未发送任何设置：%1"),
+                      QStringLiteral("Not loaded, nothing was sent: %1"))
+                .arg(QString::fromStdString(read.error)));
         return;
     }
     Load(*read.image);
