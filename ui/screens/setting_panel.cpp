@@ -37,6 +37,14 @@ QPixmap Picture(const QImage& image)
     return QPixmap::fromImage(image);
 }
 
+// A side key is an invisible hot area over its grip: selected, the grip is outlined in
+// the white the other elements are marked with, over a faint wash so it reads as lit.
+QPixmap SideKeyMark(QSize size)
+{
+    return Picture(PaintLabelA(14, 2, size.width(), size.height(), Qt::white, QColor(255, 255, 255, 36),
+                               QColor(255, 255, 255, 36)));
+}
+
 QString LedOverlay(int number, bool selected)
 {
     return (selected ? QStringLiteral("selected_%1.png") : QStringLiteral("unselected_%1.png")).arg(number - 30);
@@ -274,6 +282,9 @@ void Csetting_panel::DrawUnselected()
     case ElementKind::extra_led:
         FillExtraLed(index, false);
         break;
+    case ElementKind::side_key:
+        l[index]->SetImage(QPixmap());
+        break;
     case ElementKind::rotary_switch:
         l[index + 2]->hide();
         l[index + 2]->stackUnder(l[index]);
@@ -293,6 +304,9 @@ void Csetting_panel::DrawSelected()
         break;
     case ElementKind::extra_led:
         FillExtraLed(index, true);
+        break;
+    case ElementKind::side_key:
+        l[index]->SetImage(SideKeyMark(l[index]->size()));
         break;
     case ElementKind::rotary_switch:
         l[index + 2]->show();

@@ -110,6 +110,14 @@ protected:
                                         ? PaintDonut(24, 4, 2, selection.color, Qt::white, Qt::transparent)
                                         : PaintCircle(24, 4, Light(number), Qt::transparent)));
         }
+        for (int number = 21; number <= 22; ++number) {
+            SCOPED_TRACE(number);
+            // The grip outlined, white at its border.
+            EXPECT_EQ(panel->l[number]->Image().isNull(), number != selected);
+            if (number == selected) {
+                EXPECT_EQ(panel->l[number]->Image().toImage().pixelColor(1, 40), QColor(Qt::white));
+            }
+        }
         for (int number = 23; number <= 24; ++number) {
             SCOPED_TRACE(number);
             MyLabel* ring = panel->l[number + 2];
@@ -198,6 +206,7 @@ TEST_F(SettingPanelTest, SelectingEachKindHighlightsOnlyItAndSendsNothing)
         {"rotary switch", 23, 23, 0, nullptr},
         {"the other rotary switch", 24, 24, 0, nullptr},
         {"side key", 22, 22, 0, nullptr},
+        {"the other side key", 21, 21, 0, nullptr},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
