@@ -5,6 +5,7 @@
 #include "core/image/address.h"
 #include "core/image/element.h"
 #include "core/screens/hub_elements.h"
+#include "core/screens/slider_position.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
@@ -27,6 +28,7 @@ constexpr int kSpeedMargin = 20;
 // The gear that opens the power-up lock panel, just after the owner's name.
 constexpr QSize kOpenerSize(24, 24);
 constexpr int kOpenerGap = 6;
+constexpr int kModeListGap = 4;
 const QString kOpenerTip = QStringLiteral("Steering wheel settings");
 const QString kStripTip =
     QStringLiteral("The shift lights at the live engine speed, as the studio works them out.\n"
@@ -125,8 +127,18 @@ void Csetting_panel::Set()
     combobox1.location = QPoint(1100, 432);
     combobox1.str = {QStringLiteral("A"), QStringLiteral("B")};
     combobox1.Set();
-    // Exactly the two entries show.
+    // Exactly the two entries show. The list opens to the left of the main entry, where
+    // it covers captions only: below lies the live engine speed, above the live monitor.
     combobox1.base->resize(combobox1.base->width(), 75);
+    combobox1.base->move(combobox1.location.x() - combobox1.base->width() - kModeListGap, combobox1.location.y());
+    const QString mode_tip = ShownText(
+        QStringLiteral(
+            "Haltech 键盘模式：A 或 B，须与 Haltech ECU 的键盘设置一致。固件更新后为 A。选择后立即发送到方向盘。"),
+        QStringLiteral("Haltech keypad mode, A or B: choose the one the Haltech ECU's keypad setting expects.\n"
+                       "The hub is set to A after a firmware update; a choice is sent to the hub at once."));
+    for (MyLabel* part : combobox1.item1.l)
+        part->setToolTip(mode_tip);
+    l[36]->setToolTip(mode_tip);
 
     BindSidePanels();
     BuildSliders();
@@ -189,7 +201,15 @@ void Csetting_panel::BuildSliders()
         slider.location = at;
         slider.min = kBrightnessMin;
         slider.max = kBrightnessMax;
+        slider.click_step = kBrightnessClickStep;
+        slider.value_text = [](int value) { return QStringLiteral("%1 %").arg(BrightnessPercent(value)); };
         slider.Set();
+        const QString tip =
+            ShownText(QStringLiteral("亮度（满亮度的百分比）。+ 和 - 每次 5 %，按住 Shift 每次一级"),
+                      QStringLiteral("Brightness, as a percentage of full. + and - move it by 5 %; "
+                                     "with Shift held, by one step of 255"));
+        for (MyLabel* part : {slider.back_slider, slider.add, slider.minus, slider.value_label})
+            part->setToolTip(tip);
     };
     build(led_brightness, {240, 85});
     build(button_brightness, {230, 605});

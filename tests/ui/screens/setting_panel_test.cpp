@@ -387,8 +387,11 @@ TEST_P(BrightnessTest, PlusMinusAndDragWriteTheImageThenSendOnce)
     Click(Slider().add);
     EXPECT_TRUE(Writes().empty());
     EXPECT_EQ(Slider().value, 255);
+    // A click moves by 13, about 5 % of 255; with Shift held by one.
     Click(Slider().minus);
-    ExpectSent(254);
+    ExpectSent(242);
+    ClickHolding(Slider().minus, Qt::ShiftModifier);
+    ExpectSent(241);
 
     Press(knob, {grab, 7});
     Move(knob, {-400, 7});
@@ -397,8 +400,43 @@ TEST_P(BrightnessTest, PlusMinusAndDragWriteTheImageThenSendOnce)
     Click(Slider().minus);
     EXPECT_TRUE(Writes().empty());
     EXPECT_EQ(Byte(), 50);
-    Click(Slider().add);
+    ClickHolding(Slider().add, Qt::ShiftModifier);
     ExpectSent(51);
+    Click(Slider().add);
+    ExpectSent(64);
+    // Near the top a click stops at full brightness.
+    Press(knob, {grab, 7});
+    drag_to(grab + 257);
+    Release(knob, {grab + 257, 7});
+    ClearWrites();
+    ASSERT_GT(Slider().value, 255 - 13);
+    Click(Slider().add);
+    ExpectSent(255);
+}
+
+TEST_P(BrightnessTest, TheValueStandsAfterThePlusButtonAsAPercentage)
+{
+    const QRect slider = Slider().base->geometry();
+    const QRect label = Slider().value_label->geometry();
+    EXPECT_EQ(Slider().value_label->parentWidget(), Slider().base->parentWidget());
+    EXPECT_GT(label.left(), slider.right());
+    EXPECT_NEAR(label.center().y(), slider.center().y(), 1);
+    struct Case {
+        int value;
+        QString text;
+    };
+    const Case cases[] = {{50, "20 %"}, {128, "50 %"}, {255, "100 %"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Slider().value = c.value;
+        Slider().Update();
+        EXPECT_EQ(Slider().value_label->text(), c.text);
+        // Inside the settings panel, clear of its right edge.
+        EXPECT_LE(Slider().value_label->geometry().right(), panel->l[0]->width());
+    }
+    // The value follows a click.
+    Click(Slider().minus);
+    EXPECT_EQ(Slider().value_label->text(), "95 %");
 }
 
 TEST_P(BrightnessTest, AMoveWithNoButtonDownEndsADragWhoseReleaseWasLost)
@@ -429,6 +467,14 @@ TEST_F(SettingPanelTest, ChoosingBSendsTheModeAndTheImageFollows)
     Click(list.item1.l[1]);
     ASSERT_TRUE(list.base->isVisible());
     EXPECT_TRUE(list.base->hasFocus());
+    // Open, the list covers neither the engine speed below it nor the live monitor above.
+    EXPECT_FALSE(list.base->geometry().intersects(panel->l[12]->geometry()));
+    EXPECT_FALSE(list.base->geometry().intersects(panel->haltech_panel.base->geometry()));
+    EXPECT_FALSE(list.base->geometry().intersects(list.item1.l[0]->geometry()));
+    for (const auto& entry : list.item) {
+        EXPECT_EQ(entry->l[1]->ForeColor(), QColor(Qt::white));
+    }
+    EXPECT_FALSE(list.item1.l[1]->toolTip().isEmpty());
 
     Click(list.item[1]->l[1]);
     const std::vector<HidData_t> writes = Writes();
