@@ -181,8 +181,7 @@ TEST_F(CliFirmwareTest, AnUnplugFailsWithItsMessageAndTheSameCommandThenSucceeds
     StartHub(kVantorRelease, Faults(&SimFirmwareFaults::unplug, SimFirmwareStage::application, 50));
     const CliRun failed = Update();
     EXPECT_EQ(failed.code, kFailed);
-    EXPECT_NE(failed.err.find("Update failed: the hub was disconnected while sending block 50 of"),
-              std::string::npos)
+    EXPECT_NE(failed.err.find("Update failed in step 2 of 2 (application) at block 50 of"), std::string::npos)
         << failed.err;
     EXPECT_NE(failed.err.find("run the same command again"), std::string::npos);
 
