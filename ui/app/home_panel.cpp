@@ -1,6 +1,8 @@
 #include "ui/app/home_panel.h"
 
+#include "core/app/link_worker.h"
 #include "ui/controls/fixed_labels.h"
+#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/window/window_button.h"
 
@@ -82,6 +84,10 @@ void Chome_panel::Set()
         {.entry = 13, .parent = 9, .at = {60, 625}, .points = 10, .colour = kRefusedAmber},
     };
     BuildLabels(l, parent, rest);
+    l[6]->setToolTip(
+        ShownText(QStringLiteral("小心：本软件会改变发动机和变速箱的控制功能，请由专业人士操作。"),
+                  QStringLiteral("Take care: this software changes engine and transmission controls;\n"
+                                 "leave the setup to a professional.")));
     l[12]->hide();
     l[13]->hide();
 
@@ -97,6 +103,13 @@ void Chome_panel::Set()
     connect(close_, &CWindowButton::Clicked, this, &Chome_panel::OnClose);
 
     l[9]->hide();
+}
+
+void Chome_panel::ShowRelease(std::int32_t release)
+{
+    l[5]->setText(QString::fromStdString(VersionText(release)));
+    l[5]->setToolTip(ShownText(QStringLiteral("方向盘固件版本 %1"), QStringLiteral("Hub firmware release %1"))
+                         .arg(release >> 8));
 }
 
 void Chome_panel::ShowIntroduction()

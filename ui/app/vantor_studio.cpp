@@ -123,6 +123,20 @@ void VANTOR_STUDIO::BuildPanels()
     connect(&lock_panel.setup, &Csetup_section::Loaded, this, &VANTOR_STUDIO::ScreensRefreshed);
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setup_backup, &CSetupBackup::HubRead);
     setup_backup.paused = [this] { return lock_panel.setup.Loading(); };
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &VANTOR_STUDIO::CloseFront);
+}
+
+void VANTOR_STUDIO::CloseFront()
+{
+    if (lock_panel.base->isVisible()) {
+        lock_panel.HideBase(nullptr, nullptr);
+        return;
+    }
+    if (rpm_panel.l[0]->isVisible()) {
+        rpm_panel.HideBase(nullptr, nullptr);
+        return;
+    }
+    setting_panel.OnBack2Setting(nullptr, nullptr);
 }
 
 void VANTOR_STUDIO::BindHistory()

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/image/address.h"
 #include "core/image/element.h"
 #include "ui/controls/label_layout.h"
 
@@ -82,4 +83,59 @@ QString SendersText(const std::vector<KeyInput>& senders)
     }
     return ShownText(QStringLiteral("同样发送此键：%1"), QStringLiteral("Also sent by: %1"))
         .arg(names.join(ShownText(QStringLiteral("、"), QStringLiteral(", "))));
+}
+
+namespace {
+QString KeyOf(std::uint8_t code)
+{
+    return code < kKeypadKeys ? KeyName(code) : ShownText(QStringLiteral("无按键"), QStringLiteral("no key"));
+}
+}  // namespace
+
+QString ElementTip(SVantor_Flash& image, int index)
+{
+    const ElementKind kind = KindOf(index);
+    QString now;
+    QString click;
+    switch (kind) {
+    case ElementKind::round_button:
+    case ElementKind::small_button:
+    case ElementKind::side_key: {
+        QString key = KeyOf(*ButtonKey(image, index));
+        key[0] = key[0].toLower();
+        now = key;
+        if (kind == ElementKind::round_button) {
+            QStringList blinking;
+            for (int mode = 1; mode < 4; ++mode) {
+                const std::uint8_t* effect = ButtonEffect(image, index, mode);
+                if (effect && *effect != 0)
+                    blinking << LedModeName(mode);
+            }
+            if (!blinking.isEmpty())
+                now += ShownText(QStringLiteral("，%1 闪烁"), QStringLiteral(", %1 blinking"))
+                           .arg(blinking.join(ShownText(QStringLiteral("、"), QStringLiteral(", "))));
+        }
+        click = kind == ElementKind::side_key
+            ? ShownText(QStringLiteral("单击选择它的按键"), QStringLiteral("Click to choose its key"))
+            : ShownText(QStringLiteral("单击选择它的按键和灯光颜色"),
+                        QStringLiteral("Click to choose its key and light colours"));
+        break;
+    }
+    case ElementKind::rotary_switch:
+        now = ShownText(QStringLiteral("8 个位置，每个位置一个按键"),
+                        QStringLiteral("a key for each of 8 positions"));
+        click = ShownText(QStringLiteral("单击选择两个旋钮的按键"),
+                          QStringLiteral("Click to choose the keys of both switches"));
+        break;
+    case ElementKind::extra_led:
+        click = ShownText(QStringLiteral("单击选择它的颜色"), QStringLiteral("Click to choose its colour"));
+        break;
+    case ElementKind::rpm_strip:
+    case ElementKind::none:
+        return {};
+    }
+    const QString name = ElementName(index);
+    const QString first =
+        now.isEmpty() ? name : name + ShownText(QStringLiteral("："), QStringLiteral(": ")) + now;
+    return first + QLatin1Char('\n') + click;
 }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <vector>
 
+#include "core/image/flash.h"
+
 #include "core/screens/key_senders.h"
 
 // "Round button 3", "Small button left", "Side key right", "Rotary switch left", "Extra
@@ -21,3 +23,7 @@ QString KeyName(int code);
 
 // "Also sent by: round button 2, left rotary position 3"; empty for no senders.
 QString SendersText(const std::vector<KeyInput>& senders);
+
+// The tooltip of hub element `index` (13..24, 31..34): its name and what it does now
+// ("Round button 3: key 7, Green blinks"), then what a click on it opens.
+QString ElementTip(SVantor_Flash& image, int index);

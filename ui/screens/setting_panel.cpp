@@ -12,6 +12,7 @@
 #include "ui/controls/my_label.h"
 #include "ui/controls/sender_name.h"
 #include "ui/rpm/shift_light_picture.h"
+#include "ui/screens/element_names.h"
 #include "ui/screens/owner_name.h"
 #include "ui/screens/selection.h"
 
@@ -45,6 +46,21 @@ QPixmap SideKeyMark(QSize size)
 {
     return Picture(PaintLabelA(14, 2, size.width(), size.height(), Qt::white, QColor(255, 255, 255, 36),
                                QColor(255, 255, 255, 36)));
+}
+
+// The outline of the element under the pointer: fainter than a selection's.
+QPixmap HoverMark(ElementKind kind, QSize size)
+{
+    const QColor edge(255, 255, 255, 150);
+    switch (kind) {
+    case ElementKind::round_button:
+    case ElementKind::small_button:
+    case ElementKind::rotary_switch:
+        return Picture(PaintCircle(size.width(), 2, edge, Qt::transparent));
+    default:
+        return Picture(PaintLabelA(kind == ElementKind::side_key ? 14 : 3, 1, size.width(), size.height(), edge,
+                                   Qt::transparent, Qt::transparent));
+    }
 }
 
 QString LedOverlay(int number, bool selected)
@@ -187,11 +203,47 @@ void Csetting_panel::BuildHubElements()
         l[number]->setObjectName(QString::number(number));
         connect(l[number], &MyLabel::MouseUp, this, &Csetting_panel::OnSet);
     }
+    BindPointing();
     place(46, picture);
     l[46]->setObjectName(QStringLiteral("46"));
     connect(l[46], &MyLabel::MouseDown, this, &Csetting_panel::ShowRPMPanel);
     l[46]->setToolTip(kStripTip);
     l[46]->raise();
+}
+
+// A first-time user learns by pointing that the picture is clickable: the element under
+// the pointer is outlined, shows a hand, and names itself and what it does now.
+void Csetting_panel::BindPointing()
+{
+    hover_ = MakeLabel(hub_picture, {});
+    hover_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hover_->hide();
+    const auto point_at = [this](MyLabel* area, int element) {
+        area->setCursor(Qt::PointingHandCursor);
+        connect(area, &MyLabel::MouseEnter, this, [this, area, element] {
+            area->setToolTip(ElementTip(image_, element));
+            ShowHover(element);
+        });
+        connect(area, &MyLabel::MouseLeave, this, [this] { hover_->hide(); });
+    };
+    for (int number = 13; number <= 24; ++number)
+        point_at(l[number], number);
+    // A selected switch's ring lies over it and takes its pointer.
+    for (int ring : {25, 26})
+        point_at(l[ring], ring - 2);
+    for (int number = 31; number <= 34; ++number)
+        point_at(l[number], number);
+}
+
+void Csetting_panel::ShowHover(int index)
+{
+    const ElementKind kind = KindOf(index);
+    // An extra LED's hot area lies in its indicator, which the outline follows.
+    const ElementBox box = *HubElementBox(kind == ElementKind::extra_led ? index - 4 : index);
+    hover_->setGeometry(box.x, box.y, box.width, box.height);
+    hover_->SetImage(HoverMark(kind, hover_->size()));
+    hover_->show();
+    hover_->raise();
 }
 
 void Csetting_panel::BuildSliders()

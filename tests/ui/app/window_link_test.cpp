@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <filesystem>
 
 namespace {
@@ -209,6 +210,40 @@ TEST_F(WindowLinkTest, GearAndOwnerLineOpenTheLockPanelInFront)
     EXPECT_LT(gear.left(), owner->geometry().right() + 12);
     EXPECT_NEAR(gear.center().y(), owner->geometry().center().y(), 1);
     EXPECT_EQ(window->setting_panel.l[52]->geometry(), owner->geometry());
+}
+
+TEST_F(WindowLinkTest, EscapeClosesThePanelInFront)
+{
+    Open();
+    ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 1; }));
+    EXPECT_EQ(window->panel_home.l[5]->toolTip(), "Hub firmware release 4");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto escape = [&] { QTest::keyClick(window.get(), Qt::Key_Escape); };
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        MyLabel* panel;
+    };
+    const Case cases[] = {
+        {"lock panel", [&] { window->ShowLock(nullptr, nullptr); }, window->lock_panel.base},
+        {"RPM editor", [&] { window->rpm_panel.Show(); }, window->rpm_panel.l[0]},
+        {"side panel", [&] { window->setting_panel.l[15]->MouseUp(window->setting_panel.l[15], nullptr); },
+         window->keil_panel.l[0]},
+        {"rotary switch panel",
+         [&] { window->setting_panel.l[23]->MouseUp(window->setting_panel.l[23], nullptr); },
+         window->encoder_panel.l[0]},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        ASSERT_TRUE(c.panel->isVisible());
+        escape();
+        EXPECT_FALSE(c.panel->isVisible());
+    }
+    // With nothing open, Escape changes nothing.
+    escape();
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(WindowLinkTest, HubWithoutAccessRightsIsNamedOnTheOverlay)

@@ -4,11 +4,13 @@
 
 #include "core/device/command_items.h"
 #include "core/image/address.h"
+#include "core/image/key_code.h"
 #include "core/screens/hub_elements.h"
 #include "tests/ui/screens/screen_fixture.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/picture.h"
 
+#include <QEnterEvent>
 #include <cstring>
 
 namespace {
@@ -228,6 +230,45 @@ TEST_F(SettingPanelTest, SelectingEachKindHighlightsOnlyItAndSendsNothing)
     }
     EXPECT_TRUE(Writes().empty());
     EXPECT_TRUE(HubMatchesImage());
+}
+
+TEST_F(SettingPanelTest, PointingAtAnElementOutlinesItAndNamesWhatItDoes)
+{
+    flash.haltech.button[2].key = 6;
+    flash.haltech.button[2].effect[0] = 1;  // Green
+    flash.haltech.button[2].effect[1] = 0;
+    flash.haltech.button[2].effect[2] = 1;  // Red
+    flash.haltech.button[9].key = kNoKey;
+    struct Case {
+        int number;
+        QString tip;
+        // The outline's place: the element's own, or an extra LED's indicator.
+        int boxed;
+    };
+    const Case cases[] = {
+        {15, "Round button 3: key 7, Green, Red blinking\nClick to choose its key and light colours", 15},
+        {22, "Side key right: no key\nClick to choose its key", 22},
+        {23, "Rotary switch left: a key for each of 8 positions\nClick to choose the keys of both switches", 23},
+        {33, "Extra LED 3\nClick to choose its colour", 29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        MyLabel* element = panel->l[c.number];
+        QEnterEvent enter(QPointF(2, 2), element->mapTo(element->window(), QPointF(2, 2)),
+                          element->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(element, &enter);
+        EXPECT_EQ(element->toolTip(), c.tip);
+        EXPECT_EQ(element->cursor().shape(), Qt::PointingHandCursor);
+        ASSERT_TRUE(panel->Hover()->isVisible());
+        const ElementBox box = *HubElementBox(c.boxed);
+        EXPECT_EQ(panel->Hover()->geometry(), QRect(box.x, box.y, box.width, box.height));
+        // It takes no clicks from the element under it.
+        EXPECT_TRUE(panel->Hover()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(element, &leave);
+        EXPECT_FALSE(panel->Hover()->isVisible());
+    }
+    EXPECT_TRUE(Writes().empty());
 }
 
 TEST_F(SettingPanelTest, SecondClickOnASelectedRotarySwitchLandsOnItsRing)
