@@ -9,6 +9,7 @@
 #include "ui/controls/picture.h"
 #include "ui/firmware/firmware_form.h"
 #include "ui/window/centre_on_screen.h"
+#include "ui/window/dark_look.h"
 #include "ui/window/transparent.h"
 
 #include <QAbstractButton>
@@ -36,6 +37,7 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
                                       QStringLiteral("Restore the setup from %1?").arg(date),
                                       QMessageBox::Yes | QMessageBox::No, this);
           box->setAttribute(Qt::WA_DeleteOnClose);
+          UseDarkLook(box);
           connect(box, &QMessageBox::buttonClicked, this, [this, box, restore](QAbstractButton* button) {
               if (box->standardButton(button) != QMessageBox::Yes)
                   return;

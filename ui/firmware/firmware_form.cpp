@@ -14,6 +14,7 @@
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/window/centre_on_screen.h"
+#include "ui/window/dark_look.h"
 #include "ui/window/transparent.h"
 #include "ui/window/window_button.h"
 
@@ -264,6 +265,7 @@ bool Cfirmware_form::ConfirmLeaving(const QString& why)
     QMessageBox box(QMessageBox::Warning,
                     windowTitle().isEmpty() ? QStringLiteral("VANTOR_STUDIO") : windowTitle(), why,
                     QMessageBox::NoButton, this);
+    UseDarkLook(&box);
     QPushButton* leave = box.addButton(QStringLiteral("Close the studio"), QMessageBox::DestructiveRole);
     box.setDefaultButton(box.addButton(QStringLiteral("Stay"), QMessageBox::RejectRole));
     box.exec();

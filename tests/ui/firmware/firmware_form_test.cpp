@@ -51,6 +51,9 @@ protected:
         QTimer::singleShot(0, [choice] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
+            // In the studio's dark look, not the desktop's light one.
+            EXPECT_EQ(box->palette().color(QPalette::Window), QColor(28, 28, 28));
+            EXPECT_EQ(box->palette().color(QPalette::WindowText), QColor(Qt::white));
             for (QAbstractButton* button : box->buttons()) {
                 if (button->text() == choice)
                     button->click();

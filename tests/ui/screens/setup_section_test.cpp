@@ -31,11 +31,15 @@ protected:
         panel->parent = base.get();
         panel->Set();
         panel->base->show();
-        section().ask_load_path = [this] {
+        section().ask_load_path = [this](const QString& start) {
             ++dialogs;
+            started_in << start;
             return load_path;
         };
-        section().ask_save_path = [this] { return save_path; };
+        section().ask_save_path = [this](const QString& start) {
+            started_in << start;
+            return save_path;
+        };
         QObject::connect(&section(), &Csetup_section::Loaded, [this] { ++loaded; });
     }
 
@@ -83,6 +87,8 @@ protected:
     QString load_path;
     QString save_path;
     int dialogs = 0;
+    // The folder each dialog started in.
+    QStringList started_in;
     int loaded = 0;
     std::unique_ptr<Clock_panel> panel;
 };
@@ -239,6 +245,24 @@ TEST_F(SetupSectionTest, SaveWritesWhatLoadTakesBack)
     WriteFile("no-such-folder-file", "plain");
     Click(section().l[3]);
     EXPECT_EQ(Said().rfind("Not saved: ", 0), 0u);
+}
+
+TEST_F(SetupSectionTest, BothDialogsStartInTheFolderLastUsed)
+{
+    QDir(folder.path()).mkpath("a");
+    QDir(folder.path()).mkpath("b");
+    // Cancelled: the folder stays where it was.
+    save_path.clear();
+    Click(section().l[3]);
+    save_path = folder.filePath("a/saved.json");
+    Click(section().l[3]);
+    load_path = WriteFile("b/setup.json", SetupText(FullSetup(), 0x0400, ""));
+    Click(section().l[4]);
+    FinishLoad();
+    save_path.clear();
+    Click(section().l[3]);
+    const QStringList want = {QDir::homePath(), QDir::homePath(), folder.filePath("a"), folder.filePath("b")};
+    EXPECT_EQ(started_in, want);
 }
 
 TEST_F(SetupSectionTest, RestoreAfterAFirmwareUpdateBringsBackWhatTheResetOverwrote)
