@@ -9,6 +9,7 @@
 #include "ui/controls/picture.h"
 #include "ui/firmware/firmware_form.h"
 #include "ui/window/centre_on_screen.h"
+#include "ui/window/cover.h"
 #include "ui/window/dark_look.h"
 #include "ui/window/transparent.h"
 
@@ -17,6 +18,13 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QShortcut>
+
+namespace {
+// Where the overlays begin: the title bar (logo, disclaimer, window buttons) stays above.
+constexpr int kOverlayTop = 60;
+// Where the settings panel's right column (live monitor, keypad mode, engine speed) begins.
+constexpr int kRightColumnLeft = 795;
+}  // namespace
 
 VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
@@ -126,6 +134,16 @@ void VANTOR_STUDIO::BuildPanels()
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setup_backup, &CSetupBackup::HubRead);
     setup_backup.paused = [this] { return lock_panel.setup.Loading(); };
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &VANTOR_STUDIO::CloseFront);
+
+    // The overlays cover the whole area under the title bar, the side panel the right
+    // column beside it: what lies behind them does not show around their edges.
+    const QRect below_title(0, kOverlayTop, base_->width(), base_->height() - kOverlayTop);
+    for (MyLabel* overlay : {encoder_panel.l[0], rpm_panel.l[0], lock_panel.base})
+        new CCover(overlay, below_title, base_->Image());
+    new CCover(
+        keil_panel.l[0],
+        QRect(kRightColumnLeft, kOverlayTop, base_->width() - kRightColumnLeft, base_->height() - kOverlayTop),
+        base_->Image());
 }
 
 void VANTOR_STUDIO::CloseFront()
