@@ -1,16 +1,5 @@
 #include "core/firmware/firmware_messages.h"
 
-namespace {
-std::string OfBlocks(const char* chinese_step, const char* english_step, const FirmwareFailure& failure,
-                     bool chinese)
-{
-    const std::string block = std::to_string(failure.block);
-    const std::string blocks = std::to_string(failure.blocks);
-    return chinese ? std::string(chinese_step) + " " + block + "/" + blocks + " 块"
-                   : std::string(english_step) + " " + block + " of " + blocks;
-}
-}  // namespace
-
 std::string RefusalText(const FirmwareFileError& error, bool chinese, const std::string& shown)
 {
     const std::string file = shown.empty() ? "files/" + error.path.filename().string() : shown;
@@ -29,51 +18,74 @@ std::string RefusalText(const FirmwareFileError& error, bool chinese, const std:
     return {};
 }
 
+std::string StageText(FirmwareStage stage, bool chinese)
+{
+    switch (stage) {
+    case FirmwareStage::boot_loader:
+        return chinese ? "第 1 步（共 2 步）：引导程序" : "Step 1 of 2: boot loader";
+    case FirmwareStage::application:
+        return chinese ? "第 2 步（共 2 步）：应用程序" : "Step 2 of 2: application";
+    case FirmwareStage::checking:
+        return chinese ? "正在校验写入的数据" : "Checking what was written";
+    }
+    return {};
+}
+
 std::string FailureText(const FirmwareFailure& failure, bool chinese, bool full_paths)
 {
     if (failure.file)
         return RefusalText(*failure.file, chinese, full_paths ? failure.file->path.string() : std::string());
     std::string where;
-    switch (failure.step) {
-    case FirmwareStep::files:
+    switch (StageOf(failure.step).value_or(FirmwareStage::checking)) {
+    case FirmwareStage::boot_loader:
+        where = chinese ? "第 1 步（引导程序）" : "in step 1 of 2 (boot loader)";
         break;
-    case FirmwareStep::boot_loader_switch:
-        where = chinese ? "重启进入引导程序" : "restarting into its boot loader";
+    case FirmwareStage::application:
+        where = chinese ? "第 2 步（应用程序）" : "in step 2 of 2 (application)";
         break;
-    case FirmwareStep::boot_loader_start:
-        where = chinese ? "开始传送引导程序" : "starting the boot loader transfer";
-        break;
-    case FirmwareStep::boot_loader_data:
-        where = OfBlocks("发送引导程序第", "sending boot loader block", failure, chinese);
-        break;
-    case FirmwareStep::application_switch:
-        where = chinese ? "准备传送应用程序" : "preparing for the application";
-        break;
-    case FirmwareStep::application_start:
-        where = chinese ? "开始传送应用程序" : "starting the application transfer";
-        break;
-    case FirmwareStep::application_data:
-        where = OfBlocks("发送第", "sending block", failure, chinese);
-        break;
-    case FirmwareStep::read_back:
-        where = OfBlocks("校验第", "checking block", failure, chinese);
-        break;
-    case FirmwareStep::application_end:
-        where = chinese ? "结束更新" : "finishing the update";
+    case FirmwareStage::checking:
+        where = chinese ? "校验写入的数据时" : "while checking what was written";
         break;
     }
+    if (failure.step == FirmwareStep::application_end)
+        where = chinese ? "结束时" : "as it finished";
+    const bool counted = failure.step == FirmwareStep::boot_loader_data ||
+        failure.step == FirmwareStep::application_data || failure.step == FirmwareStep::read_back;
     std::string what;
     switch (failure.cause) {
     case FirmwareCause::disconnected:
-        what = chinese ? "方向盘断开了连接" : "the hub was disconnected";
+        what = chinese ? "方向盘被拔出了" : "the hub was unplugged";
         break;
     case FirmwareCause::silent:
-        what = chinese ? "方向盘没有应答" : "the hub stopped answering";
+        what = chinese ? "方向盘停止了应答" : "the hub stopped answering";
         break;
     case FirmwareCause::mismatch:
-        what = chinese ? "方向盘的数据与文件不符" : "the hub kept holding other data";
+        what = chinese ? "方向盘保存的数据与文件不符" : "the hub held other data";
         break;
     }
-    return chinese ? "更新失败：" + where + "时\n" + what + "。"
-                   : "Update failed: " + what + "\nwhile " + where + ".";
+    const std::string block = std::to_string(failure.block);
+    const std::string blocks = std::to_string(failure.blocks);
+    if (chinese) {
+        const std::string at = counted ? "第 " + block + "/" + blocks + " 块" : "";
+        return "更新在" + where + at + "失败：\n" + what + "。";
+    }
+    const std::string at = counted ? "\nat block " + block + " of " + blocks + ": " : ":\n";
+    return "Update failed " + where + at + what + ".";
+}
+
+std::string FailureAdvice(const FirmwareFailure& failure, bool hub_there, bool chinese)
+{
+    if (!hub_there)
+        return chinese ? "请重新插入方向盘，然后按“重试”从头开始。" : "Plug the hub in again, then press Retry.";
+    switch (failure.cause) {
+    case FirmwareCause::disconnected:
+        break;
+    case FirmwareCause::silent:
+        return chinese ? "按“重试”；若再次失败，请拔下方向盘再插上。"
+                       : "Press Retry; if it fails again, replug the hub.";
+    case FirmwareCause::mismatch:
+        return chinese ? "按“重试”；若再次失败，请换一个 USB 接口。"
+                       : "Press Retry; if it fails again, try another USB port.";
+    }
+    return chinese ? "按“重试”从头开始。" : "Press Retry to start over.";
 }

@@ -10,6 +10,12 @@
 // The message shown when a firmware file cannot be sent. The file is named as
 // `files/<name>`, where the studio keeps it, unless `shown` names it otherwise.
 std::string RefusalText(const FirmwareFileError& error, bool chinese, const std::string& shown = {});
-// The message shown when an update failed: what happened, naming the stage and the
-// block where it stopped. A file is named by its whole path when `full_paths` says so.
+// The message shown when an update failed: where it stopped, in the stages the dialog
+// names as it runs (and the block), and what happened, in plain words. A file is named by
+// its whole path when `full_paths` says so.
 std::string FailureText(const FirmwareFailure& failure, bool chinese, bool full_paths = false);
+// What the user of the dialog can do after `failure`: plug the hub in when it is away,
+// else press Retry, with what to try when the same failure comes again.
+std::string FailureAdvice(const FirmwareFailure& failure, bool hub_there, bool chinese);
+// The stage an update is in, as the dialog names it while it runs.
+std::string StageText(FirmwareStage stage, bool chinese);

@@ -75,9 +75,9 @@ bool CFirmwareUpdate::FirmwareUpdate()
         }
         if (boot_loader) {
             // A boot loader stage cut short by a lost link dooms the application stage
-            // too; what the user needs to hear is where the link was lost.
+            // too; what the user needs to hear, at once, is where the link was lost.
             if (!DownLoadCheckBootToApp() && !link_.opened)
-                Failed(FirmwareCause::disconnected);
+                return Failed(FirmwareCause::disconnected);
             // The hub starts the new boot loader.
             if (!Pause(kSwitchPauseMs))
                 return false;
@@ -125,9 +125,31 @@ FirmwareFailure CFirmwareUpdate::Failure() const
         FirmwareFailure{FirmwareStep::application_start, FirmwareCause::silent, 0, 0, std::nullopt});
 }
 
+std::optional<FirmwareStage> StageOf(FirmwareStep step)
+{
+    switch (step) {
+    case FirmwareStep::boot_loader_switch:
+    case FirmwareStep::boot_loader_start:
+    case FirmwareStep::boot_loader_data:
+        return FirmwareStage::boot_loader;
+    case FirmwareStep::application_switch:
+    case FirmwareStep::application_start:
+    case FirmwareStep::application_data:
+        return FirmwareStage::application;
+    case FirmwareStep::read_back:
+    case FirmwareStep::application_end:
+        return FirmwareStage::checking;
+    case FirmwareStep::files:
+        break;
+    }
+    return std::nullopt;
+}
+
 void CFirmwareUpdate::At(FirmwareStep step, std::uint32_t block, std::uint32_t blocks)
 {
     at_ = FirmwareFailure{step, FirmwareCause::silent, block, blocks, std::nullopt};
+    if (const auto reached = StageOf(step))
+        stage = *reached;
 }
 
 bool CFirmwareUpdate::Failed(FirmwareCause cause)

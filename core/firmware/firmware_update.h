@@ -64,6 +64,12 @@ struct FirmwareFailure {
     std::optional<FirmwareFileError> file;
 };
 
+// What the dialog names while an attempt runs: its two stages, then the check of what
+// the hub holds.
+enum class FirmwareStage { boot_loader, application, checking };
+// The stage a step belongs to; a file step belongs to none and keeps the stage before.
+std::optional<FirmwareStage> StageOf(FirmwareStep step);
+
 // What the dialog shows while the procedure runs its course.
 enum class FirmwarePhase {
     transferring,
@@ -139,6 +145,8 @@ public:
     std::atomic<std::int32_t> packetnum{1024};
     // Block number of the hub's last firmware report: where the progress bar stands.
     std::atomic<std::uint32_t> progress{0};
+    // The stage the attempt has reached, for the dialog to name.
+    std::atomic<FirmwareStage> stage{FirmwareStage::boot_loader};
 
 private:
     enum class Pass { done, failed, mismatch };

@@ -63,8 +63,13 @@ bool CUpdateFlow::Tick()
         if (transfer_.RetryPending())
             return false;
         const FirmwarePhase phase = transfer_.phase;
-        if (phase == FirmwarePhase::transferring)
-            return false;
+        if (phase == FirmwarePhase::transferring) {
+            const FirmwareStage reached = transfer_.stage;
+            if (reached == stage_)
+                return false;
+            stage_ = reached;
+            return true;
+        }
         state_ = State::failed;
         hub_there_ = phase == FirmwarePhase::failed;
         return true;

@@ -58,8 +58,11 @@ public:
     void StartSetUp();
 
     // One tick: follows the transfer or the set-up. True when what the dialog shows
-    // changed (its state, or whether the hub is there after a failure).
+    // changed (its state, the stage of a running update, or whether the hub is there
+    // after a failure).
     bool Tick();
+    // The stage the running update has reached.
+    FirmwareStage Stage() const { return stage_; }
     // Whether ticks are needed: while something runs or a failed update waits for the hub.
     bool Ticking() const;
     // The hub is set up after the update: the dialog closes, the update accepted.
@@ -86,6 +89,7 @@ private:
     CHubSetUp& set_up_;
     std::thread transfer_thread_;
     State state_ = State::offer;
+    FirmwareStage stage_ = FirmwareStage::boot_loader;
     bool hub_there_ = false;
     bool done_ = false;
 };

@@ -21,20 +21,38 @@ std::optional<std::uint16_t> ParseThreshold(std::string_view text)
     return value;
 }
 
-std::uint16_t CorrectedThreshold(std::span<const std::string, kThresholdBoxes> texts, int box)
+ThresholdCorrection CorrectThreshold(std::span<const std::string, kThresholdBoxes> texts, int box)
 {
+    using Reason = ThresholdCorrection::Reason;
     const auto value_of = [&texts](int i) { return ParseThreshold(texts[static_cast<std::size_t>(i)]); };
-    int own = value_of(box).value_or(0);
+    const std::optional<std::uint16_t> typed = value_of(box);
+    int own = typed.value_or(0);
     const std::optional<std::uint16_t> above = box > 0 ? value_of(box - 1) : std::nullopt;
     const std::optional<std::uint16_t> below = box < kThresholdBoxes - 1 ? value_of(box + 1) : std::nullopt;
     const int upper = above ? *above : kThresholdCeiling;
     const int lower = below ? *below : 0;
-    if (own >= upper)
+    Reason reason = typed ? Reason::none : Reason::no_number;
+    int bound = 0;
+    if (own >= upper) {
         own = upper - 1;
-    if (own <= lower)
+        reason = above ? Reason::below_row_above : Reason::below_ceiling;
+        bound = upper;
+    }
+    if (own <= lower) {
         own = lower + 1;
+        reason = typed ? Reason::above_row_below : Reason::no_number;
+        bound = lower;
+    }
     // Above a box holding 65535 there is no higher value: the box keeps the highest one.
-    return static_cast<std::uint16_t>(std::min<int>(own, std::numeric_limits<std::uint16_t>::max()));
+    own = std::min<int>(own, std::numeric_limits<std::uint16_t>::max());
+    if (typed && own == *typed)
+        reason = Reason::none;
+    return {static_cast<std::uint16_t>(own), reason, reason == Reason::none ? 0 : bound};
+}
+
+std::uint16_t CorrectedThreshold(std::span<const std::string, kThresholdBoxes> texts, int box)
+{
+    return CorrectThreshold(texts, box).value;
 }
 
 bool StoreThresholds(SVantor_Flash& image, std::span<const std::string, kThresholdBoxes> texts)

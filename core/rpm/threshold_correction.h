@@ -18,10 +18,26 @@ inline constexpr int kThresholdCeiling = 60000;
 // reads back; anything else is no number.
 std::optional<std::uint16_t> ParseThreshold(std::string_view text);
 
+// Why a box's value was changed when it was left, so the editor can say so.
+struct ThresholdCorrection {
+    enum class Reason {
+        none,             // the box keeps what it held
+        below_row_above,  // kept below `bound`, the box above
+        below_ceiling,    // kept below `bound`, 60000, with no number above it
+        above_row_below,  // kept above `bound`, the box below
+        no_number,        // the box held no number and counts as 0, kept above `bound`
+    };
+    std::uint16_t value;
+    Reason reason;
+    int bound;
+    bool operator==(const ThresholdCorrection&) const = default;
+};
+
 // The value box `box` (0..9) takes when it is left, from the texts of all ten boxes:
 // below the box above (or 60000), then above the box below (or 0), the lower bound
 // winning when the neighbours leave no room. A box holding no number counts as 0 itself
 // and as no bound for its neighbours.
+ThresholdCorrection CorrectThreshold(std::span<const std::string, kThresholdBoxes> texts, int box);
 std::uint16_t CorrectedThreshold(std::span<const std::string, kThresholdBoxes> texts, int box);
 
 // Leaving the editor stores the boxes into the image's thresholds, box i into threshold

@@ -15,8 +15,13 @@ int SliderKnobOffset(int value, int min, int max)
 
 std::optional<int> SteppedSliderValue(int value, int step, int min, int max)
 {
-    const int stepped = value + step;
-    if (stepped < min || stepped > max)
+    const int stepped = std::clamp(value + step, min, max);
+    if (stepped == value)
         return std::nullopt;
     return stepped;
+}
+
+int BrightnessPercent(int value)
+{
+    return (value * 100 + 127) / 255;
 }

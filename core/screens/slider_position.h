@@ -15,6 +15,14 @@ int SliderValueAt(int pointer_x, int grab_x, int min, int max);
 // of the track is this plus half the knob wide.
 int SliderKnobOffset(int value, int min, int max);
 
-// The value after the plus (+1) or minus (-1) button, or none when it would leave min..max:
-// then nothing is written or sent.
+// What the plus and minus buttons move a brightness by: about 5 % of its 0..255, so that
+// a few clicks make a change the eye sees; with Shift held, one step.
+inline constexpr int kBrightnessClickStep = 13;
+
+// The value after the plus (positive `step`) or minus (negative) button, held inside
+// min..max, or none when it would not change: then nothing is written or sent.
 std::optional<int> SteppedSliderValue(int value, int step, int min, int max);
+
+// A brightness 0..255 as the percentage of full brightness shown beside its slider,
+// rounded to the nearest.
+int BrightnessPercent(int value);

@@ -1,5 +1,6 @@
 #include "core/setup/setup_file.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
@@ -61,6 +62,22 @@ std::string Entry(const std::string& path, std::size_t at)
     return path + "[" + std::to_string(at) + "]";
 }
 
+// The parser's own message quotes its grammar and whatever bytes it last read; a racer
+// needs only to know whether the file was cut short or where it is damaged. `byte` is
+// the 1-based place the parser stopped at, past the end when the text ran out.
+std::string ParseProblem(std::string_view text, std::size_t byte)
+{
+    const std::size_t stop = byte == 0 ? 0 : std::min(byte - 1, text.size());
+    const std::string_view before = text.substr(0, stop);
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+    if (byte > text.size())
+        return "file: ends too early, at line " + std::to_string(line) + ": it was cut short";
+    const std::size_t line_start = before.rfind('\n');
+    const std::size_t column = line_start == before.npos ? stop + 1 : stop - line_start;
+    return "file: is damaged at line " + std::to_string(line) + ", column " + std::to_string(column) +
+        ": it is not a setup file's text";
+}
+
 const json& Field(const json& object, const std::string& path, const char* key)
 {
     const auto found = object.find(key);
@@ -112,7 +129,10 @@ std::int64_t Number(const json& object, const std::string& path, const char* key
 // rotary position, so every hub holds it after an update; like 16 it selects no key.
 std::uint8_t KeyCode(const json& value, const std::string& path)
 {
-    return static_cast<std::uint8_t>(Number(value, path, 0, kNoKey));
+    // The parser reads every number that is not negative as unsigned.
+    if (!value.is_number_unsigned() || value.get<std::uint64_t>() > kNoKey)
+        Refuse(path, value.dump() + " is not a key code: 0..14 send keys 1..15, 15 and 16 none");
+    return value.get<std::uint8_t>();
 }
 
 std::uint8_t Named(const json& object, const std::string& path, const char* key, const char* const (&names)[2])
@@ -288,18 +308,11 @@ SetupRead ReadSetup(std::string_view text, const SVantor_Flash& base)
     json file;
     try {
         file = json::parse(text);
-    } catch (const json::exception& error) {
-        // A syntax error, or a number too large for any type (out_of_range). what()
-        // starts with the library's own error code in brackets.
-        const std::string_view what = error.what();
-        const auto code_end = what.find("] ");
-        std::string message(code_end == what.npos ? what : what.substr(code_end + 2));
-        // It quotes what it last read, which in a binary file is anything.
-        for (char& c : message) {
-            if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F)
-                c = '?';
-        }
-        return {std::nullopt, "file: is not JSON text: " + message};
+    } catch (const json::parse_error& error) {
+        return {std::nullopt, ParseProblem(text, error.byte)};
+    } catch (const json::exception&) {
+        // The only other failure of parsing: a number past every type, such as 4e444.
+        return {std::nullopt, "file: holds a number too large to be any setting"};
     }
     SVantor_Flash image = base;
     try {

@@ -110,7 +110,7 @@ TEST_F(CliImportTest, ABadFileIsRefusedAndNothingIsSent)
         const char* message;
     } cases[] = {
         {"empty", "", "file: is empty"},
-        {"not JSON", "{", "file: is not JSON text"},
+        {"not JSON", "{", "file: ends too early, at line 1: it was cut short"},
         {"out of range", out_of_range, "buttons[3].led.green.hue: 400 is outside 0..359"},
     };
     for (const auto& c : cases) {
@@ -181,8 +181,7 @@ TEST_F(CliFirmwareTest, AnUnplugFailsWithItsMessageAndTheSameCommandThenSucceeds
     StartHub(kVantorRelease, Faults(&SimFirmwareFaults::unplug, SimFirmwareStage::application, 50));
     const CliRun failed = Update();
     EXPECT_EQ(failed.code, kFailed);
-    EXPECT_NE(failed.err.find("Update failed: the hub was disconnected while sending block 50 of"),
-              std::string::npos)
+    EXPECT_NE(failed.err.find("Update failed in step 2 of 2 (application) at block 50 of"), std::string::npos)
         << failed.err;
     EXPECT_NE(failed.err.find("run the same command again"), std::string::npos);
 

@@ -1,6 +1,8 @@
 #include "ui/app/home_panel.h"
 
+#include "core/app/link_worker.h"
 #include "ui/controls/fixed_labels.h"
+#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/window/window_button.h"
 
@@ -45,22 +47,22 @@ void Chome_panel::Set()
         {.entry = 7,
          .at = {disclaimer_left, 25},
          .chinese = "如需设置请联系您的ECU电脑技师，由专业人士操作，因非专业操作造成的设备损害概不负责",
-         .english = "Disclaimer: This software can modify and control critical Eu.engine and transmission "
+         .english = "Disclaimer: This software can modify and control critical engine and transmission "
                     "functions and as such it is intended to be used by a professional. ",
          .points = 8,
          .colour = kDisclaimerGrey},
         {.entry = 8,
          .at = {disclaimer_left, 45},
          .chinese = "（此设备仅用于赛车）",
-         .english = "Anydamage caused by improper use of the software is not covered by any warranty.We "
-                    "recommend you contact your EcU tuner for complete setup.",
+         .english = "Any damage caused by improper use of the software is not covered by any warranty. We "
+                    "recommend you contact your ECU tuner for complete setup.",
          .points = 8},
         {.entry = 9, .at = {1, 1}, .size = {1210, 700}, .picture = "disconnected.png"},
         {.entry = 10,
          .parent = 9,
          .at = {905, 565},
          .chinese = "将您的设备成功连接至PC",
-         .english = "Connecting your Kelvor",
+         .english = "Connecting your Vantor",
          .face = StudioFace::Medium,
          .points = 16},
         {.entry = 11,
@@ -82,6 +84,10 @@ void Chome_panel::Set()
         {.entry = 13, .parent = 9, .at = {60, 625}, .points = 10, .colour = kRefusedAmber},
     };
     BuildLabels(l, parent, rest);
+    l[6]->setToolTip(
+        ShownText(QStringLiteral("小心：本软件会改变发动机和变速箱的控制功能，请由专业人士操作。"),
+                  QStringLiteral("Take care: this software changes engine and transmission controls;\n"
+                                 "leave the setup to a professional.")));
     l[12]->hide();
     l[13]->hide();
 
@@ -97,6 +103,13 @@ void Chome_panel::Set()
     connect(close_, &CWindowButton::Clicked, this, &Chome_panel::OnClose);
 
     l[9]->hide();
+}
+
+void Chome_panel::ShowRelease(std::int32_t release)
+{
+    l[5]->setText(QString::fromStdString(VersionText(release)));
+    l[5]->setToolTip(ShownText(QStringLiteral("方向盘固件版本 %1"), QStringLiteral("Hub firmware release %1"))
+                         .arg(release >> 8));
 }
 
 void Chome_panel::ShowIntroduction()

@@ -4,6 +4,7 @@
 // markers), minimise and close buttons, window dragging, and the connecting overlay
 // that covers everything while no hub is open.
 #include <QObject>
+#include <cstdint>
 #include <string>
 
 #include "ui/window/window_drag.h"
@@ -37,6 +38,8 @@ public:
     // the version label shows the release of the hub last connected.
     MyLabel* HubPicture() const { return l[3]; }
     MyLabel* VersionLabel() const { return l[5]; }
+    // The hub's firmware release in the version label, "V4", and its tooltip.
+    void ShowRelease(std::int32_t release);
 
 private:
     void OnMin();

@@ -21,7 +21,7 @@ void VANTOR_STUDIO::LinkProgressChanged()
     }
 
     if (const auto release = vantor_worker.TakeConnection()) {
-        panel_home.VersionLabel()->setText(QString::fromStdString(VersionText(*release)));
+        panel_home.ShowRelease(*release);
         if (*release != kVantorRelease && !vantor.updating) {
             if (!vantor_worker.RunFirmwareGate([this](CHubSetUp& set_up) { firmware_dialog(this, set_up); })) {
                 close();
@@ -29,7 +29,7 @@ void VANTOR_STUDIO::LinkProgressChanged()
             }
             // The hub restarted with its new firmware and was found again without a new
             // connection, which is what sets the label otherwise.
-            panel_home.VersionLabel()->setText(QString::fromStdString(VersionText(vantor.rev)));
+            panel_home.ShowRelease(vantor.rev);
             // The updated hub starts from its defaults: no step played back fits it.
             history.Clear();
             OfferRestore();

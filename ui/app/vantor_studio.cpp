@@ -9,6 +9,8 @@
 #include "ui/controls/picture.h"
 #include "ui/firmware/firmware_form.h"
 #include "ui/window/centre_window.h"
+#include "ui/window/cover.h"
+#include "ui/window/dark_look.h"
 #include "ui/window/transparent.h"
 
 #include <QAbstractButton>
@@ -17,6 +19,13 @@
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
+
+namespace {
+// Where the overlays begin: the title bar (logo, disclaimer, window buttons) stays above.
+constexpr int kOverlayTop = 60;
+// Where the settings panel's right column (live monitor, keypad mode, engine speed) begins.
+constexpr int kRightColumnLeft = 795;
+}  // namespace
 
 VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
@@ -37,6 +46,7 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
                                       QStringLiteral("Restore the setup from %1?").arg(date),
                                       QMessageBox::Yes | QMessageBox::No, this);
           box->setAttribute(Qt::WA_DeleteOnClose);
+          UseDarkLook(box);
           connect(box, &QMessageBox::buttonClicked, this, [this, box, restore](QAbstractButton* button) {
               if (box->standardButton(button) != QMessageBox::Yes)
                   return;
@@ -130,6 +140,18 @@ void VANTOR_STUDIO::BuildPanels()
     connect(&lock_panel.setup, &Csetup_section::Loaded, this, &VANTOR_STUDIO::ScreensRefreshed);
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setup_backup, &CSetupBackup::HubRead);
     setup_backup.paused = [this] { return lock_panel.setup.Loading(); };
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &VANTOR_STUDIO::CloseFront);
+
+    // The overlays cover the whole area under the title bar, the side panel the right
+    // column beside it: what lies behind them does not show around their edges.
+    const QRect below_title(0, kOverlayTop, base_->width(), base_->height() - kOverlayTop);
+    for (MyLabel* overlay : {encoder_panel.l[0], rpm_panel.l[0], lock_panel.base})
+        new CCover(overlay, below_title, base_->Image());
+    new CCover(
+        keil_panel.l[0],
+        QRect(kRightColumnLeft, kOverlayTop, base_->width() - kRightColumnLeft, base_->height() - kOverlayTop),
+        base_->Image());
+
     for (int opener : {51, 52})
         connect(setting_panel.l[opener], &MyLabel::MouseDown, this, &VANTOR_STUDIO::ShowLock);
     // Undo and redo stay in front of the panels built after them.
@@ -141,6 +163,19 @@ void VANTOR_STUDIO::BuildPanels()
         QMetaObject::invokeMethod(
             this, [this] { LinkProgressChanged(); }, Qt::QueuedConnection);
     });
+}
+
+void VANTOR_STUDIO::CloseFront()
+{
+    if (lock_panel.base->isVisible()) {
+        lock_panel.HideBase(nullptr, nullptr);
+        return;
+    }
+    if (rpm_panel.l[0]->isVisible()) {
+        rpm_panel.HideBase(nullptr, nullptr);
+        return;
+    }
+    setting_panel.OnBack2Setting(nullptr, nullptr);
 }
 
 void VANTOR_STUDIO::BindHistory()

@@ -92,6 +92,9 @@ public:
 
     // Shows the power-up lock panel in front of the other panels.
     void ShowLock(QWidget* sender, QMouseEvent* event);
+    // Escape: closes the panel in front, the lock panel, the RPM editor or a side panel,
+    // as its back arrow does.
+    void CloseFront();
 
     // After a completed firmware update and its Haltech reset: offers the setup kept for
     // this hub and loads it on the lock panel, where the progress shows.

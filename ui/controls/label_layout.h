@@ -4,6 +4,7 @@
 #include <QString>
 
 class MyLabel;
+class QFont;
 class QWidget;
 
 // Which of a text's two languages the user reads: the one of the language chosen at
@@ -15,6 +16,10 @@ QString ShownText(const QString& chinese, const QString& english);
 // Each text is given in Chinese first and then in English (see ShownText). A screen
 // without a text in one language passes an empty one and shows the other.
 void SetTexts(MyLabel* label, const QString& chinese, const QString& english);
+
+// `text` with its spaces turned into line breaks wherever the next word would reach past
+// `width` pixels in `font`; a word wider than `width` keeps a line of its own.
+QString BrokenToWidth(const QString& text, const QFont& font, int width);
 
 // Moves `control` so that it is centred across its parent's width; its top stays.
 void CentreHorizontally(QWidget* control);

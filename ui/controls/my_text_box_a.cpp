@@ -25,6 +25,8 @@ void MyTextBoxA::keyPressEvent(QKeyEvent* event)
     const bool shortcut = (held & Qt::ControlModifier) && !(held & Qt::AltModifier);
     if (!IsAcceptedKey(event->key(), event->text(), shortcut)) {
         event->accept();
+        if (!shortcut && !event->text().isEmpty() && event->text().at(0).isPrint())
+            emit Refused(this, event->text());
         return;
     }
     QLineEdit::keyPressEvent(event);

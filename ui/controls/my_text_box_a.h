@@ -1,7 +1,7 @@
 #pragma once
-// A MyTextBox for numbers: typing accepts only digits and backspace, and every key
-// release rewrites the text into its normal form (digit_text.h), which also cleans up
-// whatever a paste brought in.
+// A MyTextBox for numbers: typing accepts only digits and backspace (a character refused
+// is told with Refused, so the owner can say so), and every key release rewrites the text
+// into its normal form (digit_text.h), which also cleans up whatever a paste brought in.
 #include "ui/controls/my_text_box.h"
 
 class MyTextBoxA : public MyTextBox {
@@ -10,6 +10,9 @@ public:
     explicit MyTextBoxA(QWidget* parent = nullptr);
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+signals:
+    void Refused(QWidget* sender, const QString& typed);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

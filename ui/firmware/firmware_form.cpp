@@ -14,6 +14,7 @@
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/window/centre_window.h"
+#include "ui/window/dark_look.h"
 #include "ui/window/transparent.h"
 #include "ui/window/window_button.h"
 
@@ -21,7 +22,6 @@ namespace Nfirmware_form {
 
 namespace {
 const QColor kOffered(255, 184, 0);
-const QColor kBusy(82, 82, 82);
 const QColor kBar(53, 53, 53);
 constexpr int kFillHeight = 10;
 constexpr int kProgressTickMs = 10;
@@ -96,7 +96,6 @@ void Cfirmware_form::Build()
     l[6]->SetForeColor(Qt::black);
     SetTexts(l[6], QStringLiteral("更新"), QStringLiteral("Update now"));
     l[6]->move(l[5]->width() / 2 - l[6]->width() / 2, l[5]->height() / 2 - l[6]->height() / 2);
-    action_at_ = l[6]->pos();
     connect(l[5], &MyLabel::MouseDown, this, &Cfirmware_form::OnUpdate);
     connect(l[6], &MyLabel::MouseDown, this, &Cfirmware_form::OnUpdate);
 
@@ -178,49 +177,49 @@ void Cfirmware_form::ShowAction(const QString& chinese, const QString& english, 
     l[5]->SetBackColor(button);
 }
 
+// While the hub is written nothing can be pressed: the action button is away, and the
+// message names the stage, so the bar filling twice reads as two steps.
 void Cfirmware_form::ShowUpdating()
 {
     l[3]->hide();
     l[7]->show();
-    ShowMessage(QStringLiteral("正在更新"), QStringLiteral("Updating"));
-    SetTexts(l[6], QStringLiteral("完成"), QStringLiteral("Complete"));
-    l[6]->SetForeColor(Qt::white);
-    l[6]->move(action_at_);
-    l[5]->SetBackColor(kBusy);
+    l[5]->hide();
+    const FirmwareStage stage = flow_.Stage();
+    ShowMessage(Text(StageText(stage, true)), Text(StageText(stage, false)));
 }
 
 void Cfirmware_form::ShowFailed()
 {
     const FirmwareFailure failure = flow_.Failure();
-    if (flow_.HubThere()) {
-        ShowMessage(Text(FailureText(failure, true)), Text(FailureText(failure, false)));
-        ShowAction(QStringLiteral("重试"), QStringLiteral("Retry"), kOffered, Qt::black);
-    } else {
-        ShowMessage(Text(FailureText(failure, true)) + QStringLiteral("\n请重新插入方向盘"),
-                    Text(FailureText(failure, false)) + QStringLiteral("\nPlug the hub in again"));
-        ShowAction(QStringLiteral("重试"), QStringLiteral("Retry"), kBusy, Qt::white);
-    }
+    const bool there = flow_.HubThere();
+    ShowMessage(Text(FailureText(failure, true) + "\n" + FailureAdvice(failure, there, true)),
+                Text(FailureText(failure, false) + "\n" + FailureAdvice(failure, there, false)));
+    // Retry can do nothing until the hub is back.
+    l[5]->setVisible(there);
+    ShowAction(QStringLiteral("重试"), QStringLiteral("Retry"), kOffered, Qt::black);
 }
 
-// Over Updating, which it follows: the same texts, now ready to be pressed.
 void Cfirmware_form::ShowComplete()
 {
-    l[5]->SetBackColor(kOffered);
-    l[6]->SetForeColor(Qt::black);
+    SetTexts(l[1], QStringLiteral("方向盘固件已更新"), QStringLiteral("Button hub firmware updated"));
+    ShowMessage(QStringLiteral("更新完成"), QStringLiteral("Update complete"));
+    l[5]->show();
+    ShowAction(QStringLiteral("继续"), QStringLiteral("Continue"), kOffered, Qt::black);
 }
 
 void Cfirmware_form::ShowSettingUp()
 {
     ShowMessage(QStringLiteral("正在设置方向盘..."), QStringLiteral("Setting up the hub..."));
-    ShowAction(QStringLiteral("完成"), QStringLiteral("Complete"), kBusy, Qt::white);
-    l[6]->move(action_at_);
+    l[5]->hide();
 }
 
 void Cfirmware_form::ShowSetUpFailed()
 {
-    ShowMessage(
-        QStringLiteral("更新后的方向盘\n%1 秒内没有应答").arg(CHubSetUp::kSilenceMs / 1000),
-        QStringLiteral("The updated hub did not answer\nfor %1 seconds.").arg(CHubSetUp::kSilenceMs / 1000));
+    ShowMessage(QStringLiteral("更新后的方向盘\n%1 秒内没有应答。\n请拔下再插上，然后按“重试”。")
+                    .arg(CHubSetUp::kSilenceMs / 1000),
+                QStringLiteral("The updated hub did not answer\nfor %1 seconds. Replug it, then press Retry.")
+                    .arg(CHubSetUp::kSilenceMs / 1000));
+    l[5]->show();
     ShowAction(QStringLiteral("重试"), QStringLiteral("Retry"), kOffered, Qt::black);
 }
 
@@ -266,6 +265,7 @@ bool Cfirmware_form::ConfirmLeaving(const QString& why)
     QMessageBox box(QMessageBox::Warning,
                     windowTitle().isEmpty() ? QStringLiteral("VANTOR_STUDIO") : windowTitle(), why,
                     QMessageBox::NoButton, this);
+    UseDarkLook(&box);
     QPushButton* leave = box.addButton(QStringLiteral("Close the studio"), QMessageBox::DestructiveRole);
     box.setDefaultButton(box.addButton(QStringLiteral("Stay"), QMessageBox::RejectRole));
     box.exec();
@@ -303,11 +303,17 @@ void Cfirmware_form::closeEvent(QCloseEvent* event)
 }
 
 // Escape would close a dialog; this one closes only by its own controls once the update
-// has completed, or by the window system.
+// has completed, or by the window system. Enter presses the action button, while it shows.
 void Cfirmware_form::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
         event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        if (!l[5]->isHidden())
+            OnUpdate(l[5], nullptr);
         return;
     }
     QDialog::keyPressEvent(event);

@@ -3,9 +3,10 @@
 // release than 0x0400: the widgets of CUpdateFlow, which holds the course of the update
 // (its states, what each button does in each, the flags the gate reads). The dialog
 // passes on presses, ticks and close requests and draws what the flow says: the offer
-// (alert picture, "Update now"), the progress bar while updating, what failed and
-// where with Retry (grey while the hub is away), an orange "Complete", the set-up of the
-// restarted hub, and its silence with Retry.
+// (alert picture, "Update now"), the progress bar under the stage while updating, what
+// failed and where with what to do (Retry once the hub is there), "Update complete" with
+// Continue, the set-up of the restarted hub, and its silence with Retry. No button shows
+// while there is nothing to press.
 //     Nfirmware_form::Cfirmware_form dialog(set_up, this);
 //     dialog.exec();
 #include <QDialog>
@@ -82,8 +83,6 @@ private:
 
     CUpdateFlow flow_;
     CWindowButton* close_ = nullptr;
-    // Where "Update now" stands: "Complete" keeps that place.
-    QPoint action_at_;
 };
 
 }  // namespace Nfirmware_form

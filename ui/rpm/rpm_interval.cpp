@@ -1,7 +1,9 @@
 #include "ui/rpm/rpm_interval.h"
 
 #include "ui/colour/drawing.h"
+#include "ui/controls/fixed_labels.h"
 #include "ui/controls/fonts.h"
+#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/my_text_box_a.h"
 #include "ui/controls/sender_name.h"
@@ -13,10 +15,42 @@ constexpr QSize kColumn(70, 429);
 constexpr QSize kFrame(70, 30);
 // Box i stands on the line of grid row i.
 constexpr int kPitch = 40;
+// Long enough to read a short sentence, short enough not to outstay the edit.
+constexpr int kNoticeMs = 4000;
+constexpr int kNoticeGap = 6;
+const QColor kNoticeAmber(255, 187, 40);
+
+QString Why(const ThresholdCorrection& correction)
+{
+    using Reason = ThresholdCorrection::Reason;
+    switch (correction.reason) {
+    case Reason::below_row_above:
+        return ShownText(QStringLiteral("已改为低于上一行的 %1"), QStringLiteral("Kept below %1, the row above"))
+            .arg(correction.bound);
+    case Reason::below_ceiling:
+        return ShownText(QStringLiteral("已改为低于最高值 %1"),
+                         QStringLiteral("Kept below %1, the highest allowed"))
+            .arg(correction.bound);
+    case Reason::above_row_below:
+        return ShownText(QStringLiteral("已改为高于下一行的 %1"), QStringLiteral("Kept above %1, the row below"))
+            .arg(correction.bound);
+    case Reason::no_number:
+        return ShownText(QStringLiteral("没有数字：已改为高于下一行的 %1"),
+                         QStringLiteral("No number: kept above %1, the row below"))
+            .arg(correction.bound);
+    case Reason::none:
+        break;
+    }
+    return {};
+}
 }  // namespace
 
 Crpm_interval::Crpm_interval(SVantor_Flash& image) : image_(image)
-{}
+{
+    notice_timer_.setSingleShot(true);
+    notice_timer_.setInterval(kNoticeMs);
+    connect(&notice_timer_, &QTimer::timeout, this, [this] { notice->hide(); });
+}
 
 void Crpm_interval::Set()
 {
@@ -36,7 +70,13 @@ void Crpm_interval::Set()
         textbox[i]->setFont(StudioFont(StudioFace::Normal, 10.5));
         connect(textbox[i], &MyTextBoxA::KeyDown, this, &Crpm_interval::OnKeyDown);
         connect(textbox[i], &MyTextBoxA::LostFocus, this, &Crpm_interval::OnLostFocus);
+        connect(textbox[i], &MyTextBoxA::Refused, this, &Crpm_interval::OnRefused);
     }
+    notice = MakeLabel(parent, location + QPoint(0, kColumn.height() + kNoticeGap));
+    notice->SetAutoSize(true);
+    notice->setFont(StudioFont(StudioFace::Normal, 9));
+    notice->SetForeColor(kNoticeAmber);
+    notice->hide();
 }
 
 void Crpm_interval::Update()
@@ -71,5 +111,23 @@ void Crpm_interval::OnLostFocus(QWidget* sender, QFocusEvent*)
     const int i = SenderNumber(sender);
     if (i < 0 || i >= kThresholdBoxes)
         return;
-    textbox[i]->setText(QString::number(CorrectedThreshold(Texts(), i)));
+    const ThresholdCorrection correction = CorrectThreshold(Texts(), i);
+    textbox[i]->setText(QString::number(correction.value));
+    if (correction.reason != ThresholdCorrection::Reason::none)
+        Tell(Why(correction));
+}
+
+void Crpm_interval::OnRefused(QWidget*, const QString& typed)
+{
+    Tell(ShownText(QStringLiteral("只能输入数字：“%1”未被接受"),
+                   QStringLiteral("Digits only: \"%1\" was not taken"))
+             .arg(typed));
+}
+
+void Crpm_interval::Tell(const QString& text)
+{
+    notice->setText(text);
+    notice->show();
+    notice->raise();
+    notice_timer_.start();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // The column of the ten RPM thresholds beside the map grid, box i level with grid row i,
 // the highest at the top. Enter moves on to the next box; a box that is left is put back
-// between its neighbours. The boxes reach the image only when the editor is left.
+// between its neighbours. The boxes reach the image only when the editor is left. A box
+// put back, or a character a box refuses, is told for a few seconds under the column.
 #include <QObject>
 #include <QPoint>
+#include <QTimer>
 #include <array>
 #include <string>
 
@@ -29,6 +31,8 @@ public:
     // The box frames and the boxes; box i is named "i".
     MyLabel* l[kThresholdBoxes] = {};
     MyTextBoxA* textbox[kThresholdBoxes] = {};
+    // Under the column: why a box was put back, or what it refused.
+    MyLabel* notice = nullptr;
 
     void Set();
     // The boxes show the image's thresholds, in whatever order they are.
@@ -38,7 +42,11 @@ public:
 
     void OnKeyDown(QWidget* sender, QKeyEvent* event);
     void OnLostFocus(QWidget* sender, QFocusEvent* event);
+    void OnRefused(QWidget* sender, const QString& typed);
 
 private:
+    void Tell(const QString& text);
+
     SVantor_Flash& image_;
+    QTimer notice_timer_;
 };

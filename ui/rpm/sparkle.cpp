@@ -3,6 +3,9 @@
 #include "core/device/clock.h"
 #include "core/edit/edits.h"
 #include "core/screens/flash_level.h"
+#include "ui/controls/fixed_labels.h"
+#include "ui/controls/fonts.h"
+#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 
 #include <QMouseEvent>
@@ -13,6 +16,7 @@ namespace {
 constexpr QSize kSlider(20, 380);
 // The bar reaches 3 pixels into the knob, under its top edge.
 constexpr int kBarOverlap = 3;
+constexpr int kValueGap = 6;
 
 std::uint32_t Milliseconds()
 {
@@ -43,6 +47,16 @@ void Csparkle::Set()
     connect(l[3], &MyLabel::MouseDown, this, &Csparkle::OnMouseDown);
     connect(l[3], &MyLabel::MouseMove, this, &Csparkle::OnMouseMove);
     connect(l[3], &MyLabel::MouseUp, this, &Csparkle::OnMouseUp);
+
+    value_label = MakeLabel(parent, {});
+    value_label->SetAutoSize(true);
+    value_label->setFont(StudioFont(StudioFace::Normal, 10));
+    const QString tip =
+        ShownText(QStringLiteral("换挡警示闪烁：拖到 1..10 级；单击关闭或重新打开"),
+                  QStringLiteral("Shift warning flash: drag the knob to a level 1..10; a click switches it off, "
+                                 "or on again"));
+    for (MyLabel* part : {base, l[3], value_label})
+        part->setToolTip(tip);
 }
 
 void Csparkle::Update()
@@ -60,6 +74,10 @@ void Csparkle::Update()
         l[3]->SetImage(QStringLiteral("sparkle_on.png"));
         PlaceKnob(FlashKnobTop(level));
     }
+    value_label->setText(level == 0 ? ShownText(QStringLiteral("关闭"), QStringLiteral("Off"))
+                                    : ShownText(QStringLiteral("%1 级"), QStringLiteral("Level %1")).arg(level));
+    value_label->move(base->geometry().center().x() - value_label->width() / 2,
+                      base->geometry().bottom() + 1 + kValueGap);
     base->update();
 }
 

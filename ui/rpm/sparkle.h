@@ -2,7 +2,8 @@
 // The shift-warning flash slider beside the RPM map: the setting 0 (off) or 1..10, one
 // level per grid row, 10 at the top. The knob is dragged to a level and snaps to it when
 // released; a short click switches the flash off, and on again at the knob's level. The
-// setting is held in the image; the editor sends it when it is left.
+// setting is held in the image; the editor sends it when it is left. Under the slider the
+// setting stands in words: "Off", or its level.
 #include <QObject>
 #include <QPoint>
 #include <cstdint>
@@ -27,6 +28,8 @@ public:
     // l[1] the top mark, l[2] the bar from the mark down to the knob, l[3] the knob;
     // l[0] is never shown.
     MyLabel* l[4] = {};
+    // Under the slider, in its parent.
+    MyLabel* value_label = nullptr;
     bool mouse_down = false;
     // Where the knob was grabbed, in the knob.
     QPoint mouse_location_to_controller;

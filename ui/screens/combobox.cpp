@@ -77,6 +77,8 @@ void Ccombobox::Update()
         entry->location = QPoint(0, (size.height() + 5) * i);
         entry->text = str[i];
         entry->index = i;
+        // Every entry reads as a choice; grey text would look disabled.
+        entry->text_color = Qt::white;
         entry->Set();
         item.push_back(std::move(entry));
     }

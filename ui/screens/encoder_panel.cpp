@@ -7,6 +7,7 @@
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+#include "ui/screens/element_names.h"
 
 namespace Nencoder_panel {
 
@@ -40,6 +41,7 @@ void Cencoder_panel::Set()
          .at = {15, 10},
          .chinese = "旋钮键盘位设置",
          .english = "Rotary switch function setup",
+         .face = StudioFace::Medium,
          .points = 10.5},
         {.entry = 22, .at = {267, 373}, .chinese = "左侧旋钮", .points = 10.5},
         {.entry = 23, .at = {832, 373}, .chinese = "右侧旋钮", .points = 10.5},
@@ -75,6 +77,11 @@ void Cencoder_panel::Set()
     }
 }
 
+void Cencoder_panel::ShowSwitch(int index)
+{
+    l[5]->setText(ElementName(index));
+}
+
 void Cencoder_panel::UpdateSettings()
 {
     for (int n = 0; n < 16; ++n)
@@ -84,7 +91,7 @@ void Cencoder_panel::UpdateSettings()
 void Cencoder_panel::Update(int index)
 {
     if (const std::uint8_t* key = RotaryKey(image_, index))
-        keyboard[index]->Update(*key);
+        keyboard[index]->Update(*key, OtherSenders(image_, {KeyInput::Kind::rotary_position, index}));
 }
 
 }  // namespace Nencoder_panel

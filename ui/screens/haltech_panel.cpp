@@ -1,11 +1,14 @@
 #include "ui/screens/haltech_panel.h"
 
+#include "core/screens/key_senders.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
+#include "ui/controls/fonts.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 
 #include <QColor>
+#include <QPainter>
 #include <array>
 
 namespace {
@@ -23,9 +26,18 @@ constexpr int kLampsPerKey = 3;
 
 const QColor kLampColours[kLampsPerKey] = {QColor(0, 128, 0), QColor(255, 165, 0), QColor(255, 0, 0)};
 
-QPixmap Tile(const QColor& border, const QColor& top, const QColor& bottom)
+// The key's number sits in the tile's top-left corner, clear of the middle where a
+// pressed key shows its colour.
+QPixmap Tile(const QColor& border, const QColor& top, const QColor& bottom, int code, const QColor& number)
 {
-    return QPixmap::fromImage(PaintLabelA(3, 1, kKeySize.width(), kKeySize.height(), border, top, bottom));
+    QPixmap tile = QPixmap::fromImage(PaintLabelA(3, 1, kKeySize.width(), kKeySize.height(), border, top, bottom));
+    QPainter painter(&tile);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(StudioFont(StudioFace::Normal, 8));
+    painter.setPen(number);
+    painter.drawText(QRect(QPoint(6, 3), kKeySize - QSize(12, 6)), Qt::AlignLeft | Qt::AlignTop,
+                     QString::number(KeyNumber(code)));
+    return tile;
 }
 }  // namespace
 
@@ -36,12 +48,18 @@ void CHaltech_Panel::Set()
     const QColor ground(28, 28, 28);
     base->SetImage(QPixmap::fromImage(
         PaintLabelA(9, 1, kPanelSize.width(), kPanelSize.height(), QColor(71, 71, 71), ground, ground)));
-    pressed_ = Tile(QColor(111, 188, 255), QColor(55, 162, 255), QColor(55, 162, 255));
-    released_ = Tile(QColor(105, 105, 105), QColor(73, 73, 73), QColor(46, 46, 46));
+    for (int j = 0; j < static_cast<int>(kKeypadKeyStates); ++j) {
+        pressed_[j] = Tile(QColor(111, 188, 255), QColor(55, 162, 255), QColor(55, 162, 255), j, Qt::white);
+        released_[j] =
+            Tile(QColor(105, 105, 105), QColor(73, 73, 73), QColor(46, 46, 46), j, QColor(170, 170, 170));
+    }
 
     for (int j = 0; j < static_cast<int>(kKeypadKeyStates); ++j) {
         key[j] = MakeLabel(base, GridPosition(kFirstKey, kKeyStep, kKeysPerRow, j));
         key[j]->resize(kKeySize);
+        key[j]->setToolTip(
+            ShownText(QStringLiteral("键位 %1：按下时变蓝"), QStringLiteral("Key %1: blue while pressed"))
+                .arg(KeyNumber(j)));
         const QPoint lamps = GridPosition(kFirstLamp, kKeyStep, kKeysPerRow, j);
         for (int c = 0; c < kLampsPerKey; ++c) {
             MyLabel*& lamp = led[kLampsPerKey * j + c];
@@ -60,7 +78,7 @@ void CHaltech_Panel::Update(std::span<const std::int32_t, kKeypadKeyStates> key_
 {
     // A label repaints only where its look changes: a key pressed alone repaints its tile.
     for (std::size_t j = 0; j < kKeypadKeyStates; ++j) {
-        const QPixmap& tile = key_buffer[j] != 0 ? pressed_ : released_;
+        const QPixmap& tile = key_buffer[j] != 0 ? pressed_[j] : released_[j];
         if (key[j]->Image().cacheKey() != tile.cacheKey())
             key[j]->SetImage(tile);
     }

@@ -1,7 +1,7 @@
 #pragma once
 // The live Haltech channel monitor: the keypad the hub presents on the CAN bus, 15 key
-// tiles in three rows of five that turn blue while pressed, each with its green, orange
-// and red lamp above it. It only shows what the live input reports; it writes nothing.
+// tiles in three rows of five, numbered 1..15, that turn blue while pressed, each with its
+// green, orange and red lamp above it. It only shows what the live input reports; it writes nothing.
 #include <QPixmap>
 #include <QPoint>
 #include <cstdint>
@@ -30,7 +30,7 @@ public:
                 std::span<const std::int32_t, kLampEntries> led_buffer);
 
 private:
-    // Drawn once: the monitor redraws whenever a key or lamp changes.
-    QPixmap pressed_;
-    QPixmap released_;
+    // Each key's two tiles, drawn once: the monitor redraws whenever a key or lamp changes.
+    QPixmap pressed_[kKeypadKeyStates];
+    QPixmap released_[kKeypadKeyStates];
 };

@@ -1,11 +1,13 @@
 #include "ui/screens/keil_panel.h"
 
 #include "core/image/address.h"
+#include "core/image/element.h"
 #include "core/image/flash.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+#include "ui/screens/element_names.h"
 #include "ui/screens/selection.h"
 
 namespace Nkeil_panel {
@@ -15,6 +17,19 @@ constexpr int kWidth = 360;
 constexpr int kHeight = 615;
 constexpr int kSaveWidth = 330;
 constexpr int kSaveHeight = 32;
+// Where the colour panel and the Save button stand below the key selector, and how far
+// they move up when the selector is not shown.
+constexpr int kColourTop = 200;
+constexpr int kSaveTop = 565;
+constexpr int kKeysOnlySaveTop = 200;
+constexpr int kColourOnlyRise = 150;
+constexpr int kBottomMargin = 18;
+
+QPixmap Frame(int height)
+{
+    return QPixmap::fromImage(
+        PaintLabelA(1, 1, kWidth, height, QColor(255, 255, 255, 30), QColor(28, 28, 28), QColor(28, 28, 28)));
+}
 }  // namespace
 
 Ckeil_panel::Ckeil_panel(SVantor_Flash& image, Selection& selection)
@@ -28,16 +43,15 @@ void Ckeil_panel::Set()
 {
     l[0] = MakeLabel(parent, {825, 70});
     l[0]->resize(kWidth, kHeight);
-    l[0]->SetImage(QPixmap::fromImage(
-        PaintLabelA(1, 1, kWidth, kHeight, QColor(255, 255, 255, 30), QColor(28, 28, 28), QColor(28, 28, 28))));
+    l[0]->SetImage(Frame(kHeight));
 
     const FixedLabel fixed[] = {
         {.entry = 3,
          .at = {15, 10},
          .chinese = "当前按钮设置",
          .english = "Current button setup",
-         .points = 10.5,
-         .colour = QColor(255, 255, 255, 79)},
+         .face = StudioFace::Medium,
+         .points = 10.5},
         {.entry = 1, .at = {320, 10}, .size = {30, 30}, .picture = "back_2.png"},
         {.entry = 4,
          .at = {15, 50},
@@ -53,11 +67,11 @@ void Ckeil_panel::Set()
     keyboard.id = 0;
     keyboard.Set();
     led_panel.parent = l[0];
-    led_panel.location = QPoint(5, 200);
+    led_panel.location = QPoint(5, kColourTop);
     led_panel.Set();
 
     // In front of the colour panel, whose base reaches below it.
-    l[2] = MakeLabel(l[0], {15, 565});
+    l[2] = MakeLabel(l[0], {15, kSaveTop});
     l[2]->resize(kSaveWidth, kSaveHeight);
     l[2]->SetImage(QPixmap::fromImage(PaintLabelA(4, 1, kSaveWidth, kSaveHeight, QColor(255, 255, 255, 46),
                                                   QColor(38, 38, 38), QColor(38, 38, 38))));
@@ -71,11 +85,36 @@ void Ckeil_panel::Set()
     SetTexts(l[5], QStringLiteral("保存"), QStringLiteral("Save"));
 }
 
+void Ckeil_panel::ShowElement(int index, int led_mode)
+{
+    const ElementKind kind = KindOf(index);
+    QString title = ElementName(index);
+    if (kind == ElementKind::round_button || kind == ElementKind::small_button)
+        title = QStringLiteral("%1 · %2").arg(title, LedModeName(led_mode));
+    l[3]->setText(title);
+
+    int colour_top = kColourTop;
+    int save_top = kSaveTop;
+    if (kind == ElementKind::side_key)
+        save_top = kKeysOnlySaveTop;
+    else if (kind == ElementKind::extra_led) {
+        colour_top -= kColourOnlyRise;
+        save_top -= kColourOnlyRise;
+    }
+    led_panel.l[0]->move(led_panel.l[0]->x(), colour_top);
+    l[2]->move(l[2]->x(), save_top);
+    const int height = save_top + kSaveHeight + kBottomMargin;
+    if (l[0]->height() != height) {
+        l[0]->resize(kWidth, height);
+        l[0]->SetImage(Frame(height));
+    }
+}
+
 void Ckeil_panel::UpdateSettings(int index)
 {
     const int number = 13 + index;
     if (const std::uint8_t* key = ButtonKey(image_, number))
-        keyboard.Update(*key);
+        keyboard.Update(*key, OtherSenders(image_, {KeyInput::Kind::button, index}));
     const std::uint8_t* effect = ButtonEffect(image_, number, selection_.led_mode);
     led_panel.is_blink = effect && *effect != 0;
     led_panel.Update();

@@ -31,6 +31,10 @@ public:
     // Shows button record `index` (0..9): its key marked, and the effect of the LED mode
     // shown (mode 0 has none).
     void UpdateSettings(int index);
+    // Titles the panel for element `index` in LED mode `led_mode` and lays it out for
+    // what that element has: a side key only a key, an extra LED only a colour, so the
+    // panel closes up around what is shown.
+    void ShowElement(int index, int led_mode);
 
     MyLabel* BackArrow() const { return l[1]; }
     MyLabel* SaveButton() const { return l[2]; }

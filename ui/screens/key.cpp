@@ -1,9 +1,14 @@
 #include "ui/screens/key.h"
 
 #include <QEvent>
+#include <QPainter>
+#include <map>
+#include <tuple>
 
 #include "ui/colour/drawing.h"
+#include "ui/controls/fonts.h"
 #include "ui/controls/my_label.h"
+#include "ui/screens/element_names.h"
 #include "ui/screens/selection.h"
 
 namespace Nkey {
@@ -17,16 +22,44 @@ const QColor kNormalBottom(46, 46, 46);
 const QColor kMarkedBorder(111, 188, 255);
 const QColor kMarkedFill(55, 162, 255);
 
-// The rotary switch panel alone holds 240 keys: each of the four looks is drawn once.
-const QPixmap& Look(bool marked, bool pointer_over)
+const QColor kNumberGrey(190, 190, 190);
+const QColor kSharedAmber(255, 187, 40);
+// The count of other senders: a disc in the tile's top-right corner.
+constexpr QRectF kCountDisc(16.5, 0.5, 9, 9);
+
+QPixmap Draw(bool marked, bool pointer_over, int code, int others)
 {
-    static const QPixmap looks[2][2] = {
-        {QPixmap::fromImage(PaintLabelA(3, 1, kWidth, kHeight, kNormalBorder, kNormalTop, kNormalBottom)),
-         QPixmap::fromImage(PaintLabelA(3, 1, kWidth, kHeight, Qt::white, kNormalTop, kNormalBottom))},
-        {QPixmap::fromImage(PaintLabelA(3, 1, kWidth, kHeight, kMarkedBorder, kMarkedFill, kMarkedFill)),
-         QPixmap::fromImage(PaintLabelA(3, 1, kWidth, kHeight, Qt::white, kMarkedFill, kMarkedFill))},
-    };
-    return looks[marked][pointer_over];
+    const QColor border = pointer_over ? QColor(Qt::white) : marked ? kMarkedBorder : kNormalBorder;
+    QPixmap look =
+        QPixmap::fromImage(marked ? PaintLabelA(3, 1, kWidth, kHeight, border, kMarkedFill, kMarkedFill)
+                                  : PaintLabelA(3, 1, kWidth, kHeight, border, kNormalTop, kNormalBottom));
+    QPainter painter(&look);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(StudioFont(StudioFace::Normal, 7.5));
+    painter.setPen(marked ? QColor(Qt::white) : kNumberGrey);
+    // A little left of and below the middle, clear of the count's disc.
+    painter.drawText(QRectF(0, 2, kWidth - 4, kHeight - 2), Qt::AlignCenter, QString::number(KeyNumber(code)));
+    if (others > 0) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(kSharedAmber);
+        painter.drawEllipse(kCountDisc);
+        painter.setPen(Qt::black);
+        painter.setFont(StudioFont(StudioFace::Medium, 5.5));
+        painter.drawText(kCountDisc, Qt::AlignCenter, others > 9 ? QStringLiteral("+") : QString::number(others));
+    }
+    return look;
+}
+
+// The rotary switch panel alone holds 240 keys: each look is drawn once, when first shown.
+const QPixmap& Look(bool marked, bool pointer_over, int code, int others)
+{
+    static std::map<std::tuple<bool, bool, int, int>, QPixmap> looks;
+    const auto key = std::make_tuple(marked, pointer_over, code, others);
+    auto found = looks.find(key);
+    if (found == looks.end())
+        found = looks.emplace(key, Draw(marked, pointer_over, code, others)).first;
+    return found->second;
 }
 }  // namespace
 
@@ -35,20 +68,28 @@ void Ckey::Set()
     base = new MyLabel(parent);
     base->setObjectName(QString::number(index));
     base->setGeometry(location.x(), location.y(), kWidth, kHeight);
-    base->SetImage(Look(false, false));
+    base->SetImage(Look(false, false, index, 0));
+    base->setToolTip(KeyName(index));
     connect(base, &MyLabel::MouseEnter, this, &Ckey::OnEnter);
     connect(base, &MyLabel::MouseLeave, this, &Ckey::OnLeave);
 }
 
 void Ckey::Update()
 {
-    base->SetImage(Look(selected, false));
+    base->SetImage(Look(selected, false, index, others_));
+}
+
+void Ckey::ShowSenders(const std::vector<KeyInput>& senders)
+{
+    others_ = static_cast<int>(senders.size());
+    const QString also = SendersText(senders);
+    base->setToolTip(also.isEmpty() ? KeyName(index) : KeyName(index) + QLatin1Char('\n') + also);
 }
 
 void Ckey::OnEnter(QWidget*, QEvent*)
 {
     selection->keyboard_id = id;
-    base->SetImage(Look(selected, true));
+    base->SetImage(Look(selected, true, index, others_));
 }
 
 void Ckey::OnLeave(QWidget*, QEvent*)

@@ -1,9 +1,13 @@
 #pragma once
-// One key of a key selector: a 26 x 25 tile named with its key code, drawn normal or
-// marked, with a white border while the pointer is over it.
+// One key of a key selector: a 26 x 25 tile named with its key code and showing its key
+// number, drawn normal or marked, with a white border while the pointer is over it, and
+// a count in its corner of the other inputs that send the same key, named in its tooltip.
 #include <QObject>
 #include <QPoint>
 #include <cstdint>
+#include <vector>
+
+#include "core/screens/key_senders.h"
 
 class MyLabel;
 class QEvent;
@@ -27,8 +31,14 @@ public:
 
     void Set();
     void Update();
+    // The other inputs that send this key: their count in the corner, their names in the
+    // tooltip.
+    void ShowSenders(const std::vector<KeyInput>& senders);
     void OnEnter(QWidget* sender, QEvent* event);
     void OnLeave(QWidget* sender, QEvent* event);
+
+private:
+    int others_ = 0;
 };
 
 }  // namespace Nkey

@@ -32,10 +32,11 @@ void Ckeyboard::Set()
     }
 }
 
-void Ckeyboard::Update(int code)
+void Ckeyboard::Update(int code, const KeySenders& others)
 {
     for (Nkey::Ckey& one : key) {
         one.selected = one.index == code;
+        one.ShowSenders(others[one.index]);
         one.Update();
     }
 }

@@ -25,8 +25,9 @@ public:
     std::int32_t id = 0;
 
     void Set();
-    // Marks the key of `code` and no other; a code that names no key marks none.
-    void Update(int code);
+    // Marks the key of `code` and no other (a code that names no key marks none), and
+    // shows on each key the other inputs that send it.
+    void Update(int code, const KeySenders& others);
 
 private:
     Selection& selection_;

@@ -5,6 +5,7 @@
 #include "core/image/address.h"
 #include "core/image/element.h"
 #include "core/screens/hub_elements.h"
+#include "core/screens/slider_position.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/backdrop.h"
 #include "ui/controls/fixed_labels.h"
@@ -12,6 +13,7 @@
 #include "ui/controls/my_label.h"
 #include "ui/controls/sender_name.h"
 #include "ui/rpm/shift_light_picture.h"
+#include "ui/screens/element_names.h"
 #include "ui/screens/owner_name.h"
 #include "ui/screens/selection.h"
 
@@ -30,6 +32,7 @@ constexpr int kSpeedFiguresMs = 50;
 // The gear that opens the power-up lock panel, just after the owner's name.
 constexpr QSize kOpenerSize(24, 24);
 constexpr int kOpenerGap = 6;
+constexpr int kModeListGap = 4;
 const QString kOpenerTip = QStringLiteral("Steering wheel settings");
 const QString kStripTip =
     QStringLiteral("The shift lights at the live engine speed, as the studio works them out.\n"
@@ -38,6 +41,29 @@ const QString kStripTip =
 QPixmap Picture(const QImage& image)
 {
     return QPixmap::fromImage(image);
+}
+
+// A side key is an invisible hot area over its grip: selected, the grip is outlined in
+// the white the other elements are marked with, over a faint wash so it reads as lit.
+QPixmap SideKeyMark(QSize size)
+{
+    return Picture(PaintLabelA(14, 2, size.width(), size.height(), Qt::white, QColor(255, 255, 255, 36),
+                               QColor(255, 255, 255, 36)));
+}
+
+// The outline of the element under the pointer: fainter than a selection's.
+QPixmap HoverMark(ElementKind kind, QSize size)
+{
+    const QColor edge(255, 255, 255, 150);
+    switch (kind) {
+    case ElementKind::round_button:
+    case ElementKind::small_button:
+    case ElementKind::rotary_switch:
+        return Picture(PaintCircle(size.width(), 2, edge, Qt::transparent));
+    default:
+        return Picture(PaintLabelA(kind == ElementKind::side_key ? 14 : 3, 1, size.width(), size.height(), edge,
+                                   Qt::transparent, Qt::transparent));
+    }
 }
 
 QString LedOverlay(int number, bool selected)
@@ -123,8 +149,18 @@ void Csetting_panel::Set()
     combobox1.location = QPoint(1100, 432);
     combobox1.str = {QStringLiteral("A"), QStringLiteral("B")};
     combobox1.Set();
-    // Exactly the two entries show.
+    // Exactly the two entries show. The list opens to the left of the main entry, where
+    // it covers captions only: below lies the live engine speed, above the live monitor.
     combobox1.base->resize(combobox1.base->width(), 75);
+    combobox1.base->move(combobox1.location.x() - combobox1.base->width() - kModeListGap, combobox1.location.y());
+    const QString mode_tip = ShownText(
+        QStringLiteral(
+            "Haltech 键盘模式：A 或 B，须与 Haltech ECU 的键盘设置一致。固件更新后为 A。选择后立即发送到方向盘。"),
+        QStringLiteral("Haltech keypad mode, A or B: choose the one the Haltech ECU's keypad setting expects.\n"
+                       "The hub is set to A after a firmware update; a choice is sent to the hub at once."));
+    for (MyLabel* part : combobox1.item1.l)
+        part->setToolTip(mode_tip);
+    l[36]->setToolTip(mode_tip);
 
     BindSidePanels();
     BuildSliders();
@@ -173,11 +209,47 @@ void Csetting_panel::BuildHubElements()
         l[number]->setObjectName(QString::number(number));
         connect(l[number], &MyLabel::MouseUp, this, &Csetting_panel::OnSet);
     }
+    BindPointing();
     place(46, picture);
     l[46]->setObjectName(QStringLiteral("46"));
     connect(l[46], &MyLabel::MouseDown, this, &Csetting_panel::ShowRPMPanel);
     l[46]->setToolTip(kStripTip);
     l[46]->raise();
+}
+
+// A first-time user learns by pointing that the picture is clickable: the element under
+// the pointer is outlined, shows a hand, and names itself and what it does now.
+void Csetting_panel::BindPointing()
+{
+    hover_ = MakeLabel(hub_picture, {});
+    hover_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hover_->hide();
+    const auto point_at = [this](MyLabel* area, int element) {
+        area->setCursor(Qt::PointingHandCursor);
+        connect(area, &MyLabel::MouseEnter, this, [this, area, element] {
+            area->setToolTip(ElementTip(image_, element));
+            ShowHover(element);
+        });
+        connect(area, &MyLabel::MouseLeave, this, [this] { hover_->hide(); });
+    };
+    for (int number = 13; number <= 24; ++number)
+        point_at(l[number], number);
+    // A selected switch's ring lies over it and takes its pointer.
+    for (int ring : {25, 26})
+        point_at(l[ring], ring - 2);
+    for (int number = 31; number <= 34; ++number)
+        point_at(l[number], number);
+}
+
+void Csetting_panel::ShowHover(int index)
+{
+    const ElementKind kind = KindOf(index);
+    // An extra LED's hot area lies in its indicator, which the outline follows.
+    const ElementBox box = *HubElementBox(kind == ElementKind::extra_led ? index - 4 : index);
+    hover_->setGeometry(box.x, box.y, box.width, box.height);
+    hover_->SetImage(HoverMark(kind, hover_->size()));
+    hover_->show();
+    hover_->raise();
 }
 
 void Csetting_panel::BuildSliders()
@@ -187,7 +259,15 @@ void Csetting_panel::BuildSliders()
         slider.location = at;
         slider.min = kBrightnessMin;
         slider.max = kBrightnessMax;
+        slider.click_step = kBrightnessClickStep;
+        slider.value_text = [](int value) { return QStringLiteral("%1 %").arg(BrightnessPercent(value)); };
         slider.Set();
+        const QString tip =
+            ShownText(QStringLiteral("亮度（满亮度的百分比）。+ 和 - 每次 5 %，按住 Shift 每次一级"),
+                      QStringLiteral("Brightness, as a percentage of full. + and - move it by 5 %; "
+                                     "with Shift held, by one step of 255"));
+        for (MyLabel* part : {slider.back_slider, slider.add, slider.minus, slider.value_label})
+            part->setToolTip(tip);
     };
     build(led_brightness, {240, 85});
     build(button_brightness, {230, 605});
@@ -280,6 +360,9 @@ void Csetting_panel::DrawUnselected()
     case ElementKind::extra_led:
         FillExtraLed(index, false);
         break;
+    case ElementKind::side_key:
+        l[index]->SetImage(QPixmap());
+        break;
     case ElementKind::rotary_switch:
         l[index + 2]->hide();
         l[index + 2]->stackUnder(l[index]);
@@ -299,6 +382,9 @@ void Csetting_panel::DrawSelected()
         break;
     case ElementKind::extra_led:
         FillExtraLed(index, true);
+        break;
+    case ElementKind::side_key:
+        l[index]->SetImage(SideKeyMark(l[index]->size()));
         break;
     case ElementKind::rotary_switch:
         l[index + 2]->show();

@@ -90,6 +90,8 @@ public:
     void OnToggleLight(QWidget* sender, QMouseEvent* event);
     // The selected element in the working colour; the palette handlers redraw it too.
     void DrawSelected();
+    // The outline of the element under the pointer.
+    const MyLabel* Hover() const { return hover_; }
 
 signals:
     // A click on the RPM strip: the main window opens the RPM light map editor.
@@ -104,6 +106,9 @@ private:
     // The elements' colours, the sliders and the keypad mode from the image.
     void ShowSettings();
     void BuildHubElements();
+    // The hand, outline and tooltip of the element under the pointer.
+    void BindPointing();
+    void ShowHover(int index);
     void BuildSliders();
     void BuildLockOpeners();
     // The openers follow the owner line, whose width follows the owner's name.
@@ -125,6 +130,8 @@ private:
     // The wheel's cursor, the light switch and the element's look for the working colour.
     void ShowWorkingColour();
 
+    // The outline of the element under the pointer, on the hub picture.
+    MyLabel* hover_ = nullptr;
     SVantor_Flash& image_;
     CEdits& edits_;
     Selection& selection_;

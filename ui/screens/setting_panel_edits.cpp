@@ -51,6 +51,12 @@ void Csetting_panel::OnBack2Setting(QWidget*, QMouseEvent*)
 {
     if (!keil_panel || !encoder_panel)
         return;
+    // The element was selected for its panel: with the panel closed nothing is being
+    // edited, so the picture marks nothing.
+    if (!keil_panel->l[0]->isHidden() || !encoder_panel->l[0]->isHidden()) {
+        DrawUnselected();
+        selection_.index = 0;
+    }
     keil_panel->l[0]->hide();
     encoder_panel->l[0]->hide();
 }
@@ -97,9 +103,11 @@ void Csetting_panel::FillSidePanel()
     const int index = selection_.index;
     const ElementKind kind = KindOf(index);
     if (kind == ElementKind::rotary_switch) {
+        encoder_panel->ShowSwitch(index);
         encoder_panel->UpdateSettings();
         return;
     }
+    keil_panel->ShowElement(index, selection_.led_mode);
     Nled_panel::Cled_panel& led = keil_panel->led_panel;
     if (kind == ElementKind::extra_led) {
         led.Update();
@@ -123,8 +131,9 @@ void Csetting_panel::SetKey(QWidget* sender, QMouseEvent*)
     const int code = SenderNumber(sender);
     if (code < 0 || code > 0xFF || !edits_.ToggleKey(index, keyboard_id, static_cast<std::uint8_t>(code)))
         return;
+    // Every selector counts the other inputs on each key, so a new key changes them all.
     if (KindOf(index) == ElementKind::rotary_switch)
-        encoder_panel->Update(keyboard_id);
+        encoder_panel->UpdateSettings();
     else
         keil_panel->UpdateSettings(index - kFirstButton);
     l[0]->setFocus(Qt::OtherFocusReason);
@@ -136,6 +145,7 @@ void Csetting_panel::SetInputMode(QWidget* sender, QMouseEvent*)
     const ElementKind kind = KindOf(index);
     if (kind == ElementKind::round_button || kind == ElementKind::small_button) {
         selection_.led_mode = SenderNumber(sender);
+        keil_panel->ShowElement(index, selection_.led_mode);
         keil_panel->UpdateSettings(index - 13);
     } else if (kind == ElementKind::extra_led) {
         // Only "Light" shows: the mode stays 0.

@@ -5,12 +5,15 @@
 #include "core/image/flash.h"
 #include "core/setup/setup_store.h"
 #include "ui/controls/fixed_labels.h"
+#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+#include "ui/window/dark_look.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QStringList>
 
@@ -43,6 +46,19 @@ QString Names(const std::vector<std::string>& items)
     return text;
 }
 
+// Qt's own file dialog rather than the desktop's, so that it takes the studio's look.
+QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& start)
+{
+    QFileDialog dialog(parent, title, start, kFilter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    UseDarkLook(&dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 void CentreText(MyLabel* text)
 {
     const QWidget* button = text->parentWidget();
@@ -51,16 +67,19 @@ void CentreText(MyLabel* text)
 }  // namespace
 
 Csetup_section::Csetup_section(SVantor_Flash& image, CEdits& edits)
-    : image_(image),
+    : folder_(QDir::homePath()),
+      image_(image),
       link_(edits.Link()),
       load_(edits)
 {
-    ask_save_path = [this] {
-        return QFileDialog::getSaveFileName(parent, QStringLiteral("Save setup"),
-                                            QDir::home().filePath(QStringLiteral("wheel-setup.json")), kFilter);
+    ask_save_path = [this](const QString& folder) {
+        return AskPath(parent, QFileDialog::AcceptSave,
+                       ShownText(QStringLiteral("保存设置"), QStringLiteral("Save setup")),
+                       QDir(folder).filePath(QStringLiteral("wheel-setup.json")));
     };
-    ask_load_path = [this] {
-        return QFileDialog::getOpenFileName(parent, QStringLiteral("Load setup"), QDir::homePath(), kFilter);
+    ask_load_path = [this](const QString& folder) {
+        return AskPath(parent, QFileDialog::AcceptOpen,
+                       ShownText(QStringLiteral("载入设置"), QStringLiteral("Load setup")), folder);
     };
     progress_timer_.setInterval(kProgressTickMs);
     connect(&progress_timer_, &QTimer::timeout, this, &Csetup_section::ShowProgress);
@@ -112,16 +131,18 @@ QString Csetup_section::Message() const
 
 void Csetup_section::Say(const QString& text)
 {
-    l[9]->setText(text);
+    // Kept inside the panel's margins on both sides, however long a file's problem is.
+    l[9]->setText(BrokenToWidth(text, l[9]->font(), parent->width() - 2 * l[9]->x()));
 }
 
 void Csetup_section::OnSave(QWidget*, QMouseEvent*)
 {
     if (Loading())
         return;
-    const QString path = ask_save_path();
+    const QString path = ask_save_path(folder_);
     if (path.isEmpty())
         return;
+    folder_ = QFileInfo(path).absolutePath();
     const std::string text =
         SetupText(image_, link_.rev, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
     if (SaveSetupFile(ToPath(path), text))
@@ -138,12 +159,15 @@ void Csetup_section::OnLoad(QWidget*, QMouseEvent*)
         Say(QStringLiteral("Not loaded: no hub is connected. Plug the hub in and load again."));
         return;
     }
-    const QString path = ask_load_path();
+    const QString path = ask_load_path(folder_);
     if (path.isEmpty())
         return;
+    folder_ = QFileInfo(path).absolutePath();
     const SetupRead read = LoadSetupFile(ToPath(path), image_);
     if (!read.image) {
-        Say(QStringLiteral("Not loaded, nothing was sent: %1").arg(QString::fromStdString(read.error)));
+        Say(ShownText(QStringLiteral("未载入，未发送任何设置：%1"),
+                      QStringLiteral("Not loaded, nothing was sent: %1"))
+                .arg(QString::fromStdString(read.error)));
         return;
     }
     Load(*read.image);

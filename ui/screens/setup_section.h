@@ -29,9 +29,10 @@ public:
     // l[8], l[9] the message line.
     MyLabel* l[10] = {};
 
-    // The platform's file dialogs; tests give their own. An empty path means cancelled.
-    std::function<QString()> ask_save_path;
-    std::function<QString()> ask_load_path;
+    // The file dialogs, in the studio's look and starting in `folder`; tests give their
+    // own. An empty path means cancelled.
+    std::function<QString(const QString& folder)> ask_save_path;
+    std::function<QString(const QString& folder)> ask_load_path;
 
     void Set();
 
@@ -52,6 +53,9 @@ private:
     void ShowProgress();
     void Finish(const SetupLoadResult& result);
 
+    // Where the last file was saved or loaded: both dialogs start there, the home folder
+    // until then.
+    QString folder_;
     SVantor_Flash& image_;
     CVantor& link_;
     CSetupLoad load_;

@@ -3,6 +3,7 @@
 #include "core/screens/slider_position.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
+#include "ui/controls/fonts.h"
 #include "ui/controls/my_label.h"
 
 #include <QMouseEvent>
@@ -43,6 +44,9 @@ void Ctrackbar::Set()
     connect(add, &MyLabel::MouseUp, this, &Ctrackbar::OnAdd);
     connect(minus, &MyLabel::MouseUp, this, &Ctrackbar::OnMinus);
 
+    value_label = MakeLabel(parent, location + QPoint(base->width() + 4, 0));
+    value_label->SetAutoSize(true);
+    value_label->setFont(StudioFont(StudioFace::Normal, 10.5));
     Update();
 }
 
@@ -53,6 +57,8 @@ void Ctrackbar::Update()
     fore_container->resize(std::max(0, kSliderKnobWidth / 2 + offset), kSliderKnobWidth);
     back_slider->move(offset, 0);
     fore_slider->move(offset, 0);
+    value_label->setText(value_text(value));
+    value_label->move(value_label->x(), base->y() + (base->height() - value_label->height()) / 2);
 }
 
 void Ctrackbar::OnSliderDown(QWidget*, QMouseEvent* event)
@@ -77,14 +83,19 @@ void Ctrackbar::OnSliderMove(QWidget*, QMouseEvent* event)
     Choose(SliderValueAt(pointer_x, mouse_location_to_controller.x(), min, max));
 }
 
-void Ctrackbar::OnAdd(QWidget*, QMouseEvent*)
+void Ctrackbar::OnAdd(QWidget*, QMouseEvent* event)
 {
-    Step(+1);
+    Step(+ClickStep(event));
 }
 
-void Ctrackbar::OnMinus(QWidget*, QMouseEvent*)
+void Ctrackbar::OnMinus(QWidget*, QMouseEvent* event)
 {
-    Step(-1);
+    Step(-ClickStep(event));
+}
+
+int Ctrackbar::ClickStep(const QMouseEvent* event) const
+{
+    return event && event->modifiers().testFlag(Qt::ShiftModifier) ? 1 : click_step;
 }
 
 void Ctrackbar::Step(int step)

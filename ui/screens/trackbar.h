@@ -1,10 +1,14 @@
 #pragma once
 // The brightness slider: a track between a minus and a plus button, filled up to the
-// knob's centre. Dragging the knob and the buttons change `value` and redraw; the owner
+// knob's centre, with the value in words after the plus button. Dragging the knob and
+// the buttons change `value` and redraw (a click moves by `click_step`, with Shift held by
+// one); the owner
 // takes each value the user chose from ValueChosen, also when a drag stays on a value,
 // since every pointer move over the held knob reaches the hub.
 #include <QObject>
 #include <QPoint>
+#include <QString>
+#include <functional>
 
 class MyLabel;
 class QMouseEvent;
@@ -19,6 +23,9 @@ public:
     int min = 0;
     int max = 100;
     int value = 0;
+    int click_step = 1;
+    // The value as the label after the plus button shows it.
+    std::function<QString(int)> value_text = [](int shown) { return QString::number(shown); };
 
     MyLabel* base = nullptr;
     MyLabel* add = nullptr;
@@ -28,6 +35,8 @@ public:
     MyLabel* fore_container = nullptr;
     MyLabel* fore_bar = nullptr;
     MyLabel* fore_slider = nullptr;
+    // Beside the slider, in its parent.
+    MyLabel* value_label = nullptr;
     bool mouse_down = false;
     // Where the knob was grabbed, in the knob.
     QPoint mouse_location_to_controller;
@@ -48,4 +57,6 @@ signals:
 private:
     void Choose(int chosen);
     void Step(int step);
+    // The step of a click on plus or minus, by the keys held.
+    int ClickStep(const QMouseEvent* event) const;
 };

@@ -261,6 +261,21 @@ TEST_F(FirmwareTest, FailureLeavesTheFlagsForTheGateAndSaysWhereItStopped)
     }
 }
 
+// Unplugged in the boot loader stage, the update fails there and then: the pause before
+// the application stage would only keep the user waiting for a failure already certain.
+TEST_F(FirmwareTest, UnpluggedInTheBootLoaderStageFailsAtOnce)
+{
+    StartHub(0x0300, Faults(&SimFirmwareFaults::unplug, Stage::boot_loader, 40));
+    CFirmwareUpdate update(vantor, folder);
+    const std::uint64_t before = clock.NowMs();
+    EXPECT_FALSE(update.FirmwareUpdate());
+    // The pause of the switch into the boot loader, and not the one before the next stage.
+    EXPECT_LT(clock.NowMs() - before, 2 * CFirmwareUpdate::kSwitchPauseMs);
+    EXPECT_EQ(update.Failure().step, FirmwareStep::boot_loader_data);
+    EXPECT_EQ(update.Failure().cause, FirmwareCause::disconnected);
+    EXPECT_TRUE(Reports(kFirmwarePrepareApplication).empty());
+}
+
 // The hub is unplugged as the start report reaches it: the two blind tries go nowhere.
 TEST_F(FirmwareTest, UnpluggedAtTheApplicationStart)
 {

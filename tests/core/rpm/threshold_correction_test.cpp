@@ -25,32 +25,35 @@ TEST(ThresholdCorrection, ParsesWhatABoxCanHold)
     }
 }
 
-TEST(ThresholdCorrection, ALeftBoxLiesBetweenItsNeighbours)
+TEST(ThresholdCorrection, ALeftBoxLiesBetweenItsNeighboursAndSaysWhy)
 {
+    using enum ThresholdCorrection::Reason;
     struct Case {
         std::string name;
         int box;
         std::string above;  // box - 1, unused for box 0
         std::string own;
         std::string below;  // box + 1, unused for box 9
-        std::uint16_t want;
+        ThresholdCorrection want;
     };
     const Case cases[] = {
-        {"above the box above", 4, "5000", "6000", "4000", 4999},
-        {"below the box below", 4, "5000", "3000", "4000", 4001},
-        {"emptied", 4, "5000", "", "4000", 4001},
-        {"already between", 4, "5000", "4500", "4000", 4500},
-        {"equal to the box above", 4, "5000", "5000", "4000", 4999},
-        {"equal to the box below", 4, "5000", "4000", "4000", 4001},
-        {"no room: the lower bound wins", 4, "5", "7", "4", 5},
-        {"box 0 under the ceiling", 0, "", "32000", "7000", 32000},
-        {"box 0 over the ceiling", 0, "", "61000", "7000", 59999},
-        {"box 0 from the hub above 32767", 0, "", "40000", "7000", 40000},
-        {"box 9 emptied", 9, "1000", "", "", 1},
-        {"box 9 at zero", 9, "1000", "0", "", 1},
-        {"an empty box above is no bound", 4, "", "59000", "4000", 59000},
-        {"an empty box below is no bound", 4, "5000", "0", "", 1},
-        {"above a box at the highest value", 4, "", "100", "65535", 65535},
+        {"above the box above", 4, "5000", "6000", "4000", {4999, below_row_above, 5000}},
+        {"typed far above", 4, "5000", "9000", "4000", {4999, below_row_above, 5000}},
+        {"below the box below", 4, "5000", "3000", "4000", {4001, above_row_below, 4000}},
+        {"emptied", 4, "5000", "", "4000", {4001, no_number, 4000}},
+        {"already between", 4, "5000", "4500", "4000", {4500, none, 0}},
+        {"equal to the box above", 4, "5000", "5000", "4000", {4999, below_row_above, 5000}},
+        {"equal to the box below", 4, "5000", "4000", "4000", {4001, above_row_below, 4000}},
+        {"no room: the lower bound wins", 4, "5", "7", "4", {5, above_row_below, 4}},
+        {"box 0 under the ceiling", 0, "", "32000", "7000", {32000, none, 0}},
+        {"box 0 over the ceiling", 0, "", "61000", "7000", {59999, below_ceiling, 60000}},
+        {"box 0 from the hub above 32767", 0, "", "40000", "7000", {40000, none, 0}},
+        {"box 9 emptied", 9, "1000", "", "", {1, no_number, 0}},
+        {"box 9 at zero", 9, "1000", "0", "", {1, above_row_below, 0}},
+        {"an empty box above is no bound", 4, "", "59000", "4000", {59000, none, 0}},
+        {"an empty box above leaves the ceiling", 4, "", "61000", "4000", {59999, below_ceiling, 60000}},
+        {"an empty box below is no bound", 4, "5000", "0", "", {1, above_row_below, 0}},
+        {"above a box at the highest value", 4, "", "100", "65535", {65535, above_row_below, 65535}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -61,7 +64,8 @@ TEST(ThresholdCorrection, ALeftBoxLiesBetweenItsNeighbours)
             texts[static_cast<std::size_t>(c.box - 1)] = c.above;
         if (c.box < kThresholdBoxes - 1)
             texts[static_cast<std::size_t>(c.box + 1)] = c.below;
-        EXPECT_EQ(CorrectedThreshold(texts, c.box), c.want);
+        EXPECT_EQ(CorrectThreshold(texts, c.box), c.want);
+        EXPECT_EQ(CorrectedThreshold(texts, c.box), c.want.value);
     }
 }
 

@@ -52,6 +52,20 @@ TEST(SliderPosition, KnobOffsetForAValue)
     }
 }
 
+TEST(SliderPosition, BrightnessReadsAsAPercentageOfFull)
+{
+    struct Case {
+        int value;
+        int want;
+    };
+    // 50 is 19.6 %, 128 is 50.2 %, 191 is 74.9 %; 1 % is 2.55 steps.
+    const Case cases[] = {{0, 0}, {1, 0}, {2, 1}, {50, 20}, {128, 50}, {191, 75}, {254, 100}, {255, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(BrightnessPercent(c.value), c.want);
+    }
+}
+
 TEST(SliderPosition, PlusAndMinusStayInRange)
 {
     struct Case {
@@ -61,8 +75,17 @@ TEST(SliderPosition, PlusAndMinusStayInRange)
         std::optional<int> want;
     };
     const Case cases[] = {
-        {"plus", 100, 1, 101},  {"plus to the top", 254, 1, 255},    {"plus at the top", 255, 1, std::nullopt},
-        {"minus", 100, -1, 99}, {"minus to the bottom", 51, -1, 50}, {"minus at the bottom", 50, -1, std::nullopt},
+        {"plus", 100, 1, 101},
+        {"plus to the top", 254, 1, 255},
+        {"plus at the top", 255, 1, std::nullopt},
+        {"minus", 100, -1, 99},
+        {"minus to the bottom", 51, -1, 50},
+        {"minus at the bottom", 50, -1, std::nullopt},
+        {"a click's step", 100, kBrightnessClickStep, 113},
+        {"a click's step back", 100, -kBrightnessClickStep, 87},
+        {"a click's step stops at the top", 250, kBrightnessClickStep, 255},
+        {"a click's step stops at the bottom", 55, -kBrightnessClickStep, 50},
+        {"a click's step at the top", 255, kBrightnessClickStep, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -113,17 +113,17 @@ TEST_F(HomePanelTest, TextsFontsAndColours)
         {5, "V1", "Source Han Sans SC Normal", 12, QColor(134, 134, 134), nullptr},
         {6, {}, nullptr, 0, Qt::white, "warnning_icon.png"},
         {7,
-         "Disclaimer: This software can modify and control critical Eu.engine and transmission functions and as "
+         "Disclaimer: This software can modify and control critical engine and transmission functions and as "
          "such "
          "it is intended to be used by a professional. ",
          "Source Han Sans SC Normal", 8, QColor(153, 153, 153), nullptr},
         {8,
-         "Anydamage caused by improper use of the software is not covered by any warranty.We recommend you "
+         "Any damage caused by improper use of the software is not covered by any warranty. We recommend you "
          "contact "
-         "your EcU tuner for complete setup.",
+         "your ECU tuner for complete setup.",
          "Source Han Sans SC Normal", 8, Qt::white, nullptr},
         {9, {}, nullptr, 0, Qt::white, "disconnected.png"},
-        {10, "Connecting your Kelvor", "Source Han Sans SC Medium", 16, Qt::white, nullptr},
+        {10, "Connecting your Vantor", "Source Han Sans SC Medium", 16, Qt::white, nullptr},
         {11, "button hub to your PC\nLoading...", "Source Han Sans SC Medium", 16, Qt::white, nullptr},
     };
     for (const Case& c : cases) {

@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -228,6 +230,56 @@ TEST_F(WindowLinkTest, GearAndOwnerLineOpenTheLockPanelInFront)
     EXPECT_LT(gear.left(), owner->geometry().right() + 12);
     EXPECT_NEAR(gear.center().y(), owner->geometry().center().y(), 1);
     EXPECT_EQ(window->setting_panel.l[52]->geometry(), owner->geometry());
+}
+
+TEST_F(WindowLinkTest, EscapeClosesThePanelInFront)
+{
+    Open();
+    ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 1; }));
+    EXPECT_EQ(window->panel_home.l[5]->toolTip(), "Hub firmware release 4");
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto escape = [&] { QTest::keyClick(window.get(), Qt::Key_Escape); };
+    setting_panel::Csetting_panel& settings = window->setting_panel;
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        MyLabel* panel;
+        // Labels that lie partly beside the panel: while it is open none of them shows.
+        std::vector<const QWidget*> covered;
+    };
+    const std::vector<const QWidget*> beside_overlays = {settings.l[12], settings.button_brightness.add,
+                                                         window->keil_panel.BackArrow()};
+    const Case cases[] = {
+        {"lock panel", [&] { window->ShowLock(nullptr, nullptr); }, window->lock_panel.base, beside_overlays},
+        {"RPM editor", [&] { window->rpm_panel.Show(); }, window->rpm_panel.l[0], beside_overlays},
+        {"side panel",
+         [&] { settings.l[15]->MouseUp(settings.l[15], nullptr); },
+         window->keil_panel.l[0],
+         {settings.l[35], settings.l[36], settings.l[37]}},
+        {"rotary switch panel", [&] { settings.l[23]->MouseUp(settings.l[23], nullptr); },
+         window->encoder_panel.l[0], beside_overlays},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The side panel's back arrow lies beside the overlays only while it is open.
+        settings.l[15]->MouseUp(settings.l[15], nullptr);
+        c.open();
+        ASSERT_TRUE(c.panel->isVisible());
+        for (const QWidget* label : c.covered) {
+            const QRect seen = QRect(label->mapTo(window.get(), QPoint()), label->size());
+            for (const QPoint corner : {seen.topLeft(), seen.topRight(), seen.bottomLeft(), seen.bottomRight()}) {
+                const QWidget* front = window->childAt(corner);
+                EXPECT_TRUE(front != label && !label->isAncestorOf(front)) << label->objectName().toStdString();
+            }
+        }
+        escape();
+        EXPECT_FALSE(c.panel->isVisible());
+        escape();
+    }
+    // With nothing open, Escape changes nothing.
+    escape();
+    EXPECT_TRUE(window->isVisible());
 }
 
 TEST_F(WindowLinkTest, HubWithoutAccessRightsIsNamedOnTheOverlay)

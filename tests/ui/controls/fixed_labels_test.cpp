@@ -6,6 +6,8 @@
 #include "ui/controls/picture.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -87,6 +89,40 @@ TEST_F(FixedLabelsTest, AlignRightAndCentreFollowTheWidth)
         EXPECT_EQ(label->y(), 481);
         CentreHorizontally(label);
         EXPECT_EQ(label->x(), 600 - label->width() / 2);
+    }
+}
+
+TEST_F(FixedLabelsTest, BrokenTextFitsItsWidthAndKeepsEveryWord)
+{
+    MyLabel* label = MakeLabel(base.get(), {55, 270});
+    label->SetAutoSize(true);
+    const QString sentence = QStringLiteral(
+        "Not loaded, nothing was sent: extra_leds[0]: must be a colour {\"hue\": 0..359, \"sat\": 0..100}");
+    const QFontMetricsF metrics(label->font());
+    struct Case {
+        const char* name;
+        int width;
+        // 0 where only the fit is checked.
+        int lines;
+    };
+    const Case cases[] = {
+        {"wide enough for all", 2000, 1},
+        {"exactly its own width", static_cast<int>(std::ceil(metrics.horizontalAdvance(sentence))), 1},
+        {"a third of it", static_cast<int>(metrics.horizontalAdvance(sentence) / 3), 0},
+        // Each word on a line of its own, none cut.
+        {"narrower than a word", 5, static_cast<int>(sentence.count(QLatin1Char(' '))) + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString broken = BrokenToWidth(sentence, label->font(), c.width);
+        EXPECT_EQ(QString(broken).replace(QLatin1Char('\n'), QLatin1Char(' ')), sentence);
+        if (c.lines > 0) {
+            EXPECT_EQ(broken.count(QLatin1Char('\n')) + 1, c.lines);
+        }
+        label->setText(broken);
+        if (c.width > 5) {
+            EXPECT_LE(label->width(), c.width);
+        }
     }
 }
 

@@ -21,7 +21,6 @@ using Nfirmware_form::Cfirmware_form;
 using Stage = SimFirmwareStage;
 
 const QColor kOrange(255, 184, 0);
-const QColor kGrey(82, 82, 82);
 
 class FirmwareFormTest : public FirmwareTest {
 protected:
@@ -52,6 +51,9 @@ protected:
         QTimer::singleShot(0, [choice] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
+            // In the studio's dark look, not the desktop's light one.
+            EXPECT_EQ(box->palette().color(QPalette::Window), QColor(28, 28, 28));
+            EXPECT_EQ(box->palette().color(QPalette::WindowText), QColor(Qt::white));
             for (QAbstractButton* button : box->buttons()) {
                 if (button->text() == choice)
                     button->click();
@@ -144,13 +146,12 @@ TEST_F(FirmwareFormTest, UpdateThroughToComplete)
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.l[3]->isHidden());
     EXPECT_FALSE(form.l[7]->isHidden());
-    EXPECT_EQ(form.l[4]->text(), "Updating");
+    // The stage it is in, and no button while nothing can be pressed.
+    EXPECT_EQ(form.l[4]->text(), "Step 1 of 2: boot loader");
     EXPECT_EQ(form.l[4]->y(), 100);
     EXPECT_EQ(form.l[4]->x(), 165 - form.l[4]->width() / 2);
-    EXPECT_EQ(form.l[6]->text(), "Complete");
-    EXPECT_EQ(form.l[6]->pos(), text_at);
-    EXPECT_EQ(form.l[6]->ForeColor(), QColor(Qt::white));
-    EXPECT_EQ(form.l[5]->BackColor(), kGrey);
+    EXPECT_TRUE(form.l[5]->isHidden());
+    EXPECT_EQ(form.l[1]->text(), "Button hub firmware Update required");
     EXPECT_TRUE(form.firmware_worker.isActive());
 
     RunTransfer();
@@ -158,17 +159,23 @@ TEST_F(FirmwareFormTest, UpdateThroughToComplete)
     form.FirmwareDoWork();
     EXPECT_FALSE(form.firmware_worker.isActive());
     EXPECT_EQ(form.l[8]->width(), 305);
+    EXPECT_EQ(form.l[4]->text(), "Update complete");
+    EXPECT_EQ(form.l[1]->text(), "Button hub firmware updated");
+    EXPECT_FALSE(form.l[5]->isHidden());
+    EXPECT_EQ(form.l[6]->text(), "Continue");
+    EXPECT_EQ(form.l[6]->y(), text_at.y());
+    EXPECT_EQ(form.l[6]->x(), 150 - form.l[6]->width() / 2);
     EXPECT_EQ(form.l[5]->BackColor(), kOrange);
     EXPECT_EQ(form.l[6]->ForeColor(), QColor(Qt::black));
     EXPECT_TRUE(vantor.replied);
     EXPECT_FALSE(vantor.updating);
     EXPECT_EQ(Held(SimFirmwareStage::application, application.size()), application);
 
-    // "Complete" sets the restarted hub up, then closes.
+    // Continue sets the restarted hub up, then closes.
     hub.ClearReceived();
     Press(form.l[5]);
     EXPECT_EQ(form.l[4]->text(), "Setting up the hub...");
-    EXPECT_EQ(form.l[5]->BackColor(), kGrey);
+    EXPECT_TRUE(form.l[5]->isHidden());
     ASSERT_TRUE(SpinEventsUntil([&] { return !form.isVisible(); }));
     EXPECT_EQ(form.result(), QDialog::Accepted);
     EXPECT_TRUE(Requested(kRead, 21));
@@ -249,8 +256,8 @@ TEST_F(FirmwareFormTest, SilentHubLeavesTheDialogUpdatingUntilTheWindowSystemClo
     form.FirmwareDoWork();
     QCoreApplication::processEvents();
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.l[5]->BackColor(), kGrey);
-    EXPECT_EQ(form.l[4]->text(), "Updating");
+    EXPECT_TRUE(form.l[5]->isHidden());
+    EXPECT_EQ(form.l[4]->text(), "Step 2 of 2: application");
 
     form.close();
     EXPECT_FALSE(form.isVisible());
@@ -269,31 +276,39 @@ TEST_F(FirmwareFormTest, UnpluggedUpdateSaysWhereWaitsForTheHubAndRetries)
     hub.Unplug();
 
     EXPECT_EQ(form.l[4]->text(),
-              "Update failed: the hub was disconnected\nwhile sending block 80 of 160.\nPlug the hub in again");
+              "Update failed in step 2 of 2 (application)\nat block 80 of 160: the hub was unplugged.\n"
+              "Plug the hub in again, then press Retry.");
     EXPECT_LT(form.l[4]->y() + form.l[4]->height(), form.l[7]->y());
+    EXPECT_GT(form.l[4]->y(), form.l[1]->y() + form.l[1]->height());
+    EXPECT_LE(form.l[4]->width(), 330);
     EXPECT_EQ(form.l[4]->x(), 165 - form.l[4]->width() / 2);
-    EXPECT_EQ(form.l[6]->text(), "Retry");
-    EXPECT_EQ(form.l[5]->BackColor(), kGrey);
+    // Retry can do nothing until the hub is back: no button.
+    EXPECT_TRUE(form.l[5]->isHidden());
     EXPECT_FALSE(form.l[7]->isHidden());
     EXPECT_EQ(form.l[8]->width(), static_cast<int>(ProgressFillWidth(80, 160)));
     EXPECT_FALSE(vantor.replied);
     EXPECT_TRUE(vantor.updating);
 
-    // Grey: a press waits for the hub.
+    // Enter does nothing either while the hub is away.
     hub.ClearReceived();
-    Press(form.l[5]);
+    QTest::keyClick(&form, Qt::Key_Return);
     EXPECT_EQ(form.State(), Cfirmware_form::Shown::failed);
     hub.Replug();
-    ASSERT_TRUE(SpinEventsUntil([&] { return form.l[5]->BackColor() == kOrange; }));
-    EXPECT_EQ(form.l[4]->text(), "Update failed: the hub was disconnected\nwhile sending block 80 of 160.");
+    ASSERT_TRUE(SpinEventsUntil([&] { return !form.l[5]->isHidden(); }));
+    EXPECT_EQ(form.l[4]->text(),
+              "Update failed in step 2 of 2 (application)\nat block 80 of 160: the hub was unplugged.\n"
+              "Press Retry to start over.");
+    EXPECT_EQ(form.l[6]->text(), "Retry");
+    EXPECT_EQ(form.l[5]->BackColor(), kOrange);
     EXPECT_EQ(form.l[6]->ForeColor(), QColor(Qt::black));
     EXPECT_EQ(form.l[6]->x(), 150 - form.l[6]->width() / 2);
     EXPECT_TRUE(FirmwareReports().empty());
 
-    Press(form.l[6]);
-    EXPECT_EQ(form.l[4]->text(), "Updating");
-    EXPECT_EQ(form.l[6]->text(), "Complete");
-    EXPECT_EQ(form.l[5]->BackColor(), kGrey);
+    // Enter takes Retry, the dialog's one action.
+    QTest::keyClick(&form, Qt::Key_Return);
+    EXPECT_EQ(form.State(), Cfirmware_form::Shown::updating);
+    EXPECT_TRUE(form.l[4]->text().startsWith("Step "));
+    EXPECT_TRUE(form.l[5]->isHidden());
     ASSERT_TRUE(SpinEventsUntil([&] { return form.State() == Cfirmware_form::Shown::complete; }));
     EXPECT_EQ(Held(Stage::application, application.size()), application);
     Press(form.l[5]);
@@ -328,7 +343,8 @@ TEST_F(FirmwareFormTest, CloseAfterAFailureAsksAndLeavesTheUpdateUnfinished)
     ASSERT_TRUE(SpinEventsUntil([&] { return form.State() == Cfirmware_form::Shown::failed; }));
     // The hub is there but never answered: Retry at once.
     EXPECT_EQ(form.l[4]->text(),
-              "Update failed: the hub stopped answering\nwhile starting the application transfer.");
+              "Update failed in step 2 of 2 (application):\nthe hub stopped answering.\n"
+              "Press Retry; if it fails again, replug the hub.");
     EXPECT_EQ(form.l[5]->BackColor(), kOrange);
 
     Answer(QStringLiteral("Stay"));
@@ -364,7 +380,7 @@ TEST_F(FirmwareFormTest, SilentHubAfterTheUpdateEndsInAMessageAndRetry)
     ticker.start(1);
     ASSERT_TRUE(SpinEventsUntil([&] { return form.State() == Cfirmware_form::Shown::set_up_failed; }));
     EXPECT_GT(ticks, 0) << "the window went on handling events";
-    EXPECT_EQ(form.l[4]->text(), "The updated hub did not answer\nfor 10 seconds.");
+    EXPECT_EQ(form.l[4]->text(), "The updated hub did not answer\nfor 10 seconds. Replug it, then press Retry.");
     EXPECT_EQ(form.l[6]->text(), "Retry");
     EXPECT_EQ(form.l[5]->BackColor(), kOrange);
     EXPECT_TRUE(form.isVisible());

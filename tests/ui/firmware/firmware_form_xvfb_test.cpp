@@ -19,7 +19,6 @@ namespace {
 
 const QColor kBackdrop(0, 255, 0);
 const QColor kOrange(255, 184, 0);
-const QColor kGrey(82, 82, 82);
 const QColor kBar(53, 53, 53);
 const QColor kPanel(28, 28, 28);
 
@@ -107,7 +106,7 @@ TEST_F(FirmwareFormOnX, OfferAndUpdating)
         QCoreApplication::processEvents();
     const QImage updating = Shot("firmware_form_updating.png");
     const Case shown[] = {
-        {"grey action button", {20, 190}, kGrey},
+        {"no action button while nothing can be pressed", {20, 190}, kPanel},
         {"empty progress bar", {300, 130}, kBar},
         {"no alert picture", {165, 60}, kPanel},
     };
@@ -154,7 +153,7 @@ TEST_F(FirmwareFormOnX, FailedWaitingAndRetrying)
     hub.Unplug();
     const QImage away = Shot("firmware_form_failed_unplugged.png");
     const Case waiting[] = {
-        {"grey Retry", {20, 190}, kGrey},
+        {"no Retry while the hub is away", {20, 190}, kPanel},
         {"bar filled to where it stopped", {16, 130}, kOrange},
         {"bar empty past it", {319, 130}, kBar},
         {"title bar left clear", {300, 40}, kPanel},
@@ -162,7 +161,7 @@ TEST_F(FirmwareFormOnX, FailedWaitingAndRetrying)
     Check(away, waiting);
 
     hub.Replug();
-    ASSERT_TRUE(SpinEventsUntil([&] { return dialog->l[5]->BackColor() == kOrange; }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return !dialog->l[5]->isHidden(); }));
     const QImage back = Shot("firmware_form_failed_retry.png");
     const Case offered[] = {{"orange Retry", {20, 190}, kOrange}};
     Check(back, offered);
@@ -173,7 +172,7 @@ TEST_F(FirmwareFormOnX, FailedWaitingAndRetrying)
         PressUpdate();
         const QImage retrying = Shot("firmware_form_retrying.png");
         const Case again[] = {
-            {"grey action button", {20, 190}, kGrey},
+            {"no action button", {20, 190}, kPanel},
             {"bar as the failed attempt left it", {16, 130}, kOrange},
         };
         Check(retrying, again);

@@ -69,15 +69,18 @@ TEST_F(RpmIntervalTest, ALeftBoxIsPutBetweenItsNeighbours)
         std::string name;
         QString typed;
         QString want;
+        // The notice under the column; empty when the box keeps what was typed.
+        QString told;
     };
     const Case cases[] = {
-        {"above the box above", "6000", "4999"},
-        {"below the box below", "3000", "4001"},
-        {"emptied", "", "4001"},
-        {"between", "4200", "4200"},
+        {"above the box above", "9000", "4999", "Kept below 5000, the row above"},
+        {"below the box below", "3000", "4001", "Kept above 4000, the row below"},
+        {"emptied", "", "4001", "No number: kept above 4000, the row below"},
+        {"between", "4200", "4200", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        column.notice->hide();
         Type(4, c.typed);
         // A click on the column's background (an unnamed label) ends the editing.
         Click(column.base, QPoint(10, 425));
@@ -85,10 +88,30 @@ TEST_F(RpmIntervalTest, ALeftBoxIsPutBetweenItsNeighbours)
         EXPECT_EQ(Box(4), c.want);
         EXPECT_EQ(Box(3), "5000");
         EXPECT_EQ(Box(5), "4000");
+        EXPECT_EQ(column.notice->isVisible(), !c.told.isEmpty());
+        if (!c.told.isEmpty()) {
+            EXPECT_EQ(column.notice->text(), c.told);
+        }
     }
+    // Under the column, clear of it.
+    EXPECT_GT(column.notice->y(), column.base->geometry().bottom());
+    EXPECT_EQ(column.notice->x(), column.base->x());
     // Boxes reach the image only when the editor is left.
     EXPECT_EQ(flash.rpm_interval[4], 4500);
     EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(RpmIntervalTest, ARefusedCharacterIsToldAndTheBoxKeepsItsDigits)
+{
+    Type(4, "45x0");
+    EXPECT_EQ(Box(4), "450");
+    ASSERT_TRUE(column.notice->isVisible());
+    EXPECT_EQ(column.notice->text(), "Digits only: \"x\" was not taken");
+    // Shortcuts and keys without a character are no refusal.
+    column.notice->hide();
+    QTest::keyClick(column.textbox[4], Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(column.textbox[4], Qt::Key_Left);
+    EXPECT_FALSE(column.notice->isVisible());
 }
 
 TEST_F(RpmIntervalTest, EnterMovesOnAndTheLastBoxHandsTheFocusToTheColumn)

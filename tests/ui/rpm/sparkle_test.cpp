@@ -100,18 +100,26 @@ TEST_F(SparkleTest, ReleasedKnobSnapsToItsLevel)
 TEST_F(SparkleTest, AShortClickSwitchesOffAndOnAtTheKnobsLevel)
 {
     ShowSetting(4);
+    EXPECT_EQ(sparkle.value_label->text(), "Level 4");
     Drag(240, 120);
     EXPECT_EQ(flash.rpm_interval_extra, 0);
     EXPECT_FALSE(Lit());
     EXPECT_EQ(Knob()->y(), 240);
+    EXPECT_EQ(sparkle.value_label->text(), "Off");
 
     Drag(240, 199);
     EXPECT_EQ(flash.rpm_interval_extra, 4);
     EXPECT_TRUE(Lit());
+    EXPECT_EQ(sparkle.value_label->text(), "Level 4");
 
     // 200 ms is a press, not a click.
     Drag(40, 200);
     EXPECT_EQ(flash.rpm_interval_extra, 9);
+    EXPECT_EQ(sparkle.value_label->text(), "Level 9");
+    // Centred under the slider.
+    const QRect value = sparkle.value_label->geometry();
+    EXPECT_GT(value.top(), sparkle.base->geometry().bottom());
+    EXPECT_NEAR(value.center().x(), sparkle.base->geometry().center().x(), 1);
     EXPECT_TRUE(sparkle.base->hasFocus() || Knob()->hasFocus());
 }
 

@@ -20,10 +20,28 @@ QImage Released()
     return PaintLabelA(3, 1, 61, 52, QColor(105, 105, 105), QColor(73, 73, 73), QColor(46, 46, 46));
 }
 
+// The corner of a tile that holds its key number.
+const QRect kNumberCorner(0, 0, 32, 24);
+
+// Whether `label` shows the tile `want` everywhere outside the corner with its number.
 bool Shows(const MyLabel* label, const QImage& want)
 {
-    return label->Image().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied) ==
-        want.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage shown = label->Image().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage plain = want.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (shown.size() != plain.size())
+        return false;
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (!kNumberCorner.contains(x, y) && shown.pixel(x, y) != plain.pixel(x, y))
+                return false;
+        }
+    }
+    return true;
+}
+
+QImage Corner(const MyLabel* label)
+{
+    return label->Image().toImage().copy(kNumberCorner);
 }
 
 class HaltechPanelTest : public ScreenTest {
@@ -146,6 +164,24 @@ TEST_F(HaltechPanelTest, ShowsKeysAndLampsAsReportedAndAllOffAgain)
     panel->UpdateData(DecodeLiveInput(LiveInput{}));
     ExpectShown({}, {});
     EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(HaltechPanelTest, EveryTileShowsItsOwnKeyNumberPressedOrNot)
+{
+    const QImage plain = Released().copy(kNumberCorner);
+    std::set<QByteArray> corners;
+    for (int j = 0; j < 15; ++j) {
+        SCOPED_TRACE(testing::Message() << "key " << j);
+        EXPECT_NE(Corner(Monitor().key[j]), plain);
+        const QImage corner = Corner(Monitor().key[j]);
+        corners.insert(QByteArray(reinterpret_cast<const char*>(corner.constBits()), corner.sizeInBytes()));
+        EXPECT_EQ(Monitor().key[j]->toolTip(), QStringLiteral("Key %1: blue while pressed").arg(j + 1));
+    }
+    EXPECT_EQ(corners.size(), 15u);
+    LiveInput input{};
+    input[45] = 0x01;
+    panel->UpdateData(DecodeLiveInput(input));
+    EXPECT_NE(Corner(Monitor().key[0]), Pressed().copy(kNumberCorner));
 }
 
 TEST_F(HaltechPanelTest, OnlyAKeyOrLampChangeRedrawsTheMonitor)

@@ -4,11 +4,13 @@
 
 #include "core/device/command_items.h"
 #include "core/image/address.h"
+#include "core/image/key_code.h"
 #include "core/screens/hub_elements.h"
 #include "tests/ui/screens/screen_fixture.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/picture.h"
 
+#include <QEnterEvent>
 #include <QTest>
 #include <cstring>
 
@@ -111,6 +113,14 @@ protected:
                                         ? PaintDonut(24, 4, 2, selection.color, Qt::white, Qt::transparent)
                                         : PaintCircle(24, 4, Light(number), Qt::transparent)));
         }
+        for (int number = 21; number <= 22; ++number) {
+            SCOPED_TRACE(number);
+            // The grip outlined, white at its border.
+            EXPECT_EQ(panel->l[number]->Image().isNull(), number != selected);
+            if (number == selected) {
+                EXPECT_EQ(panel->l[number]->Image().toImage().pixelColor(1, 40), QColor(Qt::white));
+            }
+        }
         for (int number = 23; number <= 24; ++number) {
             SCOPED_TRACE(number);
             MyLabel* ring = panel->l[number + 2];
@@ -199,6 +209,7 @@ TEST_F(SettingPanelTest, SelectingEachKindHighlightsOnlyItAndSendsNothing)
         {"rotary switch", 23, 23, 0, nullptr},
         {"the other rotary switch", 24, 24, 0, nullptr},
         {"side key", 22, 22, 0, nullptr},
+        {"the other side key", 21, 21, 0, nullptr},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -220,6 +231,45 @@ TEST_F(SettingPanelTest, SelectingEachKindHighlightsOnlyItAndSendsNothing)
     }
     EXPECT_TRUE(Writes().empty());
     EXPECT_TRUE(HubMatchesImage());
+}
+
+TEST_F(SettingPanelTest, PointingAtAnElementOutlinesItAndNamesWhatItDoes)
+{
+    flash.haltech.button[2].key = 6;
+    flash.haltech.button[2].effect[0] = 1;  // Green
+    flash.haltech.button[2].effect[1] = 0;
+    flash.haltech.button[2].effect[2] = 1;  // Red
+    flash.haltech.button[9].key = kNoKey;
+    struct Case {
+        int number;
+        QString tip;
+        // The outline's place: the element's own, or an extra LED's indicator.
+        int boxed;
+    };
+    const Case cases[] = {
+        {15, "Round button 3: key 7, Green, Red blinking\nClick to choose its key and light colours", 15},
+        {22, "Side key right: no key\nClick to choose its key", 22},
+        {23, "Rotary switch left: a key for each of 8 positions\nClick to choose the keys of both switches", 23},
+        {33, "Extra LED 3\nClick to choose its colour", 29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        MyLabel* element = panel->l[c.number];
+        QEnterEvent enter(QPointF(2, 2), element->mapTo(element->window(), QPointF(2, 2)),
+                          element->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(element, &enter);
+        EXPECT_EQ(element->toolTip(), c.tip);
+        EXPECT_EQ(element->cursor().shape(), Qt::PointingHandCursor);
+        ASSERT_TRUE(panel->Hover()->isVisible());
+        const ElementBox box = *HubElementBox(c.boxed);
+        EXPECT_EQ(panel->Hover()->geometry(), QRect(box.x, box.y, box.width, box.height));
+        // It takes no clicks from the element under it.
+        EXPECT_TRUE(panel->Hover()->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(element, &leave);
+        EXPECT_FALSE(panel->Hover()->isVisible());
+    }
+    EXPECT_TRUE(Writes().empty());
 }
 
 TEST_F(SettingPanelTest, SecondClickOnASelectedRotarySwitchLandsOnItsRing)
@@ -379,8 +429,11 @@ TEST_P(BrightnessTest, PlusMinusAndDragWriteTheImageThenSendOnce)
     Click(Slider().add);
     EXPECT_TRUE(Writes().empty());
     EXPECT_EQ(Slider().value, 255);
+    // A click moves by 13, about 5 % of 255; with Shift held by one.
     Click(Slider().minus);
-    ExpectSent(254);
+    ExpectSent(242);
+    ClickHolding(Slider().minus, Qt::ShiftModifier);
+    ExpectSent(241);
 
     Press(knob, {grab, 7});
     Move(knob, {-400, 7});
@@ -389,8 +442,43 @@ TEST_P(BrightnessTest, PlusMinusAndDragWriteTheImageThenSendOnce)
     Click(Slider().minus);
     EXPECT_TRUE(Writes().empty());
     EXPECT_EQ(Byte(), 50);
-    Click(Slider().add);
+    ClickHolding(Slider().add, Qt::ShiftModifier);
     ExpectSent(51);
+    Click(Slider().add);
+    ExpectSent(64);
+    // Near the top a click stops at full brightness.
+    Press(knob, {grab, 7});
+    drag_to(grab + 257);
+    Release(knob, {grab + 257, 7});
+    ClearWrites();
+    ASSERT_GT(Slider().value, 255 - 13);
+    Click(Slider().add);
+    ExpectSent(255);
+}
+
+TEST_P(BrightnessTest, TheValueStandsAfterThePlusButtonAsAPercentage)
+{
+    const QRect slider = Slider().base->geometry();
+    const QRect label = Slider().value_label->geometry();
+    EXPECT_EQ(Slider().value_label->parentWidget(), Slider().base->parentWidget());
+    EXPECT_GT(label.left(), slider.right());
+    EXPECT_NEAR(label.center().y(), slider.center().y(), 1);
+    struct Case {
+        int value;
+        QString text;
+    };
+    const Case cases[] = {{50, "20 %"}, {128, "50 %"}, {255, "100 %"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        Slider().value = c.value;
+        Slider().Update();
+        EXPECT_EQ(Slider().value_label->text(), c.text);
+        // Inside the settings panel, clear of its right edge.
+        EXPECT_LE(Slider().value_label->geometry().right(), panel->l[0]->width());
+    }
+    // The value follows a click.
+    Click(Slider().minus);
+    EXPECT_EQ(Slider().value_label->text(), "95 %");
 }
 
 TEST_P(BrightnessTest, AMoveWithNoButtonDownEndsADragWhoseReleaseWasLost)
@@ -421,6 +509,14 @@ TEST_F(SettingPanelTest, ChoosingBSendsTheModeAndTheImageFollows)
     Click(list.item1.l[1]);
     ASSERT_TRUE(list.base->isVisible());
     EXPECT_TRUE(list.base->hasFocus());
+    // Open, the list covers neither the engine speed below it nor the live monitor above.
+    EXPECT_FALSE(list.base->geometry().intersects(panel->l[12]->geometry()));
+    EXPECT_FALSE(list.base->geometry().intersects(panel->haltech_panel.base->geometry()));
+    EXPECT_FALSE(list.base->geometry().intersects(list.item1.l[0]->geometry()));
+    for (const auto& entry : list.item) {
+        EXPECT_EQ(entry->l[1]->ForeColor(), QColor(Qt::white));
+    }
+    EXPECT_FALSE(list.item1.l[1]->toolTip().isEmpty());
 
     Click(list.item[1]->l[1]);
     const std::vector<HidData_t> writes = Writes();

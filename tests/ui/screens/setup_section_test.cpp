@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -30,11 +31,15 @@ protected:
         panel->parent = base.get();
         panel->Set();
         panel->base->show();
-        section().ask_load_path = [this] {
+        section().ask_load_path = [this](const QString& start) {
             ++dialogs;
+            started_in << start;
             return load_path;
         };
-        section().ask_save_path = [this] { return save_path; };
+        section().ask_save_path = [this](const QString& start) {
+            started_in << start;
+            return save_path;
+        };
         QObject::connect(&section(), &Csetup_section::Loaded, [this] { ++loaded; });
     }
 
@@ -50,7 +55,8 @@ protected:
     {
         return [this](const SVantor_Flash& setup) { section().Load(setup); };
     }
-    std::string Said() { return section().Message().toStdString(); }
+    // The message as one sentence, whichever spaces it was broken at to fit the panel.
+    std::string Said() { return section().Message().replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString(); }
 
     QString WriteFile(const QString& name, const std::string& bytes)
     {
@@ -81,6 +87,8 @@ protected:
     QString load_path;
     QString save_path;
     int dialogs = 0;
+    // The folder each dialog started in.
+    QStringList started_in;
     int loaded = 0;
     std::unique_ptr<Clock_panel> panel;
 };
@@ -156,6 +164,8 @@ TEST_F(SetupSectionTest, BadFilesAndAMissingHubAreRefusedWithNothingSent)
     huge += std::string(kSetupFileLimit, ' ');
     std::string hue = SetupText(FullSetup(), 0x0400, "");
     hue.replace(hue.find("\"hue\": 359"), 10, "\"hue\": 400");
+    const std::string cut = SetupText(FullSetup(), 0x0400, "").substr(0, 2000);
+    const auto cut_lines = std::count(cut.begin(), cut.end(), '\n') + 1;
     struct Case {
         const char* name;
         QString path;
@@ -164,9 +174,10 @@ TEST_F(SetupSectionTest, BadFilesAndAMissingHubAreRefusedWithNothingSent)
     const Case cases[] = {
         {"empty", WriteFile("empty.json", ""), "Not loaded, nothing was sent: file: is empty"},
         {"binary", WriteFile("b.json", std::string("\0\1\2\3", 4)),
-         "Not loaded, nothing was sent: file: is not JSON text: parse error at line 1, column 1: syntax error "
-         "while "
-         "parsing value - unexpected end of input; expected '[', '{', or a literal"},
+         "Not loaded, nothing was sent: file: is damaged at line 1, column 1: it is not a setup file's text"},
+        {"truncated", WriteFile("cut.json", cut),
+         "Not loaded, nothing was sent: file: ends too early, at line " + std::to_string(cut_lines) +
+             ": it was cut short"},
         {"huge", WriteFile("huge.json", huge),
          "Not loaded, nothing was sent: file: is " + std::to_string(huge.size()) +
              " bytes, larger than a setup file can be (1 MiB)"},
@@ -180,6 +191,7 @@ TEST_F(SetupSectionTest, BadFilesAndAMissingHubAreRefusedWithNothingSent)
         Click(section().l[4]);
         EXPECT_FALSE(section().Loading());
         EXPECT_EQ(Said(), c.want);
+        EXPECT_LE(section().l[9]->geometry().right(), section().parent->width() - section().l[9]->x());
     }
     EXPECT_TRUE(Writes().empty());
     EXPECT_EQ(std::memcmp(&before, &flash, sizeof flash), 0);
@@ -233,6 +245,24 @@ TEST_F(SetupSectionTest, SaveWritesWhatLoadTakesBack)
     WriteFile("no-such-folder-file", "plain");
     Click(section().l[3]);
     EXPECT_EQ(Said().rfind("Not saved: ", 0), 0u);
+}
+
+TEST_F(SetupSectionTest, BothDialogsStartInTheFolderLastUsed)
+{
+    QDir(folder.path()).mkpath("a");
+    QDir(folder.path()).mkpath("b");
+    // Cancelled: the folder stays where it was.
+    save_path.clear();
+    Click(section().l[3]);
+    save_path = folder.filePath("a/saved.json");
+    Click(section().l[3]);
+    load_path = WriteFile("b/setup.json", SetupText(FullSetup(), 0x0400, ""));
+    Click(section().l[4]);
+    FinishLoad();
+    save_path.clear();
+    Click(section().l[3]);
+    const QStringList want = {QDir::homePath(), QDir::homePath(), folder.filePath("a"), folder.filePath("b")};
+    EXPECT_EQ(started_in, want);
 }
 
 TEST_F(SetupSectionTest, RestoreAfterAFirmwareUpdateBringsBackWhatTheResetOverwrote)

@@ -79,6 +79,97 @@ TEST_F(SidePanelsTest, TheKeyClickedTwiceClearsAndThenRestoresTheFunction)
     EXPECT_TRUE(settings.l[0]->hasFocus());
 }
 
+TEST_F(SidePanelsTest, EachKeyCountsAndNamesTheOtherInputsThatSendIt)
+{
+    // Every input on no key but three on key 7.
+    GiveBoth([](SVantor_Flash& image) {
+        for (SHButtonData& button : image.haltech.button)
+            button.key = kNoKey;
+        std::fill(std::begin(image.haltech.key_extra), std::end(image.haltech.key_extra), kNoKey);
+        image.haltech.button[1].key = 6;
+        image.haltech.key_extra[2] = 6;
+        image.haltech.button[4].key = 6;
+    });
+    // The amber disc in a key's corner, and its tooltip.
+    const auto counted = [](const Ckeyboard& keyboard, int code) {
+        return ShownAt(keyboard.key[code].base, {18, 4}) == QColor(255, 187, 40);
+    };
+    const auto tip = [](const Ckeyboard& keyboard, int code) { return keyboard.key[code].base->toolTip(); };
+
+    SelectElement(17);
+    EXPECT_EQ(Marked(keil.keyboard), 6);
+    EXPECT_EQ(tip(keil.keyboard, 6), "Key 7\nAlso sent by: round button 2, left rotary position 3");
+    EXPECT_TRUE(counted(keil.keyboard, 6));
+    EXPECT_EQ(tip(keil.keyboard, 5), "Key 6");
+    EXPECT_FALSE(counted(keil.keyboard, 5));
+
+    SelectElement(23);
+    EXPECT_EQ(tip(*encoder.keyboard[2], 6), "Key 7\nAlso sent by: round button 2, round button 5");
+    EXPECT_EQ(tip(*encoder.keyboard[10], 6),
+              "Key 7\nAlso sent by: round button 2, round button 5, left rotary position 3");
+    // A key given in one selector counts at once in the others.
+    ClickKey(*encoder.keyboard[8], 6);
+    EXPECT_EQ(tip(*encoder.keyboard[2], 6),
+              "Key 7\nAlso sent by: round button 2, round button 5, right rotary position 1");
+    EXPECT_TRUE(counted(*encoder.keyboard[15], 6));
+    EXPECT_FALSE(counted(*encoder.keyboard[15], 7));
+}
+
+TEST_F(SidePanelsTest, TheTitleNamesTheElementAndThePanelClosesUpAroundWhatItShows)
+{
+    struct Case {
+        const char* name;
+        int number;
+        int led_mode;
+        QString title;
+        // The Save button's top and the panel's height; the colour panel's top.
+        int save_top;
+        int colour_top;
+    };
+    const Case cases[] = {
+        {"round button", 15, 0, "Round button 3 · Light", 565, 200},
+        {"round button in Green", 15, 1, "Round button 3 · Green", 565, 200},
+        {"small button", 19, 3, "Small button left · Red", 565, 200},
+        {"side key", 22, 0, "Side key right", 200, 200},
+        {"extra LED", 32, 0, "Extra LED 2", 415, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SelectElement(c.number, c.led_mode);
+        EXPECT_EQ(keil.l[3]->text(), c.title);
+        EXPECT_EQ(keil.l[3]->ForeColor(), QColor(Qt::white));
+        EXPECT_EQ(keil.SaveButton()->y(), c.save_top);
+        EXPECT_EQ(keil.l[0]->height(), c.save_top + 32 + 18);
+        // Nothing shown reaches past the Save button, the panel's last row.
+        for (const QWidget* shown : keil.l[0]->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (shown->isVisible()) {
+                EXPECT_LE(shown->geometry().bottom(), keil.SaveButton()->geometry().bottom());
+            }
+        }
+        if (led().l[0]->isVisible()) {
+            EXPECT_EQ(led().l[0]->y(), c.colour_top);
+        }
+        Click(keil.BackArrow());
+    }
+    SelectElement(24);
+    EXPECT_EQ(encoder.l[5]->text(), "Rotary switch right");
+}
+
+TEST_F(SidePanelsTest, ClosingAPanelLeavesNothingSelectedOnThePicture)
+{
+    SelectElement(23);
+    ASSERT_TRUE(settings.l[25]->isVisible());
+    Click(encoder.BackArrow());
+    EXPECT_FALSE(settings.l[25]->isVisible());
+    EXPECT_EQ(selection.index, 0);
+
+    SelectElement(21);
+    ASSERT_FALSE(settings.l[21]->Image().isNull());
+    Click(keil.SaveButton());
+    EXPECT_TRUE(settings.l[21]->Image().isNull());
+    EXPECT_EQ(selection.index, 0);
+}
+
 TEST_F(SidePanelsTest, SideKeyShowsOnlyItsKeyAndTakesOne)
 {
     SelectElement(22);
@@ -232,14 +323,17 @@ TEST_F(SidePanelsTest, SelectingShowsTheElementsColourInTheModeShown)
     EXPECT_TRUE(Writes().empty());
 }
 
-TEST_F(SidePanelsTest, BackArrowAndSaveCloseTheSidePanelAndKeepTheSelection)
+TEST_F(SidePanelsTest, BackArrowAndSaveCloseTheSidePanelAndEndTheSelection)
 {
+    const QColor light = ScreenColour(flash.haltech.button[3].led[0]);
     for (MyLabel* closer : {keil.BackArrow(), keil.SaveButton(), keil.SaveCaption()}) {
         SelectElement(16);
         ASSERT_TRUE(keil.l[0]->isVisible());
         Click(closer);
         EXPECT_FALSE(keil.l[0]->isVisible());
-        EXPECT_EQ(selection.index, 16);
+        EXPECT_EQ(selection.index, 0);
+        // The button in its own light again, without the white selection border.
+        EXPECT_TRUE(SamePicture(settings.l[16], PaintCircle(36, 0, light, light)));
     }
     EXPECT_TRUE(Writes().empty());
 }

@@ -5,9 +5,10 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+inline void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held,
+                      Qt::KeyboardModifiers keys = Qt::NoModifier)
 {
-    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, keys);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -37,4 +38,12 @@ inline void Click(QWidget* widget, QPoint at)
 inline void Click(QWidget* widget)
 {
     Click(widget, widget->rect().center());
+}
+
+// A click in the middle of `widget` with keys such as Shift held.
+inline void ClickHolding(QWidget* widget, Qt::KeyboardModifiers keys)
+{
+    const QPoint at = widget->rect().center();
+    SendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, keys);
+    SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, keys);
 }

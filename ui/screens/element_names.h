@@ -1,0 +1,29 @@
+#pragma once
+// What the studio calls the hub's elements, inputs and keys in the texts a racer reads:
+// side-panel titles, tooltips and the key selectors' lists of other senders.
+#include <QString>
+#include <vector>
+
+#include "core/image/flash.h"
+
+#include "core/screens/key_senders.h"
+
+// "Round button 3", "Small button left", "Side key right", "Rotary switch left", "Extra
+// LED 2" for element `index` (13..24, 31..34); empty for any other number.
+QString ElementName(int index);
+
+// "Light", "Green", "Orange", "Red" for LED mode 0..3.
+QString LedModeName(int led_mode);
+
+// A button as its element is named, or "Left rotary position 3".
+QString InputName(KeyInput input);
+
+// "Key 7" for key code 6.
+QString KeyName(int code);
+
+// "Also sent by: round button 2, left rotary position 3"; empty for no senders.
+QString SendersText(const std::vector<KeyInput>& senders);
+
+// The tooltip of hub element `index` (13..24, 31..34): its name and what it does now
+// ("Round button 3: key 7, Green blinks"), then what a click on it opens.
+QString ElementTip(SVantor_Flash& image, int index);
