@@ -2,15 +2,13 @@
 // shows one frameless 1200 x 900 window with the studio's background picture and a line
 // of CJK text, and prints the monotonic time in microseconds once its first paint is
 // drawn, then quits.
+#include "bench/first_paint.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QTimer>
 #include <QWidget>
-
-#include <chrono>
-#include <cstdio>
 
 namespace {
 
@@ -27,21 +25,15 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter(this).drawPixmap(0, 0, QPixmap(QStringLiteral(PICTURES_DIR "/home.png")));
-        if (painted_)
-            return;
-        painted_ = true;
-        QTimer::singleShot(0, [] {
-            const auto now = std::chrono::steady_clock::now().time_since_epoch();
-            std::printf(
-                "%lld\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-            std::fflush(stdout);
-            QCoreApplication::exit(0);
-        });
+        QPainter(this).drawPixmap(0, 0, picture_);
+        if (!painted_) {
+            painted_ = true;
+            ReportFirstPaintAndQuit();
+        }
     }
 
 private:
+    QPixmap picture_{QStringLiteral(PICTURES_DIR "/home.png")};
     bool painted_ = false;
 };
 

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -71,10 +72,21 @@ int main(int argc, char* argv[])
     }
     (void)argc;
     // Qt warns on every start without one; the warning is not what is measured.
+    struct RuntimeFolder {
+        std::string path;
+        ~RuntimeFolder()
+        {
+            std::error_code ignored;
+            if (!path.empty())
+                std::filesystem::remove_all(path, ignored);
+        }
+    } runtime;
     if (!std::getenv("XDG_RUNTIME_DIR")) {
         char folder[] = "/tmp/cold-start-XXXXXX";
-        if (mkdtemp(folder))
+        if (mkdtemp(folder)) {
+            runtime.path = folder;
             setenv("XDG_RUNTIME_DIR", folder, 1);
+        }
     }
     // A first start of each fills the file caches, as any start after installing does.
     OneStart(STUDIO);

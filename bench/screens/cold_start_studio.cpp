@@ -1,13 +1,10 @@
 // The studio's own start-up, for the cold start benchmark: it prints the monotonic time
 // in microseconds once the main window's first paint is drawn, then quits.
+#include "bench/first_paint.h"
 #include "ui/app/studio_start.h"
 #include "ui/controls/picture.h"
 
 #include <QApplication>
-#include <QTimer>
-
-#include <chrono>
-#include <cstdio>
 
 namespace {
 
@@ -18,15 +15,7 @@ public:
         if (!painted_ && event->type() == QEvent::Paint &&
             watched->objectName() == QLatin1String("VANTOR_STUDIO")) {
             painted_ = true;
-            // Once this paint has been drawn.
-            QTimer::singleShot(0, [] {
-                const auto now = std::chrono::steady_clock::now().time_since_epoch();
-                std::printf(
-                    "%lld\n",
-                    static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            });
+            ReportFirstPaintAndQuit();
         }
         return false;
     }

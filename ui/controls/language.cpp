@@ -1,12 +1,13 @@
 #include "ui/controls/language.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+
 #include <cstdio>
 #include <optional>
 
 namespace {
 Language shown = Language::kEnglish;
-
-const QString kOption = QStringLiteral("--language");
 
 std::optional<Language> Named(const QString& value)
 {
@@ -20,18 +21,17 @@ std::optional<Language> Named(const QString& value)
 }
 
 // The value of the last --language option, if any; the last one wins, as with most
-// programs, so a wrapper script's choice can be overridden.
+// programs, so a wrapper script's choice can be overridden. Other options (the demo's,
+// what Qt left) are not this parser's to judge.
 std::optional<QString> OptionValue(const QStringList& arguments)
 {
-    std::optional<QString> value;
-    for (qsizetype n = 1; n < arguments.size(); ++n) {
-        const QString& argument = arguments[n];
-        if (argument == kOption)
-            value = arguments.value(++n);
-        else if (argument.startsWith(kOption + QLatin1Char('=')))
-            value = argument.mid(kOption.size() + 1);
-    }
-    return value;
+    const QCommandLineOption option(QStringLiteral("language"), QString(), QStringLiteral("zh|en"));
+    QCommandLineParser parser;
+    parser.addOption(option);
+    parser.parse(arguments);
+    if (!parser.isSet(option))
+        return std::nullopt;
+    return parser.value(option);
 }
 
 bool IsChinese(const QString& system)

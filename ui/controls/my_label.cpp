@@ -29,7 +29,6 @@ void MyLabel::SetImage(const QPixmap& picture)
 {
     image_ = picture;
     image_file_.clear();
-    decoded_ = true;
     update();
 }
 
@@ -38,19 +37,16 @@ void MyLabel::SetImage(const QString& file)
     // Buttons set their picture on every hover and report, mostly to the one they show.
     if (file == image_file_)
         return;
-    CheckedPicturePath(file);
+    CheckPicture(file);
     image_ = QPixmap();
     image_file_ = file;
-    decoded_ = false;
     update();
 }
 
 const QPixmap& MyLabel::Image() const
 {
-    if (!decoded_) {
+    if (image_.isNull() && !image_file_.isEmpty())
         image_ = LoadPicture(image_file_);
-        decoded_ = true;
-    }
     return image_;
 }
 

@@ -69,11 +69,10 @@ private:
     // Whether digits_ was looked up for the current font (it stays empty for a face
     // without its own digits).
     bool digits_looked_up_ = false;
+    // Null until the file is decoded (a picture never decodes to null).
     mutable QPixmap image_;
-    // The file image_ shows (empty for a picture set as such), and whether it has been
-    // decoded yet.
+    // The file image_ shows; empty for a picture set as such.
     QString image_file_;
-    mutable bool decoded_ = true;
     QColor back_colour_{Qt::transparent};
     QColor fore_colour_{Qt::white};
     bool auto_size_ = false;

@@ -48,12 +48,11 @@ void ResetPictureFolder()
     FolderOverride().clear();
 }
 
-QString CheckedPicturePath(const QString& file)
+void CheckPicture(const QString& file)
 {
     const QString path = QDir(PictureFolder()).filePath(file);
     if (!QImageReader(path).canRead())
         Missing(path);
-    return path;
 }
 
 QPixmap LoadPicture(const QString& file)

@@ -26,9 +26,9 @@ private:
 // handler, or throws MissingPicture when there is none.
 QPixmap LoadPicture(const QString& file);
 
-// The path of images/<file> once its header shows a picture the studio can decode,
-// without decoding it; a missing or unreadable file is handled as by LoadPicture.
-QString CheckedPicturePath(const QString& file);
+// Checks that the header of images/<file> shows a picture the studio can decode, without
+// decoding it; a missing or unreadable file is handled as by LoadPicture.
+void CheckPicture(const QString& file);
 
 // The folder pictures are loaded from: images/ beside the executable unless a test
 // pointed it elsewhere.

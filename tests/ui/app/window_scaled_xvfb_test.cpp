@@ -2,6 +2,7 @@
 // window of a bare X server: a 2400 x 1800 window laid out as at 1x, its pictures drawn
 // from their 2x files pixel for pixel, its see-through band still see-through.
 #include "tests/ui/support/qt_test_app.h"
+#include "tests/ui/support/screen_backdrop.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/my_label.h"
 
@@ -27,11 +28,7 @@ protected:
 
     void SetUp() override
     {
-        backdrop = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-        backdrop->setGeometry(QGuiApplication::primaryScreen()->geometry());
-        backdrop->setPalette(QPalette(kBackdrop));
-        backdrop->setAutoFillBackground(true);
-        backdrop->show();
+        backdrop = ShowScreenBackdrop(kBackdrop);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(backdrop.get()));
         window = std::make_unique<VANTOR_STUDIO>();
         window->show();

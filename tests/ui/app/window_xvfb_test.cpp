@@ -1,5 +1,6 @@
 // What X really shows of the main window, read back from the root window of a bare X
 // server (no window manager, no compositor) in front of a backdrop of known colour.
+#include "tests/ui/support/screen_backdrop.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/my_label.h"
@@ -63,13 +64,8 @@ protected:
 
     void SetUp() override
     {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        backdrop = new QWidget(nullptr, Qt::FramelessWindowHint);
-        backdrop->setGeometry(screen);
-        backdrop->setPalette(QPalette(kBackdrop));
-        backdrop->setAutoFillBackground(true);
-        backdrop->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(backdrop));
+        backdrop = ShowScreenBackdrop(kBackdrop);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(backdrop.get()));
 
         window = new VANTOR_STUDIO;
         window->show();
@@ -84,14 +80,14 @@ protected:
     void TearDown() override
     {
         delete window;
-        delete backdrop;
+        backdrop.reset();
     }
 
     QColor OnScreen(QPoint in_window) const { return shot.pixelColor(window->geometry().topLeft() + in_window); }
 
     static QApplication* app;
     static QTemporaryDir* folder;
-    QWidget* backdrop = nullptr;
+    std::unique_ptr<QWidget> backdrop;
     VANTOR_STUDIO* window = nullptr;
     QImage shot;
 };

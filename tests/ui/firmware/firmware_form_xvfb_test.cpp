@@ -12,6 +12,7 @@
 #include "core/device/read_sequences.h"
 #include "tests/core/firmware/firmware_fixture.h"
 #include "tests/ui/support/qt_test_app.h"
+#include "tests/ui/support/screen_backdrop.h"
 #include "ui/controls/my_label.h"
 #include "ui/firmware/firmware_form.h"
 
@@ -29,11 +30,7 @@ protected:
     void SetUp() override
     {
         FirmwareTest::SetUp();
-        backdrop = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-        backdrop->setGeometry(QGuiApplication::primaryScreen()->geometry());
-        backdrop->setPalette(QPalette(kBackdrop));
-        backdrop->setAutoFillBackground(true);
-        backdrop->show();
+        backdrop = ShowScreenBackdrop(kBackdrop);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(backdrop.get()));
     }
 
