@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QTimer>
+#include <pthread.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -77,16 +78,35 @@ template <typename Condition> bool RunEventsUntil(Condition condition, std::uint
     return true;
 }
 
+// Counts the paints of one window: each a pass of Qt's repaint over what changed since.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* window) { window->installEventFilter(this); }
+    std::size_t Count() const { return count_; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count_ += event->type() == QEvent::UpdateRequest;
+        return false;
+    }
+
+private:
+    std::size_t count_ = 0;
+};
+
 // Threads of this process that belong to the benchmark (the hub, a probe), left out of
 // the studio's CPU.
 std::mutex bench_threads_mutex;
 std::set<pid_t> bench_threads;
 
-// The calling thread belongs to the benchmark from now until it ends.
+// The calling thread belongs to the benchmark from now until it ends; it is named
+// `name`, so a profile tells it from the studio's.
 class BenchThread {
 public:
-    BenchThread() : tid_(gettid())
+    explicit BenchThread(const char* name) : tid_(gettid())
     {
+        pthread_setname_np(pthread_self(), name);
         std::lock_guard lock(bench_threads_mutex);
         bench_threads.insert(tid_);
     }
@@ -107,6 +127,7 @@ private:
 // first field; exact, where the tick-sampled getrusage is too coarse for a share of
 // 1 %) and times it went to sleep and was woken again.
 struct StudioUse {
+    std::string name;
     std::uint64_t cpu_ns = 0;
     std::uint64_t wakeups = 0;
 };
@@ -120,6 +141,7 @@ std::map<pid_t, StudioUse> StudioUseSoFar()
         if (bench_threads.count(tid))
             continue;
         StudioUse use;
+        std::getline(std::ifstream(task.path() / "comm"), use.name);
         std::ifstream schedstat(task.path() / "schedstat");
         if (!(schedstat >> use.cpu_ns))
             continue;
@@ -133,16 +155,23 @@ std::map<pid_t, StudioUse> StudioUseSoFar()
     return threads;
 }
 
-// What the studio's threads used from `before` to `after`; a thread that ended in
-// between is left out, one that started counts from nothing.
-StudioUse StudioUseBetween(const std::map<pid_t, StudioUse>& before, const std::map<pid_t, StudioUse>& after)
+// What the studio's threads used from `before` to `after`, in all and by thread name; a
+// thread that ended in between is left out, one that started counts from nothing.
+struct StudioUseSplit {
+    StudioUse all;
+    std::map<std::string, StudioUse> by_name;
+};
+
+StudioUseSplit StudioUseBetween(const std::map<pid_t, StudioUse>& before, const std::map<pid_t, StudioUse>& after)
 {
-    StudioUse used;
+    StudioUseSplit used;
     for (const auto& [tid, now] : after) {
         const auto then = before.find(tid);
         const StudioUse start = then == before.end() ? StudioUse{} : then->second;
-        used.cpu_ns += now.cpu_ns - start.cpu_ns;
-        used.wakeups += now.wakeups - start.wakeups;
+        for (StudioUse* sum : {&used.all, &used.by_name[now.name]}) {
+            sum->cpu_ns += now.cpu_ns - start.cpu_ns;
+            sum->wakeups += now.wakeups - start.wakeups;
+        }
     }
     return used;
 }
@@ -170,10 +199,11 @@ std::unique_ptr<VANTOR_STUDIO> NewWindow()
 }
 
 // Share of one core the studio's threads used over `seconds` of the window running, and
-// their wakeups per second.
+// their wakeups per second, in all and by thread name.
 struct CpuUse {
     double share;
     double wakeups_per_s;
+    std::map<std::string, CpuUse> by_name;
 };
 
 CpuUse CpuShare(double seconds)
@@ -181,29 +211,48 @@ CpuUse CpuShare(double seconds)
     const auto before = StudioUseSoFar();
     const std::uint64_t start = NowUs();
     RunEventsFor(static_cast<std::uint64_t>(seconds * 1000));
-    const StudioUse used = StudioUseBetween(before, StudioUseSoFar());
+    const StudioUseSplit used = StudioUseBetween(before, StudioUseSoFar());
     const double took_us = static_cast<double>(NowUs() - start);
-    return {used.cpu_ns / 1e3 / took_us, used.wakeups * 1e6 / took_us};
+    const auto of = [took_us](const StudioUse& use) {
+        return CpuUse{use.cpu_ns / 1e3 / took_us, use.wakeups * 1e6 / took_us, {}};
+    };
+    CpuUse share = of(used.all);
+    for (const auto& [name, use] : used.by_name)
+        share.by_name[name] = of(use);
+    return share;
 }
 
 // CPU figures are taken in three windows of a third of the time each: the median and
-// worst share (in %) and the median wakeups per second.
+// worst share (in %), the median wakeups per second, and where the median window's
+// share went, by thread.
 constexpr int kCpuWindows = 3;
 
 struct CpuSpread {
     Spread share;
     double wakeups_per_s;
+    std::string by_thread;
 };
 
 CpuSpread CpuShares(double seconds)
 {
+    std::vector<CpuUse> uses;
     std::vector<double> shares, wakeups;
     for (int window = 0; window < kCpuWindows; ++window) {
-        const CpuUse use = CpuShare(seconds / kCpuWindows);
-        shares.push_back(100 * use.share);
-        wakeups.push_back(use.wakeups_per_s);
+        uses.push_back(CpuShare(seconds / kCpuWindows));
+        shares.push_back(100 * uses.back().share);
+        wakeups.push_back(uses.back().wakeups_per_s);
     }
-    return {MedianAndWorst(shares), MedianAndWorst(wakeups).median};
+    std::sort(uses.begin(), uses.end(), [](const CpuUse& a, const CpuUse& b) { return a.share < b.share; });
+    std::string by_thread;
+    for (const auto& [name, use] : uses[uses.size() / 2].by_name) {
+        if (use.share < 0.0001)
+            continue;
+        char part[96];
+        std::snprintf(part, sizeof part, "%s%s %.3f%% (%.0f/s)", by_thread.empty() ? "" : ", ", name.c_str(),
+                      100 * use.share, use.wakeups_per_s);
+        by_thread += part;
+    }
+    return {MedianAndWorst(shares), MedianAndWorst(wakeups).median, by_thread};
 }
 
 // Time the full read needs when every step takes only what the hub and the pauses
@@ -322,7 +371,7 @@ template <typename Send>
 std::thread StreamFrom(int rate, int change_every, bool speed_moves, std::atomic<bool>& stop, Send send)
 {
     return std::thread([rate, change_every, speed_moves, &stop, send] {
-        const BenchThread hub;
+        const BenchThread hub("bench hub");
         const std::uint64_t period_us = 1'000'000 / rate;
         std::uint64_t next = NowUs();
         for (std::size_t number = 1; !stop; ++number) {
@@ -363,15 +412,23 @@ void StreamCpu(double seconds)
         auto window = NewWindow();
         RunEventsUntil([&] { return vantor.opened.load() && !window->data_ready; });
         RunEventsFor(500);
+        // What the UI thread is asked to do: views handed on, and the window's paints.
+        PaintCount paints(window.get());
+        std::size_t views = 0;
+        QObject::connect(window.get(), &VANTOR_STUDIO::InputShown, [&views] { ++views; });
+        const std::uint64_t start = NowUs();
         const CpuSpread studio = CpuShares(seconds);
+        const double took_s = (NowUs() - start) / 1e6;
         window.reset();
         stop = true;
         feeder.join();
         ResetTransport();
-        std::printf("  %-46s %.3f%%, %.3f%% of one core, %.0f wakeups/s%s\n",
+        std::printf("  %-46s %.3f%%, %.3f%% of one core, %.0f wakeups/s%s\n"
+                    "    %.1f views and %.1f paints a second; by thread: %s\n",
                     speed_moves ? "engine speed changing with every report" : "engine speed steady",
                     studio.share.median, studio.share.worst, studio.wakeups_per_s,
-                    speed_moves ? " (goal < 1.5%)" : "");
+                    speed_moves ? " (goal < 1.5%)" : "", views / took_s, paints.Count() / took_s,
+                    studio.by_thread.c_str());
         if (speed_moves)
             moving = studio;
     }

@@ -7,6 +7,9 @@
 #include "core/device/transport.h"
 #include "core/device/vantor.h"
 #include "core/firmware/hub_set_up.h"
+#include "core/rpm/shift_lights.h"
+
+#include <pthread.h>
 
 #include <utility>
 
@@ -33,7 +36,11 @@ void CLinkWorker::Start(std::function<void()> report)
 {
     report_ = std::move(report);
     stop_ = false;
-    thread_ = std::thread([this] { LinkDoWork(); });
+    thread_ = std::thread([this] {
+        // Named so a profile or the process's task list tells the worker's share from the UI's.
+        pthread_setname_np(pthread_self(), "link worker");
+        LinkDoWork();
+    });
 }
 
 void CLinkWorker::Stop()
@@ -88,12 +95,20 @@ bool CLinkWorker::Pass()
             return true;
         // A hub repeats the same values a hundred times a second while nothing changes;
         // each report would wake the UI thread for nothing.
-        const LiveInput input = link_.CopyInput();
-        if (step.reports == 0 || std::exchange(input_passed_, input) == input)
+        if (step.reports != 0) {
+            const LiveInput input = link_.CopyInput();
+            if (std::exchange(input_passed_, input) != input)
+                newest_ = DecodeLiveInput(input);
+        }
+        // A pass that brought nothing new may still owe the screens the last speed.
+        const auto strip_row = [this](int rpm) {
+            const auto image_lock = link_.LockImage();
+            return ShiftRow(ImageThresholds(image_), rpm);
+        };
+        if (!pace_.Due(newest_, TheClock().NowMs(), strip_row))
             return false;
-        const LiveView view = DecodeLiveInput(input);
         const std::lock_guard lock(view_mutex_);
-        view_ = view;
+        view_ = newest_;
         ++views_;
         return true;
     }

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "core/app/live_pace.h"
 #include "core/device/live_input.h"
 #include "core/device/live_view.h"
 #include "core/device/read_sequences.h"
@@ -50,7 +51,8 @@ public:
     // queued by now (the newest live input wins), and the full read on a new connection.
     // Returns whether a progress report is due: not while a firmware update runs, nor
     // for a pass with nothing new to show (a search that goes on, a hub that sent
-    // nothing since the last pass or only the live input it sent before).
+    // nothing since the last pass or only the live input it sent before, a live view
+    // that LivePace holds back).
     bool Pass();
 
     // --- the UI thread's side ------------------------------------------------------
@@ -62,9 +64,9 @@ public:
     // Test-and-clear of data_ready.
     bool TakeDataReady() { return data_ready_.exchange(false); }
     // The live input as the screens show it, decoded by the worker, when a pass has
-    // brought new values since this call returned last: a hub streams the same values a
-    // hundred times a second while nothing changes, and redrawing the screens for each
-    // would cost far more than the link itself.
+    // brought a view due by LivePace since this call returned last: a hub streams the
+    // same values a hundred times a second while nothing changes, and redrawing the
+    // screens for each would cost far more than the link itself.
     std::optional<LiveView> TakeNewView();
     // The last discovery listed the hub but could not open it (on Linux: no access to
     // its hidraw node).
@@ -117,8 +119,11 @@ private:
     std::atomic<bool> report_waiting_{false};
     // The worker's own: the last pass searched and found nothing to open.
     bool still_searching_ = false;
-    // The worker's own: the live input as the last pass left it.
+    // The worker's own: the live input as the last pass left it, decoded, and which of
+    // its views the screens are handed.
     LiveInput input_passed_{};
+    LiveView newest_{};
+    LivePace pace_;
     std::atomic<bool> stop_{false};
     std::function<void()> report_;
     std::thread thread_;

@@ -1,19 +1,31 @@
 #pragma once
-// Live numbers over a picture: a label that changes many times a second and is drawn
-// over a copy of what lies beneath it repaints alone, instead of making Qt paint every
-// control under it again on each change.
+// Live numbers and lights over a picture: a label that changes many times a second and is
+// drawn over a copy of what lies beneath it repaints alone, instead of making Qt paint
+// every control under it again on each change.
 #include <QPixmap>
 #include <QRect>
 
 class MyLabel;
 class QWidget;
 
-// What `ground` paints by itself (its background and picture, none of its children)
-// where `label` lies; `ground` is an ancestor of `label`.
-QPixmap Backdrop(const MyLabel* label, QWidget* ground);
+// What `label`'s window shows where `label` lies, with none of `label` itself nor of
+// anything in front of it: the window's background and every control beneath, each as it
+// paints now.
+QPixmap Beneath(const QWidget* label);
 
-// Makes `label` opaque, drawn over Backdrop(label, ground), and takes a new copy when
-// the label's place in `ground` differs from `copied_at`, which it then updates. Call
-// after every change of the label's text or place; the controls between the label and
-// `ground` must paint nothing where it lies.
-void KeepOverBackdrop(MyLabel* label, QWidget* ground, QRect& copied_at);
+// A copy of Beneath(label), taken again only when the label has moved in its window. What
+// lies beneath must not change otherwise.
+class BackdropCopy {
+public:
+    // Whether the copy was taken anew.
+    bool Follow(const QWidget* label);
+    const QPixmap& Picture() const { return picture_; }
+
+private:
+    QRect copied_at_;
+    QPixmap picture_;
+};
+
+// Makes `label` opaque, drawn over `copy` of what lies beneath it. Call after every change
+// of the label's text or place.
+void KeepOverBackdrop(MyLabel* label, BackdropCopy& copy);

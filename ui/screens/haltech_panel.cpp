@@ -26,12 +26,17 @@ constexpr int kLampsPerKey = 3;
 
 const QColor kLampColours[kLampsPerKey] = {QColor(0, 128, 0), QColor(255, 165, 0), QColor(255, 0, 0)};
 
+const QColor kGround(28, 28, 28);
+
 // The key's number sits in the tile's top-left corner, clear of the middle where a
-// pressed key shows its colour.
+// pressed key shows its colour. The panel's ground fills the rounded corners: an opaque
+// tile repaints alone when its key changes, without the panel and the window beneath.
 QPixmap Tile(const QColor& border, const QColor& top, const QColor& bottom, int code, const QColor& number)
 {
-    QPixmap tile = QPixmap::fromImage(PaintLabelA(3, 1, kKeySize.width(), kKeySize.height(), border, top, bottom));
+    QPixmap tile(kKeySize);
+    tile.fill(kGround);
     QPainter painter(&tile);
+    painter.drawImage(QPoint(), PaintLabelA(3, 1, kKeySize.width(), kKeySize.height(), border, top, bottom));
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(StudioFont(StudioFace::Normal, 8));
     painter.setPen(number);
@@ -45,9 +50,8 @@ void CHaltech_Panel::Set()
 {
     base = MakeLabel(parent, location);
     base->resize(kPanelSize);
-    const QColor ground(28, 28, 28);
     base->SetImage(QPixmap::fromImage(
-        PaintLabelA(9, 1, kPanelSize.width(), kPanelSize.height(), QColor(71, 71, 71), ground, ground)));
+        PaintLabelA(9, 1, kPanelSize.width(), kPanelSize.height(), QColor(71, 71, 71), kGround, kGround)));
     for (int j = 0; j < static_cast<int>(kKeypadKeyStates); ++j) {
         pressed_[j] = Tile(QColor(111, 188, 255), QColor(55, 162, 255), QColor(55, 162, 255), j, Qt::white);
         released_[j] =
@@ -57,6 +61,7 @@ void CHaltech_Panel::Set()
     for (int j = 0; j < static_cast<int>(kKeypadKeyStates); ++j) {
         key[j] = MakeLabel(base, GridPosition(kFirstKey, kKeyStep, kKeysPerRow, j));
         key[j]->resize(kKeySize);
+        key[j]->setAttribute(Qt::WA_OpaquePaintEvent);
         key[j]->setToolTip(
             ShownText(QStringLiteral("键位 %1：按下时变蓝"), QStringLiteral("Key %1: blue while pressed"))
                 .arg(KeyNumber(j)));
@@ -65,6 +70,8 @@ void CHaltech_Panel::Set()
             MyLabel*& lamp = led[kLampsPerKey * j + c];
             lamp = MakeLabel(base, lamps + QPoint(kLampStep * c, 0));
             lamp->resize(kLampSize);
+            // Always filled with its colour or black.
+            lamp->setAttribute(Qt::WA_OpaquePaintEvent);
         }
     }
     // An idle hub reports nothing but zeros, which is no change to redraw on: the monitor

@@ -19,6 +19,7 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointF>
 #include <array>
 
@@ -27,8 +28,6 @@ namespace setting_panel {
 namespace {
 const QColor kCaptionGrey(138, 138, 138);
 constexpr int kSpeedMargin = 20;
-// The least time between two changes of the engine speed's figures: twenty a second.
-constexpr int kSpeedFiguresMs = 50;
 // The gear that opens the power-up lock panel, just after the owner's name.
 constexpr QSize kOpenerSize(24, 24);
 constexpr int kOpenerGap = 6;
@@ -88,9 +87,6 @@ Csetting_panel::Csetting_panel(SVantor_Flash& image, CEdits& edits, Selection& s
 {
     strip_blink_.setSingleShot(true);
     connect(&strip_blink_, &QTimer::timeout, this, &Csetting_panel::ShowStrip);
-    speed_figures_.setSingleShot(true);
-    speed_figures_.setInterval(kSpeedFiguresMs);
-    connect(&speed_figures_, &QTimer::timeout, this, &Csetting_panel::ShowSpeed);
 }
 
 void Csetting_panel::Set()
@@ -215,6 +211,9 @@ void Csetting_panel::BuildHubElements()
     connect(l[46], &MyLabel::MouseDown, this, &Csetting_panel::ShowRPMPanel);
     l[46]->setToolTip(kStripTip);
     l[46]->raise();
+    // Opaque, so it always shows a picture: dark until a hub streams.
+    l[46]->setAttribute(Qt::WA_OpaquePaintEvent);
+    l[46]->SetImage(StripPicture(strip_shown_));
 }
 
 // A first-time user learns by pointing that the picture is clickable: the element under
@@ -460,22 +459,17 @@ void Csetting_panel::UpdateData(const LiveView& view)
     ShowStrip();
 }
 
-// A running engine changes its speed with nearly every report, up to a thousand times a
-// second: figures changing that fast cannot be read, and each change would cost the
-// window a repaint. The figures follow the engine at a reading pace and always end on
-// the last speed; the strip, which a driver reads at a glance, follows every report.
+// The link worker hands on a running engine's speed at a reading pace (LivePace), so
+// the figures follow every view they are given.
 void Csetting_panel::ShowSpeed()
 {
-    if (speed_figures_.isActive())
-        return;
     const QString figures = QString::number(engine_speed_);
     if (figures == l[12]->text())
         return;
     l[12]->setText(figures);
     AlignRight(l[12], kSpeedMargin);
     // Drawn over a copy of the window's picture, the label repaints alone.
-    KeepOverBackdrop(l[12], parent, speed_backdrop_);
-    speed_figures_.start();
+    KeepOverBackdrop(l[12], speed_backdrop_);
 }
 
 void Csetting_panel::ShowHub(bool connected)
@@ -516,6 +510,9 @@ void Csetting_panel::ShowStrip()
 // colours and the brightness give the same few.
 QPixmap Csetting_panel::StripPicture(const ShiftLeds& leds)
 {
+    // Drawn over a copy of the hub picture beneath it, the strip repaints alone.
+    if (strip_backdrop_.Follow(l[46]))
+        strip_pictures_.clear();
     for (const auto& [drawn, picture] : strip_pictures_) {
         if (drawn == leds)
             return picture;
@@ -525,8 +522,11 @@ QPixmap Csetting_panel::StripPicture(const ShiftLeds& leds)
     if (strip_pictures_.size() == kKept)
         strip_pictures_.clear();
     static constexpr std::array<QPointF, kShiftLeds> kLenses = StripLenses();
-    const QPixmap picture = QPixmap::fromImage(
-        PaintShiftLights(l[46]->size(), kLenses, kShiftLightRadius + 0.5, leds, Qt::transparent));
+    QPixmap picture = strip_backdrop_.Picture();
+    QPainter painter(&picture);
+    painter.drawImage(QPoint(),
+                      PaintShiftLights(l[46]->size(), kLenses, kShiftLightRadius + 0.5, leds, Qt::transparent));
+    painter.end();
     strip_pictures_.emplace_back(leds, picture);
     return picture;
 }

@@ -14,6 +14,7 @@
 #include "core/device/live_view.h"
 #include "core/image/brightness.h"
 #include "core/rpm/shift_lights.h"
+#include "ui/controls/backdrop.h"
 #include "ui/screens/combobox.h"
 #include "ui/screens/haltech_panel.h"
 #include "ui/screens/trackbar.h"
@@ -137,10 +138,9 @@ private:
     Selection& selection_;
     bool hub_ = false;
     int engine_speed_ = 0;
-    // Where the speed label's backdrop was copied from.
-    QRect speed_backdrop_;
-    // Runs while the speed's figures have just changed.
-    QTimer speed_figures_;
+    // What lies beneath the speed's figures and beneath the strip.
+    BackdropCopy speed_backdrop_;
+    BackdropCopy strip_backdrop_;
     // What the strip and LiveSpeed showed last, to redraw and tell only changes.
     ShiftLeds strip_shown_{};
     std::optional<int> speed_told_;

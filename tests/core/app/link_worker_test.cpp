@@ -209,6 +209,64 @@ TEST_F(WorkerTest, LiveInputIsHandedOnOnlyWhenItChanged)
     EXPECT_FALSE(worker.TakeNewView());
 }
 
+// A running engine changes its speed with nearly every report. The screens get it at a
+// reading pace, but a key, a lamp or a new row of the shift strip at once, and the last
+// speed always arrives.
+TEST_F(WorkerTest, ARunningEngineReachesTheScreensAtAReadingPace)
+{
+    ASSERT_TRUE(worker.Pass());
+    clock.SleepMs(kLoopPauseMs);
+    worker.Pass();
+    worker.TakeNewView();
+    hub.Change([](SimConfig& config) { config.live_period_ms = 0; });
+    // A report of `rpm` with keys 8.. as `keys`, a loop pause, and a pass.
+    const auto pass_with = [&](int rpm, std::uint8_t keys) {
+        HidData_t report = SimLiveReport();
+        report.payload[kRpmLowEntry] = static_cast<std::uint8_t>(rpm);
+        report.payload[kRpmHighEntry] = static_cast<std::uint8_t>(rpm >> 8);
+        report.payload[kKeysHighEntry] = keys;
+        hub.Inject(report);
+        clock.SleepMs(kLoopPauseMs);
+        const bool due = worker.Pass();
+        const auto view = worker.TakeNewView();
+        EXPECT_EQ(due, view.has_value());
+        return view;
+    };
+
+    // Below the normal map's lowest threshold (4400) the strip stays dark.
+    std::vector<std::uint64_t> shown_ms;
+    for (int rpm = 1000; rpm < 1300; rpm += 10) {
+        if (const auto view = pass_with(rpm, 0)) {
+            EXPECT_EQ(view->engine_speed, rpm) << "the newest speed, never an older one";
+            shown_ms.push_back(clock.NowMs());
+        }
+    }
+    EXPECT_EQ(shown_ms.size(), 300 / kSpeedFiguresMs);
+    for (std::size_t i = 1; i < shown_ms.size(); ++i)
+        EXPECT_GE(shown_ms[i] - shown_ms[i - 1], kSpeedFiguresMs);
+
+    const auto key = pass_with(1300, 0x01);
+    ASSERT_TRUE(key) << "a key shows at once";
+    EXPECT_EQ(key->keypad.key_data[8], 1);
+    EXPECT_EQ(key->engine_speed, 1300);
+    EXPECT_FALSE(pass_with(1310, 0x01));
+    const auto row = pass_with(4400, 0x01);
+    const std::uint64_t row_ms = clock.NowMs();
+    ASSERT_TRUE(row) << "a new row of the strip shows at once";
+    EXPECT_EQ(row->engine_speed, 4400);
+    EXPECT_FALSE(pass_with(4410, 0x01));
+
+    // The engine settles: its speed arrives once the pace allows, with nothing new sent.
+    std::optional<LiveView> last;
+    for (int pass = 0; pass < 5 && !last; ++pass)
+        last = pass_with(4420, 0x01);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->engine_speed, 4420);
+    EXPECT_EQ(clock.NowMs() - row_ms, kSpeedFiguresMs);
+    for (int pass = 0; pass < 10; ++pass)
+        EXPECT_FALSE(pass_with(4420, 0x01)) << "nothing more to show";
+}
+
 // Reports come only when there is something new to show: not while the search goes on,
 // nor while the hub sends nothing or only what it sent before.
 TEST_F(WorkerTest, SearchReportsWhatChanges)

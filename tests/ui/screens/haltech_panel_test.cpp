@@ -5,19 +5,28 @@
 #include "tests/ui/screens/screen_fixture.h"
 #include "ui/colour/drawing.h"
 
+#include <QPainter>
 #include <set>
 
 namespace {
 
 using setting_panel::Csetting_panel;
 
+// A tile as the panel shows it: on the panel's ground.
+QImage OnGround(const QImage& tile)
+{
+    QImage shown(tile.size(), QImage::Format_RGB32);
+    shown.fill(QColor(28, 28, 28));
+    QPainter(&shown).drawImage(QPoint(), tile);
+    return shown;
+}
 QImage Pressed()
 {
-    return PaintLabelA(3, 1, 61, 52, QColor(111, 188, 255), QColor(55, 162, 255), QColor(55, 162, 255));
+    return OnGround(PaintLabelA(3, 1, 61, 52, QColor(111, 188, 255), QColor(55, 162, 255), QColor(55, 162, 255)));
 }
 QImage Released()
 {
-    return PaintLabelA(3, 1, 61, 52, QColor(105, 105, 105), QColor(73, 73, 73), QColor(46, 46, 46));
+    return OnGround(PaintLabelA(3, 1, 61, 52, QColor(105, 105, 105), QColor(73, 73, 73), QColor(46, 46, 46)));
 }
 
 // The corner of a tile that holds its key number.
