@@ -7,14 +7,14 @@
 // strip at a glance); a speed that moves within the strip's row waits until the screens
 // // were last handed a view kSpeedFiguresMs ago, and the last speed always arrives. Every
 // view carries the newest speed: the figures change with the keys, lamps and strip, and
-// otherwise twenty times a second while the engine runs.
+// otherwise ten times a second while the engine runs, as a dashboard's figures do.
 #include <cstdint>
 #include <functional>
 #include <optional>
 
 #include "core/device/live_view.h"
 
-inline constexpr std::uint64_t kSpeedFiguresMs = 50;
+inline constexpr std::uint64_t kSpeedFiguresMs = 100;
 
 class LivePace {
 public:

@@ -13,7 +13,8 @@ QPixmap Beneath(const QWidget* label)
     const qreal ratio = label->devicePixelRatioF();
     QPixmap picture(area.size() * ratio);
     picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
+    // Where the window is opaque so is the copy, and so the label drawn over it.
+    picture.fill(window->testAttribute(Qt::WA_TranslucentBackground) ? Qt::transparent : Qt::black);
     // Painted as Qt paints the window, back to front: each widget on the way from the
     // window down to the label paints itself, then those of its children stacked below
     // the next one on the way, each with all of its own children.
@@ -63,7 +64,6 @@ bool BackdropCopy::Follow(const QWidget* label)
 
 void KeepOverBackdrop(MyLabel* label, BackdropCopy& copy)
 {
-    label->setAttribute(Qt::WA_OpaquePaintEvent);
     if (copy.Follow(label))
         label->SetImage(copy.Picture());
 }

@@ -26,6 +26,6 @@ private:
     QPixmap picture_;
 };
 
-// Makes `label` opaque, drawn over `copy` of what lies beneath it. Call after every change
-// of the label's text or place.
+// Draws `label` over `copy` of what lies beneath it, which makes it opaque where the window
+// is. Call after every change of the label's text or place.
 void KeepOverBackdrop(MyLabel* label, BackdropCopy& copy);

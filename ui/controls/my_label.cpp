@@ -29,6 +29,8 @@ void MyLabel::SetImage(const QPixmap& picture)
 {
     image_ = picture;
     image_file_.clear();
+    picture_opaque_ = !picture.isNull() && !picture.hasAlphaChannel();
+    FollowOpacity();
     update();
 }
 
@@ -37,9 +39,10 @@ void MyLabel::SetImage(const QString& file)
     // Buttons set their picture on every hover and report, mostly to the one they show.
     if (file == image_file_)
         return;
-    CheckPicture(file);
+    picture_opaque_ = CheckPicture(file);
     image_ = QPixmap();
     image_file_ = file;
+    FollowOpacity();
     update();
 }
 
@@ -53,7 +56,13 @@ const QPixmap& MyLabel::Image() const
 void MyLabel::SetBackColor(const QColor& colour)
 {
     back_colour_ = colour;
+    FollowOpacity();
     update();
+}
+
+void MyLabel::FollowOpacity()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, picture_opaque_ || back_colour_.alpha() == 255);
 }
 
 void MyLabel::SetForeColor(const QColor& colour)

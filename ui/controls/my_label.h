@@ -16,7 +16,10 @@ class MyLabel : public QLabel {
 public:
     explicit MyLabel(QWidget* parent = nullptr);
 
-    // Drawn stretched over the whole label, after the back colour.
+    // Drawn stretched over the whole label, after the back colour. A label that covers
+    // its whole rectangle, with a picture without see-through pixels or an opaque back
+    // colour, is opaque: Qt paints nothing beneath it, so what lies beneath is neither
+    // drawn nor, for a picture from a file, decoded while it stays covered.
     void SetImage(const QPixmap& picture);
     // Shows images/<file>. The file is checked at once but decoded (through
     // LoadPicture) only when the label is first drawn or its Image() is asked for: most
@@ -70,7 +73,11 @@ private:
     // without its own digits).
     bool digits_looked_up_ = false;
     // Null until the file is decoded (a picture never decodes to null).
+    void FollowOpacity();
+
     mutable QPixmap image_;
+    // Whether image_ (or the file it is decoded from) has no see-through pixel.
+    bool picture_opaque_ = false;
     // The file image_ shows; empty for a picture set as such.
     QString image_file_;
     QColor back_colour_{Qt::transparent};

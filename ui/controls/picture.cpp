@@ -48,22 +48,39 @@ void ResetPictureFolder()
     FolderOverride().clear();
 }
 
-void CheckPicture(const QString& file)
+namespace {
+// images/<file>, or its @2x version where the screen scales by more than one: a screen
+// that scales shows the picture drawn at twice the size, which a label draws at its own
+// size in layout pixels all the same.
+QString ScaledPicturePath(const QString& file, int scale)
 {
-    const QString path = QDir(PictureFolder()).filePath(file);
-    if (!QImageReader(path).canRead())
+    QString name = file;
+    if (scale > 1)
+        name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
+    return QDir(PictureFolder()).filePath(name);
+}
+
+int PictureScale()
+{
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1 ? 2 : 1;
+}
+}  // namespace
+
+bool CheckPicture(const QString& file)
+{
+    const QString path = ScaledPicturePath(file, PictureScale());
+    QImageReader reader(path);
+    if (!reader.canRead())
         Missing(path);
+    // Where the key colour is drawn transparent, any picture may turn out to have holes.
+    return !KeyColourDrawnTransparent() &&
+        QImage::toPixelFormat(reader.imageFormat()).alphaUsage() == QPixelFormat::IgnoresAlpha;
 }
 
 QPixmap LoadPicture(const QString& file)
 {
-    // A screen that scales by more than one shows the picture drawn at twice the size,
-    // which a label draws at its own size in layout pixels all the same.
-    const int scale = qGuiApp && qGuiApp->devicePixelRatio() > 1 ? 2 : 1;
-    QString name = file;
-    if (scale > 1)
-        name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
-    const QString path = QDir(PictureFolder()).filePath(name);
+    const int scale = PictureScale();
+    const QString path = ScaledPicturePath(file, scale);
     QPixmap picture;
     if (!picture.load(path))
         Missing(path);

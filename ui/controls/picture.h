@@ -26,9 +26,10 @@ private:
 // handler, or throws MissingPicture when there is none.
 QPixmap LoadPicture(const QString& file);
 
-// Checks that the header of images/<file> shows a picture the studio can decode, without
-// decoding it; a missing or unreadable file is handled as by LoadPicture.
-void CheckPicture(const QString& file);
+// Checks that the header of the file LoadPicture(file) loads shows a picture the studio
+// can decode, without decoding it, and tells whether the picture it loads has no
+// see-through pixel; a missing or unreadable file is handled as by LoadPicture.
+bool CheckPicture(const QString& file);
 
 // The folder pictures are loaded from: images/ beside the executable unless a test
 // pointed it elsewhere.

@@ -80,7 +80,6 @@ void Cmap::Set()
         lbase[n]->SetImage(bmp1);
         l[n] = new MyLabel(lbase[n]);
         l[n]->setGeometry(kDiscInset, kDiscInset, kDisc, kDisc);
-        l[n]->setAttribute(Qt::WA_OpaquePaintEvent);
     }
     Update(0, 0, column - 1, row - 1);
 }

@@ -30,7 +30,8 @@ const QColor kGround(28, 28, 28);
 
 // The key's number sits in the tile's top-left corner, clear of the middle where a
 // pressed key shows its colour. The panel's ground fills the rounded corners: an opaque
-// tile repaints alone when its key changes, without the panel and the window beneath.
+// tile (as a lamp, always filled with its colour or black) repaints alone when its key
+// changes, without the panel and the window beneath.
 QPixmap Tile(const QColor& border, const QColor& top, const QColor& bottom, int code, const QColor& number)
 {
     QPixmap tile(kKeySize);
@@ -61,7 +62,6 @@ void CHaltech_Panel::Set()
     for (int j = 0; j < static_cast<int>(kKeypadKeyStates); ++j) {
         key[j] = MakeLabel(base, GridPosition(kFirstKey, kKeyStep, kKeysPerRow, j));
         key[j]->resize(kKeySize);
-        key[j]->setAttribute(Qt::WA_OpaquePaintEvent);
         key[j]->setToolTip(
             ShownText(QStringLiteral("键位 %1：按下时变蓝"), QStringLiteral("Key %1: blue while pressed"))
                 .arg(KeyNumber(j)));
@@ -70,8 +70,6 @@ void CHaltech_Panel::Set()
             MyLabel*& lamp = led[kLampsPerKey * j + c];
             lamp = MakeLabel(base, lamps + QPoint(kLampStep * c, 0));
             lamp->resize(kLampSize);
-            // Always filled with its colour or black.
-            lamp->setAttribute(Qt::WA_OpaquePaintEvent);
         }
     }
     // An idle hub reports nothing but zeros, which is no change to redraw on: the monitor

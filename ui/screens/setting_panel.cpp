@@ -211,8 +211,7 @@ void Csetting_panel::BuildHubElements()
     connect(l[46], &MyLabel::MouseDown, this, &Csetting_panel::ShowRPMPanel);
     l[46]->setToolTip(kStripTip);
     l[46]->raise();
-    // Opaque, so it always shows a picture: dark until a hub streams.
-    l[46]->setAttribute(Qt::WA_OpaquePaintEvent);
+    // Dark until a hub streams.
     l[46]->SetImage(StripPicture(strip_shown_));
 }
 

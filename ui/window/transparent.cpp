@@ -78,6 +78,9 @@ public:
                 opaque += OpaqueRegion(pixels).translated(part.topLeft());
             }
         }
+        // A live view's repaint inside the opaque part stays opaque: the mask holds.
+        if (rendered.isEmpty() && opaque == from_store)
+            return;
         shape -= from_store | rendered;
         shape += opaque;
         if (shape != window_->mask())
@@ -157,7 +160,11 @@ protected:
             // in its own coordinates.
             if (type == QEvent::Move)
                 return false;
+            // Rendered whole, which takes in every paint so far, such as a control's
+            // picture of what lies beneath it, rendered while the window was built and
+            // before it had a store to read.
             unpainted_ = window_->rect();
+            painted_ = QRegion();
         } else {
             unpainted_ += QRegion(ChangedArea(widget, event)) - Shape();
         }

@@ -258,7 +258,7 @@ TEST_F(WorkerTest, ARunningEngineReachesTheScreensAtAReadingPace)
 
     // The engine settles: its speed arrives once the pace allows, with nothing new sent.
     std::optional<LiveView> last;
-    for (int pass = 0; pass < 5 && !last; ++pass)
+    for (std::uint64_t pass = 0; pass <= kSpeedFiguresMs / kLoopPauseMs && !last; ++pass)
         last = pass_with(4420, 0x01);
     ASSERT_TRUE(last);
     EXPECT_EQ(last->engine_speed, 4420);
@@ -290,17 +290,17 @@ TEST_F(WorkerTest, SearchReportsWhatChanges)
         {"found again", true, true, true},
         {"streaming once more", true, true, true},
     };
-    std::uint8_t engine_speed = 0;
+    std::uint8_t keys = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         if (step.plugged && !hub.Plugged())
             hub.Replug();
         if (!step.plugged && hub.Plugged())
             hub.Unplug();
-        // A streaming hub sends new values in every step.
+        // A streaming hub sends new values in every step: other keys pressed.
         hub.Change([&](SimConfig& config) {
             config.live_period_ms = step.streaming ? 10 : 0;
-            config.live_report.payload[kRpmLowEntry] = ++engine_speed;
+            config.live_report.payload[kKeysLowEntry] = ++keys;
         });
         hub.Plugged();  // the hub's live input starts its period now
         // Long enough for a report of the hub to arrive when it streams.

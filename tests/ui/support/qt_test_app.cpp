@@ -2,6 +2,7 @@
 
 #include "ui/controls/fonts.h"
 #include "ui/controls/picture.h"
+#include "ui/window/x11_images.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -13,6 +14,8 @@ QApplication& StartQtTests()
     static char* argv[] = {arg0, nullptr};
     // Never destroyed: widgets of a failed test may outlive the suite.
     static QApplication* app = [] {
+        // On X the windows reach the server as the studio's do.
+        SendPicturesOverTheConnection();
         auto* made = new QApplication(argc, argv);
         InstallFontSubstitutions();
         // What the studio keeps in the user's data folder goes to a test folder instead.
