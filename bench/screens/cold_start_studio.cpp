@@ -5,6 +5,8 @@
 #include "ui/controls/picture.h"
 
 #include <QApplication>
+#include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -12,8 +14,12 @@ class FirstPaint final : public QObject {
 public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (!painted_ && event->type() == QEvent::Paint &&
-            watched->objectName() == QLatin1String("VANTOR_STUDIO")) {
+        // The window paints a picture of itself for its see-through mask before it is on
+        // the screen; the first paint is the one that reaches the screen.
+        const auto* window = qobject_cast<QWidget*>(watched);
+        if (!painted_ && event->type() == QEvent::Paint && window &&
+            window->objectName() == QLatin1String("VANTOR_STUDIO") && window->windowHandle() &&
+            window->windowHandle()->isExposed()) {
             painted_ = true;
             ReportFirstPaintAndQuit();
         }

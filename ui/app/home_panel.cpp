@@ -72,15 +72,10 @@ void Chome_panel::Set()
          .english = "button hub to your PC\nLoading...",
          .face = StudioFace::Medium,
          .points = 16},
-        // Left of the cable, clear of the picture's drawing.
-        {.entry = 12,
-         .parent = 9,
-         .at = {60, 650},
-         .chinese = "已找到设备，但无法打开：请按 README 安装 udev 规则",
-         .english = "The hub was found but could not be opened (permission denied). Install the udev rule "
-                    "from the README: \"Access to the hub as a normal user\".",
-         .points = 10,
-         .colour = kRefusedAmber},
+        // Left of the cable, clear of the picture's drawing. Its text is set when first
+        // shown: until then neither line needs its font, which would cost a start its
+        // loading.
+        {.entry = 12, .parent = 9, .at = {60, 650}, .points = 10, .colour = kRefusedAmber},
         {.entry = 13, .parent = 9, .at = {60, 625}, .points = 10, .colour = kRefusedAmber},
     };
     BuildLabels(l, parent, rest);
@@ -134,6 +129,12 @@ void Chome_panel::HideIntroduction()
 
 void Chome_panel::ShowRefused(bool refused)
 {
+    if (refused && l[12]->text().isEmpty()) {
+        l[12]->setText(ShownText(QStringLiteral("已找到设备，但无法打开：请按 README 安装 udev 规则"),
+                                 QStringLiteral("The hub was found but could not be opened (permission denied). "
+                                                "Install the udev rule from the README: \"Access to the hub as a "
+                                                "normal user\".")));
+    }
     if (l[12]->isHidden() == refused)
         l[12]->setVisible(refused);
 }

@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 // Where the overlays begin: the title bar (logo, disclaimer, window buttons) stays above.
@@ -83,8 +84,9 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
 bool VANTOR_STUDIO::event(QEvent* event)
 {
     // A timer of no delay runs once this paint has reached the screen, and before any
-    // input queued meanwhile is handled.
-    if (event->type() == QEvent::Paint && !panels_built_) {
+    // input queued meanwhile is handled. A window not yet on the screen paints only into
+    // pictures of itself (its see-through mask is worked out from one before it shows).
+    if (event->type() == QEvent::Paint && !panels_built_ && windowHandle() && windowHandle()->isExposed()) {
         panels_built_ = true;
         QTimer::singleShot(0, this, &VANTOR_STUDIO::BuildPanels);
     }

@@ -101,12 +101,12 @@ void MyLabel::FitText()
 {
     if (!auto_size_)
         return;
+    // No text takes no room, and needs no font loaded to tell.
     QSizeF size(0, 0);
-    if (const DigitGlyphs* digits = NumberGlyphs()) {
+    if (const DigitGlyphs* digits = NumberGlyphs())
         size = digits->Size(text());
-    } else {
+    else if (!text().isEmpty())
         size = QFontMetricsF(font()).boundingRect(QRectF(0, 0, 1e6, 1e6), kTextFlags, text()).size();
-    }
     resize(static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height())));
 }
 

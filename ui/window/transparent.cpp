@@ -95,7 +95,8 @@ private:
     // opaque panel, many times a second) then only needs scanning.
     const QImage* BackingStore() const
     {
-        if (!window_->backingStore())
+        // A store that has not been sized for a paint yet has no picture to hand out.
+        if (!window_->backingStore() || window_->backingStore()->size() != window_->size())
             return nullptr;
         QPaintDevice* device = window_->backingStore()->paintDevice();
         if (!device || device->devType() != QInternal::Image)
@@ -115,10 +116,13 @@ private:
     {
         if (picture_.size() != window_->size())
             picture_ = QImage(window_->size(), QImage::Format_ARGB32_Premultiplied);
-        // A translucent window's background leaves what lay there before.
-        for (const QRect& part : area) {
-            for (int y = part.top(); y <= part.bottom(); ++y)
-                std::fill_n(reinterpret_cast<QRgb*>(picture_.scanLine(y)) + part.left(), part.width(), 0);
+        // A translucent window's background leaves what lay there before; an opaque one
+        // covers it.
+        if (window_->testAttribute(Qt::WA_TranslucentBackground)) {
+            for (const QRect& part : area) {
+                for (int y = part.top(); y <= part.bottom(); ++y)
+                    std::fill_n(reinterpret_cast<QRgb*>(picture_.scanLine(y)) + part.left(), part.width(), 0);
+            }
         }
         rendering_ = true;
         window_->render(&picture_, area.boundingRect().topLeft(), area,

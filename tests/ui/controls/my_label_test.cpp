@@ -264,6 +264,8 @@ TEST_F(MyLabelTest, AutoSizeFitsTheLabelToItsText)
     EXPECT_EQ(label.height(), short_size.height());
     label.setText("one\ntwo");
     EXPECT_GT(label.height(), short_size.height());
+    label.setText(QString());
+    EXPECT_EQ(label.size(), QSize(0, 0)) << "no text takes no room";
 }
 
 // A number is measured and drawn from glyphs looked up once; it must look and size
@@ -273,7 +275,7 @@ TEST_F(MyLabelTest, ANumberLooksAndSizesAsItsLaidOutText)
     const QFont fonts[] = {StudioFont(StudioFace::Medium, 12), StudioFont(StudioFace::Normal, 9),
                            QFont("DejaVu Sans", 12)};
     for (const QFont& font : fonts) {
-        for (const QString text : {"0", "7", "528", "4500", "65535", "1234567890", "12a", "-5", ""}) {
+        for (const QString text : {"0", "7", "528", "4500", "65535", "1234567890", "12a", "-5"}) {
             SCOPED_TRACE((font.family() + " " + text).toStdString());
             MyLabel label;
             label.setFont(font);
