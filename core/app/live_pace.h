@@ -5,7 +5,7 @@
 // changing that fast cannot be read. So a view is handed on at once when a key or a lamp
 // changes, or when the speed moves the shift strip to another row (a driver reads the
 // strip at a glance); a speed that moves within the strip's row waits until the screens
-// // were last handed a view kSpeedFiguresMs ago, and the last speed always arrives. Every
+// were last handed a view kSpeedFiguresMs ago, and the last speed always arrives. Every
 // view carries the newest speed: the figures change with the keys, lamps and strip, and
 // otherwise ten times a second while the engine runs, as a dashboard's figures do.
 #include <cstdint>

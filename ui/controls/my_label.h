@@ -67,14 +67,13 @@ private:
     // The digits' glyphs when the text is a plain number, else null.
     const DigitGlyphs* NumberGlyphs();
     void FitText();
+    void FollowOpacity();
 
     std::optional<DigitGlyphs> digits_;
     // Whether digits_ was looked up for the current font (it stays empty for a face
     // without its own digits).
     bool digits_looked_up_ = false;
     // Null until the file is decoded (a picture never decodes to null).
-    void FollowOpacity();
-
     mutable QPixmap image_;
     // Whether image_ (or the file it is decoded from) has no see-through pixel.
     bool picture_opaque_ = false;
