@@ -59,7 +59,9 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
 {
     setObjectName(QStringLiteral("VANTOR_STUDIO"));
     setWindowTitle(QStringLiteral("VANTOR_STUDIO"));
-    setWindowIcon(LoadIcon(QStringLiteral("VANTOR.ico")));
+    // The first paint shows both; they decode while the window is built.
+    DecodeAhead(QStringLiteral("home.png"));
+    DecodeAhead(QStringLiteral("vantor.png"));
     setFixedSize(kWidth, kHeight);
     CentreWindow(this);
     Transparent(this);
@@ -105,6 +107,8 @@ VANTOR_STUDIO::~VANTOR_STUDIO()
 void VANTOR_STUDIO::BuildPanels()
 {
     panels_built_ = true;
+    // Nothing shows the icon before the window is on the screen.
+    setWindowIcon(LoadIcon(QStringLiteral("VANTOR.ico")));
     keil_panel.parent = base_;
     keil_panel.Set();
     encoder_panel.parent = base_;

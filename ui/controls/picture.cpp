@@ -8,6 +8,9 @@
 #include <QIcon>
 #include <QImageReader>
 
+#include <future>
+#include <map>
+
 namespace {
 QString& FolderOverride()
 {
@@ -77,12 +80,38 @@ bool CheckPicture(const QString& file)
         QImage::toPixelFormat(reader.imageFormat()).alphaUsage() == QPixelFormat::IgnoresAlpha;
 }
 
+namespace {
+// Pictures decoding ahead, by path; only the GUI thread reads and changes the list.
+std::map<QString, std::future<QImage>>& DecodingAhead()
+{
+    static std::map<QString, std::future<QImage>> decoding;
+    return decoding;
+}
+
+// The picture decoded ahead from `path`, or one decoded now.
+QPixmap Decoded(const QString& path)
+{
+    const auto ahead = DecodingAhead().find(path);
+    if (ahead == DecodingAhead().end())
+        return QPixmap(path);
+    QImage image = ahead->second.get();
+    DecodingAhead().erase(ahead);
+    return QPixmap::fromImage(std::move(image));
+}
+}  // namespace
+
+void DecodeAhead(const QString& file)
+{
+    const QString path = ScaledPicturePath(file, PictureScale());
+    DecodingAhead().try_emplace(path, std::async(std::launch::async, [path] { return QImage(path); }));
+}
+
 QPixmap LoadPicture(const QString& file)
 {
     const int scale = PictureScale();
     const QString path = ScaledPicturePath(file, scale);
-    QPixmap picture;
-    if (!picture.load(path))
+    QPixmap picture = Decoded(path);
+    if (picture.isNull())
         Missing(path);
     picture.setDevicePixelRatio(scale);
     if (KeyColourDrawnTransparent())

@@ -26,6 +26,11 @@ private:
 // handler, or throws MissingPicture when there is none.
 QPixmap LoadPicture(const QString& file);
 
+// Starts decoding the file LoadPicture(file) loads on a thread of its own, for a large
+// picture the window's first paint shows: it decodes while the window is being built, and
+// LoadPicture takes the result, waiting for it if need be.
+void DecodeAhead(const QString& file);
+
 // Checks that the header of the file LoadPicture(file) loads shows a picture the studio
 // can decode, without decoding it, and tells whether the picture it loads has no
 // see-through pixel; a missing or unreadable file is handled as by LoadPicture.

@@ -5,6 +5,7 @@
 #include "unique_program.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -55,36 +56,38 @@ TEST(MissingPicture, TheStudioNamesTheFileAndExitsWithAnError)
         QStringList late;  // extra arguments: a picture loaded once the window runs
         QString missing;
     };
+    // Every picture the window loads until it runs, but its icon, which it sets once it
+    // is on the screen.
+    const QStringList shown = {"home.png",
+                               "min_normal.png",
+                               "close_normal.png",
+                               "vantor.png",
+                               "warnning_icon.png",
+                               "disconnected.png",
+                               "light_day.png",
+                               "minus_icon.png",
+                               "add_icon.png",
+                               "trackbar_base_1.png",
+                               "trackbar_base_2.png",
+                               "unfold.png",
+                               "unselected_1.png",
+                               "unselected_2.png",
+                               "unselected_3.png",
+                               "unselected_4.png",
+                               "setting_icon.png",
+                               "back_2.png",
+                               "settings_normal.png",
+                               "switch_on.png",
+                               "palette.png",
+                               "slot.png",
+                               "encoder_icon.png",
+                               "sparkle_base.png",
+                               "sparkle_on.png"};
     const Case cases[] = {
-        {"empty folder: the icon comes first", {}, {}, "VANTOR.ico"},
-        {"icon present, home picture missing", {"VANTOR.ico"}, {}, "home.png"},
+        {"empty folder: the home picture comes first", {}, {}, "home.png"},
+        {"the icon missing, found once the window runs", shown, {}, "VANTOR.ico"},
         {"a button picture missing once the window runs",
-         {"VANTOR.ico",
-          "home.png",
-          "min_normal.png",
-          "close_normal.png",
-          "vantor.png",
-          "warnning_icon.png",
-          "disconnected.png",
-          "light_day.png",
-          "minus_icon.png",
-          "add_icon.png",
-          "trackbar_base_1.png",
-          "trackbar_base_2.png",
-          "unfold.png",
-          "unselected_1.png",
-          "unselected_2.png",
-          "unselected_3.png",
-          "unselected_4.png",
-          "setting_icon.png",
-          "back_2.png",
-          "settings_normal.png",
-          "switch_on.png",
-          "palette.png",
-          "slot.png",
-          "encoder_icon.png",
-          "sparkle_base.png",
-          "sparkle_on.png"},
+         QStringList(shown) << "VANTOR.ico",
          {"late", "min_enter.png"},
          "min_enter.png"},
     };
@@ -120,5 +123,33 @@ TEST(MissingPicture, LoadPictureThrowsWithTheFullPathWhileTheWindowIsBuilt)
         EXPECT_EQ(missing.Path(), QDir::toNativeSeparators(folder.filePath("home.png")));
     }
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    ResetPictureFolder();
+}
+
+TEST(MissingPicture, APictureDecodedAheadLoadsAsAnyOtherAndABrokenOneIsNamed)
+{
+    int argc = 1;
+    char arg0[] = "test";
+    char* argv[] = {arg0, nullptr};
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    WritePictures(folder.path(), {"home.png"});
+    QFile broken(folder.filePath("broken.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("\x89PNG\r\n\x1a\n not a picture");
+    broken.close();
+    SetPictureFolder(folder.path());
+
+    for (const char* file : {"home.png", "broken.png", "gone.png"})
+        DecodeAhead(file);
+    EXPECT_EQ(LoadPicture("home.png").toImage(), QImage(folder.filePath("home.png")));
+    for (const char* file : {"broken.png", "gone.png"}) {
+        try {
+            LoadPicture(file);
+            ADD_FAILURE() << file << " loaded";
+        } catch (const MissingPicture& missing) {
+            EXPECT_EQ(missing.Path(), QDir::toNativeSeparators(folder.filePath(file)));
+        }
+    }
     ResetPictureFolder();
 }
