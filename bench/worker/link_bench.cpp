@@ -23,7 +23,7 @@
 #include "ui/controls/fonts.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/picture.h"
-#include "ui/window/x11_images.h"
+#include "ui/window/qt_runtime.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -554,7 +554,7 @@ int main(int argc, char* argv[])
     }
     const double seconds = argc > 1 ? std::atof(argv[1]) : 30.0;
     qputenv("QT_QPA_PLATFORM", "xcb");
-    SendPicturesOverTheConnection();
+    TuneQtForLiveViews();
     QApplication app(argc, argv);
     InstallFontSubstitutions();
     SetPictureFolder(QStringLiteral(PICTURES_DIR));

@@ -7,7 +7,7 @@
 #include "ui/controls/fonts.h"
 #include "ui/controls/language.h"
 #include "ui/controls/picture.h"
-#include "ui/window/x11_images.h"
+#include "ui/window/qt_runtime.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -59,7 +59,7 @@ void ChooseLanguage(QApplication& app)
 
 int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
 {
-    SendPicturesOverTheConnection();
+    TuneQtForLiveViews();
     QApplication app(argc, argv);
     // Message boxes, menus and text boxes look the same on every desktop, whatever
     // theme the user runs.

@@ -20,6 +20,9 @@ MyLabel::MyLabel(QWidget* parent) : QLabel(parent)
     setGeometry(0, 0, 100, 23);
     // Hover moves reach the handlers without a held button, as the wheel cursor needs.
     setMouseTracking(true);
+    // The label draws its text itself, as plain text; QLabel then skips guessing at
+    // markup each time a live view sets it.
+    setTextFormat(Qt::PlainText);
     // A label made after its parent was shown appears like one made before.
     if (parent)
         show();

@@ -24,13 +24,13 @@ bool SeeThrough(QRgb pixel)
 }
 
 // Counted without an early exit, so the compiler looks at several pixels at once: most
-// rows of a repaint hold no see-through pixel at all.
-bool HasSeeThroughPixel(const QRgb* row, int width)
+// rows of a window or a repaint are see-through or solid throughout.
+int SeeThroughPixels(const QRgb* row, int width)
 {
     int keys = 0;
     for (int x = 0; x < width; ++x)
         keys += SeeThrough(row[x]);
-    return keys != 0;
+    return keys;
 }
 
 // Watches every paint inside one window and, once the event loop is idle again, looks at
@@ -208,7 +208,7 @@ QRegion OpaqueRegion(const QImage& image)
     const auto row_at = [&rgb](int y) { return reinterpret_cast<const QRgb*>(rgb.constScanLine(y)); };
     // A live view's repaint is solid throughout.
     int first_keyed = 0;
-    while (first_keyed < height && !HasSeeThroughPixel(row_at(first_keyed), width))
+    while (first_keyed < height && SeeThroughPixels(row_at(first_keyed), width) == 0)
         ++first_keyed;
     if (first_keyed == height)
         return width > 0 ? QRegion(rgb.rect()) : QRegion();
@@ -219,7 +219,10 @@ QRegion OpaqueRegion(const QImage& image)
     for (int y = 0; y < height; ++y) {
         const QRgb* row = row_at(y);
         runs.clear();
-        for (int x = 0; x < width;) {
+        const int keys = SeeThroughPixels(row, width);
+        if (keys == 0)
+            runs.append(QRect(0, y, width, 1));
+        for (int x = 0; keys != 0 && keys != width && x < width;) {
             if (SeeThrough(row[x])) {
                 ++x;
                 continue;

@@ -35,6 +35,24 @@ TEST(OpaqueRegion, LeavesOutExactlyTheKeyColour)
     }
 }
 
+// A window's rows run solid, see-through throughout, or mixed, in bands of each.
+TEST(OpaqueRegion, FollowsBandsOfSolidSeeThroughAndMixedRows)
+{
+    const QColor key(97, 89, 96);
+    QImage image(6, 10, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    for (int y = 2; y < 6; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            if (y < 4 || x == 0 || x > 2)
+                image.setPixelColor(x, y, key);
+        }
+    }
+    image.setPixelColor(5, 8, key);
+    const QRegion expected = QRegion(0, 0, 6, 2) + QRegion(1, 4, 2, 2) + QRegion(0, 6, 6, 2) +
+        QRegion(0, 8, 5, 1) + QRegion(0, 9, 6, 1);
+    EXPECT_EQ(OpaqueRegion(image), expected);
+}
+
 // Images read in place and images converted first give the same region.
 TEST(OpaqueRegion, ReadsEveryImageFormatAlike)
 {

@@ -2,7 +2,7 @@
 
 #include "ui/controls/fonts.h"
 #include "ui/controls/picture.h"
-#include "ui/window/x11_images.h"
+#include "ui/window/qt_runtime.h"
 
 #include <QApplication>
 #include <QStandardPaths>
@@ -14,8 +14,8 @@ QApplication& StartQtTests()
     static char* argv[] = {arg0, nullptr};
     // Never destroyed: widgets of a failed test may outlive the suite.
     static QApplication* app = [] {
-        // On X the windows reach the server as the studio's do.
-        SendPicturesOverTheConnection();
+        // Qt runs the windows as it runs the studio's.
+        TuneQtForLiveViews();
         auto* made = new QApplication(argc, argv);
         InstallFontSubstitutions();
         // What the studio keeps in the user's data folder goes to a test folder instead.
