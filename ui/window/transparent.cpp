@@ -45,12 +45,13 @@ int SeeThroughPixels(const QRgb* row, int width)
 // The mask is set only when it changed, so repaints caused by the mask itself settle.
 class KeyColourMask : public QObject {
 public:
-    explicit KeyColourMask(QWidget* window) : QObject(window), window_(window)
+    explicit KeyColourMask(QWidget* window) : QObject(window), window_(window), repaints_(this)
     {
         refresh_.setSingleShot(true);
         refresh_.setInterval(0);
         connect(&refresh_, &QTimer::timeout, this, &KeyColourMask::Refresh);
         qApp->installEventFilter(this);
+        window->installEventFilter(&repaints_);
     }
 
     void Refresh()
@@ -182,7 +183,34 @@ protected:
     }
 
 private:
+    // Hands the window its repaints and looks at what they painted right after, in the
+    // same pass of the event loop: a live view repaints a dozen times a second, and a pass
+    // of the loop of its own for the look costs a poll and a look for X events each time.
+    // Installed when the mask is made, so filters installed on the window later still see
+    // every repaint first.
+    class Repaints : public QObject {
+    public:
+        explicit Repaints(KeyColourMask* mask) : mask_(mask) {}
+
+    protected:
+        bool eventFilter(QObject* window, QEvent* event) override
+        {
+            if (event->type() != QEvent::UpdateRequest)
+                return false;
+            window->event(event);
+            if (mask_->refresh_.isActive()) {
+                mask_->refresh_.stop();
+                mask_->Refresh();
+            }
+            return true;
+        }
+
+    private:
+        KeyColourMask* mask_;
+    };
+
     QPointer<QWidget> window_;
+    Repaints repaints_;
     QTimer refresh_;
     // Painted since the last look; and changed where the mask cut the window away, or
     // before the window was first painted.

@@ -176,11 +176,13 @@ TEST_F(SeeThroughWindow, ARepaintInsideTheOpaquePartReshapesTheMask)
     }
     EXPECT_EQ(window.mask(), QRegion(0, 0, 100, 60));
 
-    // A label inside the panel turning to the key colour opens a hole there, and a
-    // second one opens another while the first stays.
+    // A label inside the panel turning to the key colour opens a hole there as the
+    // window repaints, with no pass of the event loop after it, and a second one opens
+    // another while the first stays.
     lamp->SetBackColor(QColor(97, 89, 96));
+    QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
     const QRegion holed = QRegion(0, 0, 100, 60) - QRegion(10, 10, 20, 20);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window.mask() == holed; }));
+    EXPECT_EQ(window.mask(), holed);
     other->SetBackColor(QColor(97, 89, 96));
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.mask() == holed - QRegion(40, 40, 10, 10); }));
 }
