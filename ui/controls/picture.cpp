@@ -103,7 +103,8 @@ QPixmap Decoded(const QString& path)
 void DecodeAhead(const QString& file)
 {
     const QString path = ScaledPicturePath(file, PictureScale());
-    DecodingAhead().try_emplace(path, std::async(std::launch::async, [path] { return QImage(path); }));
+    if (!DecodingAhead().contains(path))
+        DecodingAhead().emplace(path, std::async(std::launch::async, [path] { return QImage(path); }));
 }
 
 QPixmap LoadPicture(const QString& file)

@@ -241,24 +241,29 @@ QRegion OpaqueRegion(const QImage& image)
     if (first_keyed == height)
         return width > 0 ? QRegion(rgb.rect()) : QRegion();
 
+    // The solid rows above are one band already.
     QList<QRect> rects;
+    if (first_keyed > 0)
+        rects.append(QRect(0, 0, width, first_keyed));
     qsizetype band_begin = 0;
     QList<QRect> runs;
-    for (int y = 0; y < height; ++y) {
+    for (int y = first_keyed; y < height; ++y) {
         const QRgb* row = row_at(y);
         runs.clear();
         const int keys = SeeThroughPixels(row, width);
-        if (keys == 0)
+        if (keys == 0) {
             runs.append(QRect(0, y, width, 1));
-        for (int x = 0; keys != 0 && keys != width && x < width;) {
-            if (SeeThrough(row[x])) {
-                ++x;
-                continue;
+        } else if (keys != width) {
+            for (int x = 0; x < width;) {
+                if (SeeThrough(row[x])) {
+                    ++x;
+                    continue;
+                }
+                const int start = x;
+                while (x < width && !SeeThrough(row[x]))
+                    ++x;
+                runs.append(QRect(start, y, x - start, 1));
             }
-            const int start = x;
-            while (x < width && !SeeThrough(row[x]))
-                ++x;
-            runs.append(QRect(start, y, x - start, 1));
         }
         const qsizetype band_size = rects.size() - band_begin;
         bool same = y > 0 && band_size == runs.size();

@@ -107,15 +107,22 @@ TEST(MissingPicture, TheStudioNamesTheFileAndExitsWithAnError)
     }
 }
 
-TEST(MissingPicture, LoadPictureThrowsWithTheFullPathWhileTheWindowIsBuilt)
-{
+// Pictures taken from an empty folder of the test's own, in the test's own application.
+class PictureFolder : public ::testing::Test {
+protected:
+    void SetUp() override { SetPictureFolder(folder.path()); }
+    void TearDown() override { ResetPictureFolder(); }
+
     int argc = 1;
-    char arg0[] = "test";
-    char* argv[] = {arg0, nullptr};
-    QApplication app(argc, argv);
+    char arg0[5] = "test";
+    char* argv[2] = {arg0, nullptr};
+    QApplication app{argc, argv};
     QTemporaryDir folder;
+};
+
+TEST_F(PictureFolder, LoadPictureThrowsWithTheFullPathWhileTheWindowIsBuilt)
+{
     WritePictures(folder.path(), {"VANTOR.ico"});
-    SetPictureFolder(folder.path());
     try {
         VANTOR_STUDIO window;
         FAIL() << "built without home.png";
@@ -123,22 +130,15 @@ TEST(MissingPicture, LoadPictureThrowsWithTheFullPathWhileTheWindowIsBuilt)
         EXPECT_EQ(missing.Path(), QDir::toNativeSeparators(folder.filePath("home.png")));
     }
     EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
-    ResetPictureFolder();
 }
 
-TEST(MissingPicture, APictureDecodedAheadLoadsAsAnyOtherAndABrokenOneIsNamed)
+TEST_F(PictureFolder, APictureDecodedAheadLoadsAsAnyOtherAndABrokenOneIsNamed)
 {
-    int argc = 1;
-    char arg0[] = "test";
-    char* argv[] = {arg0, nullptr};
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
     WritePictures(folder.path(), {"home.png"});
     QFile broken(folder.filePath("broken.png"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("\x89PNG\r\n\x1a\n not a picture");
     broken.close();
-    SetPictureFolder(folder.path());
 
     for (const char* file : {"home.png", "broken.png", "gone.png"})
         DecodeAhead(file);
@@ -151,5 +151,4 @@ TEST(MissingPicture, APictureDecodedAheadLoadsAsAnyOtherAndABrokenOneIsNamed)
             EXPECT_EQ(missing.Path(), QDir::toNativeSeparators(folder.filePath(file)));
         }
     }
-    ResetPictureFolder();
 }
