@@ -6,7 +6,8 @@
 //   - CPU of the studio's threads while searching and while the hub streams 100
 //     reports/s, from the scheduler's per-thread accounting; the thread that plays the
 //     hub is left out. The engine speed, steady or changing with every report, lights
-//     the settings panel's RPM strip from the hub's map,
+//     the settings panel's RPM strip from the hub's map. The floor, a bare read loop,
+//     is measured before and after the studio,
 //   - how old the live input on screen is at 100, 500 and 1000 reports/s, as measured
 //     and less the times the whole machine stood still (a probe thread tells them).
 // Usage: bench_link_worker [seconds per CPU figure, default 30] [part ...]
@@ -234,15 +235,30 @@ struct CpuSpread {
     std::string by_thread;
 };
 
-CpuSpread CpuShares(double seconds)
+// What the studio's threads used in each window of a third of `seconds`, in turn.
+std::vector<CpuUse> CpuWindows(double seconds)
 {
     std::vector<CpuUse> uses;
-    std::vector<double> shares, wakeups;
-    for (int window = 0; window < kCpuWindows; ++window) {
+    for (int window = 0; window < kCpuWindows; ++window)
         uses.push_back(CpuShare(seconds / kCpuWindows));
-        shares.push_back(100 * uses.back().share);
-        wakeups.push_back(uses.back().wakeups_per_s);
-    }
+    return uses;
+}
+
+Spread SharesOf(const std::vector<CpuUse>& uses)
+{
+    std::vector<double> shares;
+    for (const CpuUse& use : uses)
+        shares.push_back(100 * use.share);
+    return MedianAndWorst(shares);
+}
+
+CpuSpread CpuShares(double seconds)
+{
+    std::vector<CpuUse> uses = CpuWindows(seconds);
+    std::vector<double> wakeups;
+    for (const CpuUse& use : uses)
+        wakeups.push_back(use.wakeups_per_s);
+    const Spread shares = SharesOf(uses);
     std::sort(uses.begin(), uses.end(), [](const CpuUse& a, const CpuUse& b) { return a.share < b.share; });
     std::string by_thread;
     for (const auto& [name, use] : uses[uses.size() / 2].by_name) {
@@ -253,7 +269,7 @@ CpuSpread CpuShares(double seconds)
                       100 * use.share, use.wakeups_per_s);
         by_thread += part;
     }
-    return {MedianAndWorst(shares), MedianAndWorst(wakeups).median, by_thread};
+    return {shares, MedianAndWorst(wakeups).median, by_thread};
 }
 
 // Time the full read needs when every step takes only what the hub and the pauses
@@ -395,12 +411,45 @@ std::thread StreamFrom(int rate, int change_every, bool speed_moves, std::atomic
     });
 }
 
+// The least a reader can do: take what the hub queued, pause, and nothing else; its
+// windows of `seconds` in all.
+std::vector<CpuUse> BareLoop(double seconds)
+{
+    SimConfig config;
+    config.live_period_ms = 0;
+    SimHub hub(config);
+    SetTransport(hub);
+    std::atomic<bool> stop{false};
+    std::thread feeder =
+        StreamFrom(100, 10, true, stop, [&](std::size_t, const HidData_t& report) { hub.Inject(report); });
+    vantor.Reset();
+    std::thread reader([&] {
+        while (!stop) {
+            vantor.ReadInputQueued(0);
+            real_clock.SleepMs(kLoopPauseMs);
+        }
+    });
+    const std::vector<CpuUse> uses = CpuWindows(seconds);
+    {
+        const auto lease = vantor.TakeHub();
+        stop = true;
+        reader.join();
+    }
+    feeder.join();
+    vantor.Reset();
+    ResetTransport();
+    return uses;
+}
+
 // The studio's share while a hub streams; the first line is the goal's case.
 void StreamCpu(double seconds)
 {
     std::printf("CPU while the hub streams 100 reports/s, keys and lamps changing 10 times/s (studio's threads, "
                 "%.0f s each; median, worst of %d windows):\n",
                 seconds, kCpuWindows);
+    // The bare loop is measured on both sides of the studio, so that a machine that
+    // slows down or speeds up while the studio runs moves the floor with it.
+    const std::vector<CpuUse> bare_before = BareLoop(seconds / 2);
     CpuSpread moving{};
     for (const bool speed_moves : {false, true}) {
         SimConfig config;
@@ -434,35 +483,15 @@ void StreamCpu(double seconds)
             moving = studio;
     }
 
-    // The least a reader can do: take what the hub queued, pause, and nothing else.
-    SimConfig config;
-    config.live_period_ms = 0;
-    SimHub hub(config);
-    SetTransport(hub);
-    std::atomic<bool> stop{false};
-    std::thread feeder =
-        StreamFrom(100, 10, true, stop, [&](std::size_t, const HidData_t& report) { hub.Inject(report); });
-    vantor.Reset();
-    std::thread reader([&] {
-        while (!stop) {
-            vantor.ReadInputQueued(0);
-            real_clock.SleepMs(kLoopPauseMs);
-        }
-    });
-    const CpuSpread least = CpuShares(seconds / 3);
-    {
-        const auto lease = vantor.TakeHub();
-        stop = true;
-        reader.join();
-    }
-    feeder.join();
-    vantor.Reset();
-    ResetTransport();
-    std::printf("  %-46s %.3f%%, %.3f%% of one core, %.0f wakeups/s\n",
-                "a bare loop that only reads, for comparison", least.share.median, least.share.worst,
-                least.wakeups_per_s);
+    std::vector<CpuUse> bare = bare_before;
+    const std::vector<CpuUse> bare_after = BareLoop(seconds / 2);
+    bare.insert(bare.end(), bare_after.begin(), bare_after.end());
+    const Spread least = SharesOf(bare);
+    std::printf("  %-46s %.3f%%, %.3f%% of one core (%d windows before the studio, %d after)\n",
+                "a bare loop that only reads, for comparison", least.median, least.worst, kCpuWindows,
+                kCpuWindows);
     std::printf("  engine speed changing / bare loop: %.2f median, %.2f worst against worst (goal: <= 4)\n",
-                moving.share.median / least.share.median, moving.share.worst / least.share.worst);
+                moving.share.median / least.median, moving.share.worst / least.worst);
 }
 
 // The hub sends reports numbered in their first three lamp entries; each shown number
