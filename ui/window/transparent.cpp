@@ -33,8 +33,9 @@ int SeeThroughPixels(const QRgb* row, int width)
     return keys;
 }
 
-// Watches every paint inside one window and, once the event loop is idle again, looks at
-// what was painted and reshapes the mask there. Live views repaint small areas many times
+// Watches every paint inside one window and, right after the window's next repaint (or
+// once the event loop is idle again, where a change brings no repaint), looks at what was
+// painted and reshapes the mask there. Live views repaint small areas many times
 // a second and a dragged colour wheel cursor moves on every pointer move, so only the
 // painted area and the old and new places of a control shown, hidden, moved or resized
 // are looked at; the window itself shown or resized renders the whole window.
