@@ -222,18 +222,16 @@ int CSession::Open(bool any_release)
 
 int CSession::ReadHub()
 {
-    Clock& clock = TheClock();
-    const bool identified = link_.GetID();
-    const ConfigurationAnswers answers = ReadConfiguration(link_);
-    clock.SleepMs(kReadPauseMs);
-    const bool brightness = link_.GetLED();
-    const bool lock = link_.GetKeilReset();
+    const HubRead read = RunRead(link_, image_, ToolRead());
     if (!link_.opened)
-        return Fail(kFailed, "the hub " + path_ + " went away while it was read. Plug it in and try again.");
-    const auto all = [](const auto& parts) { return std::ranges::all_of(parts, [](bool part) { return part; }); };
-    const bool configuration = answers.keys && answers.effects && all(answers.leds) && answers.mode &&
-        answers.rpm_interval && all(answers.rpm_map);
-    if (!identified || !configuration || !brightness || !lock)
-        return Fail(kFailed, "the hub " + path_ + " did not answer when it was read. Try again.");
+        return Fail(kFailed, "the hub " + path_ + " went away while it was read: " + read.failures.back().Text() +
+                                 ". Plug it in and try again.");
+    if (!read.Complete()) {
+        std::string unread;
+        for (const HubSetting setting : read.unread)
+            unread += (unread.empty() ? "" : ", ") + SettingText(setting);
+        return Fail(kFailed, "the hub " + path_ + " did not answer for " + unread + " (" +
+                                 read.failures.front().Text() + "). Try again.");
+    }
     return kDone;
 }

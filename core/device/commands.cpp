@@ -1,6 +1,8 @@
 // The request and reply commands: reads copy the hub's reply into fixed image fields,
-// writes send image fields or arguments and await nothing.
+// writes send image fields or arguments and await nothing. Each result names what the
+// report carried, so a failure can be told in words.
 #include <cstring>
+#include <string>
 
 #include "core/device/clock.h"
 #include "core/device/command_items.h"
@@ -26,13 +28,18 @@ template <typename Field> void ForEachFunctionRecord(SVantor_Flash& image, Field
         field(image.function_b[i].colour_a, image.function_b[i].colour_b, 32 + 4 * i);
 }
 
+std::string ChunkText(const char* what, int chunk)
+{
+    return std::string(what) + " " + std::to_string(chunk + 1) + " of " + std::to_string(kRpmChunks);
+}
+
 }  // namespace
 
-bool CVantor::Request(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b)
+LinkResult CVantor::Request(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b)
 {
     // Reports that queued up before the request would crowd its reply out of the queue.
     if (!Drain())
-        return false;
+        return LinkResult::Failed(LinkResult::Kind::read_failed, Failure());
     auto report = LockReport();
     out_report.command = command;
     out_report.subcommand = subcommand;
@@ -45,8 +52,14 @@ CVantor::Wait CVantor::AwaitReply(std::uint8_t command, std::uint8_t subcommand,
                                   std::optional<std::uint32_t> arg32b)
 {
     for (int passed = 0; passed < kReplyLimit; ++passed) {
-        if (!Read())
+        switch (ReadReport(std::nullopt)) {
+        case ReadResult::report:
+            break;
+        case ReadResult::none:
+            return Wait::held;
+        case ReadResult::failed:
             return Wait::failed;
+        }
         if (in_report.command == command && in_report.subcommand == subcommand &&
             (!arg32b || in_report.arg32b == *arg32b)) {
             replied = true;
@@ -56,21 +69,44 @@ CVantor::Wait CVantor::AwaitReply(std::uint8_t command, std::uint8_t subcommand,
     return Wait::gave_up;
 }
 
+std::string CVantor::Failure()
+{
+    const std::lock_guard io(io_mutex_);
+    return failure_;
+}
+
+LinkResult CVantor::Waited(Wait wait)
+{
+    switch (wait) {
+    case Wait::reply:
+        return LinkResult::Done();
+    case Wait::gave_up:
+        return LinkResult::Failed(LinkResult::Kind::no_answer);
+    case Wait::failed:
+        return LinkResult::Failed(LinkResult::Kind::read_failed, Failure());
+    case Wait::held:
+        break;
+    }
+    return LinkResult::Failed(LinkResult::Kind::held);
+}
+
 template <typename Store>
-bool CVantor::ReadItem(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b,
-                       Store store)
+LinkResult CVantor::ReadItem(std::string what, std::uint8_t command, std::uint8_t subcommand,
+                             std::optional<std::uint32_t> arg32b, Store store)
 {
     const auto consumer = Consume();
     if (!consumer)
-        return false;
-    if (!Request(command, subcommand, arg32b) || AwaitReply(command, subcommand, arg32b) != Wait::reply)
-        return false;
+        return LinkResult::Failed(LinkResult::Kind::held).About(std::move(what));
+    if (LinkResult sent = Request(command, subcommand, arg32b); !sent)
+        return std::move(sent).About(std::move(what));
+    if (LinkResult answer = Waited(AwaitReply(command, subcommand, arg32b)); !answer)
+        return std::move(answer).About(std::move(what));
     const auto image = LockImage();
     store(in_report.payload);
-    return true;
+    return LinkResult::Done();
 }
 
-template <typename Fill> bool CVantor::Send(std::uint8_t subcommand, Fill fill)
+template <typename Fill> LinkResult CVantor::Send(std::string what, std::uint8_t subcommand, Fill fill)
 {
     auto report = LockReport();
     {
@@ -79,16 +115,19 @@ template <typename Fill> bool CVantor::Send(std::uint8_t subcommand, Fill fill)
         out_report.subcommand = subcommand;
         fill(out_report);
     }
-    return Write();
+    return Write().About(std::move(what));
 }
 
-bool CVantor::GetLED()
+LinkResult CVantor::GetLED(bool* brightness_read)
 {
+    const char* const first = "the function colours and brightness request";
     const auto consumer = Consume();
     if (!consumer)
-        return false;
-    if (!Request(kRead, kLedColourA) || AwaitReply(kRead, kLedColourA) != Wait::reply)
-        return false;
+        return LinkResult::Failed(LinkResult::Kind::held).About(first);
+    if (LinkResult sent = Request(kRead, kLedColourA); !sent)
+        return std::move(sent).About(first);
+    if (LinkResult answer = Waited(AwaitReply(kRead, kLedColourA)); !answer)
+        return std::move(answer).About(first);
     {
         const auto image = LockImage();
         ForEachFunctionRecord(image_, [&](SLedData& colour_a, SLedData&, int at) {
@@ -97,8 +136,11 @@ bool CVantor::GetLED()
         image_.led_brightness = in_report.payload[48];
         image_.button_brightness = in_report.payload[49];
     }
+    if (brightness_read)
+        *brightness_read = true;
 
-    bool sent = false;
+    const char* const second = "the second function colours request";
+    LinkResult sent;
     {
         auto report = LockReport();
         // Only the item changes; the group is set again in case a write came in between.
@@ -106,18 +148,20 @@ bool CVantor::GetLED()
         out_report.subcommand = kLedColourB;
         sent = Write();
     }
-    if (sent && AwaitReply(kRead, kLedColourB) == Wait::reply) {
-        const auto image = LockImage();
-        ForEachFunctionRecord(image_, [&](SLedData&, SLedData& colour_b, int at) {
-            std::memcpy(&colour_b, in_report.payload + at, sizeof colour_b);
-        });
-    }
-    return true;
+    if (!sent)
+        return std::move(sent).About(second);
+    if (LinkResult answer = Waited(AwaitReply(kRead, kLedColourB)); !answer)
+        return std::move(answer).About(second);
+    const auto image = LockImage();
+    ForEachFunctionRecord(image_, [&](SLedData&, SLedData& colour_b, int at) {
+        std::memcpy(&colour_b, in_report.payload + at, sizeof colour_b);
+    });
+    return LinkResult::Done();
 }
 
-bool CVantor::GetFunction()
+LinkResult CVantor::GetFunction()
 {
-    return ReadItem(kRead, kFunction, {}, [this](const std::uint8_t* payload) {
+    return ReadItem("the function tables request", kRead, kFunction, {}, [this](const std::uint8_t* payload) {
         for (int i = 0; i < 8; ++i)
             std::memcpy(image_.function_a[i].function, payload + 4 * i, 4);
         std::memcpy(image_.function_d, payload + 32, 2);
@@ -127,172 +171,177 @@ bool CVantor::GetFunction()
     });
 }
 
-bool CVantor::SetBrightness(int mode)
+LinkResult CVantor::SetBrightness(int mode)
 {
     if (mode != 0 && mode != 1)
-        return false;
-    return Send(kBrightness, [&](HidData_t& out) {
+        return LinkResult::Failed(LinkResult::Kind::invalid).About("the brightness");
+    return Send("the brightness", kBrightness, [&](HidData_t& out) {
         out.arg16 = static_cast<std::uint16_t>(mode);
         out.payload[0] = mode == 1 ? image_.led_brightness : image_.button_brightness;
     });
 }
 
-bool CVantor::GetCar()
+LinkResult CVantor::GetCar()
 {
-    return ReadItem(kRead, kCar, {}, [this](const std::uint8_t* payload) { image_.car = payload[0]; });
+    return ReadItem("the car request", kRead, kCar, {}, [this](const std::uint8_t* payload) { image_.car = payload[0]; });
 }
 
-bool CVantor::SetCar(int index)
+LinkResult CVantor::SetCar(int index)
 {
-    return Send(kCar, [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
+    return Send("the car", kCar, [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
 }
 
-bool CVantor::GetName(int index)
+LinkResult CVantor::GetName(int index)
 {
     if (index < 0 || index >= kNames)
-        return false;
-    return ReadItem(kRead, kName, static_cast<std::uint32_t>(index),
+        return LinkResult::Failed(LinkResult::Kind::invalid).About("the name request");
+    return ReadItem("the name request", kRead, kName, static_cast<std::uint32_t>(index),
                     [&](const std::uint8_t* payload) { std::memcpy(image_.names[index], payload, kNameBytes); });
 }
 
-bool CVantor::SetName(int index)
+LinkResult CVantor::SetName(int index)
 {
     if (index < 0 || index >= kNames)
-        return false;
-    return Send(kName, [&](HidData_t& out) {
+        return LinkResult::Failed(LinkResult::Kind::invalid).About("the name");
+    return Send("the name", kName, [&](HidData_t& out) {
         out.arg32b = static_cast<std::uint32_t>(index);
         std::memcpy(out.payload, image_.names[index], kNameBytes);
     });
 }
 
-bool CVantor::GetCan()
+LinkResult CVantor::GetCan()
 {
-    return ReadItem(kRead, kCan, {}, [this](const std::uint8_t* payload) { image_.can = payload[0]; });
+    return ReadItem("the CAN request", kRead, kCan, {}, [this](const std::uint8_t* payload) { image_.can = payload[0]; });
 }
 
-bool CVantor::SetCAN(int index)
+LinkResult CVantor::SetCAN(int index)
 {
-    return Send(kCan, [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
+    return Send("the CAN setting", kCan, [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
 }
 
-bool CVantor::GetRpm(int index)
+LinkResult CVantor::GetRpm(int index)
 {
     if (index < 0 || index >= kRpmChunks)
-        return false;
-    return ReadItem(kRead, kRpmMap, static_cast<std::uint32_t>(index), [&](const std::uint8_t* payload) {
+        return LinkResult::Failed(LinkResult::Kind::invalid).About(ChunkText("RPM map request", index));
+    return ReadItem(ChunkText("RPM map request", index), kRead, kRpmMap, static_cast<std::uint32_t>(index), [&](const std::uint8_t* payload) {
         std::memcpy(&image_.rpm_map[kRpmChunkColours * index], payload, sizeof(SLedData) * RpmChunkColours(index));
     });
 }
 
-bool CVantor::SetRpm(int index)
+LinkResult CVantor::SetRpm(int index)
 {
     if (index < 0 || index >= kRpmChunks)
-        return false;
-    return Send(kRpmMap, [&](HidData_t& out) {
+        return LinkResult::Failed(LinkResult::Kind::invalid).About(ChunkText("RPM map chunk", index));
+    return Send(ChunkText("RPM map chunk", index), kRpmMap, [&](HidData_t& out) {
         out.arg32b = static_cast<std::uint32_t>(index);
         std::memcpy(out.payload, &image_.rpm_map[kRpmChunkColours * index],
                     sizeof(SLedData) * RpmChunkColours(index));
     });
 }
 
-bool CVantor::GetRpmInterval()
+LinkResult CVantor::GetRpmInterval()
 {
-    return ReadItem(kRead, kRpmInterval, {}, [this](const std::uint8_t* payload) {
+    return ReadItem("the RPM thresholds request", kRead, kRpmInterval, {}, [this](const std::uint8_t* payload) {
         std::memcpy(ImageBytes(image_) + offsetof(SVantor_Flash, rpm_interval), payload, 20);
         image_.rpm_interval_extra = payload[20];
     });
 }
 
-bool CVantor::SetRpmInterval()
+LinkResult CVantor::SetRpmInterval()
 {
-    return Send(kRpmInterval, [&](HidData_t& out) {
+    return Send("the RPM thresholds", kRpmInterval, [&](HidData_t& out) {
         std::memcpy(out.payload, ImageBytes(image_) + offsetof(SVantor_Flash, rpm_interval), 20);
         out.payload[20] = image_.rpm_interval_extra;
     });
 }
 
-bool CVantor::GetUserNameBlock()
+LinkResult CVantor::GetUserNameBlock()
 {
-    return ReadItem(kRead, kUserName, {}, [this](const std::uint8_t* payload) {
+    return ReadItem("the owner name request", kRead, kUserName, {}, [this](const std::uint8_t* payload) {
         std::memcpy(image_.factory.user_name, payload, sizeof image_.factory.user_name);
     });
 }
 
-bool CVantor::SetUserName()
+LinkResult CVantor::SetUserName()
 {
-    return Send(kUserName, [&](HidData_t& out) {
+    return Send("the owner name", kUserName, [&](HidData_t& out) {
         std::memcpy(out.payload, image_.factory.user_name, sizeof image_.factory.user_name);
     });
 }
 
-bool CVantor::GetDistributor()
+LinkResult CVantor::GetDistributor()
 {
-    return ReadItem(kRead, kDistributor, {}, [this](const std::uint8_t* payload) {
+    return ReadItem("the distributor request", kRead, kDistributor, {}, [this](const std::uint8_t* payload) {
         std::memcpy(image_.factory.distributor_name, payload, sizeof image_.factory.distributor_name);
     });
 }
 
-bool CVantor::SetDistributor()
+LinkResult CVantor::SetDistributor()
 {
-    return Send(kDistributor, [&](HidData_t& out) {
+    return Send("the distributor", kDistributor, [&](HidData_t& out) {
         std::memcpy(out.payload, image_.factory.distributor_name, sizeof image_.factory.distributor_name);
     });
 }
 
-bool CVantor::GetKeilReset()
+LinkResult CVantor::GetKeilReset()
 {
-    return ReadItem(kRead, kKeilReset, {},
+    return ReadItem("the power-up lock request", kRead, kKeilReset, {},
                     [this](const std::uint8_t* payload) { image_.keil_reset = payload[0]; });
 }
 
-bool CVantor::SetKeilReset()
+LinkResult CVantor::SetKeilReset()
 {
-    return Send(kKeilReset, [&](HidData_t& out) { out.payload[0] = image_.keil_reset; });
+    return Send("the power-up lock", kKeilReset, [&](HidData_t& out) { out.payload[0] = image_.keil_reset; });
 }
 
-bool CVantor::GetKey()
+LinkResult CVantor::GetKey()
 {
-    return ReadItem(kRead, kKey, {}, [this](const std::uint8_t* payload) {
+    return ReadItem("the keys request", kRead, kKey, {}, [this](const std::uint8_t* payload) {
         for (int k = 0; k < 10; ++k)
             image_.haltech.button[k].key = payload[k];
         std::memcpy(image_.haltech.key_extra, payload + 10, sizeof image_.haltech.key_extra);
     });
 }
 
-bool CVantor::SetKey(int function, int index, int keyboard_id)
+LinkResult CVantor::SetKey(int function, int index, int keyboard_id)
 {
-    return Send(kKey, [&](HidData_t& out) {
+    return Send("the key", kKey, [&](HidData_t& out) {
         out.arg16 = static_cast<std::uint16_t>(index);
         out.payload[0] = static_cast<std::uint8_t>(keyboard_id);
         out.payload[1] = static_cast<std::uint8_t>(function);
     });
 }
 
-bool CVantor::GetHLED(HledParts* arrived)
+LinkResult CVantor::GetHLED(HledParts* arrived)
 {
+    const char* const what = "the LED colours request";
     const auto consumer = Consume();
     if (!consumer)
-        return false;
-    if (!Request(kRead, kHled))
-        return false;
+        return LinkResult::Failed(LinkResult::Kind::held).About(what);
+    if (LinkResult sent = Request(kRead, kHled); !sent)
+        return std::move(sent).About(what);
     const auto copy_buttons = [this](const std::uint8_t* from, int first, int count) {
         for (int k = 0; k < count; ++k)
             std::memcpy(image_.haltech.button[first + k].led, from + 16 * k, 16);
     };
-    bool any = false;
+    HledParts came{};
+    LinkResult result;
     // One request, three replies; each carries its part number in arg32b.
-    for (int wait = 0; wait < 3; ++wait) {
-        const Wait result = AwaitReply(kRead, kHled);
-        if (result == Wait::failed)
-            return false;
-        if (result == Wait::gave_up)
+    for (int wait = 0; wait < kHledParts; ++wait) {
+        const Wait waited = AwaitReply(kRead, kHled);
+        if (waited == Wait::failed || waited == Wait::held)
+            return Waited(waited).About(what);
+        if (waited == Wait::gave_up)
             continue;
-        any = true;
+        const std::uint32_t part = in_report.arg32b;
+        if (part >= kHledParts) {
+            result = LinkResult::Failed(LinkResult::Kind::bad_reply).About(what);
+            continue;
+        }
+        came[part] = true;
         const auto image = LockImage();
         const std::uint8_t* payload = in_report.payload;
-        if (arrived && in_report.arg32b < kHledParts)
-            (*arrived)[in_report.arg32b] = true;
-        switch (in_report.arg32b) {
+        switch (part) {
         case 0:
             copy_buttons(payload, 0, 3);
             std::memcpy(&image_.haltech.button[3].led[0], payload + 48, sizeof(SLedData));
@@ -301,92 +350,106 @@ bool CVantor::GetHLED(HledParts* arrived)
             copy_buttons(payload, 3, 3);
             std::memcpy(&image_.haltech.button[6].led[0], payload + 48, sizeof(SLedData));
             break;
-        case 2:
+        default:
             copy_buttons(payload, 6, 2);
             std::memcpy(image_.haltech.extra_led, payload + 32, sizeof image_.haltech.extra_led);
             break;
-        default:
-            break;
         }
     }
-    return any;
+    if (arrived)
+        *arrived = came;
+    for (int part = 0; part < kHledParts; ++part) {
+        if (!came[part] && result)
+            result = LinkResult::Failed(LinkResult::Kind::no_answer)
+                         .About("LED colours reply " + std::to_string(part + 1) + " of " + std::to_string(kHledParts));
+    }
+    return result;
 }
 
-bool CVantor::SetHLED(int index, int led_mode)
+LinkResult CVantor::SetHLED(int index, int led_mode)
 {
     const SLedData* colour = HledColour(image_, index, led_mode);
     if (!colour)
-        return false;
-    return Send(kHled, [&](HidData_t& out) {
+        return LinkResult::Failed(LinkResult::Kind::invalid).About("the LED colour");
+    return Send("the LED colour", kHled, [&](HidData_t& out) {
         out.arg16 = static_cast<std::uint16_t>(index);
         out.arg32a = static_cast<std::uint32_t>(led_mode);
         std::memcpy(out.payload, colour, sizeof *colour);
     });
 }
 
-bool CVantor::GetHEffect()
+LinkResult CVantor::GetHEffect()
 {
-    return ReadItem(kRead, kHEffect, {}, [this](const std::uint8_t* payload) {
+    return ReadItem("the blink effects request", kRead, kHEffect, {}, [this](const std::uint8_t* payload) {
         for (int k = 0; k < 5; ++k)
             std::memcpy(image_.haltech.button[k].effect, payload + 3 * k, 3);
     });
 }
 
-bool CVantor::SetHEffect(int effect, int index, int mode)
+LinkResult CVantor::SetHEffect(int effect, int index, int mode)
 {
-    return Send(kHEffect, [&](HidData_t& out) {
+    return Send("the blink effect", kHEffect, [&](HidData_t& out) {
         out.arg16 = static_cast<std::uint16_t>(index);
         out.payload[0] = static_cast<std::uint8_t>(mode);
         out.payload[1] = static_cast<std::uint8_t>(effect);
     });
 }
 
-bool CVantor::GetHMode()
+LinkResult CVantor::GetHMode()
 {
-    return ReadItem(kRead, kHMode, {}, [this](const std::uint8_t* payload) { image_.haltech.hmode = payload[0]; });
+    return ReadItem("the keypad mode request", kRead, kHMode, {}, [this](const std::uint8_t* payload) { image_.haltech.hmode = payload[0]; });
 }
 
-bool CVantor::SetHMode(int index)
+LinkResult CVantor::SetHMode(int index)
 {
-    return Send(kHMode, [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
+    return Send("the keypad mode", kHMode, [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
 }
 
-bool CVantor::GetHaltechEnable()
+LinkResult CVantor::GetHaltechEnable()
 {
-    return ReadItem(kRead, kHaltechEnable, {},
+    return ReadItem("the Haltech switch request", kRead, kHaltechEnable, {},
                     [this](const std::uint8_t* payload) { image_.haltech.haltech_enable = payload[0]; });
 }
 
-bool CVantor::SetHaltechEnable(int index)
+LinkResult CVantor::SetHaltechEnable(int index)
 {
-    return Send(kHaltechEnable, [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
+    return Send("the Haltech switch", kHaltechEnable, [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
 }
 
-bool CVantor::GetID()
+LinkResult CVantor::GetID()
 {
-    return ReadItem(kIdentify, kDeviceId, {}, [this](const std::uint8_t* payload) {
+    return ReadItem("the identification request", kIdentify, kDeviceId, {}, [this](const std::uint8_t* payload) {
         std::memcpy(ImageBytes(image_) + offsetof(SVantor_Flash, device_id), payload, 2);
     });
 }
 
-void CVantor::SetHaltechAll()
+LinkResult CVantor::SetHaltechAll()
 {
     constexpr int kExtraLedMode = 12;
+    constexpr int kWrites = 10 + 16 + 4 + kProfileLedButtons * 4 + 1;
+    int written = 0;
+    // Every write names its place in the sequence, so a failure says how far it got.
+    const auto sent = [&](LinkResult result, std::uint32_t pause_ms) {
+        ++written;
+        TheClock().SleepMs(pause_ms);
+        return std::move(result).About("Haltech reset write " + std::to_string(written) + " of " +
+                                       std::to_string(kWrites));
+    };
     for (int i = 0; i < 10; ++i) {
-        SetKey(i, kFirstButton + i, 0);
-        TheClock().SleepMs(10);
+        if (LinkResult result = sent(SetKey(i, kFirstButton + i, 0), 10); !result)
+            return result;
     }
     for (int j = 0; j < 16; ++j) {
-        SetKey(j, kLeftRotarySwitch, j);
-        TheClock().SleepMs(10);
+        if (LinkResult result = sent(SetKey(j, kLeftRotarySwitch, j), 10); !result)
+            return result;
     }
     for (int e = 0; e < 4; ++e) {
         {
             const auto image = LockImage();
             image_.haltech.extra_led[e] = kProfileWhite;
         }
-        SetHLED(18 + e, kExtraLedMode);
-        TheClock().SleepMs(20);
+        if (LinkResult result = sent(SetHLED(18 + e, kExtraLedMode), 20); !result)
+            return result;
     }
     {
         const auto image = LockImage();
@@ -394,14 +457,13 @@ void CVantor::SetHaltechAll()
     }
     for (int k = 0; k < kProfileLedButtons; ++k) {
         for (int m = 0; m < 4; ++m) {
-            SetHLED(k, m);
-            TheClock().SleepMs(20);
+            if (LinkResult result = sent(SetHLED(k, m), 20); !result)
+                return result;
         }
     }
     {
         const auto image = LockImage();
         image_.haltech.hmode = 0;
     }
-    SetHMode(0);
-    TheClock().SleepMs(10);
+    return sent(SetHMode(0), 10);
 }

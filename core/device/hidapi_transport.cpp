@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 namespace {
 
@@ -41,6 +42,16 @@ public:
     int Read(std::span<std::uint8_t> report, int timeout_ms) override
     {
         return hid_read_timeout(device_, report.data(), report.size(), timeout_ms);
+    }
+
+    std::string Error() const override
+    {
+        // hidapi's words are the system's (strerror), so plain ASCII in practice.
+        const wchar_t* text = hid_error(device_);
+        std::string narrow;
+        for (; text && *text; ++text)
+            narrow += *text < 0x80 ? static_cast<char>(*text) : '?';
+        return narrow;
     }
 
 private:

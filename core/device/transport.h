@@ -26,6 +26,8 @@ public:
     // report and stores it without a report id byte. Returns its length, 0 when none
     // came in time, -1 when the device is gone.
     virtual int Read(std::span<std::uint8_t> report, int timeout_ms) = 0;
+    // The system's words for the last failed Write or Read; empty when it gave none.
+    virtual std::string Error() const { return {}; }
 };
 
 class HidTransport {

@@ -54,13 +54,14 @@ void CVantor::SetBusyWith(std::string holder)
 // next discovery to overwrite.
 void CVantor::Fail()
 {
+    failure_ = handle ? handle->Error() : std::string();
     handle.reset();
     opened = false;
     connected = false;
     lost = true;
 }
 
-bool CVantor::Write()
+LinkResult CVantor::Write()
 {
     std::lock_guard report(report_mutex_);
     std::array<std::uint8_t, kWireBytes> wire{};
@@ -69,14 +70,23 @@ bool CVantor::Write()
     ++writers_waiting_;
     std::unique_lock io(io_mutex_);
     --writers_waiting_;
-    const int sent = handle ? handle->Write(wire) : -1;
-    const bool ok = sent == static_cast<int>(wire.size());
-    if (!ok)
+    LinkResult result;
+    if (!handle) {
+        result = LinkResult::Failed(LinkResult::Kind::no_hub);
         Fail();
-    transferred = static_cast<std::uint32_t>(std::max(sent, 0));
+        transferred = 0;
+    } else {
+        const int sent = handle->Write(wire);
+        if (sent != static_cast<int>(wire.size())) {
+            Fail();
+            result = LinkResult::Failed(LinkResult::Kind::write_failed,
+                                        failure_.empty() && sent >= 0 ? "only part of the report went out" : failure_);
+        }
+        transferred = static_cast<std::uint32_t>(std::max(sent, 0));
+    }
     io.unlock();
     io_free_.notify_all();
-    return ok;
+    return result;
 }
 
 bool CVantor::HandedOver() const

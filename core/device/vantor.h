@@ -48,6 +48,7 @@
 
 #include "core/device/command_items.h"
 #include "core/device/hid_data.h"
+#include "core/device/link_result.h"
 #include "core/device/live_input.h"
 #include "core/device/transport.h"
 #include "core/image/flash.h"
@@ -83,8 +84,9 @@ public:
     // --- transport ---------------------------------------------------------------
     // Runs discovery again into rev and the handle; touches no flag.
     bool GetVantorHandle();
-    // Sends out_report. A failure closes the link: opened and connected false, lost true.
-    bool Write();
+    // Sends out_report. A failure closes the link: opened and connected false, lost true;
+    // the result carries the system's reason.
+    LinkResult Write();
     // Waits for the hub's next report into in_report. False when the link failed (then
     // closed as for Write) or another thread is taking the hub.
     bool Read();
@@ -134,44 +136,50 @@ public:
     [[nodiscard]] std::unique_lock<std::recursive_mutex> LockImage();
 
     // --- commands (see commands.cpp) ---------------------------------------------------
-    bool GetLED();
-    bool GetFunction();
-    bool SetBrightness(int mode);
-    bool GetCar();
-    bool SetCar(int index);
-    bool GetName(int index);
-    bool SetName(int index);
-    bool GetCan();
-    bool SetCAN(int index);
-    bool GetRpm(int index);
-    bool SetRpm(int index);
-    bool GetRpmInterval();
-    bool SetRpmInterval();
-    bool GetUserNameBlock();
-    bool SetUserName();
-    bool GetDistributor();
-    bool SetDistributor();
-    bool GetKeilReset();
-    bool SetKeilReset();
-    bool GetKey();
-    bool SetKey(int function, int index, int keyboard_id);
+    // Each returns what came of it, named by what it carried; a read that fails keeps
+    // its image fields as they were.
+    // `brightness_read`, when given, learns whether the first half of the reply came,
+    // which carries both brightnesses.
+    LinkResult GetLED(bool* brightness_read = nullptr);
+    LinkResult GetFunction();
+    LinkResult SetBrightness(int mode);
+    LinkResult GetCar();
+    LinkResult SetCar(int index);
+    LinkResult GetName(int index);
+    LinkResult SetName(int index);
+    LinkResult GetCan();
+    LinkResult SetCAN(int index);
+    LinkResult GetRpm(int index);
+    LinkResult SetRpm(int index);
+    LinkResult GetRpmInterval();
+    LinkResult SetRpmInterval();
+    LinkResult GetUserNameBlock();
+    LinkResult SetUserName();
+    LinkResult GetDistributor();
+    LinkResult SetDistributor();
+    LinkResult GetKeilReset();
+    LinkResult SetKeilReset();
+    LinkResult GetKey();
+    LinkResult SetKey(int function, int index, int keyboard_id);
     // `arrived`, when given, learns which of the three replies came.
-    bool GetHLED(HledParts* arrived = nullptr);
-    bool SetHLED(int index, int led_mode);
-    bool GetHEffect();
-    bool SetHEffect(int effect, int index, int mode);
-    bool GetHMode();
-    bool SetHMode(int index);
-    bool GetHaltechEnable();
-    bool SetHaltechEnable(int index);
-    bool GetID();
-    void SetHaltechAll();
+    LinkResult GetHLED(HledParts* arrived = nullptr);
+    LinkResult SetHLED(int index, int led_mode);
+    LinkResult GetHEffect();
+    LinkResult SetHEffect(int effect, int index, int mode);
+    LinkResult GetHMode();
+    LinkResult SetHMode(int index);
+    LinkResult GetHaltechEnable();
+    LinkResult SetHaltechEnable(int index);
+    LinkResult GetID();
+    // The Haltech reset: keys, extra LEDs, button LEDs and keypad mode back to the
+    // defaults, 63 writes with their pauses. Stops at the first that fails.
+    LinkResult SetHaltechAll();
 
     // Back to the start-up state with the handle closed (tests).
     void Reset();
 
 private:
-    enum class Wait { reply, gave_up, failed };
+    enum class Wait { reply, gave_up, failed, held };
 
     // The right to consume reports, held by one thread at a time and re-entrant on it.
     class ConsumerLock {
@@ -192,13 +200,18 @@ private:
     ConsumerLock Consume();
     // Returns whether it opened the link.
     bool Discover();
+    // Closes the link, keeping the device's reason for the failure.
     void Fail();
     void SetBusyWith(std::string holder);
-    bool Request(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b = {});
+    LinkResult Request(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b = {});
+    // The result a wait for a reply came to.
+    LinkResult Waited(Wait wait);
+    std::string Failure();
     Wait AwaitReply(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b = {});
     template <typename Store>
-    bool ReadItem(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b, Store store);
-    template <typename Fill> bool Send(std::uint8_t subcommand, Fill fill);
+    LinkResult ReadItem(std::string what, std::uint8_t command, std::uint8_t subcommand,
+                        std::optional<std::uint32_t> arg32b, Store store);
+    template <typename Fill> LinkResult Send(std::string what, std::uint8_t subcommand, Fill fill);
 
     SVantor_Flash& image_;
     std::recursive_mutex image_mutex_;
@@ -207,6 +220,8 @@ private:
     std::condition_variable io_free_;
     std::atomic<int> writers_waiting_{0};
     std::unique_ptr<HidDevice> handle;
+    // The system's words for the failure that closed the link last; under the I/O mutex.
+    std::string failure_;
     // Written under the I/O mutex, read under its own.
     mutable std::mutex busy_mutex_;
     std::string busy_with_;

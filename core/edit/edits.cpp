@@ -4,10 +4,12 @@
 #include <cstring>
 
 #include "core/device/clock.h"
+#include "core/edit/edit_history.h"
 #include "core/device/vantor.h"
 #include "core/image/address.h"
 #include "core/image/element.h"
 #include "core/image/key_code.h"
+#include "core/log/log.h"
 #include "core/screens/flash_level.h"
 #include "core/setup/setup_items.h"
 
@@ -193,12 +195,15 @@ void CEdits::SendRpm(bool thresholds)
 {
     WaitForSends();
     rpm_send_ = std::thread([this, thresholds] {
-        for (int chunk = 0; chunk < kRpmChunks; ++chunk) {
-            link_.SetRpm(chunk);
+        LinkResult result;
+        for (int chunk = 0; chunk < kRpmChunks && result; ++chunk) {
+            result = link_.SetRpm(chunk);
             TheClock().SleepMs(kRpmChunkPauseMs);
         }
-        if (thresholds)
-            link_.SetRpmInterval();
+        if (thresholds && result)
+            result = link_.SetRpmInterval();
+        if (!result)
+            RpmWaits(thresholds, result);
     });
 }
 
@@ -256,32 +261,92 @@ EditRecord CEdits::Made(EditRecord record)
     return record;
 }
 
-void CEdits::Send(const EditRecord& record)
+namespace {
+
+LinkResult Sent(CVantor& link, SVantor_Flash& image, const EditRecord& record)
 {
-    const std::uint8_t* value = ImageBytes(image_) + record.offset;
+    const std::uint8_t* value = ImageBytes(image) + record.offset;
     switch (record.kind) {
     case EditKind::key:
-        link_.SetKey(*value, record.index, record.mode);
-        break;
+        return link.SetKey(*value, record.index, record.mode);
     case EditKind::led_colour:
-        link_.SetHLED(*LedNumber(record.index), LedModeSent(record.index, record.mode));
-        break;
+        return link.SetHLED(*LedNumber(record.index), LedModeSent(record.index, record.mode));
     case EditKind::effect:
-        link_.SetHEffect(*value, record.index - kFirstButton, record.mode);
-        break;
+        return link.SetHEffect(*value, record.index - kFirstButton, record.mode);
     case EditKind::keypad_mode:
-        link_.SetHMode(*value);
-        break;
+        return link.SetHMode(*value);
     case EditKind::brightness:
-        link_.SetBrightness(record.mode);
-        break;
+        return link.SetBrightness(record.mode);
     case EditKind::power_up_lock:
-        link_.SetKeilReset();
-        break;
+        return link.SetKeilReset();
     case EditKind::rpm_map:
     case EditKind::rpm_thresholds:
     case EditKind::flash_level:
     case EditKind::setup:
         break;
     }
+    return LinkResult::Done();
+}
+
+std::string Named(const EditRecord& record)
+{
+    return StepName(EditStep{{record}});
+}
+
+}  // namespace
+
+LinkResult CEdits::Send(const EditRecord& record)
+{
+    LinkResult result = Sent(link_, image_, record);
+    if (result) {
+        pending_.Reached(record);
+    } else {
+        // What waits is what the image now holds: an undo sends the record's `before`.
+        EditRecord waiting = record;
+        waiting.after = BytesAt(image_, record.offset, record.after.size());
+        Log(LogCategory::edit, LogLevel::warning, Named(record) + " waits for the hub: " + result.Text());
+        pending_.Add(waiting, result);
+    }
+    return result;
+}
+
+void CEdits::RpmWaits(bool thresholds, const LinkResult& why)
+{
+    const auto waiting = [&](EditKind kind, const void* field, std::size_t size) {
+        EditRecord record = Recorded(image_, kind, 0, 0, field, size, [] {});
+        Log(LogCategory::edit, LogLevel::warning, Named(record) + " waits for the hub: " + why.Text());
+        pending_.Add(record, why);
+    };
+    const EditLocks locks(link_);
+    waiting(EditKind::rpm_map, image_.rpm_map, sizeof image_.rpm_map);
+    if (thresholds) {
+        waiting(EditKind::rpm_thresholds, image_.rpm_interval, sizeof image_.rpm_interval);
+        waiting(EditKind::flash_level, &image_.rpm_interval_extra, sizeof image_.rpm_interval_extra);
+    }
+}
+
+std::vector<PendingEdit> CEdits::ReplayPending()
+{
+    WaitForSends();
+    std::vector<PendingEdit> replayed = pending_.TakeAll().edits;
+    bool rpm = false;
+    bool thresholds = false;
+    {
+        const EditLocks locks(link_);
+        for (const PendingEdit& pending : replayed) {
+            const EditRecord& record = pending.record;
+            if (record.offset + record.after.size() > sizeof image_)
+                continue;
+            std::memcpy(ImageBytes(image_) + record.offset, record.after.data(), record.after.size());
+            const bool held = record.kind == EditKind::rpm_map || record.kind == EditKind::rpm_thresholds ||
+                record.kind == EditKind::flash_level;
+            rpm = rpm || held;
+            thresholds = thresholds || record.kind == EditKind::rpm_thresholds || record.kind == EditKind::flash_level;
+            if (!held && Send(record))
+                Log(LogCategory::edit, LogLevel::info, Named(record) + " reached the hub after waiting");
+        }
+    }
+    if (rpm)
+        SendRpm(thresholds);
+    return replayed;
 }

@@ -13,6 +13,9 @@
 // The RPM map, its thresholds and the flash setting stay in the image until the RPM
 // editor is left; SendRpm then sends them on a thread of its own, with the pauses the
 // hub needs between the map's chunks.
+//
+// A send that fails keeps its edit in the image and in Pending(): the hub is away or
+// did not take it, and the edit waits for the same hub to come back (ReplayPending).
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -23,6 +26,7 @@
 
 #include "core/device/command_items.h"
 #include "core/edit/edit_record.h"
+#include "core/edit/pending_edits.h"
 #include "core/image/brightness.h"
 #include "core/image/flash.h"
 #include "core/rpm/grid_cell.h"
@@ -101,17 +105,29 @@ public:
     void Undo(const EditRecord& record);
     void Redo(const EditRecord& record);
 
+    // The edits the hub has not taken yet.
+    CPendingEdits& Pending() { return pending_; }
+    // After a full read of the hub they were made on: writes each waiting edit into the
+    // image again, in order, and sends it; the RPM map and thresholds go out as SendRpm
+    // sends them. What fails again waits again. Returns what was sent.
+    std::vector<PendingEdit> ReplayPending();
+
 private:
     // `record` handed to the recorder.
     EditRecord Made(EditRecord record);
     void Play(const EditRecord& record, const std::vector<std::uint8_t>& bytes);
     // `change` applied to every cell of `cells` that lies on the grid, as one map edit.
     template <typename Change> EditRecord EditCells(CellRange cells, Change change);
-    // The report(s) an edit of this kind sends for what the image now holds.
-    void Send(const EditRecord& record);
+    // The report(s) an edit of this kind sends for what the image now holds, and the
+    // record's wait for the hub begun or ended by how that went.
+    LinkResult Send(const EditRecord& record);
+    // The RPM map (and the thresholds with the flash setting) as they stand in the image,
+    // as records that wait for the hub.
+    void RpmWaits(bool thresholds, const LinkResult& why);
 
     SVantor_Flash& image_;
     CVantor& link_;
     Recorder recorder_;
+    CPendingEdits pending_;
     std::thread rpm_send_;
 };

@@ -244,7 +244,7 @@ template <typename Fill> bool CFirmwareUpdate::Send(std::uint8_t subcommand, Fil
     link_.out_report.command = kFirmware;
     link_.out_report.subcommand = subcommand;
     fill(link_.out_report);
-    return link_.Write();
+    return link_.Write().Ok();
 }
 
 bool CFirmwareUpdate::SendSwitch(std::uint8_t subcommand)

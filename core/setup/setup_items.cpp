@@ -30,6 +30,14 @@ bool Mode(const ConfigurationAnswers& answers)
 {
     return answers.mode;
 }
+bool Brightnesses(const ConfigurationAnswers& answers)
+{
+    return answers.brightness;
+}
+bool PowerUpLock(const ConfigurationAnswers& answers)
+{
+    return answers.power_up_lock;
+}
 bool RpmInterval(const ConfigurationAnswers& answers)
 {
     return answers.rpm_interval;
@@ -39,9 +47,9 @@ std::vector<SetupItem> MakeItems()
 {
     std::vector<SetupItem> items;
     items.push_back({"keypad_mode", kHaltech + offsetof(S_Haltech, hmode), 1, Mode});
-    items.push_back({"brightness.rpm_leds", offsetof(SVantor_Flash, led_brightness), 1, {}});
-    items.push_back({"brightness.button_leds", offsetof(SVantor_Flash, button_brightness), 1, {}});
-    items.push_back({"power_up_lock", offsetof(SVantor_Flash, keil_reset), 1, {}});
+    items.push_back({"brightness.rpm_leds", offsetof(SVantor_Flash, led_brightness), 1, Brightnesses});
+    items.push_back({"brightness.button_leds", offsetof(SVantor_Flash, button_brightness), 1, Brightnesses});
+    items.push_back({"power_up_lock", offsetof(SVantor_Flash, keil_reset), 1, PowerUpLock});
     for (int k = 0; k < 10; ++k) {
         const std::string button = Indexed("buttons", k);
         const std::size_t at = kButtons + sizeof(SHButtonData) * k;

@@ -15,9 +15,9 @@ struct SetupItem {
     std::string name;
     std::size_t offset;
     std::size_t size;
-    // Whether a full read with these answers brought this item back from the hub. Empty
-    // for the items no read brings back: the brightnesses, the power-up lock and the
-    // effects of buttons 5 and up are sent but never read.
+    // Whether a read with these answers brought this item back from the hub. Empty for
+    // the items no read brings back: the effects of buttons 5 and up are sent but never
+    // read.
     std::function<bool(const ConfigurationAnswers&)> answered;
 };
 

@@ -3,6 +3,7 @@
 #include "core/device/read_sequences.h"
 #include "core/device/vantor.h"
 #include "core/edit/edits.h"
+#include "core/log/log.h"
 #include "core/setup/setup_items.h"
 
 #include <utility>
@@ -38,7 +39,9 @@ void CSetupLoad::Run(std::vector<SetupStep> plan, SVantor_Flash sent)
 {
     using Outcome = SetupLoadResult::Outcome;
     CVantor& link = edits_.Link();
-    if (!RunSetupPlan(link, plan, sent_, stop_)) {
+    if (LinkResult plan_run = RunSetupPlan(link, plan, sent_, stop_); !plan_run) {
+        if (!stop_)
+            Log(LogCategory::setup, LogLevel::warning, "the setup load stopped: " + plan_run.Text());
         result_ = {stop_ ? Outcome::stopped : Outcome::unplugged, {}, {}};
     } else {
         ConfigurationAnswers answers;
@@ -46,7 +49,7 @@ void CSetupLoad::Run(std::vector<SetupStep> plan, SVantor_Flash sent)
             // The check reads like the worker's full read, so the worker stands aside.
             const auto lease = link.TakeHub();
             if (!stop_)
-                answers = ReadConfiguration(link);
+                answers = RunRead(link, edits_.Image(), SettingsRead()).answers;
         }
         if (stop_) {
             result_ = {Outcome::stopped, {}, {}};

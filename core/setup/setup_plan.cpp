@@ -63,15 +63,17 @@ std::uint64_t PlanPauseMs(const std::vector<SetupStep>& plan)
     return total;
 }
 
-bool RunSetupPlan(CVantor& link, const std::vector<SetupStep>& plan, std::atomic<int>& sent,
-                  const std::atomic<bool>& stop)
+LinkResult RunSetupPlan(CVantor& link, const std::vector<SetupStep>& plan, std::atomic<int>& sent,
+                        const std::atomic<bool>& stop)
 {
     for (const SetupStep& step : plan) {
-        if (stop || !step.send(link))
-            return false;
+        if (stop)
+            return LinkResult::Failed(LinkResult::Kind::held).About("the rest of the setup");
+        if (LinkResult result = step.send(link); !result)
+            return result;
         ++sent;
         if (step.pause_ms > 0)
             TheClock().SleepMs(step.pause_ms);
     }
-    return true;
+    return LinkResult::Done();
 }

@@ -6,13 +6,14 @@
 #include <functional>
 #include <vector>
 
+#include "core/device/link_result.h"
 #include "core/image/flash.h"
 
 class CVantor;
 
 struct SetupStep {
     // One write command; its data comes from the link's image.
-    std::function<bool(CVantor&)> send;
+    std::function<LinkResult(CVantor&)> send;
     std::uint32_t pause_ms;
 };
 
@@ -32,6 +33,6 @@ std::uint64_t PlanPauseMs(const std::vector<SetupStep>& plan);
 
 // Sends the steps in order with their pauses. Stops at the first write that fails (the
 // link is then closed, so the rest would fail too) or once `stop` is set; `sent` counts
-// the steps done as they are done. Returns whether every step was sent.
-bool RunSetupPlan(CVantor& link, const std::vector<SetupStep>& plan, std::atomic<int>& sent,
+// the steps done as they are done. Returns the first failure, or done.
+LinkResult RunSetupPlan(CVantor& link, const std::vector<SetupStep>& plan, std::atomic<int>& sent,
                   const std::atomic<bool>& stop);

@@ -43,7 +43,7 @@ TEST_F(SimHubTest, WritesChangeTheHubsConfiguration)
 {
     struct Case {
         std::string name;
-        std::function<bool()> write;
+        std::function<LinkResult()> write;
         std::function<void(const SVantor_Flash&)> check;
     };
     const Case cases[] = {

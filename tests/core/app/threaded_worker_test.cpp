@@ -121,7 +121,8 @@ TEST_F(ThreadedWorkerTest, GateHoldsTheHubForThePostUpdateSequence)
         if (request.command == kRead)
             reads.push_back(request);
     }
-    const auto sequence = FullReadRequests();
+    std::vector<Request> sequence = FullReadRequests();
+    std::erase_if(sequence, [](const Request& request) { return request.command != kRead; });
     ASSERT_GE(reads.size(), sequence.size());
     EXPECT_TRUE(std::equal(sequence.begin(), sequence.end(), reads.begin()));
     // What follows is the worker's own read, from its start.

@@ -27,6 +27,10 @@ inline std::vector<Request> FullReadRequests()
         requests.push_back({kRead, item::kRpmMap, chunk});
     requests.push_back({kRead, item::kUserName});
     requests.push_back({kRead, item::kDistributor});
+    requests.push_back({kRead, item::kLedColourA});
+    requests.push_back({kRead, item::kLedColourB});
+    requests.push_back({kRead, item::kKeilReset});
+    requests.push_back({kIdentify, item::kDeviceId});
     return requests;
 }
 

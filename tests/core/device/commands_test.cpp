@@ -30,7 +30,7 @@ TEST_F(CommandTest, WritesSendTheirFieldsOverTheLeftovers)
 {
     struct Case {
         std::string name;
-        std::function<bool()> send;
+        std::function<LinkResult()> send;
         std::function<void(HidData_t&)> want;
     };
     const Case cases[] = {
@@ -168,7 +168,7 @@ TEST_F(CommandTest, ReadsCopyTheirReplyIntoTheImage)
     struct Case {
         std::string name;
         std::function<void(SVantor_Flash&)> hub_holds;
-        std::function<bool()> read;
+        std::function<LinkResult()> read;
         std::function<void(const SVantor_Flash&)> check;
         HidData_t want_request;  // command, subcommand and arg32b
     };
@@ -342,7 +342,7 @@ TEST_F(CommandTest, IndexedReadsWaitForTheirOwnIndex)
     struct Case {
         std::string name;
         HidData_t stray;
-        std::function<bool()> read;
+        std::function<LinkResult()> read;
         std::function<void(const SVantor_Flash& image, const SVantor_Flash& hub)> check;
     };
     const Case cases[] = {
@@ -393,7 +393,7 @@ TEST_F(CommandTest, AReadGivesUpAfter1000ForeignReports)
         });
         vantor.Reset();
         Connect();
-        EXPECT_EQ(vantor.GetHaltechEnable(), c.want_reply);
+        EXPECT_EQ(vantor.GetHaltechEnable().Ok(), c.want_reply);
         EXPECT_EQ(vantor.replied, c.want_reply);
         SVantor_Flash want = DefaultFlash();
         if (c.want_reply)
@@ -428,17 +428,18 @@ TEST_F(CommandTest, GetHLEDTakesThreeReplies)
     struct Case {
         std::string name;
         std::vector<std::uint32_t> parts;
-        bool want_result;
+        // All three parts came: a read missing one is no answer for its colours.
+        bool want_complete;
         Got want_buttons[8];
         bool want_extra;
     };
     const Case cases[] = {
         {"parts 0, 1, 2", {0, 1, 2}, true, {all, all, all, all, all, all, all, all}, true},
         {"parts 2, 1, 0", {2, 1, 0}, true, {all, all, all, all, all, all, all, all}, true},
-        {"part 0 alone", {0}, true, {all, all, all, light, none, none, none, none}, false},
-        {"unknown part 5 uses up a wait", {0, 5, 2}, true, {all, all, all, light, none, none, all, all}, true},
-        {"only part 1", {1}, true, {none, none, none, all, all, all, light, none}, false},
-        {"only an unknown part", {9}, true, {none, none, none, none, none, none, none, none}, false},
+        {"part 0 alone", {0}, false, {all, all, all, light, none, none, none, none}, false},
+        {"unknown part 5 uses up a wait", {0, 5, 2}, false, {all, all, all, light, none, none, all, all}, true},
+        {"only part 1", {1}, false, {none, none, none, all, all, all, light, none}, false},
+        {"only an unknown part", {9}, false, {none, none, none, none, none, none, none, none}, false},
         {"no reply", {}, false, {none, none, none, none, none, none, none, none}, false},
     };
     // Every button colour of the hub differs, so a colour landing in the wrong place shows.
@@ -457,8 +458,8 @@ TEST_F(CommandTest, GetHLEDTakesThreeReplies)
         });
         vantor.Reset();
         Connect();
-        EXPECT_EQ(vantor.GetHLED(), c.want_result);
-        EXPECT_EQ(vantor.replied, c.want_result);
+        EXPECT_EQ(vantor.GetHLED().Ok(), c.want_complete);
+        EXPECT_EQ(vantor.replied, !c.parts.empty());
         const SVantor_Flash start = DefaultFlash();
         for (int k = 0; k < 10; ++k) {
             const Got got = k < 8 ? c.want_buttons[k] : none;
@@ -492,7 +493,7 @@ TEST_F(CommandTest, CommandsRefuseNumbersThatNameNoField)
 {
     struct Case {
         std::string name;
-        std::function<bool()> command;
+        std::function<LinkResult()> command;
     };
     const Case cases[] = {
         {"SetHLED(8, 0)", [] { return vantor.SetHLED(8, 0); }},

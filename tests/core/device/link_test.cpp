@@ -86,10 +86,10 @@ TEST_F(LinkRecordTest, AFailedTransferClosesTheLink)
         bool (*transfer)();
     };
     const Case cases[] = {
-        {"write", true, [] { return vantor.Write(); }},
+        {"write", true, [] { return vantor.Write().Ok(); }},
         {"read", false, [] { return vantor.Read(); }},
-        {"write of a command", true, [] { return vantor.SetHMode(1); }},
-        {"read of a command", false, [] { return vantor.GetKey(); }},
+        {"write of a command", true, [] { return vantor.SetHMode(1).Ok(); }},
+        {"read of a command", false, [] { return vantor.GetKey().Ok(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -225,7 +225,7 @@ TEST_F(SetupLoadTest, WhatTheHubsOwnResetLeavesIsSavedAndLoadedBack)
 {
     Connect();
     vantor.SetHaltechAll();
-    ReadConfiguration(vantor);
+    RunRead(vantor, flash, SettingsRead());
     // The reset gives the last rotary position key code 15.
     ASSERT_EQ(flash.haltech.key_extra[15], 15);
     const SVantor_Flash reset = flash;
