@@ -9,14 +9,25 @@ int SimHub::State::Write(Session& session, std::span<const std::uint8_t> wire, s
     Clock& clock = TheClock();
     const std::uint64_t now = clock.NowUs();
     Advance(now);
-    if (!session.alive || wire.size() < 1)
+    if (!session.alive || wire.size() < 1) {
+        session.error = "No such device";
         return -1;
+    }
     HidData_t report{};
     std::memcpy(&report, wire.data() + 1, std::min(wire.size() - 1, kReportBytes));
     ++reports_received;
     if (reports_received == config.unplug_at_report ||
         (config.unplug_at_command && *config.unplug_at_command == SimCode(report.command, report.subcommand))) {
         Unplug();
+        session.error = "No such device";
+        return -1;
+    }
+    if (config.stall_write_once.erase(SimCode(report.command, report.subcommand)) != 0) {
+        const std::uint32_t stall_ms = config.stalled_write_ms;
+        lock.unlock();
+        clock.SleepMs(stall_ms);
+        lock.lock();
+        session.error = "Connection timed out";
         return -1;
     }
     // The transfer takes the next free frame; the hub has the report when it ends.
@@ -39,8 +50,10 @@ int SimHub::State::Read(Session& session, std::span<std::uint8_t> out, int timeo
     for (;;) {
         const std::uint64_t now = clock.NowUs();
         Advance(now);
-        if (!session.alive)
+        if (!session.alive) {
+            session.error = "No such device";
             return -1;
+        }
         if (!session.queue.empty()) {
             const std::size_t length = std::min(out.size(), kReportBytes);
             std::memcpy(out.data(), &session.queue.front(), length);
@@ -83,6 +96,12 @@ public:
     {
         std::unique_lock lock(state_->mutex);
         return state_->Read(*session_, report, timeout_ms, lock);
+    }
+
+    std::string Error() const override
+    {
+        std::lock_guard lock(state_->mutex);
+        return session_->error;
     }
 
 private:

@@ -73,6 +73,11 @@ struct SimConfig {
     std::uint64_t unplug_at_report = 0;
     // The hub is unplugged as a report of this code is sent to it.
     std::optional<std::uint16_t> unplug_at_command;
+    // The next write of each of these codes stalls as a USB endpoint that never takes the
+    // report does: it fails after the kernel's time-out, the hub does not receive it, and
+    // the hub stays plugged in. Each code fails once and is then taken off the set.
+    std::set<std::uint16_t> stall_write_once;
+    std::uint32_t stalled_write_ms = 5000;
     // Discovery lists the hub but opening it fails.
     SimOpenFault open_fault = SimOpenFault::none;
     // Requests of these codes get no reply.

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "sim/sim_hub.h"
@@ -20,6 +21,8 @@ inline constexpr std::uint64_t kUsPerMs = 1000;
 struct Session {
     std::deque<HidData_t> queue;
     bool alive = true;
+    // The system's words for the last transfer that failed.
+    std::string error;
 };
 
 struct SimHub::State {

@@ -7,6 +7,7 @@
 #include "core/device/transport.h"
 #include "core/device/vantor.h"
 #include "core/firmware/hub_set_up.h"
+#include "core/log/log.h"
 #include "core/rpm/shift_lights.h"
 
 #include <pthread.h>
@@ -58,8 +59,8 @@ void CLinkWorker::Stop()
 void CLinkWorker::LinkDoWork()
 {
     while (!stop_) {
-        if (Pass() && !report_waiting_.exchange(true) && report_)
-            report_();
+        if (Pass())
+            Report();
         Clock& clock = TheClock();
         const std::uint64_t paused_at = clock.NowMs();
         // While the search goes on only a change of the device set can bring the hub:
@@ -133,13 +134,40 @@ bool CLinkWorker::Pass()
     return due;
 }
 
+void CLinkWorker::Report()
+{
+    if (!report_waiting_.exchange(true) && report_)
+        report_();
+}
+
+void CLinkWorker::Keep(HubRead read)
+{
+    const std::lock_guard lock(read_mutex_);
+    reading_now_.reset();
+    {
+        const auto image_lock = link_.LockImage();
+        last_identity_ = read.answers.identity ? std::optional<std::uint16_t>(image_.device_id) : std::nullopt;
+    }
+    last_read_ = std::move(read);
+}
+
 void CLinkWorker::NewConnection()
 {
     const std::int32_t release = link_.rev;
+    Log(LogCategory::link, LogLevel::info, "hub connected, firmware release " + VersionText(release));
     if (release == kVantorRelease) {
         reading_ = true;
         if (!link_.updating && !gated_) {
-            FullRead(link_, image_);
+            // The screens say what the read waits for while it runs: a hub that leaves
+            // requests unanswered holds it for ten seconds each.
+            Keep(FullRead(link_, image_, [this](const ReadStep& step) {
+                {
+                    const std::lock_guard lock(read_mutex_);
+                    reading_now_ = ReadingNow{step.setting, TheClock().NowMs()};
+                }
+                Report();
+                return true;
+            }));
             data_ready_ = true;
         }
         reading_ = false;
@@ -163,6 +191,24 @@ std::string CLinkWorker::HubBusyWith() const
 {
     const std::lock_guard lock(busy_mutex_);
     return hub_busy_with_;
+}
+
+std::optional<CLinkWorker::ReadingNow> CLinkWorker::Reading() const
+{
+    const std::lock_guard lock(read_mutex_);
+    return reading_now_;
+}
+
+HubRead CLinkWorker::LastRead() const
+{
+    const std::lock_guard lock(read_mutex_);
+    return last_read_;
+}
+
+std::optional<std::uint16_t> CLinkWorker::LastIdentity() const
+{
+    const std::lock_guard lock(read_mutex_);
+    return last_identity_;
 }
 
 std::optional<LiveView> CLinkWorker::TakeNewView()
@@ -192,7 +238,7 @@ bool CLinkWorker::RunFirmwareGate(const std::function<void(CHubSetUp& set_up)>& 
     WaitUntilOffHub();
     // The reads of earlier connections set `replied` too; only this update may.
     link_.replied = false;
-    CHubSetUp set_up(link_, [this](const CHubSetUp::Step& step) { PostUpdate(link_, image_, step); });
+    CHubSetUp set_up(link_, [this](const CHubSetUp::Step& step) { Keep(PostUpdate(link_, image_, step)); });
     dialog(set_up);
     const bool completed = link_.replied && !link_.updating;
     if (completed) {

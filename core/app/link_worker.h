@@ -24,6 +24,8 @@ class CHubSetUp;
 class CVantor;
 
 inline constexpr std::uint32_t kLoopPauseMs = 10;
+// A request unanswered for this long is shown as waiting for an answer.
+inline constexpr std::uint64_t kAnswerAwaitedMs = 1000;
 // The longest wait for a udev event between two discoveries while no hub is open.
 inline constexpr std::uint32_t kSearchWaitMs = 250;
 
@@ -75,6 +77,19 @@ public:
     // over; empty when none did.
     std::string HubBusyWith() const;
 
+    // What a new connection's read is asking the hub for, while it runs.
+    struct ReadingNow {
+        HubSetting setting;
+        // When its request went out, by TheClock().
+        std::uint64_t since_ms;
+    };
+    std::optional<ReadingNow> Reading() const;
+    // What the last read of a whole hub (a new connection's, or the one after a firmware
+    // update) brought back, and what it went without.
+    HubRead LastRead() const;
+    // The hub the last read found, by its identification; none when it did not say.
+    std::optional<std::uint16_t> LastIdentity() const;
+
     // The firmware gate for a hub with another release: pauses the worker, waits until
     // it has let go of the hub, and runs `dialog` (modal; returns when closed), which
     // runs PostUpdate through `set_up` once the update has completed. Holds the update
@@ -89,6 +104,9 @@ public:
 private:
     void NewConnection();
     void WaitUntilOffHub();
+    // Asks for a progress report unless one is waiting to be taken.
+    void Report();
+    void Keep(HubRead read);
 
     CVantor& link_;
     SVantor_Flash& image_;
@@ -117,6 +135,10 @@ private:
     mutable std::mutex busy_mutex_;
     std::string hub_busy_with_;
     std::atomic<bool> report_waiting_{false};
+    mutable std::mutex read_mutex_;
+    std::optional<ReadingNow> reading_now_;
+    HubRead last_read_;
+    std::optional<std::uint16_t> last_identity_;
     // The worker's own: the last pass searched and found nothing to open.
     bool still_searching_ = false;
     // The worker's own: the live input as the last pass left it, decoded, and which of

@@ -17,7 +17,7 @@ std::string LinkResult::Text() const
     case Kind::no_hub:
         return "no hub was connected for " + of;
     case Kind::write_failed:
-        return "the write of " + of + " failed" + because;
+        return of + " could not be sent" + because;
     case Kind::read_failed:
         return "the hub went away while " + of + " was read" + because;
     case Kind::no_answer:

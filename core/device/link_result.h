@@ -1,7 +1,7 @@
 #pragma once
 // What one exchange with the hub came to, with what it was about, so a caller can act on
 // it and a user can be told in plain words: "no answer to RPM map request 3 of 7", "the
-// write of the key of round button 3 failed: Connection timed out".
+// key could not be sent: Connection timed out".
 #include <string>
 
 struct LinkResult {

@@ -225,7 +225,8 @@ HubRead PostUpdate(CVantor& link, SVantor_Flash& image, const std::function<bool
     if (!step())
         return gave_up();
     clock.SleepMs(kSettleAfterResetMs);
-    read = RunRead(link, image, SettingsRead());
+    // The switch is seen to above, with the reset's pause after it.
+    read = RunRead(link, image, NewConnectionRead().subspan(1));
     read.answers.haltech_switch = answers.haltech_switch;
     if (!reset)
         read.failures.insert(read.failures.begin(), std::move(reset));

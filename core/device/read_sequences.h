@@ -81,8 +81,8 @@ HubRead RunRead(CVantor& link, SVantor_Flash& image, std::span<const ReadStep> s
 HubRead FullRead(CVantor& link, SVantor_Flash& image, const ReadProgress& progress = {});
 
 // After a completed firmware update, with the worker kept off the hub by the caller: find
-// the restarted hub, reset its Haltech set-up, enable Haltech and read its settings
-// again. `step` is called between these; when it returns false the sequence ends. The result says what the read brought back; a reset
+// the restarted hub, reset its Haltech set-up, enable Haltech and read it again as a new
+// connection would. `step` is called between these; when it returns false the sequence ends. The result says what the read brought back; a reset
 // that failed is its first failure.
 HubRead PostUpdate(
     CVantor& link, SVantor_Flash& image, const std::function<bool()>& step = [] { return true; });

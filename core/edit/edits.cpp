@@ -325,10 +325,31 @@ void CEdits::RpmWaits(bool thresholds, const LinkResult& why)
     }
 }
 
-std::vector<PendingEdit> CEdits::ReplayPending()
+CEdits::PendingOutcome CEdits::AfterFullRead(std::optional<std::uint16_t> identity)
 {
     WaitForSends();
-    std::vector<PendingEdit> replayed = pending_.TakeAll().edits;
+    pending_.SetHub(identity);
+    CPendingEdits::Taken taken = pending_.TakeAll();
+    if (taken.edits.empty())
+        return {};
+    if (taken.hub && taken.hub == identity)
+        return {Replay(std::move(taken.edits)), {}};
+    for (const PendingEdit& pending : taken.edits)
+        Log(LogCategory::edit, LogLevel::warning, Named(pending.record) + " was dropped: another hub is connected");
+    return {{}, std::move(taken.edits)};
+}
+
+std::vector<PendingEdit> CEdits::DropPending()
+{
+    WaitForSends();
+    std::vector<PendingEdit> dropped = pending_.TakeAll().edits;
+    for (const PendingEdit& pending : dropped)
+        Log(LogCategory::edit, LogLevel::warning, Named(pending.record) + " was dropped: the hub was reset");
+    return dropped;
+}
+
+std::vector<PendingEdit> CEdits::Replay(std::vector<PendingEdit> replayed)
+{
     bool rpm = false;
     bool thresholds = false;
     {

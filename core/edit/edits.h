@@ -106,11 +106,20 @@ public:
     void Redo(const EditRecord& record);
 
     // The edits the hub has not taken yet.
-    CPendingEdits& Pending() { return pending_; }
-    // After a full read of the hub they were made on: writes each waiting edit into the
-    // image again, in order, and sends it; the RPM map and thresholds go out as SendRpm
-    // sends them. What fails again waits again. Returns what was sent.
-    std::vector<PendingEdit> ReplayPending();
+    const CPendingEdits& Pending() const { return pending_; }
+    struct PendingOutcome {
+        // Written into the image again and sent (what fails again waits again).
+        std::vector<PendingEdit> replayed;
+        // Made on another hub, or on none known: gone from the image with the read.
+        std::vector<PendingEdit> dropped;
+    };
+    // After a full read of the hub with this identification has filled the image. When
+    // the waiting edits were made on this very hub, each is written into the image again,
+    // in order, and sent; the RPM map and thresholds go out as SendRpm sends them.
+    // Otherwise they are dropped: another hub's setup is no place for them.
+    PendingOutcome AfterFullRead(std::optional<std::uint16_t> identity);
+    // Drops every waiting edit: a firmware update has reset the hub they were made on.
+    std::vector<PendingEdit> DropPending();
 
 private:
     // `record` handed to the recorder.
@@ -124,6 +133,7 @@ private:
     // The RPM map (and the thresholds with the flash setting) as they stand in the image,
     // as records that wait for the hub.
     void RpmWaits(bool thresholds, const LinkResult& why);
+    std::vector<PendingEdit> Replay(std::vector<PendingEdit> edits);
 
     SVantor_Flash& image_;
     CVantor& link_;
