@@ -118,8 +118,8 @@ int ImportCommand(CSession& session, const std::string& file)
         return kDone;
     }
     case SetupLoadResult::Outcome::unplugged:
-        return session.Fail(
-            kFailed, "loading stopped: the hub went away after " + sent + ". Plug it in again and import again.");
+        return session.Fail(kFailed, "loading stopped after " + sent + ": " + result->failure.Text() +
+                                         ". Plug the hub in again and import again.");
     case SetupLoadResult::Outcome::stopped:
         break;
     }
@@ -141,8 +141,11 @@ int SetCommand(CSession& session, const std::string& name, const std::string& va
     if (const auto* refusal = std::get_if<SettingRefusal>(&changed))
         return session.Fail(refusal->unknown_name ? kUsage : kFailed,
                             "not set, nothing was sent: " + refusal->message);
-    if (!session.Link().opened)
-        return session.Fail(kFailed, "the hub " + session.Path() + " went away while " + name + " was sent.");
+    edits.WaitForSends();
+    // The edit layer keeps what the hub did not take; the tool has no later connection
+    // to send it on, so it says why and fails.
+    if (const std::vector<PendingEdit> waiting = edits.Pending().List(); !waiting.empty())
+        return session.Fail(kFailed, "not set: " + waiting.front().why.Text() + " (hub " + session.Path() + ").");
     session.Say(name + " = " + std::get<std::string>(SettingText(session.Image(), session.Link().rev, name)));
     return kDone;
 }

@@ -42,19 +42,21 @@ void CSetupLoad::Run(std::vector<SetupStep> plan, SVantor_Flash sent)
     if (LinkResult plan_run = RunSetupPlan(link, plan, sent_, stop_); !plan_run) {
         if (!stop_)
             Log(LogCategory::setup, LogLevel::warning, "the setup load stopped: " + plan_run.Text());
-        result_ = {stop_ ? Outcome::stopped : Outcome::unplugged, {}, {}};
+        result_ = {stop_ ? Outcome::stopped : Outcome::unplugged, {}, {}, std::move(plan_run)};
     } else {
-        ConfigurationAnswers answers;
+        HubRead read;
         {
             // The check reads like the worker's full read, so the worker stands aside.
             const auto lease = link.TakeHub();
             if (!stop_)
-                answers = RunRead(link, edits_.Image(), SettingsRead()).answers;
+                read = RunRead(link, edits_.Image(), SettingsRead());
         }
+        const ConfigurationAnswers& answers = read.answers;
         if (stop_) {
             result_ = {Outcome::stopped, {}, {}};
         } else if (!link.opened) {
-            result_ = {Outcome::unplugged, {}, {}};
+            result_ = {Outcome::unplugged, {}, {},
+                       read.failures.empty() ? LinkResult::Failed(LinkResult::Kind::no_hub) : read.failures.front()};
         } else {
             const auto image = link.LockImage();
             ItemCheck check = CheckItems(sent, edits_.Image(), answers);

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/device/link_result.h"
 #include "core/edit/edit_record.h"
 #include "core/image/flash.h"
 #include "core/setup/setup_plan.h"
@@ -29,6 +30,8 @@ struct SetupLoadResult {
     Outcome outcome;
     std::vector<std::string> differing;
     std::vector<std::string> unread;
+    // For unplugged: the write or read that failed, and why.
+    LinkResult failure{};
 };
 
 class CSetupLoad {

@@ -94,6 +94,9 @@ const auto kNormal = [](SimHub&) {};
 const auto kSilentKeys = [](SimHub& hub) {
     hub.Change([](SimConfig& c) { c.silent.insert(SimCode(kRead, item::kKey)); });
 };
+const auto kSilentMap = [](SimHub& hub) {
+    hub.Change([](SimConfig& c) { c.silent.insert(SimCode(kRead, item::kRpmMap)); });
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliRefusalTest,
@@ -105,11 +108,27 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"info_broken", kBroken, {"info"}, kNoHub, "cannot be opened"},
         Refusal{
             "set_old_release", kOldRelease, {"set", "keypad_mode", "B"}, kFailed, "runs firmware release 0x0300"},
-        Refusal{"export_unanswered", kSilentKeys, {"export", "-"}, kFailed, "did not answer"},
+        Refusal{"export_unanswered", kSilentKeys, {"export", "-"}, kFailed, "did not answer for the keys"},
+        Refusal{"export_unanswered_map",
+                kSilentMap,
+                {"export", "-"},
+                kFailed,
+                "did not answer for the RPM map (no answer to RPM map request 1 of 7)"},
         Refusal{"no_command", kNormal, {}, kUsage, "subcommand is required"},
         Refusal{"unknown_option", kNormal, {"info", "--colour"}, kUsage, "--colour"},
         Refusal{"set_without_value", kNormal, {"set", "keypad_mode"}, kUsage, "VALUE"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CliTest, ASetTheHubDoesNotTakeFailsWithTheSystemsReason)
+{
+    hub.Change([](SimConfig& c) { c.stall_write_once.insert(SimCode(kWrite, item::kBrightness)); });
+    const std::uint8_t held = hub.Image().button_brightness;
+    const CliRun run = Run({"set", "brightness.button_leds", "60"});
+    EXPECT_EQ(run.code, kFailed);
+    EXPECT_NE(run.err.find("not set: the brightness could not be sent: Connection timed out"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(hub.Image().button_brightness, held);
+}
 
 TEST_F(CliTest, HelpListsTheExitCodes)
 {
