@@ -223,15 +223,18 @@ int CSession::Open(bool any_release)
 int CSession::ReadHub()
 {
     const HubRead read = RunRead(link_, image_, ToolRead());
-    if (!link_.opened)
-        return Fail(kFailed, "the hub " + path_ + " went away while it was read: " + read.failures.back().Text() +
-                                 ". Plug it in and try again.");
+    if (!link_.opened) {
+        const std::string why = read.failures.empty() ? std::string() : ": " + read.failures.back().Text();
+        return Fail(kFailed,
+                    "the hub " + path_ + " went away while it was read" + why + ". Plug it in and try again.");
+    }
     if (!read.Complete()) {
         std::string unread;
         for (const HubSetting setting : read.unread)
             unread += (unread.empty() ? "" : ", ") + SettingText(setting);
-        return Fail(kFailed, "the hub " + path_ + " did not answer for " + unread + " (" +
-                                 read.failures.front().Text() + "). Try again.");
+        return Fail(kFailed,
+                    "the hub " + path_ + " did not answer for " + unread + " (" + read.failures.front().Text() +
+                        "). Try again.");
     }
     return kDone;
 }

@@ -161,6 +161,49 @@ std::string SettingText(HubSetting setting)
     return "a setting";
 }
 
+bool Answered(HubSetting setting, const ConfigurationAnswers& answers)
+{
+    const auto all = [](const auto& parts) { return std::ranges::all_of(parts, [](bool part) { return part; }); };
+    switch (setting) {
+    case haltech_switch:
+        return answers.haltech_switch;
+    case keys:
+        return answers.keys;
+    case effects:
+        return answers.effects;
+    case leds:
+        return all(answers.leds);
+    case keypad_mode:
+        return answers.mode;
+    case rpm_thresholds:
+        return answers.rpm_interval;
+    case rpm_map:
+        return all(answers.rpm_map);
+    case owner:
+        return answers.owner;
+    case distributor:
+        return answers.distributor;
+    case brightness:
+        return answers.brightness;
+    case power_up_lock:
+        return answers.power_up_lock;
+    case identity:
+        return answers.identity;
+    }
+    return false;
+}
+
+std::vector<HubSetting> UnreadSettings(const ConfigurationAnswers& answers)
+{
+    std::vector<HubSetting> unread;
+    for (const HubSetting setting :
+         {keys, effects, leds, keypad_mode, rpm_thresholds, rpm_map, brightness, power_up_lock}) {
+        if (!Answered(setting, answers))
+            unread.push_back(setting);
+    }
+    return unread;
+}
+
 HubRead RunRead(CVantor& link, SVantor_Flash& image, std::span<const ReadStep> steps, const ReadProgress& progress)
 {
     Clock& clock = TheClock();
@@ -176,7 +219,10 @@ HubRead RunRead(CVantor& link, SVantor_Flash& image, std::span<const ReadStep> s
         LinkResult result = Ask(link, image, step, read.answers);
         if (!result) {
             Log(LogCategory::read, LogLevel::warning, result.Text());
-            NoteUnread(read, step.setting);
+            // A request can fail after what the setting needs has come (the second half
+            // of the function colours carries no brightness).
+            if (!Answered(step.setting, read.answers))
+                NoteUnread(read, step.setting);
             read.failures.push_back(std::move(result));
         }
         if (step.pause_after_ms != 0)

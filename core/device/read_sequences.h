@@ -62,11 +62,17 @@ struct HubRead {
     ConfigurationAnswers answers;
     // Every request that did not come back, in order, with why.
     std::vector<LinkResult> failures;
-    // The settings some request of which went unanswered, each once, in reading order.
+    // The settings the read went without, each once, in reading order.
     std::vector<HubSetting> unread;
-    // No request failed.
-    bool Complete() const { return failures.empty(); }
+    // Every setting it asked for came back.
+    bool Complete() const { return unread.empty(); }
 };
+
+// Whether `answers` bring `setting` back whole.
+bool Answered(HubSetting setting, const ConfigurationAnswers& answers);
+// The settings a setup file carries that `answers` do not bring back, in reading order:
+// what a screen shows as not read and a backup must not keep as the hub's.
+std::vector<HubSetting> UnreadSettings(const ConfigurationAnswers& answers);
 
 // Called before each step; false ends the read there (the steps not run count as unread).
 using ReadProgress = std::function<bool(const ReadStep& step)>;
@@ -82,7 +88,7 @@ HubRead FullRead(CVantor& link, SVantor_Flash& image, const ReadProgress& progre
 
 // After a completed firmware update, with the worker kept off the hub by the caller: find
 // the restarted hub, reset its Haltech set-up, enable Haltech and read it again as a new
-// connection would. `step` is called between these; when it returns false the sequence ends. The result says what the read brought back; a reset
-// that failed is its first failure.
+// connection would. `step` is called between these; when it returns false the sequence ends. The result says what
+// the read brought back; a reset that failed is its first failure.
 HubRead PostUpdate(
     CVantor& link, SVantor_Flash& image, const std::function<bool()>& step = [] { return true; });

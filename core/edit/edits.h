@@ -25,6 +25,7 @@
 #include <type_traits>
 
 #include "core/device/command_items.h"
+#include "core/device/configuration_answers.h"
 #include "core/edit/edit_record.h"
 #include "core/edit/pending_edits.h"
 #include "core/image/brightness.h"
@@ -107,6 +108,9 @@ public:
 
     // The edits the hub has not taken yet.
     const CPendingEdits& Pending() const { return pending_; }
+    // Called after every change of Pending(), on the thread that changed it (an RPM
+    // send runs on its own). Set before the first edit.
+    void OnPendingChanged(std::function<void()> changed) { pending_.changed = std::move(changed); }
     struct PendingOutcome {
         // Written into the image again and sent (what fails again waits again).
         std::vector<PendingEdit> replayed;
@@ -120,6 +124,11 @@ public:
     PendingOutcome AfterFullRead(std::optional<std::uint16_t> identity);
     // Drops every waiting edit: a firmware update has reset the hub they were made on.
     std::vector<PendingEdit> DropPending();
+
+    // Which settings of the image the hub answered for in its last read: the others
+    // hold what the studio had, not what the hub holds. Set and read on one thread.
+    void Mirror(const ConfigurationAnswers& answers) { answers_ = answers; }
+    const ConfigurationAnswers& Mirrored() const { return answers_; }
 
 private:
     // `record` handed to the recorder.
@@ -139,5 +148,7 @@ private:
     CVantor& link_;
     Recorder recorder_;
     CPendingEdits pending_;
+    // Until a hub is read nothing of the image is the hub's.
+    ConfigurationAnswers answers_{};
     std::thread rpm_send_;
 };

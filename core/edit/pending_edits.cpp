@@ -22,17 +22,27 @@ std::optional<std::uint16_t> CPendingEdits::Hub() const
 
 void CPendingEdits::Add(const EditRecord& record, LinkResult why)
 {
-    const std::lock_guard lock(mutex_);
-    if (edits_.empty())
-        made_on_ = hub_;
-    std::erase_if(edits_, [&](const PendingEdit& pending) { return SameSetting(pending.record, record); });
-    edits_.push_back({record, std::move(why)});
+    {
+        const std::lock_guard lock(mutex_);
+        if (edits_.empty())
+            made_on_ = hub_;
+        std::erase_if(edits_, [&](const PendingEdit& pending) { return SameSetting(pending.record, record); });
+        edits_.push_back({record, std::move(why)});
+    }
+    if (changed)
+        changed();
 }
 
 void CPendingEdits::Reached(const EditRecord& record)
 {
-    const std::lock_guard lock(mutex_);
-    std::erase_if(edits_, [&](const PendingEdit& pending) { return SameSetting(pending.record, record); });
+    std::size_t ended = 0;
+    {
+        const std::lock_guard lock(mutex_);
+        ended =
+            std::erase_if(edits_, [&](const PendingEdit& pending) { return SameSetting(pending.record, record); });
+    }
+    if (ended != 0 && changed)
+        changed();
 }
 
 bool CPendingEdits::Empty() const
@@ -55,11 +65,27 @@ bool CPendingEdits::Waits(EditKind kind, int index, int mode) const
     });
 }
 
-CPendingEdits::Taken CPendingEdits::TakeAll()
+std::vector<PendingEdit> CPendingEdits::Of(int index) const
 {
     const std::lock_guard lock(mutex_);
-    Taken taken{std::move(edits_), made_on_};
-    edits_.clear();
-    made_on_.reset();
+    std::vector<PendingEdit> of;
+    for (const PendingEdit& pending : edits_) {
+        if (pending.record.index == index)
+            of.push_back(pending);
+    }
+    return of;
+}
+
+CPendingEdits::Taken CPendingEdits::TakeAll()
+{
+    Taken taken;
+    {
+        const std::lock_guard lock(mutex_);
+        taken = {std::move(edits_), made_on_};
+        edits_.clear();
+        made_on_.reset();
+    }
+    if (!taken.edits.empty() && changed)
+        changed();
     return taken;
 }

@@ -6,6 +6,7 @@
 //
 // Shared by the UI thread and the RPM send's thread: every call takes the list's lock.
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -34,6 +35,11 @@ public:
     std::vector<PendingEdit> List() const;
     // Whether an edit of this kind, element and mode waits.
     bool Waits(EditKind kind, int index, int mode) const;
+    // The waiting edits of element `index`, in order.
+    std::vector<PendingEdit> Of(int index) const;
+    // Called after every change of the list, on the thread that changed it, outside the
+    // list's lock. Set before the edits begin.
+    std::function<void()> changed;
     // Ends every wait and returns what waited, in order, with the hub they were made on.
     struct Taken {
         std::vector<PendingEdit> edits;

@@ -54,6 +54,8 @@ public:
     // away while the editor was open) go back over what was read. True when there were
     // some, so the threshold boxes keep what the user typed.
     bool AfterFullRead();
+    // The editor holds edits the hub has not been sent yet.
+    bool HasUnsent() const { return unsent_.has_value(); }
     // Save or back: the boxes' texts into the thresholds, then the map, and the
     // thresholds with the flash setting when every box held a number, go to the hub.
     void Leave(std::span<const std::string, kThresholdBoxes> thresholds);

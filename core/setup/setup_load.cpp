@@ -55,12 +55,15 @@ void CSetupLoad::Run(std::vector<SetupStep> plan, SVantor_Flash sent)
         if (stop_) {
             result_ = {Outcome::stopped, {}, {}};
         } else if (!link.opened) {
-            result_ = {Outcome::unplugged, {}, {},
-                       read.failures.empty() ? LinkResult::Failed(LinkResult::Kind::no_hub) : read.failures.front()};
+            result_ = {Outcome::unplugged,
+                       {},
+                       {},
+                       read.failures.empty() ? LinkResult::Failed(LinkResult::Kind::no_hub)
+                                             : read.failures.front()};
         } else {
             const auto image = link.LockImage();
             ItemCheck check = CheckItems(sent, edits_.Image(), answers);
-            result_ = {Outcome::checked, std::move(check.differing), std::move(check.unread)};
+            result_ = {Outcome::checked, std::move(check.differing), std::move(check.unread), {}, answers};
         }
     }
     done_ = true;

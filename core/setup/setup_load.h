@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/device/configuration_answers.h"
 #include "core/device/link_result.h"
 #include "core/edit/edit_record.h"
 #include "core/image/flash.h"
@@ -32,6 +33,8 @@ struct SetupLoadResult {
     std::vector<std::string> unread;
     // For unplugged: the write or read that failed, and why.
     LinkResult failure{};
+    // For checked: what the read back brought back, which is what the image now mirrors.
+    ConfigurationAnswers answers{};
 };
 
 class CSetupLoad {

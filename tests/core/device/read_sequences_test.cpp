@@ -53,6 +53,7 @@ TEST_F(ReadSequencesTest, AFullReadBringsBackEverySettingTheScreensShow)
     const HubRead read = FullRead(vantor, flash);
     EXPECT_TRUE(read.Complete());
     EXPECT_TRUE(read.unread.empty());
+    EXPECT_TRUE(UnreadSettings(read.answers).empty());
     EXPECT_TRUE(read.answers.brightness && read.answers.power_up_lock && read.answers.identity);
     EXPECT_EQ(flash.led_brightness, 40);
     EXPECT_EQ(flash.button_brightness, 170);
@@ -69,14 +70,21 @@ TEST_F(ReadSequencesTest, UnansweredRequestsAreNamedAndTheirSettingsCountAsUnrea
         std::string want_first_failure;
     };
     const Case cases[] = {
-        {"the RPM map", {SimCode(kRead, item::kRpmMap)}, {HubSetting::rpm_map}, "no answer to RPM map request 1 of 7"},
+        {"the RPM map",
+         {SimCode(kRead, item::kRpmMap)},
+         {HubSetting::rpm_map},
+         "no answer to RPM map request 1 of 7"},
         {"the brightnesses and the lock",
          {SimCode(kRead, item::kLedColourA), SimCode(kRead, item::kKeilReset)},
          {HubSetting::brightness, HubSetting::power_up_lock},
          "no answer to the function colours and brightness request"},
-        {"only the second half of the function colours", {SimCode(kRead, item::kLedColourB)}, {HubSetting::brightness},
+        {"only the second half of the function colours, which carries no setting",
+         {SimCode(kRead, item::kLedColourB)},
+         {},
          "no answer to the second function colours request"},
-        {"the identification", {SimCode(kIdentify, item::kDeviceId)}, {HubSetting::identity},
+        {"the identification",
+         {SimCode(kIdentify, item::kDeviceId)},
+         {HubSetting::identity},
          "no answer to the identification request"},
     };
     for (const Case& c : cases) {
@@ -90,8 +98,12 @@ TEST_F(ReadSequencesTest, UnansweredRequestsAreNamedAndTheirSettingsCountAsUnrea
         Connect();
         KeepLog();
         const HubRead read = FullRead(vantor, flash);
-        EXPECT_FALSE(read.Complete());
+        EXPECT_EQ(read.Complete(), c.want_unread.empty());
         EXPECT_EQ(read.unread, c.want_unread);
+        // What a setup carries and the read went without: the identification is no setting.
+        std::vector<HubSetting> carried = c.want_unread;
+        std::erase(carried, HubSetting::identity);
+        EXPECT_EQ(UnreadSettings(read.answers), carried);
         ASSERT_FALSE(read.failures.empty());
         EXPECT_EQ(read.failures.front().kind, LinkResult::Kind::no_answer);
         EXPECT_EQ(read.failures.front().Text(), c.want_first_failure);
@@ -99,8 +111,6 @@ TEST_F(ReadSequencesTest, UnansweredRequestsAreNamedAndTheirSettingsCountAsUnrea
         EXPECT_NE(std::find(lines.begin(), lines.end(), "read: " + c.want_first_failure), lines.end());
         EXPECT_TRUE(vantor.opened) << "an unanswered request does not close the link";
     }
-    // Half the brightness reply is still the brightnesses.
-    EXPECT_TRUE(FullRead(vantor, flash).answers.brightness);
 }
 
 TEST_F(ReadSequencesTest, TheStudioAndTheToolReadTheSameSettings)
