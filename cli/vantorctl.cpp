@@ -12,6 +12,7 @@
 #include "core/device/transport.h"
 #include "core/device/vantor.h"
 #include "core/image/flash.h"
+#include "core/log/log.h"
 #include "sim/sim_firmware.h"
 #include "sim/sim_hub.h"
 
@@ -42,10 +43,12 @@ int RunVantorctl(const std::vector<std::string>& arguments, Console& console)
     app.require_subcommand(1);
     Options options;
     bool simulated = false;
+    bool verbose = false;
     std::string hub;
     app.add_option("--hub", hub, "The hub to use, by its path or identification (see list)");
     app.add_flag("--simulated", simulated, "Use a simulated hub instead of the real ones");
     app.add_flag("-q,--quiet", options.quiet, "No progress and no messages but errors");
+    app.add_flag("-v,--verbose", verbose, "Every line of the diagnostics log on standard error");
 
     std::string file;
     std::string name;
@@ -96,6 +99,16 @@ try {
 }
 if (!hub.empty())
     options.hub = hub;
+// Without --verbose no sink: the commands' own messages say what went wrong, and the
+// log's warnings would only say it again.
+if (verbose) {
+    SetLogSink(
+        [&console](const LogLine& line) {
+            // Whole, so that a line from the link's thread does not split another.
+            console.err << "vantorctl: [" + std::string(LogCategoryName(line.category)) + "] " + line.text + "\n";
+        },
+        LogLevel::debug);
+}
 
 std::unique_ptr<SimHub> simulated_hub;
 if (simulated) {
@@ -111,5 +124,7 @@ int code = kDone;
 }
 if (simulated)
     ResetTransport();
+if (verbose)
+    SetLogSink({});
 return code;
 }

@@ -2,6 +2,9 @@
 
 #include "core/app/instances.h"
 #include "core/device/hub_lock.h"
+#include "core/log/log.h"
+#include "ui/app/diagnostics_log.h"
+#include "ui/app/diagnostics_report.h"
 #include "ui/app/transfer_lock.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/fonts.h"
@@ -61,6 +64,8 @@ int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
 {
     TuneQtForLiveViews();
     QApplication app(argc, argv);
+    InstallDiagnosticsLog();
+    Log(LogCategory::link, LogLevel::info, StartedLine(CurrentStudioFacts(QGuiApplication::primaryScreen())));
     // Message boxes, menus and text boxes look the same on every desktop, whatever
     // theme the user runs.
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -3,6 +3,7 @@
 #include "core/colour/palette_store.h"
 #include "core/device/vantor.h"
 #include "core/image/flash.h"
+#include "ui/app/diagnostics_report.h"
 #include "ui/app/transfer_lock.h"
 #include "ui/colour/palette_location.h"
 #include "ui/controls/my_label.h"
@@ -116,6 +117,13 @@ void VANTOR_STUDIO::BuildPanels()
     rpm_panel.parent = base_;
     rpm_panel.Set();
     lock_panel.parent = base_;
+    // The hub as its last full read found it.
+    lock_panel.diagnostics = [this] {
+        std::optional<HubFacts> hub;
+        if (vantor.opened)
+            hub = HubFacts{.identity = vantor_worker.LastIdentity(), .release = vantor.rev};
+        return CurrentDiagnosticsText(screen(), hub);
+    };
     lock_panel.Set();
     // Last: it binds the side panels' controls.
     setting_panel.parent = base_;

@@ -3,8 +3,11 @@
 #include "core/edit/edits.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
+#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMouseEvent>
 
 namespace {
@@ -15,6 +18,14 @@ constexpr int kMarkerGap = 10;
 constexpr int kTextGap = 5;
 constexpr int kMarkerDrop = 4;
 const QColor kMarkerGrey(73, 73, 73);
+// Copy diagnostics sits in the bottom corner, out of the way of the setup section's
+// messages however many lines they take; grey like the panel's explanations, white
+// under the pointer.
+constexpr QPoint kDiagnosticsAt(55, 570);
+constexpr int kCopiedGap = 20;
+const QColor kDiagnosticsGrey(118, 118, 118);
+// Long enough to be read, short enough not to stay behind as if it were news.
+constexpr int kCopiedShownMs = 4000;
 
 int RightOf(const QWidget* label)
 {
@@ -23,7 +34,11 @@ int RightOf(const QWidget* label)
 }  // namespace
 
 Clock_panel::Clock_panel(SVantor_Flash& image, CEdits& edits) : setup(image, edits), edits_(edits)
-{}
+{
+    copied_shown_.setSingleShot(true);
+    copied_shown_.setInterval(kCopiedShownMs);
+    connect(&copied_shown_, &QTimer::timeout, this, [this] { copied->hide(); });
+}
 
 void Clock_panel::Set()
 {
@@ -91,6 +106,40 @@ void Clock_panel::Set()
 
     setup.parent = base;
     setup.Set();
+    BuildDiagnostics();
+}
+
+void Clock_panel::BuildDiagnostics()
+{
+    MyLabel* labels[2] = {};
+    const FixedLabel texts[] = {
+        {.entry = 0,
+         .at = kDiagnosticsAt,
+         .chinese = "复制诊断信息",
+         .english = "Copy diagnostics",
+         .points = 10.5,
+         .colour = kDiagnosticsGrey},
+        {.entry = 1,
+         .chinese = "诊断信息已复制到剪贴板",
+         .english = "Diagnostics copied to the clipboard",
+         .points = 10.5},
+    };
+    BuildLabels(labels, base, texts);
+    copy_diagnostics = labels[0];
+    copied = labels[1];
+    copied->move(RightOf(copy_diagnostics) + kCopiedGap, copy_diagnostics->y());
+    copied->hide();
+
+    copy_diagnostics->setAccessibleName(copy_diagnostics->text());
+    copy_diagnostics->setToolTip(ShownText(
+        QStringLiteral("复制工作室和桌面的版本、方向盘和日志的最后几行，以便粘贴到问题报告中"),
+        QStringLiteral("Copies the versions of the studio and the desktop, the hub and the log's last lines, to "
+                       "paste into a report")));
+    copy_diagnostics->setCursor(Qt::PointingHandCursor);
+    connect(copy_diagnostics, &MyLabel::MouseDown, this, &Clock_panel::CopyDiagnostics);
+    connect(copy_diagnostics, &MyLabel::MouseEnter, this, [this] { copy_diagnostics->SetForeColor(Qt::white); });
+    connect(copy_diagnostics, &MyLabel::MouseLeave, this,
+            [this] { copy_diagnostics->SetForeColor(kDiagnosticsGrey); });
 }
 
 void Clock_panel::Update(int reset)
@@ -129,4 +178,11 @@ void Clock_panel::HideBase(QWidget*, QMouseEvent*)
     // The panel covers the other screens while a setup is loaded, so no edit races it.
     if (!setup.Loading())
         base->hide();
+}
+
+void Clock_panel::CopyDiagnostics(QWidget*, QMouseEvent*)
+{
+    QGuiApplication::clipboard()->setText(diagnostics());
+    copied->show();
+    copied_shown_.start();
 }

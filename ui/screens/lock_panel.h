@@ -2,10 +2,13 @@
 // The power-up lock panel: whether the states that buttons of the hub latch are reset
 // when the hub is powered up again or survive it. A choice is written into the image and
 // sent to the hub at once. The main window opens the panel; its back arrow closes it.
-// Its texts are Chinese only. Below the choice it carries the setup file section, whose
-// texts are English with their Chinese counterparts.
+// Below the choice it carries the setup file section, and in its bottom corner "Copy
+// diagnostics", which puts what a report needs on the clipboard.
 #include <QObject>
 #include <QPixmap>
+#include <QString>
+#include <QTimer>
+#include <functional>
 
 #include "ui/screens/setup_section.h"
 
@@ -29,6 +32,12 @@ public:
     // ltext[0] title, ltext[1] the setting's caption, ltext[2] "重置", ltext[3] "保持".
     MyLabel* ltext[4] = {};
     Csetup_section setup;
+    // Set by the main window before the first click on it: the text Copy diagnostics puts
+    // on the clipboard.
+    std::function<QString()> diagnostics;
+    // "Copy diagnostics" and its confirmation beside it, shown for a few seconds after a click.
+    MyLabel* copy_diagnostics = nullptr;
+    MyLabel* copied = nullptr;
 
     // Builds the panel hidden, with "重置" marked.
     void Set();
@@ -38,11 +47,14 @@ public:
     void Reset(QWidget* sender, QMouseEvent* event);
     void Preserve(QWidget* sender, QMouseEvent* event);
     void HideBase(QWidget* sender, QMouseEvent* event);
+    void CopyDiagnostics(QWidget* sender, QMouseEvent* event);
 
 private:
     void Choose(int reset);
+    void BuildDiagnostics();
 
     QPixmap marked_;
     QPixmap unmarked_;
     CEdits& edits_;
+    QTimer copied_shown_;
 };
