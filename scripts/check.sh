@@ -3,7 +3,8 @@
 # runs every test: the core under AddressSanitizer + UndefinedBehaviorSanitizer, the
 # threaded link tests under ThreadSanitizer, the fuzz targets for a short while, the
 # whole suite, and last the Debian package: built, installed, run as a normal user and
-# purged again.
+# purged again. The threaded UI tests run under ThreadSanitizer too, in a build of the
+# Qt layer that holds only them.
 # Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,6 +27,13 @@ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_CORE_ONLY=ON
       -DVANTOR_SANITIZE=thread >/dev/null
 cmake --build build-tsan -j"$jobs"
 ctest --test-dir build-tsan -L threaded --output-on-failure --no-tests=ignore
+
+stage "sanitizers: thread (threaded UI tests)"
+cmake -S . -B build-tsan-ui -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_SANITIZE=thread >/dev/null
+# The build draws the pictures on Qt's thread pool, under the same suppressions as the tests.
+TSAN_OPTIONS="suppressions=$PWD/tests/ui/tsan.supp" \
+    cmake --build build-tsan-ui -j"$jobs" --target vantor_threaded_ui_tests
+ctest --test-dir build-tsan-ui -L '^ui$' -L '^threaded$' --output-on-failure --no-tests=error -j"$jobs"
 
 stage "fuzz targets"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTOR_CORE_ONLY=ON \

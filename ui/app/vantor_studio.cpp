@@ -1,6 +1,7 @@
 #include "ui/app/vantor_studio.h"
 
 #include "core/colour/palette_store.h"
+#include "core/device/image_access.h"
 #include "core/device/vantor.h"
 #include "core/image/flash.h"
 #include "ui/app/diagnostics_report.h"
@@ -144,7 +145,8 @@ void VANTOR_STUDIO::BuildPanels()
             &setting_panel::Csetting_panel::UpdateSettings);
     // The lock state is never read from the hub: this shows the image's, which is the
     // user's last choice or the default.
-    connect(this, &VANTOR_STUDIO::ScreensRefreshed, &lock_panel, [this] { lock_panel.Update(flash.keil_reset); });
+    connect(this, &VANTOR_STUDIO::ScreensRefreshed, &lock_panel,
+            [this] { lock_panel.Update(ReadField(vantor, flash.keil_reset)); });
     connect(this, &VANTOR_STUDIO::InputShown, &setting_panel, &setting_panel::Csetting_panel::UpdateData);
     connect(this, &VANTOR_STUDIO::HubShown, &setting_panel, &setting_panel::Csetting_panel::ShowHub);
     connect(&setting_panel, &setting_panel::Csetting_panel::LiveSpeed, &rpm_panel.preview,
@@ -172,11 +174,11 @@ void VANTOR_STUDIO::BuildPanels()
     history_buttons_->undo->raise();
     history_buttons_->redo->raise();
 
-    // The body runs on the worker's thread; the handler is queued to this window's.
-    vantor_worker.Start([this] {
-        QMetaObject::invokeMethod(
-            this, [this] { LinkProgressChanged(); }, Qt::QueuedConnection);
-    });
+    // The body runs on the worker's thread; the handler is queued to this window's, as a
+    // member function: ThreadSanitizer cannot see Qt hand a queued lambda's captures over
+    // (tests/ui/tsan.supp).
+    vantor_worker.Start(
+        [this] { QMetaObject::invokeMethod(this, &VANTOR_STUDIO::LinkProgressChanged, Qt::QueuedConnection); });
 }
 
 void VANTOR_STUDIO::CloseFront()
@@ -234,17 +236,13 @@ void VANTOR_STUDIO::ShowStep(const EditStep& step)
             edits.SendRpm(true);
     }
     if (step.Holds(EditKind::setup)) {
-        SVantor_Flash setup{};
-        {
-            const auto image = vantor.LockImage();
-            setup = flash;
-        }
+        const SVantor_Flash setup = ImageCopy(vantor, flash);
         ShowLock(nullptr, nullptr);
         lock_panel.setup.Load(setup);
     }
     setting_panel.ShowEdited();
     rpm_panel.ShowEdited(thresholds);
-    lock_panel.Update(flash.keil_reset);
+    lock_panel.Update(ReadField(vantor, flash.keil_reset));
 }
 
 void VANTOR_STUDIO::ShowLock(QWidget*, QMouseEvent*)

@@ -58,8 +58,8 @@ public:
     // What Ctrl+Z and Ctrl+Shift+Z play, each pointer gesture one step.
     CEditHistory history{edits};
     CGestureSteps gestures{history};
-    Nkeil_panel::Ckeil_panel keil_panel{flash, selection};
-    Nencoder_panel::Cencoder_panel encoder_panel{flash, selection};
+    Nkeil_panel::Ckeil_panel keil_panel{flash, vantor, selection};
+    Nencoder_panel::Cencoder_panel encoder_panel{flash, vantor, selection};
     Nrpm_panel::Crpm_panel rpm_panel{flash, edits, selection};
     // A full read of the hub has completed and the screens have not been refreshed from
     // it yet; shared with the link worker.

@@ -1,5 +1,6 @@
 #include "ui/rpm/map.h"
 
+#include "core/device/image_access.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/selection.h"
@@ -64,7 +65,7 @@ private:
 };
 }  // namespace
 
-Cmap::Cmap(SVantor_Flash& image) : image_(image)
+Cmap::Cmap(SVantor_Flash& image, CVantor& link) : image_(image), link_(link)
 {}
 
 void Cmap::Set()
@@ -87,7 +88,8 @@ void Cmap::Set()
 void Cmap::Update(int x1, int y1, int x2, int y2)
 {
     DiscPainter painter;
-    ForCells(x1, y1, x2, y2, [&](int n) { painter.Paint(l[n], ScreenColour(image_.rpm_map[n])); });
+    ForCells(x1, y1, x2, y2,
+             [&](int n) { painter.Paint(l[n], ScreenColour(ReadField(link_, image_.rpm_map[n]))); });
 }
 
 void Cmap::Repaint(const EditRecord& edit)
@@ -104,7 +106,7 @@ void Cmap::Repaint(const EditRecord& edit)
         if (std::equal(edit.before.begin() + from, edit.before.begin() + from + kCellBytes,
                        edit.after.begin() + from))
             continue;
-        painter.Paint(l[n], ScreenColour(image_.rpm_map[n]));
+        painter.Paint(l[n], ScreenColour(ReadField(link_, image_.rpm_map[n])));
     }
 }
 

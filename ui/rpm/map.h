@@ -12,12 +12,14 @@
 #include "core/image/flash.h"
 #include "core/rpm/grid_cell.h"
 
+class CVantor;
 class MyLabel;
 class QWidget;
 
 class Cmap {
 public:
-    explicit Cmap(SVantor_Flash& image);
+    // The discs show `image`, read under the image lock of `link`.
+    Cmap(SVantor_Flash& image, CVantor& link);
 
     static constexpr int row = kRpmRows;
     static constexpr int column = kRpmColumns;
@@ -52,5 +54,6 @@ public:
 
 private:
     SVantor_Flash& image_;
+    CVantor& link_;
     std::array<bool, max> highlighted_{};
 };

@@ -1,5 +1,7 @@
 #include "ui/rpm/rpm_interval.h"
 
+#include "core/device/image_access.h"
+#include "core/rpm/shift_lights.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/fonts.h"
@@ -45,7 +47,7 @@ QString Why(const ThresholdCorrection& correction)
 }
 }  // namespace
 
-Crpm_interval::Crpm_interval(SVantor_Flash& image) : image_(image)
+Crpm_interval::Crpm_interval(SVantor_Flash& image, CVantor& link) : image_(image), link_(link)
 {
     notice_timer_.setSingleShot(true);
     notice_timer_.setInterval(kNoticeMs);
@@ -81,8 +83,9 @@ void Crpm_interval::Set()
 
 void Crpm_interval::Update()
 {
+    const ShiftThresholds thresholds = ReadImage(link_, image_, ImageThresholds);
     for (int i = 0; i < kThresholdBoxes; ++i)
-        textbox[i]->setText(QString::number(image_.rpm_interval[i]));
+        textbox[i]->setText(QString::number(thresholds[static_cast<std::size_t>(i)]));
 }
 
 std::array<std::string, kThresholdBoxes> Crpm_interval::Texts() const

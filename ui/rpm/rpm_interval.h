@@ -12,6 +12,7 @@
 #include "core/image/flash.h"
 #include "core/rpm/threshold_correction.h"
 
+class CVantor;
 class MyLabel;
 class MyTextBoxA;
 class QFocusEvent;
@@ -21,7 +22,8 @@ class QWidget;
 class Crpm_interval : public QObject {
     Q_OBJECT
 public:
-    explicit Crpm_interval(SVantor_Flash& image);
+    // The boxes show the thresholds of `image`, read under the image lock of `link`.
+    Crpm_interval(SVantor_Flash& image, CVantor& link);
 
     // Set by the owner before Set().
     QWidget* parent = nullptr;
@@ -48,5 +50,6 @@ private:
     void Tell(const QString& text);
 
     SVantor_Flash& image_;
+    CVantor& link_;
     QTimer notice_timer_;
 };

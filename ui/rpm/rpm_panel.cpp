@@ -1,6 +1,7 @@
 #include "ui/rpm/rpm_panel.h"
 
 #include "core/colour/wheel_cursor.h"
+#include "core/edit/edits.h"
 #include "core/rpm/rpm_map_temp.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
@@ -44,10 +45,10 @@ QColor Lit(int H, int S)
 }  // namespace
 
 Crpm_panel::Crpm_panel(SVantor_Flash& image, CEdits& edits, Selection& selection)
-    : map(image),
-      rpm_interval(image),
+    : map(image, edits.Link()),
+      rpm_interval(image, edits.Link()),
       sparkle(image, edits),
-      preview(image, rpm_interval),
+      preview(image, edits.Link(), rpm_interval),
       led_panel(selection),
       session(edits, _rpm_map_temp)
 {}

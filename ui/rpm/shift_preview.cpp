@@ -1,6 +1,7 @@
 #include "ui/rpm/shift_preview.h"
 
 #include "core/device/clock.h"
+#include "core/device/image_access.h"
 #include "core/rpm/threshold_correction.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
@@ -55,8 +56,9 @@ QPixmap Arrow()
 }
 }  // namespace
 
-Cshift_preview::Cshift_preview(SVantor_Flash& image, const Crpm_interval& thresholds)
+Cshift_preview::Cshift_preview(SVantor_Flash& image, CVantor& link, const Crpm_interval& thresholds)
     : image_(image),
+      link_(link),
       thresholds_(thresholds)
 {
     timer_.setTimerType(Qt::PreciseTimer);
@@ -140,7 +142,8 @@ void Cshift_preview::Frame()
         return;
     }
     // The map as edited so far: a colour changed during the sweep shows at once.
-    const ShiftBar shown = ShiftBarAt(image_, swept_, *speed);
+    const ShiftBar shown =
+        ReadImage(link_, image_, [&](const SVantor_Flash& held) { return ShiftBarAt(held, swept_, *speed); });
     ShowBar(ShiftLedsAt(shown, elapsed));
     MarkRow(shown.row);
     figures->setText(QStringLiteral("%1 RPM").arg(*speed));

@@ -14,6 +14,7 @@
 #include "core/image/flash.h"
 #include "core/rpm/shift_lights.h"
 
+class CVantor;
 class Crpm_interval;
 class MyLabel;
 class QWidget;
@@ -21,7 +22,8 @@ class QWidget;
 class Cshift_preview : public QObject {
     Q_OBJECT
 public:
-    Cshift_preview(SVantor_Flash& image, const Crpm_interval& thresholds);
+    // The bar shows `image`, read under the image lock of `link`.
+    Cshift_preview(SVantor_Flash& image, CVantor& link, const Crpm_interval& thresholds);
 
     // Set by the owner before Set(): the editor's panel, and where the grid and the
     // threshold column lie on it, and where the figures go.
@@ -60,6 +62,7 @@ private:
     void ShowBar(const ShiftLeds& leds);
 
     SVantor_Flash& image_;
+    CVantor& link_;
     const Crpm_interval& thresholds_;
     QTimer timer_;
     std::optional<int> live_;

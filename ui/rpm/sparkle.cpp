@@ -1,6 +1,7 @@
 #include "ui/rpm/sparkle.h"
 
 #include "core/device/clock.h"
+#include "core/device/image_access.h"
 #include "core/edit/edits.h"
 #include "core/screens/flash_level.h"
 #include "ui/controls/fixed_labels.h"
@@ -62,7 +63,7 @@ void Csparkle::Set()
 void Csparkle::Update()
 {
     edits_.LimitToShown();
-    const int level = image_.rpm_interval_extra;
+    const int level = ReadField(edits_.Link(), image_.rpm_interval_extra);
     if (level == 0) {
         // Off: the knob stays where it was, so a click can switch it on at that level.
         l[1]->hide();
@@ -110,8 +111,8 @@ void Csparkle::OnMouseUp(QWidget*, QMouseEvent* event)
     const std::uint32_t held = end - start;
     dur = held;
     const int held_ms = static_cast<int>(std::min<std::uint32_t>(held, std::numeric_limits<int>::max()));
-    edits_.SetFlashLevel(
-        static_cast<std::uint8_t>(FlashLevelOnRelease(image_.rpm_interval_extra, KnobTop(event), held_ms)));
+    edits_.SetFlashLevel(static_cast<std::uint8_t>(
+        FlashLevelOnRelease(ReadField(edits_.Link(), image_.rpm_interval_extra), KnobTop(event), held_ms)));
     emit Edited();
     Update();
 }

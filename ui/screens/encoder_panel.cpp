@@ -1,5 +1,6 @@
 #include "ui/screens/encoder_panel.h"
 
+#include "core/device/image_access.h"
 #include "core/image/address.h"
 #include "core/image/flash.h"
 #include "core/screens/side_panel_layout.h"
@@ -16,7 +17,9 @@ constexpr int kWidth = 1157;
 constexpr int kHeight = 617;
 }  // namespace
 
-Cencoder_panel::Cencoder_panel(SVantor_Flash& image, Selection& selection) : image_(image)
+Cencoder_panel::Cencoder_panel(SVantor_Flash& image, CVantor& link, Selection& selection)
+    : image_(image),
+      link_(link)
 {
     for (auto& one : keyboard)
         one = std::make_unique<Ckeyboard>(selection);
@@ -90,8 +93,9 @@ void Cencoder_panel::UpdateSettings()
 
 void Cencoder_panel::Update(int index)
 {
-    if (const std::uint8_t* key = RotaryKey(image_, index))
-        keyboard[index]->Update(*key, OtherSenders(image_, {KeyInput::Kind::rotary_position, index}));
+    SVantor_Flash shown = ImageCopy(link_, image_);
+    if (const std::uint8_t* key = RotaryKey(shown, index))
+        keyboard[index]->Update(*key, OtherSenders(shown, {KeyInput::Kind::rotary_position, index}));
 }
 
 }  // namespace Nencoder_panel

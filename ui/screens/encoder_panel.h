@@ -7,6 +7,7 @@
 
 #include "ui/screens/keyboard.h"
 
+class CVantor;
 class MyLabel;
 class QWidget;
 struct SVantor_Flash;
@@ -17,7 +18,8 @@ namespace Nencoder_panel {
 class Cencoder_panel : public QObject {
     Q_OBJECT
 public:
-    Cencoder_panel(SVantor_Flash& image, Selection& selection);
+    // The panel reads `image` under the image lock of `link`.
+    Cencoder_panel(SVantor_Flash& image, CVantor& link, Selection& selection);
     ~Cencoder_panel() override;
 
     // Set before Set(): the main window's background area.
@@ -41,6 +43,7 @@ public:
 
 private:
     SVantor_Flash& image_;
+    CVantor& link_;
 };
 
 }  // namespace Nencoder_panel

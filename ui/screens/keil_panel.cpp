@@ -1,5 +1,6 @@
 #include "ui/screens/keil_panel.h"
 
+#include "core/device/image_access.h"
 #include "core/image/address.h"
 #include "core/image/element.h"
 #include "core/image/flash.h"
@@ -32,10 +33,11 @@ QPixmap Frame(int height)
 }
 }  // namespace
 
-Ckeil_panel::Ckeil_panel(SVantor_Flash& image, Selection& selection)
+Ckeil_panel::Ckeil_panel(SVantor_Flash& image, CVantor& link, Selection& selection)
     : keyboard(selection),
       led_panel(selection),
       image_(image),
+      link_(link),
       selection_(selection)
 {}
 
@@ -113,9 +115,10 @@ void Ckeil_panel::ShowElement(int index, int led_mode)
 void Ckeil_panel::UpdateSettings(int index)
 {
     const int number = 13 + index;
-    if (const std::uint8_t* key = ButtonKey(image_, number))
-        keyboard.Update(*key, OtherSenders(image_, {KeyInput::Kind::button, index}));
-    const std::uint8_t* effect = ButtonEffect(image_, number, selection_.led_mode);
+    SVantor_Flash shown = ImageCopy(link_, image_);
+    if (const std::uint8_t* key = ButtonKey(shown, number))
+        keyboard.Update(*key, OtherSenders(shown, {KeyInput::Kind::button, index}));
+    const std::uint8_t* effect = ButtonEffect(shown, number, selection_.led_mode);
     led_panel.is_blink = effect && *effect != 0;
     led_panel.Update();
 }

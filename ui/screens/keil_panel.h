@@ -7,6 +7,7 @@
 #include "ui/screens/keyboard.h"
 #include "ui/screens/led_panel.h"
 
+class CVantor;
 class MyLabel;
 class QWidget;
 struct SVantor_Flash;
@@ -17,7 +18,8 @@ namespace Nkeil_panel {
 class Ckeil_panel : public QObject {
     Q_OBJECT
 public:
-    Ckeil_panel(SVantor_Flash& image, Selection& selection);
+    // The panel reads `image` under the image lock of `link`.
+    Ckeil_panel(SVantor_Flash& image, CVantor& link, Selection& selection);
 
     // Set before Set(): the main window's background area.
     QWidget* parent = nullptr;
@@ -42,6 +44,7 @@ public:
 
 private:
     SVantor_Flash& image_;
+    CVantor& link_;
     Selection& selection_;
 };
 

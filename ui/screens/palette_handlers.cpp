@@ -4,6 +4,7 @@
 
 #include "core/colour/palette_store.h"
 #include "core/colour/wheel_cursor.h"
+#include "core/device/image_access.h"
 #include "core/edit/edits.h"
 #include "core/image/element.h"
 #include "ui/controls/my_label.h"
@@ -79,7 +80,7 @@ void Cpalette_handlers::OnPaletteDown(QWidget*, QMouseEvent* event)
     if (selection_.V != 100) {
         // The press lights the colour: the hub gets it now, or the next click on the
         // light switch would switch off a light the hub never saw on.
-        SLedData lit = *WorkingColour(image_, selection_.index, selection_.led_mode);
+        SLedData lit = ReadField(edits_.Link(), *WorkingColour(image_, selection_.index, selection_.led_mode));
         lit.val = 100;
         edits_.SetLedColour(selection_.index, selection_.led_mode, lit);
         selection_.V = 100;

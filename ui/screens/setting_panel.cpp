@@ -1,6 +1,7 @@
 #include "ui/screens/setting_panel.h"
 
 #include "core/device/clock.h"
+#include "core/device/image_access.h"
 #include "core/edit/edits.h"
 #include "core/image/address.h"
 #include "core/image/element.h"
@@ -225,7 +226,8 @@ void Csetting_panel::BindPointing()
     const auto point_at = [this](MyLabel* area, int element) {
         area->setCursor(Qt::PointingHandCursor);
         connect(area, &MyLabel::MouseEnter, this, [this, area, element] {
-            area->setToolTip(ElementTip(image_, element));
+            SVantor_Flash shown = ImageCopy(edits_.Link(), image_);
+            area->setToolTip(ElementTip(shown, element));
             ShowHover(element);
         });
         connect(area, &MyLabel::MouseLeave, this, [this] { hover_->hide(); });
@@ -330,7 +332,7 @@ void Csetting_panel::PlaceLockOpeners()
 
 void Csetting_panel::DrawButton(int number, bool selected)
 {
-    const QColor light = ScreenColour(*ButtonLed(image_, number, 0));
+    const QColor light = ScreenColour(ReadField(edits_.Link(), *ButtonLed(image_, number, 0)));
     const QColor& working = selection_.color;
     if (KindOf(number) == ElementKind::round_button) {
         l[number]->SetImage(
@@ -343,7 +345,8 @@ void Csetting_panel::DrawButton(int number, bool selected)
 
 void Csetting_panel::FillExtraLed(int number, bool selected)
 {
-    l[number - 4]->SetBackColor(selected ? selection_.color : ScreenColour(*ExtraLed(image_, number)));
+    l[number - 4]->SetBackColor(selected ? selection_.color
+                                         : ScreenColour(ReadField(edits_.Link(), *ExtraLed(image_, number))));
     l[number]->SetImage(LedOverlay(number, selected));
 }
 
@@ -403,7 +406,7 @@ void Csetting_panel::OnSet(QWidget* sender, QMouseEvent*)
         selection_.led_mode = 0;
     // Side keys carry a key and no light: the working colour stays as it was.
     if (const SLedData* colour = WorkingColour(image_, selection_.index, selection_.led_mode))
-        selection_.SetWorkingColour(*colour);
+        selection_.SetWorkingColour(ReadField(edits_.Link(), *colour));
     DrawSelected();
     OpenSidePanel();
 }
@@ -423,7 +426,9 @@ void Csetting_panel::UpdateSettings()
     edits_.LimitToShown();
     ShowSettings();
     emit Refreshed();
-    ShowOwner(OwnerName(image_.factory.user_name, sizeof image_.factory.user_name));
+    ShowOwner(ReadImage(edits_.Link(), image_, [](const SVantor_Flash& held) {
+        return OwnerName(held.factory.user_name, sizeof held.factory.user_name);
+    }));
     // Every connection's full read draws the monitor too: the live input redraws it only on
     // a change, which a hub left idle never makes.
     haltech_panel.Update(keypad.key_data, keypad.led_data);
@@ -436,14 +441,14 @@ void Csetting_panel::ShowSettings()
         DrawButton(number, false);
     // A selected extra LED keeps its overlay and shows the refreshed colour.
     for (int number = 31; number <= 34; ++number)
-        l[number - 4]->SetBackColor(ScreenColour(*ExtraLed(image_, number)));
+        l[number - 4]->SetBackColor(ScreenColour(ReadField(edits_.Link(), *ExtraLed(image_, number))));
 
-    led_brightness.value = image_.led_brightness;
+    led_brightness.value = ReadField(edits_.Link(), image_.led_brightness);
     led_brightness.Update();
-    button_brightness.value = image_.button_brightness;
+    button_brightness.value = ReadField(edits_.Link(), image_.button_brightness);
     button_brightness.Update();
 
-    combobox1.item1.SetText(combobox1.item[image_.haltech.hmode]->text);
+    combobox1.item1.SetText(combobox1.item[ReadField(edits_.Link(), image_.haltech.hmode)]->text);
 }
 
 void Csetting_panel::UpdateData(const LiveView& view)
@@ -488,7 +493,10 @@ void Csetting_panel::ShowStrip()
     }
     // The map, thresholds and brightness as the image holds them: what the hub shows
     // once the editor's edits are saved.
-    const ShiftBar bar = hub_ ? ShiftBarAt(image_, ImageThresholds(image_), engine_speed_) : ShiftBar{};
+    const auto at_speed = [this](const SVantor_Flash& held) {
+        return ShiftBarAt(held, ImageThresholds(held), engine_speed_);
+    };
+    const ShiftBar bar = hub_ ? ReadImage(edits_.Link(), image_, at_speed) : ShiftBar{};
     const std::uint64_t now = TheClock().NowMs();
     // Armed afresh only for an earlier turn: re-arming on every report of a running
     // engine would cost a timer change each time for the same turn.

@@ -5,6 +5,7 @@
 
 #include "core/colour/palette_store.h"
 #include "core/colour/wheel_cursor.h"
+#include "core/device/image_access.h"
 #include "core/edit/edits.h"
 #include "core/image/address.h"
 #include "core/image/element.h"
@@ -90,7 +91,7 @@ void Csetting_panel::ShowEdited()
     ShowSettings();
     ShowStrip();
     if (const SLedData* colour = WorkingColour(image_, selection_.index, selection_.led_mode))
-        selection_.SetWorkingColour(*colour);
+        selection_.SetWorkingColour(ReadField(edits_.Link(), *colour));
     DrawSelected();
     const bool side_panel_open =
         keil_panel && encoder_panel && (keil_panel->l[0]->isVisible() || encoder_panel->l[0]->isVisible());
@@ -153,7 +154,7 @@ void Csetting_panel::SetInputMode(QWidget* sender, QMouseEvent*)
     } else {
         return;
     }
-    selection_.SetWorkingColour(*WorkingColour(image_, index, selection_.led_mode));
+    selection_.SetWorkingColour(ReadField(edits_.Link(), *WorkingColour(image_, index, selection_.led_mode)));
     ShowWorkingColour();
 }
 
@@ -172,7 +173,7 @@ void Csetting_panel::OnToggleLight(QWidget*, QMouseEvent*)
     if (!edits_.ToggleLight(index, selection_.led_mode))
         return;
     selection_.SetWorkingColour(selection_.H, selection_.S,
-                                WorkingColour(image_, index, selection_.led_mode)->val);
+                                ReadField(edits_.Link(), *WorkingColour(image_, index, selection_.led_mode)).val);
     Nled_panel::Cled_panel& led = keil_panel->led_panel;
     led.ShowLight(selection_.V);
     led.PaintCursor(selection_.color);

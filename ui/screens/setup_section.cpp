@@ -1,5 +1,6 @@
 #include "ui/screens/setup_section.h"
 
+#include "core/device/image_access.h"
 #include "core/device/vantor.h"
 #include "core/edit/edits.h"
 #include "core/image/flash.h"
@@ -143,8 +144,8 @@ void Csetup_section::OnSave(QWidget*, QMouseEvent*)
     if (path.isEmpty())
         return;
     folder_ = QFileInfo(path).absolutePath();
-    const std::string text =
-        SetupText(image_, link_.rev, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
+    const std::string text = SetupText(ImageCopy(link_, image_), link_.rev,
+                                       QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
     if (SaveSetupFile(ToPath(path), text))
         Say(QStringLiteral("Setup saved to %1").arg(QDir::toNativeSeparators(path)));
     else
@@ -163,7 +164,7 @@ void Csetup_section::OnLoad(QWidget*, QMouseEvent*)
     if (path.isEmpty())
         return;
     folder_ = QFileInfo(path).absolutePath();
-    const SetupRead read = LoadSetupFile(ToPath(path), image_);
+    const SetupRead read = LoadSetupFile(ToPath(path), ImageCopy(link_, image_));
     if (!read.image) {
         Say(ShownText(QStringLiteral("未载入，未发送任何设置：%1"),
                       QStringLiteral("Not loaded, nothing was sent: %1"))

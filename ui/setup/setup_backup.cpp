@@ -1,6 +1,7 @@
 #include "ui/setup/setup_backup.h"
 
 #include "core/device/discovery.h"
+#include "core/device/image_access.h"
 #include "core/device/vantor.h"
 #include "core/image/flash.h"
 #include "core/setup/hub_identity.h"
@@ -118,7 +119,8 @@ void CSetupBackup::WriteDue()
         return;
     }
     const QString path = FileFor(identity_);
-    const std::string body = SetupText(image_, link_.rev, "");
+    const SVantor_Flash shown = ImageCopy(link_, image_);
+    const std::string body = SetupText(shown, link_.rev, "");
     if (path == last_path_ && body == last_body_)
         return;
     // Remembered even when the write fails: a folder that cannot be written says so once
@@ -128,7 +130,7 @@ void CSetupBackup::WriteDue()
     QDir().mkpath(folder_);
     SaveSetupFile(
         ToPath(path),
-        SetupText(image_, link_.rev, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString()));
+        SetupText(shown, link_.rev, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString()));
 }
 
 void CSetupBackup::KeepPrevious(const QString& last, const QString& previous)
@@ -138,8 +140,9 @@ void CSetupBackup::KeepPrevious(const QString& last, const QString& previous)
     // The image holds what the hub holds after the update. A backup with just that took
     // no edit since an earlier update and has nothing to give back: moving it would put
     // the hub's defaults over the setup that update kept.
-    const SetupRead read = LoadSetupFile(ToPath(last), image_);
-    if (read.image && std::memcmp(&*read.image, &image_, sizeof image_) == 0)
+    const SVantor_Flash now = ImageCopy(link_, image_);
+    const SetupRead read = LoadSetupFile(ToPath(last), now);
+    if (read.image && std::memcmp(&*read.image, &now, sizeof now) == 0)
         return;
     // A rename keeps the time the setup was kept, which the offer shows.
     std::error_code error;
@@ -163,7 +166,7 @@ bool CSetupBackup::OfferRestore(const Load& load, const Ask& ask)
     KeepPrevious(FileFor(identity), path);
     if (!QFileInfo::exists(path))
         return false;
-    const SetupRead read = LoadSetupFile(ToPath(path), image_);
+    const SetupRead read = LoadSetupFile(ToPath(path), ImageCopy(link_, image_));
     if (!read.image) {
         std::cerr << "vantor_studio: the setup backup " << path.toStdString() << " cannot be used: " << read.error
                   << "\n";

@@ -2,6 +2,7 @@
 // hub: each gesture is one step, played back on the hub with the edit's own reports and
 // shown on the screens, kept over a replug of the same hub and cleared for another.
 #include "core/device/command_items.h"
+#include "core/device/image_access.h"
 #include "core/image/address.h"
 #include "tests/core/app/worker_fixture.h"
 #include "tests/ui/support/pointer.h"
@@ -52,9 +53,10 @@ protected:
     {
         Settle();
         const SVantor_Flash held = hub.Image();
-        if (std::memcmp(&held, &flash, sizeof flash) != 0)
+        const SVantor_Flash image = ImageCopy(vantor, flash);
+        if (std::memcmp(&held, &image, sizeof image) != 0)
             return ::testing::AssertionFailure() << "the hub holds another image than the studio";
-        if (std::memcmp(&expected, &flash, sizeof flash) != 0)
+        if (std::memcmp(&expected, &image, sizeof image) != 0)
             return ::testing::AssertionFailure() << "the image is not as expected";
         return ::testing::AssertionSuccess();
     }
@@ -122,11 +124,11 @@ TEST_F(UndoTest, EachGestureIsOneStepPlayedBackWithTheEditsOwnReports)
     Select(13);
     for (const GestureCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const SVantor_Flash before = flash;
+        const SVantor_Flash before = ImageCopy(vantor, flash);
         WrittenItems();
         c.gesture(*window);
         Settle();
-        const SVantor_Flash after = flash;
+        const SVantor_Flash after = ImageCopy(vantor, flash);
         ASSERT_NE(std::memcmp(&before, &after, sizeof flash), 0);
         EXPECT_TRUE(HubAndImageAre(after));
         hub.ClearReceived();
@@ -151,7 +153,7 @@ TEST_F(UndoTest, EachGestureIsOneStepPlayedBackWithTheEditsOwnReports)
 
 TEST_F(UndoTest, RpmStepsGoOutAsTheEditorSendsThem)
 {
-    const SVantor_Flash before = flash;
+    const SVantor_Flash before = ImageCopy(vantor, flash);
     Click(window->setting_panel.l[46]);
     Click(window->rpm_panel.l[10]);
     Settle();
@@ -162,7 +164,7 @@ TEST_F(UndoTest, RpmStepsGoOutAsTheEditorSendsThem)
     window->RedoStep();
     Click(window->rpm_panel.l[12]);
     Settle();
-    const SVantor_Flash cleared = flash;
+    const SVantor_Flash cleared = ImageCopy(vantor, flash);
     EXPECT_TRUE(HubAndImageAre(cleared));
     hub.ClearReceived();
 
@@ -176,14 +178,14 @@ TEST_F(UndoTest, RpmStepsGoOutAsTheEditorSendsThem)
 
 TEST_F(UndoTest, UndoingALoadLoadsTheSetupFromBeforeIt)
 {
-    const SVantor_Flash before = flash;
-    SVantor_Flash setup = flash;
+    const SVantor_Flash before = ImageCopy(vantor, flash);
+    SVantor_Flash setup = ImageCopy(vantor, flash);
     setup.button_brightness = 66;
     *ButtonKey(setup, 15) = static_cast<std::uint8_t>((*ButtonKey(setup, 15) + 3) % 15);
     window->lock_panel.setup.Load(setup);
     ASSERT_TRUE(SpinEventsUntil([&] { return !window->lock_panel.setup.Loading(); }));
     Settle();
-    const SVantor_Flash loaded = flash;
+    const SVantor_Flash loaded = ImageCopy(vantor, flash);
     EXPECT_TRUE(HubAndImageAre(loaded));
 
     window->UndoStep();

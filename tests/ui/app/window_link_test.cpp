@@ -2,6 +2,7 @@
 // user sees of connecting, the firmware gate, unplugging and plugging in again.
 #include "core/colour/palette_store.h"
 #include "core/device/command_items.h"
+#include "core/device/image_access.h"
 #include "tests/core/app/worker_fixture.h"
 #include "tests/ui/support/qt_test_app.h"
 #include "ui/app/vantor_studio.h"
@@ -71,7 +72,7 @@ TEST_F(WindowLinkTest, HubAttachedAtStartIsReadOnceAndShown)
 {
     Open();
     // The lock panel starts with "重置" marked whatever the image holds...
-    ASSERT_EQ(flash.keil_reset, 0);
+    ASSERT_EQ(ReadField(vantor, flash.keil_reset), 0);
     EXPECT_EQ(window->lock_panel.limage[2]->size(), QSize(16, 16));
     ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 1; }));
     // ...and shows the image's "保持" once the hub has been read.

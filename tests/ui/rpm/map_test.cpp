@@ -38,7 +38,7 @@ protected:
         return cells;
     }
 
-    Cmap map{flash};
+    Cmap map{flash, vantor};
 };
 
 TEST_F(MapTest, CellsStandOnTheirPitchAndShowTheirEntries)

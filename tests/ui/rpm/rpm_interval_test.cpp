@@ -39,7 +39,7 @@ protected:
             QTest::keyClicks(column.textbox[i], text);
     }
 
-    Crpm_interval column{flash};
+    Crpm_interval column{flash, vantor};
 };
 
 TEST_F(RpmIntervalTest, BoxesStandBesideTheGridRowsAndShowTheImage)

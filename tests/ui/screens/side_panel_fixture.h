@@ -88,8 +88,8 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    Nkeil_panel::Ckeil_panel keil{flash, selection};
-    Nencoder_panel::Cencoder_panel encoder{flash, selection};
+    Nkeil_panel::Ckeil_panel keil{flash, vantor, selection};
+    Nencoder_panel::Cencoder_panel encoder{flash, vantor, selection};
     setting_panel::Csetting_panel settings{flash, edits, selection};
     QTemporaryDir dir;
     std::filesystem::path palette_file;

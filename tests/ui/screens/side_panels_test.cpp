@@ -379,10 +379,10 @@ TEST_F(SidePanelsTest, PanelsAreLaidOutAsTheirTextsNeed)
 TEST_F(SidePanelsTest, InChineseThePanelsShowAndPlaceTheChineseTexts)
 {
     SetLanguage(Language::kChinese);
-    Nkeil_panel::Ckeil_panel chinese_keil{flash, selection};
+    Nkeil_panel::Ckeil_panel chinese_keil{flash, vantor, selection};
     chinese_keil.parent = base.get();
     chinese_keil.Set();
-    Nencoder_panel::Cencoder_panel chinese_encoder{flash, selection};
+    Nencoder_panel::Cencoder_panel chinese_encoder{flash, vantor, selection};
     chinese_encoder.parent = base.get();
     chinese_encoder.Set();
 
