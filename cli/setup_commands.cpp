@@ -118,8 +118,9 @@ int ImportCommand(CSession& session, const std::string& file)
         return kDone;
     }
     case SetupLoadResult::Outcome::unplugged:
-        return session.Fail(kFailed, "loading stopped after " + sent + ": " + result->failure.Text() +
-                                         ". Plug the hub in again and import again.");
+        return session.Fail(kFailed,
+                            "loading stopped after " + sent + ": " + result->failure.Text() +
+                                ". Plug the hub in again and import again.");
     case SetupLoadResult::Outcome::stopped:
         break;
     }

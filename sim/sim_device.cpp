@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "core/device/clock.h"
 #include "sim/sim_state.h"
@@ -22,7 +23,8 @@ int SimHub::State::Write(Session& session, std::span<const std::uint8_t> wire, s
         session.error = "No such device";
         return -1;
     }
-    if (config.stall_write_once.erase(SimCode(report.command, report.subcommand)) != 0) {
+    const bool stall_any = report.command == kWrite && std::exchange(config.stall_next_write, false);
+    if (config.stall_write_once.erase(SimCode(report.command, report.subcommand)) != 0 || stall_any) {
         const std::uint32_t stall_ms = config.stalled_write_ms;
         lock.unlock();
         clock.SleepMs(stall_ms);

@@ -77,6 +77,8 @@ struct SimConfig {
     // report does: it fails after the kernel's time-out, the hub does not receive it, and
     // the hub stays plugged in. Each code fails once and is then taken off the set.
     std::set<std::uint16_t> stall_write_once;
+    // The same for the next write report (group 18) of whatever item.
+    bool stall_next_write = false;
     std::uint32_t stalled_write_ms = 5000;
     // Discovery lists the hub but opening it fails.
     SimOpenFault open_fault = SimOpenFault::none;

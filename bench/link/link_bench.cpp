@@ -1,7 +1,7 @@
 // The link against the simulated hub in real time, paced like a full-speed USB
 // interrupt endpoint (one report per millisecond each way):
 // - the full read of a new connection: measured time over its lower bound, the reports
-//   exchanged at 1 ms each plus the eleven 10-ms pauses (goal: at most 1.05);
+//   exchanged at 1 ms each plus the pauses between the requests (goal: at most 1.05);
 // - the worker's CPU while the hub streams live input at 100 reports/s (goal: < 1 %).
 #include <time.h>
 
@@ -14,6 +14,7 @@
 
 #include "core/device/clock.h"
 #include "core/device/command_items.h"
+#include "core/device/read_sequences.h"
 #include "core/device/vantor.h"
 #include "sim/sim_hub.h"
 
@@ -21,29 +22,13 @@ namespace {
 
 constexpr std::uint32_t kPauseMs = 10;
 
-// The configuration read of a new connection, in the link worker's order and pauses.
-void FullRead(CVantor& link, SVantor_Flash& image)
+// The pauses the read of a new connection makes between its requests.
+double ReadPausesMs()
 {
-    link.GetHaltechEnable();
-    if (image.haltech.haltech_enable != 1) {
-        image.haltech.haltech_enable = 1;
-        link.SetHaltechEnable(1);
-    }
-    link.GetKey();
-    TheClock().SleepMs(kPauseMs);
-    link.GetHEffect();
-    TheClock().SleepMs(kPauseMs);
-    link.GetHLED();
-    TheClock().SleepMs(kPauseMs);
-    link.GetHMode();
-    TheClock().SleepMs(kPauseMs);
-    link.GetRpmInterval();
-    for (int chunk = 0; chunk < kRpmChunks; ++chunk) {
-        link.GetRpm(chunk);
-        TheClock().SleepMs(kPauseMs);
-    }
-    link.GetUserNameBlock();
-    link.GetDistributor();
+    double pauses = 0;
+    for (const ReadStep& step : NewConnectionRead())
+        pauses += step.pause_after_ms;
+    return pauses;
 }
 
 // Requests and their replies; live input the hub sends meanwhile is not counted.
@@ -87,7 +72,7 @@ void BenchFullRead(std::uint32_t live_period_ms)
         std::size_t exchanged = 0;
         for (const auto& received : hub.Received())
             exchanged += 1 + RepliesTo(received.report);
-        const double bound_ms = static_cast<double>(exchanged) + 11 * kPauseMs;
+        const double bound_ms = static_cast<double>(exchanged) + ReadPausesMs();
         ratios.push_back(measured_ms / bound_ms);
         last_ms = measured_ms;
         last_bound = bound_ms;

@@ -183,7 +183,8 @@ LinkResult CVantor::SetBrightness(int mode)
 
 LinkResult CVantor::GetCar()
 {
-    return ReadItem("the car request", kRead, kCar, {}, [this](const std::uint8_t* payload) { image_.car = payload[0]; });
+    return ReadItem("the car request", kRead, kCar, {},
+                    [this](const std::uint8_t* payload) { image_.car = payload[0]; });
 }
 
 LinkResult CVantor::SetCar(int index)
@@ -211,21 +212,25 @@ LinkResult CVantor::SetName(int index)
 
 LinkResult CVantor::GetCan()
 {
-    return ReadItem("the CAN request", kRead, kCan, {}, [this](const std::uint8_t* payload) { image_.can = payload[0]; });
+    return ReadItem("the CAN request", kRead, kCan, {},
+                    [this](const std::uint8_t* payload) { image_.can = payload[0]; });
 }
 
 LinkResult CVantor::SetCAN(int index)
 {
-    return Send("the CAN setting", kCan, [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
+    return Send("the CAN setting", kCan,
+                [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
 }
 
 LinkResult CVantor::GetRpm(int index)
 {
     if (index < 0 || index >= kRpmChunks)
         return LinkResult::Failed(LinkResult::Kind::invalid).About(ChunkText("RPM map request", index));
-    return ReadItem(ChunkText("RPM map request", index), kRead, kRpmMap, static_cast<std::uint32_t>(index), [&](const std::uint8_t* payload) {
-        std::memcpy(&image_.rpm_map[kRpmChunkColours * index], payload, sizeof(SLedData) * RpmChunkColours(index));
-    });
+    return ReadItem(ChunkText("RPM map request", index), kRead, kRpmMap, static_cast<std::uint32_t>(index),
+                    [&](const std::uint8_t* payload) {
+                        std::memcpy(&image_.rpm_map[kRpmChunkColours * index], payload,
+                                    sizeof(SLedData) * RpmChunkColours(index));
+                    });
 }
 
 LinkResult CVantor::SetRpm(int index)
@@ -360,8 +365,9 @@ LinkResult CVantor::GetHLED(HledParts* arrived)
         *arrived = came;
     for (int part = 0; part < kHledParts; ++part) {
         if (!came[part] && result)
-            result = LinkResult::Failed(LinkResult::Kind::no_answer)
-                         .About("LED colours reply " + std::to_string(part + 1) + " of " + std::to_string(kHledParts));
+            result =
+                LinkResult::Failed(LinkResult::Kind::no_answer)
+                    .About("LED colours reply " + std::to_string(part + 1) + " of " + std::to_string(kHledParts));
     }
     return result;
 }
@@ -397,12 +403,14 @@ LinkResult CVantor::SetHEffect(int effect, int index, int mode)
 
 LinkResult CVantor::GetHMode()
 {
-    return ReadItem("the keypad mode request", kRead, kHMode, {}, [this](const std::uint8_t* payload) { image_.haltech.hmode = payload[0]; });
+    return ReadItem("the keypad mode request", kRead, kHMode, {},
+                    [this](const std::uint8_t* payload) { image_.haltech.hmode = payload[0]; });
 }
 
 LinkResult CVantor::SetHMode(int index)
 {
-    return Send("the keypad mode", kHMode, [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
+    return Send("the keypad mode", kHMode,
+                [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
 }
 
 LinkResult CVantor::GetHaltechEnable()
@@ -413,7 +421,8 @@ LinkResult CVantor::GetHaltechEnable()
 
 LinkResult CVantor::SetHaltechEnable(int index)
 {
-    return Send("the Haltech switch", kHaltechEnable, [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
+    return Send("the Haltech switch", kHaltechEnable,
+                [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
 }
 
 LinkResult CVantor::GetID()

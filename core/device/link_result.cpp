@@ -15,7 +15,7 @@ std::string LinkResult::Text() const
     case Kind::done:
         return of + ": done";
     case Kind::no_hub:
-        return "no hub was connected for " + of;
+        return of + " was not sent: no hub is connected";
     case Kind::write_failed:
         return of + " could not be sent" + because;
     case Kind::read_failed:

@@ -79,8 +79,9 @@ LinkResult CVantor::Write()
         const int sent = handle->Write(wire);
         if (sent != static_cast<int>(wire.size())) {
             Fail();
-            result = LinkResult::Failed(LinkResult::Kind::write_failed,
-                                        failure_.empty() && sent >= 0 ? "only part of the report went out" : failure_);
+            result =
+                LinkResult::Failed(LinkResult::Kind::write_failed,
+                                   failure_.empty() && sent >= 0 ? "only part of the report went out" : failure_);
         }
         transferred = static_cast<std::uint32_t>(std::max(sent, 0));
     }

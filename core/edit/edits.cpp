@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "core/device/clock.h"
-#include "core/edit/edit_history.h"
 #include "core/device/vantor.h"
+#include "core/edit/edit_history.h"
 #include "core/image/address.h"
 #include "core/image/element.h"
 #include "core/image/key_code.h"
@@ -288,6 +288,12 @@ LinkResult Sent(CVantor& link, SVantor_Flash& image, const EditRecord& record)
     return LinkResult::Done();
 }
 
+bool HeldBack(EditKind kind)
+{
+    return kind == EditKind::rpm_map || kind == EditKind::rpm_thresholds || kind == EditKind::flash_level ||
+        kind == EditKind::setup;
+}
+
 std::string Named(const EditRecord& record)
 {
     return StepName(EditStep{{record}});
@@ -297,9 +303,18 @@ std::string Named(const EditRecord& record)
 
 LinkResult CEdits::Send(const EditRecord& record)
 {
+    // The RPM map, its thresholds and a setup go out by their own sends.
+    if (HeldBack(record.kind))
+        return LinkResult::Done();
     LinkResult result = Sent(link_, image_, record);
     if (result) {
         pending_.Reached(record);
+        // A setting of one report is the hub's once it took it; the others (both
+        // brightnesses, a button's four colours) travel in replies of several.
+        if (record.kind == EditKind::power_up_lock)
+            answers_.power_up_lock = true;
+        else if (record.kind == EditKind::keypad_mode)
+            answers_.mode = true;
     } else {
         // What waits is what the image now holds: an undo sends the record's `before`.
         EditRecord waiting = record;
@@ -335,7 +350,8 @@ CEdits::PendingOutcome CEdits::AfterFullRead(std::optional<std::uint16_t> identi
     if (taken.hub && taken.hub == identity)
         return {Replay(std::move(taken.edits)), {}};
     for (const PendingEdit& pending : taken.edits)
-        Log(LogCategory::edit, LogLevel::warning, Named(pending.record) + " was dropped: another hub is connected");
+        Log(LogCategory::edit, LogLevel::warning,
+            Named(pending.record) + " was dropped: another hub is connected");
     return {{}, std::move(taken.edits)};
 }
 
@@ -359,10 +375,10 @@ std::vector<PendingEdit> CEdits::Replay(std::vector<PendingEdit> replayed)
             if (record.offset + record.after.size() > sizeof image_)
                 continue;
             std::memcpy(ImageBytes(image_) + record.offset, record.after.data(), record.after.size());
-            const bool held = record.kind == EditKind::rpm_map || record.kind == EditKind::rpm_thresholds ||
-                record.kind == EditKind::flash_level;
+            const bool held = HeldBack(record.kind);
             rpm = rpm || held;
-            thresholds = thresholds || record.kind == EditKind::rpm_thresholds || record.kind == EditKind::flash_level;
+            thresholds =
+                thresholds || record.kind == EditKind::rpm_thresholds || record.kind == EditKind::flash_level;
             if (!held && Send(record))
                 Log(LogCategory::edit, LogLevel::info, Named(record) + " reached the hub after waiting");
         }

@@ -125,8 +125,9 @@ public:
     // Drops every waiting edit: a firmware update has reset the hub they were made on.
     std::vector<PendingEdit> DropPending();
 
-    // Which settings of the image the hub answered for in its last read: the others
-    // hold what the studio had, not what the hub holds. Set and read on one thread.
+    // Which settings of the image the hub answered for in its last read, or took since
+    // whole from an edit: the others hold what the studio had, not what the hub holds.
+    // Set and read on the thread that edits.
     void Mirror(const ConfigurationAnswers& answers) { answers_ = answers; }
     const ConfigurationAnswers& Mirrored() const { return answers_; }
 

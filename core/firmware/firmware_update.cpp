@@ -1,5 +1,8 @@
 #include "core/firmware/firmware_update.h"
 
+#include "core/firmware/firmware_messages.h"
+#include "core/log/log.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -88,6 +91,8 @@ bool CFirmwareUpdate::FirmwareUpdate()
     // completed update may leave it set for the gate.
     if (!completed)
         link_.replied = false;
+    else
+        Log(LogCategory::firmware, LogLevel::info, "firmware update completed");
     return completed;
 }
 
@@ -148,8 +153,10 @@ std::optional<FirmwareStage> StageOf(FirmwareStep step)
 void CFirmwareUpdate::At(FirmwareStep step, std::uint32_t block, std::uint32_t blocks)
 {
     at_ = FirmwareFailure{step, FirmwareCause::silent, block, blocks, std::nullopt};
-    if (const auto reached = StageOf(step))
-        stage = *reached;
+    if (const auto reached = StageOf(step)) {
+        if (stage.exchange(*reached) != *reached)
+            Log(LogCategory::firmware, LogLevel::info, StageText(*reached, false));
+    }
 }
 
 bool CFirmwareUpdate::Failed(FirmwareCause cause)
@@ -159,6 +166,8 @@ bool CFirmwareUpdate::Failed(FirmwareCause cause)
     if (!failure_) {
         failure_ = at_;
         failure_->cause = cause;
+        Log(LogCategory::firmware, LogLevel::warning,
+            "firmware update failed: " + FailureText(*failure_, false, true));
     }
     return false;
 }

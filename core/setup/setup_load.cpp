@@ -63,6 +63,10 @@ void CSetupLoad::Run(std::vector<SetupStep> plan, SVantor_Flash sent)
         } else {
             const auto image = link.LockImage();
             ItemCheck check = CheckItems(sent, edits_.Image(), answers);
+            Log(LogCategory::setup,
+                check.differing.empty() && check.unread.empty() ? LogLevel::info : LogLevel::warning,
+                "setup loaded: " + std::to_string(check.differing.size()) + " settings differ on the hub, " +
+                    std::to_string(check.unread.size()) + " were not answered when read back");
             result_ = {Outcome::checked, std::move(check.differing), std::move(check.unread), {}, answers};
         }
     }

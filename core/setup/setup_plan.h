@@ -35,4 +35,4 @@ std::uint64_t PlanPauseMs(const std::vector<SetupStep>& plan);
 // link is then closed, so the rest would fail too) or once `stop` is set; `sent` counts
 // the steps done as they are done. Returns the first failure, or done.
 LinkResult RunSetupPlan(CVantor& link, const std::vector<SetupStep>& plan, std::atomic<int>& sent,
-                  const std::atomic<bool>& stop);
+                        const std::atomic<bool>& stop);

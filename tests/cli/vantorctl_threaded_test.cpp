@@ -133,9 +133,10 @@ TEST_F(CliImportTest, SaysWhereTheLoadStoppedOrWhatTheHubHoldsOtherwise)
     hub.Change([](SimConfig& c) { c.unplug_at_report = 41; });
     const CliRun unplugged = Run({"import", file.string()});
     EXPECT_EQ(unplugged.code, kFailed);
-    EXPECT_NE(unplugged.err.find("loading stopped after 40 of 92 settings: the blink effect could not be sent: No such "
-                                 "device"),
-              std::string::npos)
+    EXPECT_NE(
+        unplugged.err.find("loading stopped after 40 of 92 settings: the blink effect could not be sent: No such "
+                           "device"),
+        std::string::npos)
         << unplugged.err;
 
     hub.Replug();

@@ -1,7 +1,9 @@
 #include "ui/app/demo_control.h"
 
+#include "core/device/command_items.h"
 #include "sim/sim_hub.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -10,7 +12,9 @@ CDemo_control::CDemo_control(SimHub& hub)
     : QWidget(nullptr, Qt::Window),
       hub_(hub),
       state_(new QLabel(this)),
-      toggle_(new QPushButton(this))
+      toggle_(new QPushButton(this)),
+      stall_(new QPushButton(QStringLiteral("Next write times out (after 5 s)"), this)),
+      silent_map_(new QCheckBox(QStringLiteral("Leave the RPM map unanswered"), this))
 {
     setWindowTitle(QStringLiteral("Simulated hub"));
     // Closing the studio ends the demo even while this window is open.
@@ -23,6 +27,11 @@ CDemo_control::CDemo_control(SimHub& hub)
                             this);
     hint->setEnabled(false);
     layout->addWidget(hint);
+    layout->addWidget(stall_);
+    layout->addWidget(silent_map_);
+    connect(stall_, &QPushButton::clicked, this,
+            [this] { hub_.Change([](SimConfig& config) { config.stall_next_write = true; }); });
+    connect(silent_map_, &QCheckBox::toggled, this, &CDemo_control::SilenceMap);
     toggle_->setShortcut(QKeySequence(Qt::Key_Space));
     connect(toggle_, &QPushButton::clicked, this, &CDemo_control::Toggle);
     connect(&watch_, &QTimer::timeout, this, &CDemo_control::ShowState);
@@ -37,6 +46,18 @@ void CDemo_control::Toggle()
     else
         hub_.Replug();
     ShowState();
+}
+
+void CDemo_control::SilenceMap(bool silent)
+{
+    hub_.Change([silent](SimConfig& config) {
+        const std::uint16_t map = SimCode(kRead, item::kRpmMap);
+        if (silent)
+            config.silent.insert(map);
+        else
+            config.silent.erase(map);
+    });
+    hub_.UnplugAndReplug();
 }
 
 void CDemo_control::ShowState()

@@ -1,11 +1,13 @@
 #pragma once
 // The demo's own small window beside the studio: unplugs and plugs in the simulated hub,
 // so the connecting overlay, a reconnection and a firmware update that fails half-way
-// (and its retry) can be shown without a real hub. It stays usable while the firmware
-// dialog is open.
+// (and its retry) can be shown without a real hub, and makes the hub misbehave as real
+// ones do: a write that times out, a setting it leaves unanswered. It stays usable while
+// the firmware dialog is open.
 #include <QTimer>
 #include <QWidget>
 
+class QCheckBox;
 class QLabel;
 class QPushButton;
 class SimHub;
@@ -18,10 +20,15 @@ public:
 private:
     void Toggle();
     void ShowState();
+    // The hub answers the RPM map's requests or leaves them unanswered, and is plugged in
+    // again so the studio reads it anew.
+    void SilenceMap(bool silent);
 
     SimHub& hub_;
     QLabel* state_;
     QPushButton* toggle_;
+    QPushButton* stall_;
+    QCheckBox* silent_map_;
     // The hub also leaves and comes back by itself while its firmware is updated.
     QTimer watch_;
 };

@@ -4,6 +4,7 @@
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+#include "ui/controls/notice_colour.h"
 #include "ui/window/window_button.h"
 
 #include <QWidget>
@@ -12,7 +13,6 @@
 namespace {
 const QColor kVersionGrey(134, 134, 134);
 const QColor kDisclaimerGrey(153, 153, 153);
-const QColor kRefusedAmber(255, 190, 0);
 
 // Whether `widget` lies above every one of its siblings except `above`, in that order.
 bool OnTopBelow(const QWidget* widget, std::initializer_list<const QWidget*> above)
@@ -75,8 +75,9 @@ void Chome_panel::Set()
         // Left of the cable, clear of the picture's drawing. Its text is set when first
         // shown: until then neither line needs its font, which would cost a start its
         // loading.
-        {.entry = 12, .parent = 9, .at = {60, 650}, .points = 10, .colour = kRefusedAmber},
-        {.entry = 13, .parent = 9, .at = {60, 625}, .points = 10, .colour = kRefusedAmber},
+        {.entry = 12, .parent = 9, .at = {60, 650}, .points = 10, .colour = kNoticeAmber},
+        {.entry = 13, .parent = 9, .at = {60, 625}, .points = 10, .colour = kNoticeAmber},
+        {.entry = 14, .parent = 9, .at = {905, 675}, .points = 10, .colour = kNoticeAmber},
     };
     BuildLabels(l, parent, rest);
     l[6]->setToolTip(
@@ -85,6 +86,7 @@ void Chome_panel::Set()
                                  "leave the setup to a professional.")));
     l[12]->hide();
     l[13]->hide();
+    l[14]->hide();
 
     auto* base = qobject_cast<MyLabel*>(parent);
     if (base)
@@ -150,6 +152,15 @@ void Chome_panel::ShowBusy(const std::string& holder)
     l[13]->setText(text);
     l[13]->adjustSize();
     l[13]->setVisible(!holder.empty());
+}
+
+void Chome_panel::ShowReading(const QString& text)
+{
+    if (l[14]->text() == text && l[14]->isHidden() == text.isEmpty())
+        return;
+    l[14]->setText(text);
+    l[14]->adjustSize();
+    l[14]->setVisible(!text.isEmpty());
 }
 
 void Chome_panel::OnMin()

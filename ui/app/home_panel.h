@@ -4,6 +4,7 @@
 // markers), minimise and close buttons, window dragging, and the connecting overlay
 // that covers everything while no hub is open.
 #include <QObject>
+#include <QString>
 #include <cstdint>
 #include <string>
 
@@ -21,7 +22,8 @@ public:
     // l[1] minimise, l[2] close, l[3] hub picture, l[4] product name, l[5] version,
     // l[6] disclaimer icon, l[7] and l[8] disclaimer lines, l[9] connecting overlay,
     // l[10] and l[11] its text lines, l[12] its line for a hub that refused access,
-    // l[13] its line for a hub another program holds.
+    // l[13] its line for a hub another program holds, l[14] its line for what the read
+    // of a hub just connected waits for.
     MyLabel* l[16] = {};
     // The window moves by its base, the overlay, and the name, version and disclaimer.
     CWindowDrag drag;
@@ -33,6 +35,8 @@ public:
     void ShowRefused(bool refused);
     // The line naming the other program (vantorctl) that holds the hub; none when empty.
     void ShowBusy(const std::string& holder);
+    // The line telling what the read of the hub waits for; none when empty.
+    void ShowReading(const QString& text);
 
     // What other panels use: the hub picture hosts the settings panel's hub elements;
     // the version label shows the release of the hub last connected.

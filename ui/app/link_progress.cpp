@@ -1,25 +1,36 @@
 // The main window's side of the link worker: its progress handler and firmware gate.
 #include "ui/app/vantor_studio.h"
 
+#include "core/device/clock.h"
 #include "core/device/discovery.h"
 #include "core/device/vantor.h"
+#include "core/edit/edit_history.h"
+#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+#include "ui/screens/hub_read_texts.h"
+#include "ui/window/dark_look.h"
+
+#include <QCloseEvent>
+#include <QMessageBox>
+
+namespace {
+// While a read waits, its line counts the seconds.
+constexpr int kReadClockMs = 500;
+
+QString EditNames(const std::vector<PendingEdit>& edits)
+{
+    QStringList names;
+    for (const PendingEdit& pending : edits)
+        names << QStringLiteral("• ") + QString::fromStdString(StepName(EditStep{{pending.record}}));
+    return names.join(QLatin1Char('\n'));
+}
+}  // namespace
 
 void VANTOR_STUDIO::LinkProgressChanged()
 {
     vantor_worker.ReportTaken();
 
     emit HubShown(vantor.opened);
-    if (vantor.opened) {
-        panel_home.HideIntroduction();
-        if (const auto view = vantor_worker.TakeNewView())
-            emit InputShown(*view);
-    } else {
-        panel_home.ShowRefused(vantor_worker.HubRefused());
-        panel_home.ShowBusy(vantor_worker.HubBusyWith());
-        panel_home.ShowIntroduction();
-    }
-
     if (const auto release = vantor_worker.TakeConnection()) {
         panel_home.ShowRelease(*release);
         if (*release != kVantorRelease && !vantor.updating) {
@@ -30,14 +41,100 @@ void VANTOR_STUDIO::LinkProgressChanged()
             // The hub restarted with its new firmware and was found again without a new
             // connection, which is what sets the label otherwise.
             panel_home.ShowRelease(vantor.rev);
-            // The updated hub starts from its defaults: no step played back fits it.
+            // The updated hub starts from its defaults: no step played back fits it, and
+            // no edit made before fits it either.
             history.Clear();
+            TellDropped(edits.DropPending(),
+                        ShownText(QStringLiteral("固件更新已将方向盘恢复为默认设置。"),
+                                  QStringLiteral("The firmware update reset the hub.")));
             OfferRestore();
         }
     }
 
-    if (vantor_worker.TakeDataReady()) {
-        history.AfterFullRead();
-        emit ScreensRefreshed();
+    if (vantor_worker.TakeDataReady())
+        AfterHubRead();
+    ShowConnection();
+}
+
+void VANTOR_STUDIO::AfterHubRead()
+{
+    const HubRead read = vantor_worker.LastRead();
+    edits.Mirror(read.answers);
+    // Edits the hub did not take go to it now, before the screens show the read: the
+    // same hub shows them, and the history that ends with them stays.
+    const CEdits::PendingOutcome pending = edits.AfterFullRead(vantor_worker.LastIdentity());
+    TellDropped(pending.dropped,
+                ShownText(QStringLiteral("连接的是另一个方向盘。"), QStringLiteral("Another hub is connected.")));
+    history.AfterFullRead();
+    emit ScreensRefreshed();
+}
+
+void VANTOR_STUDIO::TellDropped(const std::vector<PendingEdit>& dropped, const QString& why)
+{
+    if (dropped.empty())
+        return;
+    auto* box =
+        new QMessageBox(QMessageBox::Information, QStringLiteral("VANTOR_STUDIO"),
+                        ShownText(QStringLiteral("%1以下修改未能送达方向盘，现已放弃：\n%2"),
+                                  QStringLiteral("%1 These edits never reached the hub and are dropped:\n%2"))
+                            .arg(why, EditNames(dropped)),
+                        QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    UseDarkLook(box);
+    box->open();
+}
+
+void VANTOR_STUDIO::closeEvent(QCloseEvent* event)
+{
+    std::vector<PendingEdit> waiting = edits.Pending().List();
+    const bool rpm_unsent = rpm_panel.session.HasUnsent();
+    if (waiting.empty() && !rpm_unsent) {
+        QWidget::closeEvent(event);
+        return;
     }
+    QString names = EditNames(waiting);
+    if (rpm_unsent) {
+        names += (names.isEmpty() ? QString() : QStringLiteral("\n")) +
+            ShownText(QStringLiteral("• 转速灯图编辑器中尚未保存的修改"),
+                      QStringLiteral("• the RPM light map editor's edits, not saved yet"));
+    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
+                    ShownText(QStringLiteral("以下修改尚未送达方向盘，关闭后将丢失：\n%1\n\n仍要关闭吗？"),
+                              QStringLiteral("These edits have not reached the hub yet and are lost if the studio "
+                                             "closes now:\n%1\n\nClose anyway?"))
+                        .arg(names),
+                    QMessageBox::Close | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Cancel);
+    UseDarkLook(&box);
+    if (box.exec() == QMessageBox::Close)
+        QWidget::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void VANTOR_STUDIO::ShowConnection()
+{
+    const auto reading = vantor_worker.Reading();
+    // A connection the worker made and the handler has not taken yet is still being read.
+    const bool unread = reading || (vantor.connected && vantor.lost);
+    if (vantor.opened && !unread) {
+        read_clock_.stop();
+        panel_home.ShowReading({});
+        panel_home.HideIntroduction();
+        if (const auto view = vantor_worker.TakeNewView())
+            emit InputShown(*view);
+        return;
+    }
+    if (vantor.opened) {
+        if (reading)
+            panel_home.ShowReading(ReadingText(reading->setting, TheClock().NowMs() - reading->since_ms));
+        if (!read_clock_.isActive())
+            read_clock_.start(kReadClockMs);
+    } else {
+        read_clock_.stop();
+        panel_home.ShowReading({});
+        panel_home.ShowRefused(vantor_worker.HubRefused());
+        panel_home.ShowBusy(vantor_worker.HubBusyWith());
+    }
+    panel_home.ShowIntroduction();
 }

@@ -2,6 +2,7 @@
 
 #include "core/colour/palette_store.h"
 #include "core/device/image_access.h"
+#include "core/device/read_sequences.h"
 #include "core/device/vantor.h"
 #include "core/image/flash.h"
 #include "ui/app/diagnostics_report.h"
@@ -60,6 +61,7 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
       })
 {
     setObjectName(QStringLiteral("VANTOR_STUDIO"));
+    connect(&read_clock_, &QTimer::timeout, this, &VANTOR_STUDIO::ShowConnection);
     setWindowTitle(QStringLiteral("VANTOR_STUDIO"));
     // The first paint shows both; they decode while the window is built.
     DecodeAhead(QStringLiteral("home.png"));
@@ -101,6 +103,9 @@ bool VANTOR_STUDIO::event(QEvent* event)
 VANTOR_STUDIO::~VANTOR_STUDIO()
 {
     vantor_worker.Stop();
+    // The screens go before the edit layer: nothing may tell them of a change after.
+    edits.WaitForSends();
+    edits.OnPendingChanged({});
 }
 
 // The panels are created on the base after the home panel. Each screen gets the image
@@ -143,10 +148,8 @@ void VANTOR_STUDIO::BuildPanels()
     palette_handlers.BindWheel();
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setting_panel,
             &setting_panel::Csetting_panel::UpdateSettings);
-    // The lock state is never read from the hub: this shows the image's, which is the
-    // user's last choice or the default.
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &lock_panel,
-            [this] { lock_panel.Update(ReadField(vantor, flash.keil_reset)); });
+            [this] { lock_panel.ShowHeld(ReadField(vantor, flash.keil_reset), edits.Mirrored().power_up_lock); });
     connect(this, &VANTOR_STUDIO::InputShown, &setting_panel, &setting_panel::Csetting_panel::UpdateData);
     connect(this, &VANTOR_STUDIO::HubShown, &setting_panel, &setting_panel::Csetting_panel::ShowHub);
     connect(&setting_panel, &setting_panel::Csetting_panel::LiveSpeed, &rpm_panel.preview,
@@ -156,6 +159,12 @@ void VANTOR_STUDIO::BuildPanels()
     connect(&lock_panel.setup, &Csetup_section::Loaded, this, &VANTOR_STUDIO::ScreensRefreshed);
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setup_backup, &CSetupBackup::HubRead);
     setup_backup.paused = [this] { return lock_panel.setup.Loading(); };
+    setup_backup.read_whole = [this] { return UnreadSettings(edits.Mirrored()).empty(); };
+    // The list changes on whichever thread sent: a failed RPM send runs on its own.
+    edits.OnPendingChanged([this] {
+        QMetaObject::invokeMethod(&setting_panel, &setting_panel::Csetting_panel::ShowWaiting,
+                                  Qt::QueuedConnection);
+    });
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &VANTOR_STUDIO::CloseFront);
 
     // The overlays cover the whole area under the title bar, the side panel the right
@@ -242,7 +251,7 @@ void VANTOR_STUDIO::ShowStep(const EditStep& step)
     }
     setting_panel.ShowEdited();
     rpm_panel.ShowEdited(thresholds);
-    lock_panel.Update(ReadField(vantor, flash.keil_reset));
+    lock_panel.ShowHeld(ReadField(vantor, flash.keil_reset), edits.Mirrored().power_up_lock);
 }
 
 void VANTOR_STUDIO::ShowLock(QWidget*, QMouseEvent*)

@@ -3,6 +3,7 @@
 // see-through wherever it shows the key colour (transparent.h). The base label carries
 // the home picture and is the parent of every panel.
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <atomic>
 #include <functional>
@@ -111,8 +112,17 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    // Asks first while edits wait for the hub: closing would lose them.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A new connection's read, or the one after a firmware update, has filled the image:
+    // the waiting edits go to the hub or are dropped, then the screens show it.
+    void AfterHubRead();
+    // Names the waiting edits that were dropped, and why, in a box over the window.
+    void TellDropped(const std::vector<PendingEdit>& dropped, const QString& why);
+    // The connecting overlay while no hub is open or its read runs, else the live view.
+    void ShowConnection();
     void BuildPanels();
     void BindHistory();
     void ShowStep(const EditStep& step);
@@ -120,4 +130,6 @@ private:
     MyLabel* base_ = nullptr;
     CHistoryButtons* history_buttons_ = nullptr;
     bool panels_built_ = false;
+    // Ticks while a new connection's read runs, so its line counts the seconds it waits.
+    QTimer read_clock_;
 };

@@ -3,10 +3,14 @@
 #include "core/colour/wheel_cursor.h"
 #include "core/edit/edits.h"
 #include "core/rpm/rpm_map_temp.h"
+#include "core/screens/element_reads.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
+#include "ui/controls/fonts.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+#include "ui/controls/notice_colour.h"
+#include "ui/screens/hub_notes.h"
 #include "ui/screens/selection.h"
 
 #include <QApplication>
@@ -28,6 +32,8 @@ constexpr const char* kStopEnglish = "Stop";
 // OnPaletteDown puts the cursor's corner this far up and left of the pointer, and the
 // drag holds it there.
 constexpr QPoint kWheelGrab(10, 10);
+// Between the title and the line saying what the hub did not answer for.
+constexpr int kUnreadGap = 30;
 // Beyond every column and row: selecting it takes every highlight away.
 constexpr int kNoCell = 10;
 
@@ -50,7 +56,8 @@ Crpm_panel::Crpm_panel(SVantor_Flash& image, CEdits& edits, Selection& selection
       sparkle(image, edits),
       preview(image, edits.Link(), rpm_interval),
       led_panel(selection),
-      session(edits, _rpm_map_temp)
+      session(edits, _rpm_map_temp),
+      edits_(edits)
 {}
 
 void Crpm_panel::Set()
@@ -99,9 +106,22 @@ void Crpm_panel::Set()
     connect(&preview, &Cshift_preview::PlayingChanged, this, &Crpm_panel::ShowSweepText);
     connect(&sparkle, &Csparkle::Edited, this, [this] { session.KeepUnsent(); });
 
+    unread_ = MakeLabel(l[0], {l[2]->x() + l[2]->width() + kUnreadGap, l[2]->y()});
+    unread_->setFont(StudioFont(StudioFace::Normal, 10.5));
+    unread_->SetForeColor(kNoticeAmber);
+    unread_->SetAutoSize(true);
+    unread_->hide();
+
     l[6]->hide();
     led_panel.l[0]->hide();
     l[0]->hide();
+}
+
+void Crpm_panel::ShowUnread()
+{
+    const std::vector<HubSetting> unread = UnreadOfMap(edits_.Mirrored());
+    unread_->setText(UnreadNote(unread));
+    unread_->setVisible(!unread.empty());
 }
 
 void Crpm_panel::BuildLabels()
@@ -204,6 +224,7 @@ void Crpm_panel::UpdateSettings()
         rpm_interval.Update();
     map.Update(0, 0, Cmap::column - 1, Cmap::row - 1);
     sparkle.Update();
+    ShowUnread();
 }
 
 void Crpm_panel::Show()
@@ -219,6 +240,7 @@ void Crpm_panel::ShowEdited(bool thresholds)
         rpm_interval.Update();
     map.Update(0, 0, Cmap::column - 1, Cmap::row - 1);
     sparkle.Update();
+    ShowUnread();
 }
 
 GridCell Crpm_panel::CellUnder(const QWidget* sender, const QMouseEvent* event) const

@@ -100,6 +100,11 @@ private:
     // Sweep's text while it plays and while it does not.
     void ShowSweepText(bool playing);
     void BindGrid(MyLabel* element);
+    // Beside the title: what of the map the hub's last read went without.
+    void ShowUnread();
+
+    CEdits& edits_;
+    MyLabel* unread_ = nullptr;
 };
 
 }  // namespace Nrpm_panel

@@ -6,8 +6,10 @@
 #include "core/image/flash.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
+#include "ui/controls/fonts.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+#include "ui/controls/notice_colour.h"
 #include "ui/screens/element_names.h"
 #include "ui/screens/selection.h"
 
@@ -24,6 +26,8 @@ constexpr int kColourTop = 200;
 constexpr int kSaveTop = 565;
 constexpr int kKeysOnlySaveTop = 200;
 constexpr int kColourOnlyRise = 150;
+// Between the title and the word saying what of the element is not the hub's.
+constexpr int kNoteGap = 10;
 constexpr int kBottomMargin = 18;
 
 QPixmap Frame(int height)
@@ -63,6 +67,11 @@ void Ckeil_panel::Set()
          .points = 10.5},
     };
     BuildLabels(l, l[0], fixed);
+    note = MakeLabel(l[0], {});
+    note->setFont(StudioFont(StudioFace::Normal, 10.5));
+    note->SetForeColor(kNoticeAmber);
+    note->SetAutoSize(true);
+    note->hide();
 
     keyboard.parent = l[0];
     keyboard.location = QPoint(15, 80);
@@ -87,13 +96,18 @@ void Ckeil_panel::Set()
     SetTexts(l[5], QStringLiteral("保存"), QStringLiteral("Save"));
 }
 
-void Ckeil_panel::ShowElement(int index, int led_mode)
+void Ckeil_panel::ShowElement(int index, int led_mode, const ElementNote& element_note)
 {
     const ElementKind kind = KindOf(index);
     QString title = ElementName(index);
     if (kind == ElementKind::round_button || kind == ElementKind::small_button)
         title = QStringLiteral("%1 · %2").arg(title, LedModeName(led_mode));
     l[3]->setText(title);
+    l[3]->setToolTip(element_note.detail);
+    note->setText(element_note.word);
+    note->setToolTip(element_note.detail);
+    note->move(l[3]->x() + l[3]->width() + kNoteGap, l[3]->y() + (l[3]->height() - note->height()) / 2);
+    note->setVisible(!element_note.word.isEmpty());
 
     int colour_top = kColourTop;
     int save_top = kSaveTop;

@@ -4,6 +4,7 @@
 // it (every change has been sent already).
 #include <QObject>
 
+#include "ui/screens/hub_notes.h"
 #include "ui/screens/keyboard.h"
 #include "ui/screens/led_panel.h"
 
@@ -26,6 +27,8 @@ public:
     // l[0] base, l[1] back arrow, l[2] Save button, l[3] title, l[4] caption of the key
     // selector, l[5] Save caption.
     MyLabel* l[6] = {};
+    // Beside the title: what of the element is not the hub's.
+    MyLabel* note = nullptr;
     Ckeyboard keyboard;
     Nled_panel::Cled_panel led_panel;
 
@@ -36,7 +39,8 @@ public:
     // Titles the panel for element `index` in LED mode `led_mode` and lays it out for
     // what that element has: a side key only a key, an extra LED only a colour, so the
     // panel closes up around what is shown.
-    void ShowElement(int index, int led_mode);
+    // `note` says beside the title what of it is not the hub's.
+    void ShowElement(int index, int led_mode, const ElementNote& note);
 
     MyLabel* BackArrow() const { return l[1]; }
     MyLabel* SaveButton() const { return l[2]; }

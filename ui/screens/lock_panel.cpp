@@ -3,8 +3,10 @@
 #include "core/edit/edits.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
+#include "ui/controls/fonts.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+#include "ui/controls/notice_colour.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -85,6 +87,11 @@ void Clock_panel::Set()
     ltext[2]->move(RightOf(limage[2]) + kTextGap, top);
     limage[3]->move(RightOf(ltext[2]) + kMarkerGap, top + kMarkerDrop);
     ltext[3]->move(RightOf(limage[3]) + kMarkerGap, top);
+    unread_ = MakeLabel(base, {RightOf(ltext[3]) + 3 * kMarkerGap, top});
+    unread_->setFont(StudioFont(StudioFace::Normal, 10.5));
+    unread_->SetForeColor(kNoticeAmber);
+    unread_->SetAutoSize(true);
+    unread_->hide();
 
     // The short texts leave out what each choice does; the tooltips say it.
     ltext[0]->setToolTip(QStringLiteral("Steering wheel settings: what latched buttons do at power-up"));
@@ -154,13 +161,28 @@ void Clock_panel::Update(int reset)
     off->SetImage(unmarked_);
 }
 
+void Clock_panel::ShowHeld(int reset, bool read)
+{
+    unread_->setVisible(!read);
+    if (read) {
+        Update(reset);
+        return;
+    }
+    if (unread_->text().isEmpty())
+        unread_->setText(ShownText(QStringLiteral("未从方向盘读取"), QStringLiteral("Not read from the hub")));
+    for (MyLabel* marker : {limage[2], limage[3]}) {
+        marker->resize(kUnmarked);
+        marker->SetImage(unmarked_);
+    }
+}
+
 void Clock_panel::Choose(int reset)
 {
     // A setup being loaded sends the lock too; a choice made meanwhile would race it.
     if (setup.Loading())
         return;
     edits_.SetPowerUpLock(static_cast<std::uint8_t>(reset));
-    Update(reset);
+    ShowHeld(reset, true);
 }
 
 void Clock_panel::Reset(QWidget*, QMouseEvent*)

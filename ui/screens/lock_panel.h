@@ -43,6 +43,9 @@ public:
     void Set();
     // Marks "重置" for 1 and "保持" for 0; any other value changes nothing.
     void Update(int reset);
+    // What the image holds, when the hub answered for it; else neither choice marked and
+    // a line saying the hub did not say.
+    void ShowHeld(int reset, bool read);
 
     void Reset(QWidget* sender, QMouseEvent* event);
     void Preserve(QWidget* sender, QMouseEvent* event);
@@ -53,6 +56,8 @@ private:
     void Choose(int reset);
     void BuildDiagnostics();
 
+    // Beside the choices while the hub has not said which it holds.
+    MyLabel* unread_ = nullptr;
     QPixmap marked_;
     QPixmap unmarked_;
     CEdits& edits_;

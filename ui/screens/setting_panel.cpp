@@ -5,6 +5,7 @@
 #include "core/edit/edits.h"
 #include "core/image/address.h"
 #include "core/image/element.h"
+#include "core/screens/element_reads.h"
 #include "core/screens/hub_elements.h"
 #include "core/screens/slider_position.h"
 #include "ui/colour/drawing.h"
@@ -12,9 +13,12 @@
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+#include "ui/controls/notice_colour.h"
 #include "ui/controls/sender_name.h"
 #include "ui/rpm/shift_light_picture.h"
 #include "ui/screens/element_names.h"
+#include "ui/screens/hub_notes.h"
+#include "ui/screens/keil_panel.h"
 #include "ui/screens/owner_name.h"
 #include "ui/screens/selection.h"
 
@@ -33,6 +37,8 @@ constexpr int kSpeedMargin = 20;
 constexpr QSize kOpenerSize(24, 24);
 constexpr int kOpenerGap = 6;
 constexpr int kModeListGap = 4;
+// The dot on an element with an edit that has not reached the hub yet.
+constexpr int kWaitingMark = 10;
 const QString kOpenerTip = QStringLiteral("Steering wheel settings");
 const QString kStripTip =
     QStringLiteral("The shift lights at the live engine speed, as the studio works them out.\n"
@@ -227,7 +233,9 @@ void Csetting_panel::BindPointing()
         area->setCursor(Qt::PointingHandCursor);
         connect(area, &MyLabel::MouseEnter, this, [this, area, element] {
             SVantor_Flash shown = ImageCopy(edits_.Link(), image_);
-            area->setToolTip(ElementTip(shown, element));
+            const QString unread = UnreadNote(UnreadOf(element, edits_.Mirrored()));
+            area->setToolTip(
+                WithNote(WithNote(ElementTip(shown, element), unread), WaitingNote(edits_.Pending().Of(element))));
             ShowHover(element);
         });
         connect(area, &MyLabel::MouseLeave, this, [this] { hover_->hide(); });
@@ -239,6 +247,51 @@ void Csetting_panel::BindPointing()
         point_at(l[ring], ring - 2);
     for (int number = 31; number <= 34; ++number)
         point_at(l[number], number);
+}
+
+void Csetting_panel::ShowWaiting()
+{
+    const auto mark = [this](int element, bool waits) {
+        MyLabel*& shown = waiting_marks_[element];
+        if (!waits) {
+            if (shown)
+                shown->hide();
+            return;
+        }
+        if (!shown) {
+            // At the element's top right corner, over the picture and clear of its colour.
+            const int boxed = KindOf(element) == ElementKind::extra_led ? element - 4 : element;
+            const ElementBox box = *HubElementBox(boxed);
+            shown = MakeLabel(hub_picture, {box.x + box.width - kWaitingMark, box.y});
+            shown->resize(kWaitingMark, kWaitingMark);
+            shown->SetImage(Picture(PaintCircle(kWaitingMark, 1, QColor(28, 28, 28), kNoticeAmber)));
+            shown->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        shown->show();
+        shown->raise();
+    };
+    for (int element = 13; element <= 24; ++element)
+        mark(element, !edits_.Pending().Of(element).empty());
+    for (int element = 31; element <= 34; ++element)
+        mark(element, !edits_.Pending().Of(element).empty());
+    const CPendingEdits& pending = edits_.Pending();
+    const bool rpm = pending.Waits(EditKind::rpm_map, 0, 0) || pending.Waits(EditKind::rpm_thresholds, 0, 0) ||
+        pending.Waits(EditKind::flash_level, 0, 0);
+    mark(46, rpm);
+    std::vector<PendingEdit> strip;
+    for (const PendingEdit& waiting : pending.List()) {
+        if (waiting.record.index == 0 && waiting.record.kind != EditKind::keypad_mode &&
+            waiting.record.kind != EditKind::brightness && waiting.record.kind != EditKind::power_up_lock)
+            strip.push_back(waiting);
+    }
+    l[46]->setToolTip(
+        WithNote(WithNote(kStripTip, UnreadNote(UnreadOfMap(edits_.Mirrored()))), WaitingNote(strip)));
+    // An open side panel says it beside its title.
+    const int index = selection_.index;
+    const ElementKind kind = KindOf(index);
+    if (keil_panel && keil_panel->l[0] && keil_panel->l[0]->isVisible() && kind != ElementKind::rotary_switch &&
+        kind != ElementKind::none && kind != ElementKind::rpm_strip)
+        keil_panel->ShowElement(index, selection_.led_mode, NoteOf(index, edits_.Mirrored(), pending));
 }
 
 void Csetting_panel::ShowHover(int index)
@@ -443,10 +496,15 @@ void Csetting_panel::ShowSettings()
     for (int number = 31; number <= 34; ++number)
         l[number - 4]->SetBackColor(ScreenColour(ReadField(edits_.Link(), *ExtraLed(image_, number))));
 
+    // Both travel in one reply: read or not, they are so together.
+    const bool brightness_read = edits_.Mirrored().brightness;
     led_brightness.value = ReadField(edits_.Link(), image_.led_brightness);
+    led_brightness.unread = !brightness_read;
     led_brightness.Update();
     button_brightness.value = ReadField(edits_.Link(), image_.button_brightness);
+    button_brightness.unread = !brightness_read;
     button_brightness.Update();
+    ShowWaiting();
 
     combobox1.item1.SetText(combobox1.item[ReadField(edits_.Link(), image_.haltech.hmode)]->text);
 }

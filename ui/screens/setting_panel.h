@@ -77,6 +77,10 @@ public:
     void ShowStrip();
 
     void OnSetHMode(QWidget* sender, QMouseEvent* event);
+    // Marks each element, and the RPM strip, that has an edit waiting for the hub.
+    void ShowWaiting();
+    // The mark of element `index`; null until it first waited.
+    const MyLabel* WaitingMark(int index) const { return waiting_marks_[index]; }
 
     // The side panels this panel opens and binds, set by the main window before Set().
     // Without them the panel stands alone and selects without opening anything.
@@ -133,6 +137,9 @@ private:
 
     // The outline of the element under the pointer, on the hub picture.
     MyLabel* hover_ = nullptr;
+    // The marks of elements with edits waiting for the hub, by element number; made when
+    // first needed.
+    MyLabel* waiting_marks_[47] = {};
     SVantor_Flash& image_;
     CEdits& edits_;
     Selection& selection_;

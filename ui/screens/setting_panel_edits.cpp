@@ -108,7 +108,7 @@ void Csetting_panel::FillSidePanel()
         encoder_panel->UpdateSettings();
         return;
     }
-    keil_panel->ShowElement(index, selection_.led_mode);
+    keil_panel->ShowElement(index, selection_.led_mode, NoteOf(index, edits_.Mirrored(), edits_.Pending()));
     Nled_panel::Cled_panel& led = keil_panel->led_panel;
     if (kind == ElementKind::extra_led) {
         led.Update();
@@ -146,7 +146,7 @@ void Csetting_panel::SetInputMode(QWidget* sender, QMouseEvent*)
     const ElementKind kind = KindOf(index);
     if (kind == ElementKind::round_button || kind == ElementKind::small_button) {
         selection_.led_mode = SenderNumber(sender);
-        keil_panel->ShowElement(index, selection_.led_mode);
+        keil_panel->ShowElement(index, selection_.led_mode, NoteOf(index, edits_.Mirrored(), edits_.Pending()));
         keil_panel->UpdateSettings(index - 13);
     } else if (kind == ElementKind::extra_led) {
         // Only "Light" shows: the mode stays 0.

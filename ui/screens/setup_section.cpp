@@ -1,13 +1,16 @@
 #include "ui/screens/setup_section.h"
 
 #include "core/device/image_access.h"
+#include "core/device/read_sequences.h"
 #include "core/device/vantor.h"
 #include "core/edit/edits.h"
 #include "core/image/flash.h"
+#include "core/log/log.h"
 #include "core/setup/setup_store.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+#include "ui/screens/hub_notes.h"
 #include "ui/window/dark_look.h"
 
 #include <QDateTime>
@@ -70,6 +73,7 @@ void CentreText(MyLabel* text)
 Csetup_section::Csetup_section(SVantor_Flash& image, CEdits& edits)
     : folder_(QDir::homePath()),
       image_(image),
+      edits_(edits),
       link_(edits.Link()),
       load_(edits)
 {
@@ -146,9 +150,17 @@ void Csetup_section::OnSave(QWidget*, QMouseEvent*)
     folder_ = QFileInfo(path).absolutePath();
     const std::string text = SetupText(ImageCopy(link_, image_), link_.rev,
                                        QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
-    if (SaveSetupFile(ToPath(path), text))
-        Say(QStringLiteral("Setup saved to %1").arg(QDir::toNativeSeparators(path)));
-    else
+    if (SaveSetupFile(ToPath(path), text)) {
+        Log(LogCategory::setup, LogLevel::info, "setup saved to " + path.toStdString());
+        // The file holds what the studio shows; where that is not the hub's, it says so.
+        const std::vector<HubSetting> unread = UnreadSettings(edits_.Mirrored());
+        const QString saved = QStringLiteral("Setup saved to %1").arg(QDir::toNativeSeparators(path));
+        Say(unread.empty() ? saved
+                           : saved +
+                    ShownText(QStringLiteral("。%1，保存的是工作室中的值"),
+                              QStringLiteral(". %1; the file holds the studio's values for them"))
+                        .arg(UnreadNote(unread)));
+    } else
         Say(QStringLiteral("Not saved: %1 cannot be written").arg(QDir::toNativeSeparators(path)));
 }
 
@@ -201,6 +213,8 @@ void Csetup_section::Finish(const SetupLoadResult& result)
     l[7]->hide();
     switch (result.outcome) {
     case SetupLoadResult::Outcome::checked: {
+        // The image now holds what was sent, and the read back says which of it the hub holds.
+        edits_.Mirror(result.answers);
         QStringList findings;
         if (!result.differing.empty())
             findings << QStringLiteral("the hub holds other values for %1").arg(Names(result.differing));

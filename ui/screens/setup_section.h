@@ -57,6 +57,7 @@ private:
     // until then.
     QString folder_;
     SVantor_Flash& image_;
+    CEdits& edits_;
     CVantor& link_;
     CSetupLoad load_;
     QTimer progress_timer_;

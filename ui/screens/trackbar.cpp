@@ -4,7 +4,9 @@
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/fonts.h"
+#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+#include "ui/controls/notice_colour.h"
 
 #include <QMouseEvent>
 #include <algorithm>
@@ -57,7 +59,14 @@ void Ctrackbar::Update()
     fore_container->resize(std::max(0, kSliderKnobWidth / 2 + offset), kSliderKnobWidth);
     back_slider->move(offset, 0);
     fore_slider->move(offset, 0);
-    value_label->setText(value_text(value));
+    value_label->setText(unread ? ShownText(QStringLiteral("未读取"), QStringLiteral("not read"))
+                                : value_text(value));
+    value_label->SetForeColor(unread ? kNoticeAmber : Qt::white);
+    value_label->setToolTip(unread
+                                ? ShownText(QStringLiteral("方向盘未应答此设置：显示的不是方向盘上的值"),
+                                            QStringLiteral("The hub did not answer for this setting: what shows "
+                                                           "is not the hub's"))
+                                : QString());
     value_label->move(value_label->x(), base->y() + (base->height() - value_label->height()) / 2);
 }
 
@@ -107,6 +116,7 @@ void Ctrackbar::Step(int step)
 void Ctrackbar::Choose(int chosen)
 {
     value = chosen;
+    unread = false;
     Update();
     emit ValueChosen(value);
 }

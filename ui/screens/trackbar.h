@@ -26,6 +26,9 @@ public:
     int click_step = 1;
     // The value as the label after the plus button shows it.
     std::function<QString(int)> value_text = [](int shown) { return QString::number(shown); };
+    // The hub did not answer for the value: the label says so in place of a value the
+    // hub never gave, until the user chooses one.
+    bool unread = false;
 
     MyLabel* base = nullptr;
     MyLabel* add = nullptr;

@@ -4,6 +4,7 @@
 #include "core/device/image_access.h"
 #include "core/device/vantor.h"
 #include "core/image/flash.h"
+#include "core/log/log.h"
 #include "core/setup/hub_identity.h"
 #include "core/setup/setup_store.h"
 
@@ -112,6 +113,13 @@ void CSetupBackup::WriteDue()
     // a new connection's read is under way, not while the hub is away.
     if (!hub_known_ || !link_.opened || (link_.connected && link_.lost) || link_.updating || (paused && paused()))
         return;
+    if (read_whole && !read_whole()) {
+        if (!std::exchange(told_unread_, true))
+            Log(LogCategory::setup, LogLevel::warning,
+                "the setup backup was not written: the hub did not answer for all of its settings");
+        return;
+    }
+    told_unread_ = false;
     // A hub with other firmware is on its way to an update whose reset overwrites the
     // image; it is known again once read after the update.
     if (link_.rev != kVantorRelease) {
@@ -128,6 +136,7 @@ void CSetupBackup::WriteDue()
     last_path_ = path;
     last_body_ = body;
     QDir().mkpath(folder_);
+    Log(LogCategory::setup, LogLevel::info, "setup backup written: " + path.toStdString());
     SaveSetupFile(
         ToPath(path),
         SetupText(shown, link_.rev, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString()));

@@ -33,6 +33,10 @@ public:
     // While this says so (a setup is being loaded) nothing is written: the image then
     // holds what is on its way to the hub, not what the hub holds.
     std::function<bool()> paused;
+    // Whether the hub answered for every setting a setup carries. A backup of a read the
+    // hub only half answered would keep the studio's values as the hub's, and a later
+    // restore would write them over the hub's real ones: the last complete backup stays.
+    std::function<bool()> read_whole;
 
     // A full read has filled the image: asks the hub who it is, away from the UI thread,
     // then writes the backup.
@@ -81,4 +85,6 @@ private:
     QString last_path_;
     std::string last_body_;
     QTimer coalesce_;
+    // The log heard that the backup waits for a whole read, since the last one written.
+    bool told_unread_ = false;
 };

@@ -40,6 +40,32 @@ private:
     std::vector<std::string> lines_;
 };
 
+TEST(LinkResultText, SaysWhatCameOfAnExchangeInWords)
+{
+    using Kind = LinkResult::Kind;
+    struct Case {
+        LinkResult result;
+        std::string want;
+    };
+    const Case cases[] = {
+        {LinkResult::Failed(Kind::no_hub).About("the key"), "the key was not sent: no hub is connected"},
+        {LinkResult::Failed(Kind::write_failed, "Connection timed out").About("the key"),
+         "the key could not be sent: Connection timed out"},
+        {LinkResult::Failed(Kind::write_failed).About("the key"), "the key could not be sent"},
+        {LinkResult::Failed(Kind::read_failed, "No such device").About("the keys request"),
+         "the hub went away while the keys request was read: No such device"},
+        {LinkResult::Failed(Kind::no_answer).About("RPM map request 3 of 7"),
+         "no answer to RPM map request 3 of 7"},
+        {LinkResult::Failed(Kind::bad_reply).About("the LED colours request"),
+         "the reply to the LED colours request does not fit"},
+        // What an exchange was about first stays: the command knows best what it carried.
+        {LinkResult::Failed(Kind::no_answer).About("the keys request").About("the read"),
+         "no answer to the keys request"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.result.Text(), c.want);
+}
+
 TEST_F(ReadSequencesTest, AFullReadBringsBackEverySettingTheScreensShow)
 {
     // The normal hub, except it holds what no default does.

@@ -119,8 +119,8 @@ TEST_F(PendingEditsTest, AnRpmMapSendThatFailsWaitsAndGoesOutAgainWhole)
 {
     hub.Change([](SimConfig& config) { config.stall_write_once.insert(SimCode(kWrite, item::kRpmMap)); });
     edits.SetRpmValue({0, 0, 8, 9}, 42);
-    edits.SetThresholds(std::array<std::string, kThresholdBoxes>{"100", "200", "300", "400", "500", "600",
-                                                                   "700", "800", "900", "1000"});
+    edits.SetThresholds(std::array<std::string, kThresholdBoxes>{"100", "200", "300", "400", "500", "600", "700",
+                                                                 "800", "900", "1000"});
     edits.SendRpm(true);
     edits.WaitForSends();
     EXPECT_TRUE(edits.Pending().Waits(EditKind::rpm_map, 0, 0));

@@ -80,7 +80,8 @@ TEST_F(WindowLinkTest, HubAttachedAtStartIsReadOnceAndShown)
     EXPECT_EQ(window->lock_panel.limage[2]->size(), QSize(12, 12));
     EXPECT_EQ(Version(), "V4");
     EXPECT_FALSE(OverlayShown());
-    EXPECT_EQ(overlay_shows.shows, 0);
+    // The connecting overlay may cover the read, but never comes back once the hub is shown.
+    EXPECT_LE(overlay_shows.shows, 1);
     const std::uint64_t later = clock.NowMs() + 1000;
     ASSERT_TRUE(SpinEventsUntil([&] { return clock.NowMs() > later; }));
     EXPECT_EQ(Count(kRead, item::kKey), 1);

@@ -39,10 +39,11 @@ protected:
         ResetFlash();
         vantor.ReadInput();
         ASSERT_TRUE(vantor.opened);
-        FullRead(vantor, flash);
-        // The full read leaves out what the hub never reports back (the brightnesses,
-        // the effects of the last buttons, ...): take those too, so that the image and
-        // the hub agree byte for byte before the test edits anything.
+        // The screens show the read as the hub's, as the main window tells them after one.
+        edits.Mirror(FullRead(vantor, flash).answers);
+        // The full read leaves out what the hub never reports back (the effects of the
+        // last buttons, ...): take those too, so that the image and the hub agree byte
+        // for byte before the test edits anything.
         flash = hub.Image();
         hub.ClearReceived();
 

@@ -1,0 +1,45 @@
+#include "ui/screens/hub_notes.h"
+
+#include "core/edit/edit_history.h"
+#include "core/screens/element_reads.h"
+#include "ui/controls/label_layout.h"
+#include "ui/screens/hub_read_texts.h"
+
+#include <QStringList>
+
+QString UnreadNote(const std::vector<HubSetting>& unread)
+{
+    if (unread.empty())
+        return {};
+    return ShownText(QStringLiteral("未从方向盘读取：%1"), QStringLiteral("Not read from the hub: %1"))
+        .arg(SettingNames(unread));
+}
+
+QString WaitingNote(const std::vector<PendingEdit>& waiting)
+{
+    QStringList lines;
+    for (const PendingEdit& pending : waiting) {
+        lines << ShownText(QStringLiteral("尚未送达方向盘：%1（%2）"),
+                           QStringLiteral("Not on the hub yet: %1 (%2)"))
+                     .arg(QString::fromStdString(StepName(EditStep{{pending.record}})),
+                          QString::fromStdString(pending.why.Text()));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString WithNote(const QString& text, const QString& note)
+{
+    return note.isEmpty() ? text : text + QLatin1Char('\n') + note;
+}
+
+ElementNote NoteOf(int index, const ConfigurationAnswers& answers, const CPendingEdits& pending)
+{
+    const QString unread = UnreadNote(UnreadOf(index, answers));
+    const QString waiting = WaitingNote(pending.Of(index));
+    if (unread.isEmpty() && waiting.isEmpty())
+        return {};
+    // Waiting comes first: the user made that edit, and it is not on the hub.
+    const QString word = waiting.isEmpty() ? ShownText(QStringLiteral("未读取"), QStringLiteral("not read"))
+                                           : ShownText(QStringLiteral("等待发送"), QStringLiteral("waiting"));
+    return {word, unread.isEmpty() ? waiting : WithNote(waiting, unread)};
+}
