@@ -78,7 +78,9 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
     }
 
     session.Say("Firmware sent. Setting the hub up with the Haltech defaults...");
-    CHubSetUp set_up(link, [&](const CHubSetUp::Step& step) { PostUpdate(link, session.Image(), step); });
+    PostUpdateResult set_up_result;
+    CHubSetUp set_up(
+        link, [&](const CHubSetUp::Step& step) { set_up_result = PostUpdate(link, session.Image(), step); });
     set_up.Start();
     for (;;) {
         const CHubSetUp::State state = set_up.Poll();
@@ -90,6 +92,15 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
                                 "afterwards. Plug it in again and run vantorctl info.");
         }
         std::this_thread::sleep_for(kProgressTick);
+    }
+    // Joined by now: the sequence's thread has ended.
+    const HubRead& read = set_up_result.read;
+    if (!set_up_result.reset || !read.Complete()) {
+        const std::string why = !set_up_result.reset ? set_up_result.reset.Text()
+                                                     : "the hub did not answer for " + SettingsText(read.unread);
+        return session.Fail(kFailed,
+                            "the firmware was updated, but setting the hub up afterwards failed: " + why +
+                                ". Plug it in again and run vantorctl info.");
     }
     session.Say("Firmware updated: the hub runs release " + ReleaseText(link.rev) + ".");
     return kDone;

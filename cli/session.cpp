@@ -229,12 +229,9 @@ int CSession::ReadHub()
                     "the hub " + path_ + " went away while it was read" + why + ". Plug it in and try again.");
     }
     if (!read.Complete()) {
-        std::string unread;
-        for (const HubSetting setting : read.unread)
-            unread += (unread.empty() ? "" : ", ") + SettingText(setting);
         return Fail(kFailed,
-                    "the hub " + path_ + " did not answer for " + unread + " (" + read.failures.front().Text() +
-                        "). Try again.");
+                    "the hub " + path_ + " did not answer for " + SettingsText(read.unread) + " (" +
+                        read.failures.front().Text() + "). Try again.");
     }
     return kDone;
 }

@@ -146,7 +146,9 @@ void CLinkWorker::Keep(HubRead read)
     reading_now_.reset();
     {
         const auto image_lock = link_.LockImage();
-        last_identity_ = read.answers.identity ? std::optional<std::uint16_t>(image_.device_id) : std::nullopt;
+        // A copy: the packed field may sit at an odd address, where no reference may point.
+        const std::uint16_t id = image_.device_id;
+        last_identity_ = read.answers.identity ? std::optional(id) : std::nullopt;
     }
     last_read_ = std::move(read);
 }
@@ -238,7 +240,7 @@ bool CLinkWorker::RunFirmwareGate(const std::function<void(CHubSetUp& set_up)>& 
     WaitUntilOffHub();
     // The reads of earlier connections set `replied` too; only this update may.
     link_.replied = false;
-    CHubSetUp set_up(link_, [this](const CHubSetUp::Step& step) { Keep(PostUpdate(link_, image_, step)); });
+    CHubSetUp set_up(link_, [this](const CHubSetUp::Step& step) { Keep(PostUpdate(link_, image_, step).read); });
     dialog(set_up);
     const bool completed = link_.replied && !link_.updating;
     if (completed) {

@@ -204,6 +204,14 @@ std::vector<HubSetting> UnreadSettings(const ConfigurationAnswers& answers)
     return unread;
 }
 
+std::string SettingsText(std::span<const HubSetting> settings)
+{
+    std::string text;
+    for (const HubSetting setting : settings)
+        text += (text.empty() ? "" : ", ") + SettingText(setting);
+    return text;
+}
+
 HubRead RunRead(CVantor& link, SVantor_Flash& image, std::span<const ReadStep> steps, const ReadProgress& progress)
 {
     Clock& clock = TheClock();
@@ -237,32 +245,31 @@ HubRead FullRead(CVantor& link, SVantor_Flash& image, const ReadProgress& progre
     if (read.Complete()) {
         Log(LogCategory::read, LogLevel::info, "the hub's settings were read in full");
     } else {
-        std::string unread;
-        for (const HubSetting setting : read.unread)
-            unread += (unread.empty() ? "" : ", ") + SettingText(setting);
-        Log(LogCategory::read, LogLevel::warning, "the hub's settings were read without " + unread);
+        Log(LogCategory::read, LogLevel::warning,
+            "the hub's settings were read without " + SettingsText(read.unread));
     }
     return read;
 }
 
-HubRead PostUpdate(CVantor& link, SVantor_Flash& image, const std::function<bool()>& step)
+PostUpdateResult PostUpdate(CVantor& link, SVantor_Flash& image, const std::function<bool()>& step)
 {
     Clock& clock = TheClock();
-    HubRead read;
+    PostUpdateResult result;
     const auto gave_up = [&] {
         for (const ReadStep& unread : NewConnectionRead())
-            NoteUnread(read, unread.setting);
-        read.failures.push_back(LinkResult::Failed(LinkResult::Kind::held).About("the set-up after the update"));
-        return read;
+            NoteUnread(result.read, unread.setting);
+        result.read.failures.push_back(
+            LinkResult::Failed(LinkResult::Kind::held).About("the set-up after the update"));
+        return result;
     };
     clock.SleepMs(kSettleAfterDialogMs);
     // The hub restarted with the new firmware, so look for it again.
     link.GetVantorHandle();
     if (!step())
         return gave_up();
-    LinkResult reset = link.SetHaltechAll();
-    Log(LogCategory::firmware, reset ? LogLevel::info : LogLevel::warning,
-        reset ? std::string("the hub's Haltech set-up was reset") : reset.Text());
+    result.reset = link.SetHaltechAll();
+    Log(LogCategory::firmware, result.reset ? LogLevel::info : LogLevel::warning,
+        result.reset ? std::string("the hub's Haltech set-up was reset") : result.reset.Text());
     if (!step())
         return gave_up();
     ConfigurationAnswers answers;
@@ -272,9 +279,7 @@ HubRead PostUpdate(CVantor& link, SVantor_Flash& image, const std::function<bool
         return gave_up();
     clock.SleepMs(kSettleAfterResetMs);
     // The switch is seen to above, with the reset's pause after it.
-    read = RunRead(link, image, NewConnectionRead().subspan(1));
-    read.answers.haltech_switch = answers.haltech_switch;
-    if (!reset)
-        read.failures.insert(read.failures.begin(), std::move(reset));
-    return read;
+    result.read = RunRead(link, image, NewConnectionRead().subspan(1));
+    result.read.answers.haltech_switch = answers.haltech_switch;
+    return result;
 }

@@ -57,6 +57,8 @@ std::span<const ReadStep> ToolRead();
 
 // "the keys", "the RPM map", "the brightnesses": a setting as a sentence names it.
 std::string SettingText(HubSetting setting);
+// The settings joined for a sentence: "the keys, the RPM map".
+std::string SettingsText(std::span<const HubSetting> settings);
 
 struct HubRead {
     ConfigurationAnswers answers;
@@ -86,9 +88,17 @@ HubRead RunRead(CVantor& link, SVantor_Flash& image, std::span<const ReadStep> s
 // What a new connection reads (NewConnectionRead).
 HubRead FullRead(CVantor& link, SVantor_Flash& image, const ReadProgress& progress = {});
 
+// What the set-up after a firmware update came to.
+struct PostUpdateResult {
+    // The Haltech reset's writes: done, or the first that failed.
+    LinkResult reset;
+    // The read that followed, or what it went without when the sequence ended early.
+    HubRead read;
+};
+
 // After a completed firmware update, with the worker kept off the hub by the caller: find
 // the restarted hub, reset its Haltech set-up, enable Haltech and read it again as a new
-// connection would. `step` is called between these; when it returns false the sequence ends. The result says what
-// the read brought back; a reset that failed is its first failure.
-HubRead PostUpdate(
+// connection would. `step` is called between these; when it returns false the sequence
+// ends.
+PostUpdateResult PostUpdate(
     CVantor& link, SVantor_Flash& image, const std::function<bool()>& step = [] { return true; });

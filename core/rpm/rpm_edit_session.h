@@ -56,6 +56,8 @@ public:
     bool AfterFullRead();
     // The editor holds edits the hub has not been sent yet.
     bool HasUnsent() const { return unsent_.has_value(); }
+    // Forgets them: they were made for another hub, or one a firmware update has reset.
+    void DropUnsent() { unsent_.reset(); }
     // Save or back: the boxes' texts into the thresholds, then the map, and the
     // thresholds with the flash setting when every box held a number, go to the hub.
     void Leave(std::span<const std::string, kThresholdBoxes> thresholds);

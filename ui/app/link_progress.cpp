@@ -17,11 +17,16 @@ namespace {
 // While a read waits, its line counts the seconds.
 constexpr int kReadClockMs = 500;
 
-QString EditNames(const std::vector<PendingEdit>& edits)
+// The edits by name, one a line, and the RPM editor's edits not sent yet when `rpm_unsent`.
+QString EditNames(const std::vector<PendingEdit>& edits, bool rpm_unsent)
 {
     QStringList names;
     for (const PendingEdit& pending : edits)
         names << QStringLiteral("• ") + QString::fromStdString(StepName(EditStep{{pending.record}}));
+    if (rpm_unsent) {
+        names << ShownText(QStringLiteral("• 转速灯图编辑器中尚未保存的修改"),
+                           QStringLiteral("• the RPM light map editor's edits, not saved yet"));
+    }
     return names.join(QLatin1Char('\n'));
 }
 }  // namespace
@@ -44,7 +49,9 @@ void VANTOR_STUDIO::LinkProgressChanged()
             // The updated hub starts from its defaults: no step played back fits it, and
             // no edit made before fits it either.
             history.Clear();
-            TellDropped(edits.DropPending(),
+            const bool rpm_unsent = rpm_panel.session.HasUnsent();
+            rpm_panel.session.DropUnsent();
+            TellDropped(edits.DropPending(), rpm_unsent,
                         ShownText(QStringLiteral("固件更新已将方向盘恢复为默认设置。"),
                                   QStringLiteral("The firmware update reset the hub.")));
             OfferRestore();
@@ -62,22 +69,29 @@ void VANTOR_STUDIO::AfterHubRead()
     edits.Mirror(read.answers);
     // Edits the hub did not take go to it now, before the screens show the read: the
     // same hub shows them, and the history that ends with them stays.
-    const CEdits::PendingOutcome pending = edits.AfterFullRead(vantor_worker.LastIdentity());
-    TellDropped(pending.dropped,
+    const std::optional<std::uint16_t> made_on = edits.Pending().Hub();
+    const std::optional<std::uint16_t> identity = vantor_worker.LastIdentity();
+    const CEdits::PendingOutcome pending = edits.AfterFullRead(identity);
+    // The RPM editor's edits wait for the hub as the others do: the same hub gets them
+    // when the editor is left, another one does not.
+    const bool rpm_dropped = rpm_panel.session.HasUnsent() && !(made_on && made_on == identity);
+    if (rpm_dropped)
+        rpm_panel.session.DropUnsent();
+    TellDropped(pending.dropped, rpm_dropped,
                 ShownText(QStringLiteral("连接的是另一个方向盘。"), QStringLiteral("Another hub is connected.")));
     history.AfterFullRead();
     emit ScreensRefreshed();
 }
 
-void VANTOR_STUDIO::TellDropped(const std::vector<PendingEdit>& dropped, const QString& why)
+void VANTOR_STUDIO::TellDropped(const std::vector<PendingEdit>& dropped, bool rpm_dropped, const QString& why)
 {
-    if (dropped.empty())
+    if (dropped.empty() && !rpm_dropped)
         return;
     auto* box =
         new QMessageBox(QMessageBox::Information, QStringLiteral("VANTOR_STUDIO"),
                         ShownText(QStringLiteral("%1以下修改未能送达方向盘，现已放弃：\n%2"),
                                   QStringLiteral("%1 These edits never reached the hub and are dropped:\n%2"))
-                            .arg(why, EditNames(dropped)),
+                            .arg(why, EditNames(dropped, rpm_dropped)),
                         QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     UseDarkLook(box);
@@ -92,12 +106,7 @@ void VANTOR_STUDIO::closeEvent(QCloseEvent* event)
         QWidget::closeEvent(event);
         return;
     }
-    QString names = EditNames(waiting);
-    if (rpm_unsent) {
-        names += (names.isEmpty() ? QString() : QStringLiteral("\n")) +
-            ShownText(QStringLiteral("• 转速灯图编辑器中尚未保存的修改"),
-                      QStringLiteral("• the RPM light map editor's edits, not saved yet"));
-    }
+    const QString names = EditNames(waiting, rpm_unsent);
     QMessageBox box(QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
                     ShownText(QStringLiteral("以下修改尚未送达方向盘，关闭后将丢失：\n%1\n\n仍要关闭吗？"),
                               QStringLiteral("These edits have not reached the hub yet and are lost if the studio "

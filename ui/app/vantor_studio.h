@@ -119,8 +119,9 @@ private:
     // A new connection's read, or the one after a firmware update, has filled the image:
     // the waiting edits go to the hub or are dropped, then the screens show it.
     void AfterHubRead();
-    // Names the waiting edits that were dropped, and why, in a box over the window.
-    void TellDropped(const std::vector<PendingEdit>& dropped, const QString& why);
+    // Names the waiting edits that were dropped (with the RPM editor's unsent ones when
+    // `rpm_dropped`), and why, in a box over the window.
+    void TellDropped(const std::vector<PendingEdit>& dropped, bool rpm_dropped, const QString& why);
     // The connecting overlay while no hub is open or its read runs, else the live view.
     void ShowConnection();
     void BuildPanels();

@@ -84,7 +84,7 @@ TEST_F(ReadSequencesTest, AFullReadBringsBackEverySettingTheScreensShow)
     EXPECT_EQ(flash.led_brightness, 40);
     EXPECT_EQ(flash.button_brightness, 170);
     EXPECT_EQ(flash.keil_reset, 0);
-    EXPECT_EQ(flash.device_id, 0x3C07);
+    EXPECT_EQ(std::uint16_t{flash.device_id}, 0x3C07);
 }
 
 TEST_F(ReadSequencesTest, UnansweredRequestsAreNamedAndTheirSettingsCountAsUnread)

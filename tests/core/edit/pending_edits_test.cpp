@@ -14,12 +14,18 @@ constexpr int kRoundButton3 = kFirstButton + 2;
 
 class PendingEditsTest : public EditsTest {
 protected:
+    // The identification `read` brought back, as the worker keeps it.
+    std::optional<std::uint16_t> IdentityOf(const HubRead& read)
+    {
+        const std::uint16_t id = flash.device_id;
+        return read.answers.identity ? std::optional(id) : std::nullopt;
+    }
+
     void SetUp() override
     {
         EditsTest::SetUp();
         // The image mirrors a hub that was read in full, as it does in the studio.
-        edits.AfterFullRead(FullRead(vantor, flash).answers.identity ? std::optional(hub.Image().device_id)
-                                                                     : std::nullopt);
+        edits.AfterFullRead(IdentityOf(FullRead(vantor, flash)));
         hub.ClearReceived();
     }
 
@@ -28,10 +34,7 @@ protected:
     {
         vantor.ReadInput();
         EXPECT_TRUE(vantor.opened);
-        const HubRead read = FullRead(vantor, flash);
-        const std::optional<std::uint16_t> identity =
-            read.answers.identity ? std::optional<std::uint16_t>(flash.device_id) : std::nullopt;
-        CEdits::PendingOutcome outcome = edits.AfterFullRead(identity);
+        CEdits::PendingOutcome outcome = edits.AfterFullRead(IdentityOf(FullRead(vantor, flash)));
         history.AfterFullRead();
         edits.WaitForSends();
         return outcome;
