@@ -14,7 +14,7 @@ CDemo_control::CDemo_control(SimHub& hub)
       state_(new QLabel(this)),
       toggle_(new QPushButton(this)),
       stall_(new QPushButton(QStringLiteral("Next write times out (after 5 s)"), this)),
-      silent_map_(new QCheckBox(QStringLiteral("Leave the RPM map unanswered"), this))
+      silent_settings_(new QCheckBox(QStringLiteral("Leave the RPM map, the brightnesses and the power-up lock unanswered"), this))
 {
     setWindowTitle(QStringLiteral("Simulated hub"));
     // Closing the studio ends the demo even while this window is open.
@@ -28,10 +28,10 @@ CDemo_control::CDemo_control(SimHub& hub)
     hint->setEnabled(false);
     layout->addWidget(hint);
     layout->addWidget(stall_);
-    layout->addWidget(silent_map_);
+    layout->addWidget(silent_settings_);
     connect(stall_, &QPushButton::clicked, this,
             [this] { hub_.Change([](SimConfig& config) { config.stall_next_write = true; }); });
-    connect(silent_map_, &QCheckBox::toggled, this, &CDemo_control::SilenceMap);
+    connect(silent_settings_, &QCheckBox::toggled, this, &CDemo_control::SilenceSettings);
     toggle_->setShortcut(QKeySequence(Qt::Key_Space));
     connect(toggle_, &QPushButton::clicked, this, &CDemo_control::Toggle);
     connect(&watch_, &QTimer::timeout, this, &CDemo_control::ShowState);
@@ -48,14 +48,15 @@ void CDemo_control::Toggle()
     ShowState();
 }
 
-void CDemo_control::SilenceMap(bool silent)
+void CDemo_control::SilenceSettings(bool silent)
 {
     hub_.Change([silent](SimConfig& config) {
-        const std::uint16_t map = SimCode(kRead, item::kRpmMap);
-        if (silent)
-            config.silent.insert(map);
-        else
-            config.silent.erase(map);
+        for (const std::uint8_t item : {item::kRpmMap, item::kLedColourA, item::kKeilReset}) {
+            if (silent)
+                config.silent.insert(SimCode(kRead, item));
+            else
+                config.silent.erase(SimCode(kRead, item));
+        }
     });
     hub_.UnplugAndReplug();
 }

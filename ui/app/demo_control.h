@@ -20,15 +20,15 @@ public:
 private:
     void Toggle();
     void ShowState();
-    // The hub answers the RPM map's requests or leaves them unanswered, and is plugged in
-    // again so the studio reads it anew.
-    void SilenceMap(bool silent);
+    // The hub answers the requests of the RPM map, the brightnesses and the power-up lock
+    // or leaves them unanswered, and is plugged in again so the studio reads it anew.
+    void SilenceSettings(bool silent);
 
     SimHub& hub_;
     QLabel* state_;
     QPushButton* toggle_;
     QPushButton* stall_;
-    QCheckBox* silent_map_;
+    QCheckBox* silent_settings_;
     // The hub also leaves and comes back by itself while its firmware is updated.
     QTimer watch_;
 };

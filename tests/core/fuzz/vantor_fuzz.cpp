@@ -15,29 +15,29 @@ bool RunCommand(CVantor& link, std::uint8_t which)
 {
     switch (which % 12) {
     case 0:
-        return link.GetHLED();
+        return link.GetHLED().Ok();
     case 1:
-        return link.GetRpm(which / 12 % 8);
+        return link.GetRpm(which / 12 % 8).Ok();
     case 2:
-        return link.GetName(which / 12 % 30);
+        return link.GetName(which / 12 % 30).Ok();
     case 3:
-        return link.GetLED();
+        return link.GetLED().Ok();
     case 4:
-        return link.GetFunction();
+        return link.GetFunction().Ok();
     case 5:
-        return link.GetKey();
+        return link.GetKey().Ok();
     case 6:
-        return link.GetHEffect();
+        return link.GetHEffect().Ok();
     case 7:
-        return link.GetRpmInterval();
+        return link.GetRpmInterval().Ok();
     case 8:
-        return link.GetUserNameBlock();
+        return link.GetUserNameBlock().Ok();
     case 9:
-        return link.GetID();
+        return link.GetID().Ok();
     case 10:
         return link.ReadInputQueued(CVantor::kReadSliceMs).reports > 0;
     default:
-        return link.GetHaltechEnable();
+        return link.GetHaltechEnable().Ok();
     }
 }
 
