@@ -14,7 +14,8 @@ CDemo_control::CDemo_control(SimHub& hub)
       state_(new QLabel(this)),
       toggle_(new QPushButton(this)),
       stall_(new QPushButton(QStringLiteral("Next write times out (after 5 s)"), this)),
-      silent_settings_(new QCheckBox(QStringLiteral("Leave the RPM map, the brightnesses and the power-up lock unanswered"), this))
+      silent_settings_(new QCheckBox(
+          QStringLiteral("Leave the RPM map, the brightnesses and the power-up lock unanswered"), this))
 {
     setWindowTitle(QStringLiteral("Simulated hub"));
     // Closing the studio ends the demo even while this window is open.
