@@ -36,11 +36,6 @@ struct LinkResult {
     explicit operator bool() const { return Ok(); }
     // The same result, about `what` unless it names something already.
     LinkResult About(std::string what) &&;
-    // Whether the link is closed because of this result: the hub is away until found again.
-    bool ClosedLink() const
-    {
-        return kind == Kind::no_hub || kind == Kind::write_failed || kind == Kind::read_failed;
-    }
     // One sentence without a full stop, lower case first: "no answer to the keys request".
     std::string Text() const;
 };

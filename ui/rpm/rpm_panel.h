@@ -65,6 +65,8 @@ public:
     // boxes from the image. Nothing is sent: with the editor open its edits wait for it
     // to be left.
     void ShowEdited(bool thresholds);
+    // The line beside the title that names what of the map the hub did not answer for.
+    const MyLabel* UnreadLine() const { return unread_; }
 
     void OnMouseDown(QWidget* sender, QMouseEvent* event);
     void OnMouseMove(QWidget* sender, QMouseEvent* event);

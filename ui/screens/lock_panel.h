@@ -46,6 +46,8 @@ public:
     // What the image holds, when the hub answered for it; else neither choice marked and
     // a line saying the hub did not say.
     void ShowHeld(int reset, bool read);
+    // The line ShowHeld shows beside the choices.
+    const MyLabel* UnreadLine() const { return unread_; }
 
     void Reset(QWidget* sender, QMouseEvent* event);
     void Preserve(QWidget* sender, QMouseEvent* event);

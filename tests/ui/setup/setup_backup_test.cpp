@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "core/device/command_items.h"
+#include "core/device/read_sequences.h"
 #include "core/setup/setup_items.h"
 #include "core/setup/setup_store.h"
 #include "tests/ui/screens/screen_fixture.h"
@@ -75,6 +76,36 @@ TEST_F(SetupBackupTest, FullReadKeepsOneFilePerHubAndOnlyWhenChanged)
     Identify(*backup);
     EXPECT_EQ(backup->LastFile(), folder.filePath("last-setup.json"));
     EXPECT_TRUE(Holds(backup->LastFile()));
+}
+
+TEST_F(SetupBackupTest, AReadTheHubHalfAnsweredLeavesTheLastCompleteBackup)
+{
+    auto backup = Keeper(folder.path());
+    const QString file = folder.filePath("last-setup-2A01.json");
+    Identify(*backup);
+    ASSERT_TRUE(Holds(file));
+    const SVantor_Flash complete = flash;
+
+    // The same hub, read again without its RPM map: the studio still holds the old map.
+    hub.Change([](SimConfig& c) {
+        c.silent.insert(SimCode(kRead, item::kRpmMap));
+        c.image.rpm_map[0] = {10, 20, 30};
+        c.image.haltech.button[0].key = 9;
+    });
+    const ConfigurationAnswers answers = FullRead(vantor, flash).answers;
+    backup->read_whole = [&] { return UnreadSettings(answers).empty(); };
+    Identify(*backup);
+    const SetupRead kept = LoadSetupFile(file.toStdString(), DefaultFlash());
+    ASSERT_TRUE(kept.image) << kept.error;
+    EXPECT_EQ(kept.image->haltech.button[0].key, complete.haltech.button[0].key);
+    EXPECT_EQ(std::memcmp(kept.image->rpm_map, complete.rpm_map, sizeof complete.rpm_map), 0);
+
+    // Read whole again, it is kept again.
+    hub.Change([](SimConfig& c) { c.silent.clear(); });
+    const ConfigurationAnswers whole = FullRead(vantor, flash).answers;
+    backup->read_whole = [&] { return UnreadSettings(whole).empty(); };
+    Identify(*backup);
+    EXPECT_TRUE(Holds(file));
 }
 
 TEST_F(SetupBackupTest, EditsAreCoalescedIntoOneWriteAfterTheLast)
