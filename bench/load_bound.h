@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/device/command_items.h"
+#include "core/device/read_sequences.h"
 #include "core/image/flash.h"
 #include "core/setup/setup_plan.h"
 #include "sim/sim_hub.h"
@@ -29,15 +30,17 @@ inline SVantor_Flash BenchSetup()
 struct LoadBound {
     // The sending: its write reports at 1 ms each and its pauses.
     double send_ms;
-    // The whole Load: the same, the read back's requests and replies at 1 ms each and its
-    // eleven 10-ms pauses.
+    // The whole Load: the same, the read back's requests and replies at 1 ms each and the
+    // pauses between its requests.
     double load_ms;
 };
 
 // For the Load of `setup` whose reports `hub` received.
 inline LoadBound BoundOf(const SimHub& hub, const SVantor_Flash& setup)
 {
-    constexpr double kReadPausesMs = 11 * 10;
+    double read_pauses_ms = 0;
+    for (const ReadStep& step : SettingsRead())
+        read_pauses_ms += step.pause_after_ms;
     std::size_t writes = 0;
     std::size_t exchanged = 0;
     for (const SimReceived& received : hub.Received()) {
@@ -47,5 +50,5 @@ inline LoadBound BoundOf(const SimHub& hub, const SVantor_Flash& setup)
             exchanged += 1 + (received.report.subcommand == item::kHled ? 3 : 1);
     }
     const double send = static_cast<double>(writes) + static_cast<double>(PlanPauseMs(SetupPlan(setup)));
-    return {send, send + static_cast<double>(exchanged) + kReadPausesMs};
+    return {send, send + static_cast<double>(exchanged) + read_pauses_ms};
 }

@@ -4,7 +4,7 @@
 // - the sending: measured time over its lower bound, its write reports at 1 ms each plus
 //   its pauses (goal: at most 1.2);
 // - the whole Load with its check: the same plus the read back's requests and replies at
-//   1 ms each and its eleven 10-ms pauses.
+//   1 ms each and the pauses between its requests.
 // The same again for undoing the Load, as the studio plays it back: the step puts the
 // setup from before into the image and a Load sends it (goal: at most 1.2, as Load).
 // Median and worst of 3 runs.

@@ -35,7 +35,12 @@ inline constexpr std::uint8_t kDeviceId = 1;
 // carries map entries 13k onwards.
 inline constexpr int kRpmChunks = 7;
 inline constexpr int kRpmChunkColours = 13;
-// The hub gets this long after each chunk it is sent.
+// The hub gets this long after each write of these, in the Haltech reset, a setup load
+// and the RPM editor alike.
+inline constexpr std::uint32_t kKeyPauseMs = 10;
+inline constexpr std::uint32_t kEffectPauseMs = 10;
+inline constexpr std::uint32_t kLedPauseMs = 20;
+inline constexpr std::uint32_t kSettingPauseMs = 10;
 inline constexpr std::uint32_t kRpmChunkPauseMs = 10;
 inline constexpr int kRpmColours = static_cast<int>(std::extent_v<decltype(SVantor_Flash::rpm_map)>);
 

@@ -445,11 +445,11 @@ LinkResult CVantor::SetHaltechAll()
                                        std::to_string(kWrites));
     };
     for (int i = 0; i < 10; ++i) {
-        if (LinkResult result = sent(SetKey(i, kFirstButton + i, 0), 10); !result)
+        if (LinkResult result = sent(SetKey(i, kFirstButton + i, 0), kKeyPauseMs); !result)
             return result;
     }
     for (int j = 0; j < 16; ++j) {
-        if (LinkResult result = sent(SetKey(j, kLeftRotarySwitch, j), 10); !result)
+        if (LinkResult result = sent(SetKey(j, kLeftRotarySwitch, j), kKeyPauseMs); !result)
             return result;
     }
     for (int e = 0; e < 4; ++e) {
@@ -457,7 +457,7 @@ LinkResult CVantor::SetHaltechAll()
             const auto image = LockImage();
             image_.haltech.extra_led[e] = kProfileWhite;
         }
-        if (LinkResult result = sent(SetHLED(18 + e, kExtraLedMode), 20); !result)
+        if (LinkResult result = sent(SetHLED(18 + e, kExtraLedMode), kLedPauseMs); !result)
             return result;
     }
     {
@@ -466,7 +466,7 @@ LinkResult CVantor::SetHaltechAll()
     }
     for (int k = 0; k < kProfileLedButtons; ++k) {
         for (int m = 0; m < 4; ++m) {
-            if (LinkResult result = sent(SetHLED(k, m), 20); !result)
+            if (LinkResult result = sent(SetHLED(k, m), kLedPauseMs); !result)
                 return result;
         }
     }
@@ -474,5 +474,5 @@ LinkResult CVantor::SetHaltechAll()
         const auto image = LockImage();
         image_.haltech.hmode = 0;
     }
-    return sent(SetHMode(0), 10);
+    return sent(SetHMode(0), kSettingPauseMs);
 }

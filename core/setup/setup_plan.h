@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/device/command_items.h"
 #include "core/device/link_result.h"
 #include "core/image/flash.h"
 
@@ -16,11 +17,6 @@ struct SetupStep {
     std::function<LinkResult(CVantor&)> send;
     std::uint32_t pause_ms;
 };
-
-inline constexpr std::uint32_t kKeyPauseMs = 10;
-inline constexpr std::uint32_t kEffectPauseMs = 10;
-inline constexpr std::uint32_t kLedPauseMs = 20;
-inline constexpr std::uint32_t kSettingPauseMs = 10;
 
 // Keys of the buttons, then of the rotary positions; blink effects; button LED colours;
 // extra LED colours; keypad mode; both brightnesses; the RPM map chunk by chunk; the
