@@ -168,7 +168,6 @@ void CLinkWorker::NewConnection()
                     reading_now_ = ReadingNow{step.setting, TheClock().NowMs()};
                 }
                 Report();
-                return true;
             }));
             data_ready_ = true;
         }

@@ -216,14 +216,9 @@ HubRead RunRead(CVantor& link, SVantor_Flash& image, std::span<const ReadStep> s
 {
     Clock& clock = TheClock();
     HubRead read;
-    for (std::size_t at = 0; at < steps.size(); ++at) {
-        const ReadStep& step = steps[at];
-        if (progress && !progress(step)) {
-            for (; at < steps.size(); ++at)
-                NoteUnread(read, steps[at].setting);
-            read.failures.push_back(LinkResult::Failed(LinkResult::Kind::held).About("the rest of the read"));
-            break;
-        }
+    for (const ReadStep& step : steps) {
+        if (progress)
+            progress(step);
         LinkResult result = Ask(link, image, step, read.answers);
         if (!result) {
             Log(LogCategory::read, LogLevel::warning, result.Text());

@@ -76,8 +76,8 @@ bool Answered(HubSetting setting, const ConfigurationAnswers& answers);
 // what a screen shows as not read and a backup must not keep as the hub's.
 std::vector<HubSetting> UnreadSettings(const ConfigurationAnswers& answers);
 
-// Called before each step; false ends the read there (the steps not run count as unread).
-using ReadProgress = std::function<bool(const ReadStep& step)>;
+// Called before each step, so a screen can say what the read waits for.
+using ReadProgress = std::function<void(const ReadStep& step)>;
 
 // Runs `steps` in order. A step that fails keeps its image fields as they were and the
 // read goes on, as the hub may answer the next one; once the link is closed the rest

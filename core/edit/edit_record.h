@@ -22,6 +22,14 @@ enum class EditKind {
     setup,
 };
 
+// Kinds that stay in the image until their own send takes them to the hub: the RPM
+// editor's, when it is left, and a setup's, by its write plan.
+constexpr bool HeldBack(EditKind kind)
+{
+    return kind == EditKind::rpm_map || kind == EditKind::rpm_thresholds || kind == EditKind::flash_level ||
+        kind == EditKind::setup;
+}
+
 struct EditRecord {
     EditKind kind;
     // The element number, and the LED mode (colour, effect), the rotary position (key)

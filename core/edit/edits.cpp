@@ -288,12 +288,6 @@ LinkResult Sent(CVantor& link, SVantor_Flash& image, const EditRecord& record)
     return LinkResult::Done();
 }
 
-bool HeldBack(EditKind kind)
-{
-    return kind == EditKind::rpm_map || kind == EditKind::rpm_thresholds || kind == EditKind::flash_level ||
-        kind == EditKind::setup;
-}
-
 std::string Named(const EditRecord& record)
 {
     return StepName(EditStep{{record}});

@@ -15,7 +15,7 @@
 // hub needs between the map's chunks.
 //
 // A send that fails keeps its edit in the image and in Pending(): the hub is away or
-// did not take it, and the edit waits for the same hub to come back (ReplayPending).
+// did not take it, and the edit waits for the same hub to come back (AfterFullRead).
 #include <cstdint>
 #include <functional>
 #include <optional>

@@ -4,7 +4,7 @@
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
-#include "ui/controls/notice_colour.h"
+#include "ui/controls/notice_label.h"
 #include "ui/window/window_button.h"
 
 #include <QWidget>

@@ -6,10 +6,9 @@
 #include "core/screens/element_reads.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
-#include "ui/controls/fonts.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
-#include "ui/controls/notice_colour.h"
+#include "ui/controls/notice_label.h"
 #include "ui/screens/hub_notes.h"
 #include "ui/screens/selection.h"
 
@@ -106,11 +105,7 @@ void Crpm_panel::Set()
     connect(&preview, &Cshift_preview::PlayingChanged, this, &Crpm_panel::ShowSweepText);
     connect(&sparkle, &Csparkle::Edited, this, [this] { session.KeepUnsent(); });
 
-    unread_ = MakeLabel(l[0], {l[2]->x() + l[2]->width() + kUnreadGap, l[2]->y()});
-    unread_->setFont(StudioFont(StudioFace::Normal, 10.5));
-    unread_->SetForeColor(kNoticeAmber);
-    unread_->SetAutoSize(true);
-    unread_->hide();
+    unread_ = MakeNoticeLabel(l[0], {l[2]->x() + l[2]->width() + kUnreadGap, l[2]->y()});
 
     l[6]->hide();
     led_panel.l[0]->hide();

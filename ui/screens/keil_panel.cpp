@@ -9,7 +9,7 @@
 #include "ui/controls/fonts.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
-#include "ui/controls/notice_colour.h"
+#include "ui/controls/notice_label.h"
 #include "ui/screens/element_names.h"
 #include "ui/screens/selection.h"
 
@@ -67,11 +67,7 @@ void Ckeil_panel::Set()
          .points = 10.5},
     };
     BuildLabels(l, l[0], fixed);
-    note = MakeLabel(l[0], {});
-    note->setFont(StudioFont(StudioFace::Normal, 10.5));
-    note->SetForeColor(kNoticeAmber);
-    note->SetAutoSize(true);
-    note->hide();
+    note = MakeNoticeLabel(l[0], {});
 
     keyboard.parent = l[0];
     keyboard.location = QPoint(15, 80);

@@ -3,10 +3,9 @@
 #include "core/edit/edits.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
-#include "ui/controls/fonts.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
-#include "ui/controls/notice_colour.h"
+#include "ui/controls/notice_label.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -87,11 +86,7 @@ void Clock_panel::Set()
     ltext[2]->move(RightOf(limage[2]) + kTextGap, top);
     limage[3]->move(RightOf(ltext[2]) + kMarkerGap, top + kMarkerDrop);
     ltext[3]->move(RightOf(limage[3]) + kMarkerGap, top);
-    unread_ = MakeLabel(base, {RightOf(ltext[3]) + 3 * kMarkerGap, top});
-    unread_->setFont(StudioFont(StudioFace::Normal, 10.5));
-    unread_->SetForeColor(kNoticeAmber);
-    unread_->SetAutoSize(true);
-    unread_->hide();
+    unread_ = MakeNoticeLabel(base, {RightOf(ltext[3]) + 3 * kMarkerGap, top});
 
     // The short texts leave out what each choice does; the tooltips say it.
     ltext[0]->setToolTip(QStringLiteral("Steering wheel settings: what latched buttons do at power-up"));

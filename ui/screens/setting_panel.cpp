@@ -13,7 +13,7 @@
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
-#include "ui/controls/notice_colour.h"
+#include "ui/controls/notice_label.h"
 #include "ui/controls/sender_name.h"
 #include "ui/rpm/shift_light_picture.h"
 #include "ui/screens/element_names.h"
@@ -270,20 +270,15 @@ void Csetting_panel::ShowWaiting()
         shown->show();
         shown->raise();
     };
-    for (int element = 13; element <= 24; ++element)
-        mark(element, !edits_.Pending().Of(element).empty());
-    for (int element = 31; element <= 34; ++element)
-        mark(element, !edits_.Pending().Of(element).empty());
     const CPendingEdits& pending = edits_.Pending();
-    const bool rpm = pending.Waits(EditKind::rpm_map, 0, 0) || pending.Waits(EditKind::rpm_thresholds, 0, 0) ||
-        pending.Waits(EditKind::flash_level, 0, 0);
-    mark(46, rpm);
-    std::vector<PendingEdit> strip;
-    for (const PendingEdit& waiting : pending.List()) {
-        if (waiting.record.index == 0 && waiting.record.kind != EditKind::keypad_mode &&
-            waiting.record.kind != EditKind::brightness && waiting.record.kind != EditKind::power_up_lock)
-            strip.push_back(waiting);
-    }
+    for (int element = 13; element <= 24; ++element)
+        mark(element, !pending.Of(element).empty());
+    for (int element = 31; element <= 34; ++element)
+        mark(element, !pending.Of(element).empty());
+    // The strip stands for the RPM editor's edits, the only ones held back that can wait.
+    std::vector<PendingEdit> strip = pending.List();
+    std::erase_if(strip, [](const PendingEdit& waiting) { return !HeldBack(waiting.record.kind); });
+    mark(46, !strip.empty());
     l[46]->setToolTip(
         WithNote(WithNote(kStripTip, UnreadNote(UnreadOfMap(edits_.Mirrored()))), WaitingNote(strip)));
     // An open side panel says it beside its title.

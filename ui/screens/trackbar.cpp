@@ -6,7 +6,7 @@
 #include "ui/controls/fonts.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
-#include "ui/controls/notice_colour.h"
+#include "ui/controls/notice_label.h"
 
 #include <QMouseEvent>
 #include <algorithm>
