@@ -10,9 +10,9 @@
 
 #include "core/device/vantor.h"
 #include "core/edit/edits.h"
+#include "core/edit/setup_items.h"
 #include "core/image/element.h"
 #include "core/setup/setup_file.h"
-#include "core/setup/setup_items.h"
 
 using json = nlohmann::ordered_json;
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/device/live_input.h"
+#include "core/image/counts.h"
 
 namespace {
 
@@ -41,20 +42,19 @@ SVantor_Flash SimDefaultImage()
     std::snprintf(image.factory.user_name, sizeof image.factory.user_name, "%s", "Vantor Racing");
     std::snprintf(image.factory.distributor_name, sizeof image.factory.distributor_name, "%s",
                   "Vantor Motorsport");
-    for (int k = 0; k < 28; ++k)
+    for (int k = 0; k < kNames; ++k)
         std::snprintf(image.names[k], sizeof image.names[k], "Channel %d", k + 1);
     image.device_id = 0x2A01;
 
-    constexpr int kRows = 10;
-    constexpr int kColumns = 9;
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < kRpmRows; ++row) {
         image.rpm_interval[row] = static_cast<std::uint16_t>(8000 - 400 * row);
         // Each step up lights one LED more, sweeping from green through yellow to red;
         // at the top step, the shift point, the whole bar turns red.
-        const int lit = std::min(kColumns, kRows - row);
-        for (int column = 0; column < kColumns; ++column) {
+        const int lit = std::min(kRpmColumns, kRpmRows - row);
+        for (int column = 0; column < kRpmColumns; ++column) {
             const std::uint16_t hue = row == 0 ? 0 : static_cast<std::uint16_t>(120 - 15 * column);
-            image.rpm_map[row * kColumns + column] = {hue, 100, static_cast<std::uint8_t>(column < lit ? 100 : 0)};
+            image.rpm_map[row * kRpmColumns + column] = {hue, 100,
+                                                         static_cast<std::uint8_t>(column < lit ? 100 : 0)};
         }
     }
     image.rpm_interval_extra = 2;
@@ -124,7 +124,7 @@ HidData_t SimDemoLiveReport(std::uint64_t frame)
     // through off, green, orange and red, as a latching function would show it.
     constexpr std::uint64_t kPressFrames = 40;
     constexpr std::uint64_t kHoldFrames = 20;
-    constexpr std::uint64_t kKeys = 15;
+    constexpr std::uint64_t kKeys = kKeypadKeys;
     constexpr std::uint64_t kStride = 7;          // 7 and 15 share no factor
     constexpr std::uint64_t kStrideInverse = 13;  // 7 x 13 = 1 mod 15
     const std::uint64_t press = frame / kPressFrames;

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <type_traits>
 
-#include "core/image/flash.h"
+#include "core/image/counts.h"
 
 namespace item {
 inline constexpr std::uint8_t kLedColourA = 1;  // function colours A, then both brightnesses
@@ -42,7 +41,7 @@ inline constexpr std::uint32_t kEffectPauseMs = 10;
 inline constexpr std::uint32_t kLedPauseMs = 20;
 inline constexpr std::uint32_t kSettingPauseMs = 10;
 inline constexpr std::uint32_t kRpmChunkPauseMs = 10;
-inline constexpr int kRpmColours = static_cast<int>(std::extent_v<decltype(SVantor_Flash::rpm_map)>);
+inline constexpr int kRpmColours = kRpmRows * kRpmColumns;
 
 constexpr int RpmChunkColours(int chunk)
 {

@@ -8,15 +8,13 @@
 #include "core/device/command_items.h"
 #include "core/device/vantor.h"
 #include "core/image/address.h"
+#include "core/image/counts.h"
 #include "core/image/element.h"
 #include "core/image/haltech_profile.h"
 
 namespace {
 
 using namespace item;
-
-constexpr int kNames = 28;
-constexpr int kNameBytes = 50;
 
 // The function tables travel as eight records of table A in two groups (6 + 2) and then
 // four records of table B: a 4-byte field of each, payload[4 * i].
@@ -302,9 +300,9 @@ LinkResult CVantor::SetKeilReset()
 LinkResult CVantor::GetKey()
 {
     return ReadItem("the keys request", kRead, kKey, {}, [this](const std::uint8_t* payload) {
-        for (int k = 0; k < 10; ++k)
+        for (int k = 0; k < kButtons; ++k)
             image_.haltech.button[k].key = payload[k];
-        std::memcpy(image_.haltech.key_extra, payload + 10, sizeof image_.haltech.key_extra);
+        std::memcpy(image_.haltech.key_extra, payload + kButtons, sizeof image_.haltech.key_extra);
     });
 }
 
@@ -387,8 +385,8 @@ LinkResult CVantor::SetHLED(int index, int led_mode)
 LinkResult CVantor::GetHEffect()
 {
     return ReadItem("the blink effects request", kRead, kHEffect, {}, [this](const std::uint8_t* payload) {
-        for (int k = 0; k < 5; ++k)
-            std::memcpy(image_.haltech.button[k].effect, payload + 3 * k, 3);
+        for (int k = 0; k < kReadEffectButtons; ++k)
+            std::memcpy(image_.haltech.button[k].effect, payload + kEffectModes * k, kEffectModes);
     });
 }
 
@@ -435,7 +433,8 @@ LinkResult CVantor::GetID()
 LinkResult CVantor::SetHaltechAll()
 {
     constexpr int kExtraLedMode = 12;
-    constexpr int kWrites = 10 + 16 + 4 + kProfileLedButtons * 4 + 1;
+    constexpr int kWrites =
+        kButtons + kRotarySwitches * kRotaryPositions + kExtraLeds + kLedButtons * kLedModes + 1;
     int written = 0;
     // Every write names its place in the sequence, so a failure says how far it got.
     const auto sent = [&](LinkResult result, std::uint32_t pause_ms) {
@@ -444,28 +443,28 @@ LinkResult CVantor::SetHaltechAll()
         return std::move(result).About("Haltech reset write " + std::to_string(written) + " of " +
                                        std::to_string(kWrites));
     };
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < kButtons; ++i) {
         if (LinkResult result = sent(SetKey(i, kFirstButton + i, 0), kKeyPauseMs); !result)
             return result;
     }
-    for (int j = 0; j < 16; ++j) {
+    for (int j = 0; j < kRotarySwitches * kRotaryPositions; ++j) {
         if (LinkResult result = sent(SetKey(j, kLeftRotarySwitch, j), kKeyPauseMs); !result)
             return result;
     }
-    for (int e = 0; e < 4; ++e) {
+    for (int e = 0; e < kExtraLeds; ++e) {
         {
             const auto image = LockImage();
             image_.haltech.extra_led[e] = kProfileWhite;
         }
-        if (LinkResult result = sent(SetHLED(18 + e, kExtraLedMode), kLedPauseMs); !result)
+        if (LinkResult result = sent(SetHLED(*LedNumber(kFirstExtraLed + e), kExtraLedMode), kLedPauseMs); !result)
             return result;
     }
     {
         const auto image = LockImage();
         ApplyProfileButtonLeds(image_);
     }
-    for (int k = 0; k < kProfileLedButtons; ++k) {
-        for (int m = 0; m < 4; ++m) {
+    for (int k = 0; k < kLedButtons; ++k) {
+        for (int m = 0; m < kLedModes; ++m) {
             if (LinkResult result = sent(SetHLED(k, m), kLedPauseMs); !result)
                 return result;
         }

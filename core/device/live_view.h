@@ -5,12 +5,11 @@
 #include <cstdint>
 
 #include "core/device/live_input.h"
-
-inline constexpr std::size_t kKeypadKeyStates = 15;
+#include "core/image/counts.h"
 
 struct KeypadState {
-    std::array<std::int32_t, kKeypadKeyStates> key_data;  // 1 = key j pressed
-    std::array<std::int32_t, kLampEntries> led_data;      // non-zero = lamp lit, 3k + c of key k
+    std::array<std::int32_t, kKeypadKeys> key_data;   // 1 = key j pressed
+    std::array<std::int32_t, kLampEntries> led_data;  // non-zero = lamp lit, 3k + c of key k
     bool operator==(const KeypadState&) const = default;
 };
 

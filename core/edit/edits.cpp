@@ -6,12 +6,12 @@
 #include "core/device/clock.h"
 #include "core/device/vantor.h"
 #include "core/edit/edit_history.h"
+#include "core/edit/setup_items.h"
 #include "core/image/address.h"
 #include "core/image/element.h"
 #include "core/image/key_code.h"
+#include "core/image/limits.h"
 #include "core/log/log.h"
-#include "core/screens/flash_level.h"
-#include "core/setup/setup_items.h"
 
 namespace {
 
@@ -224,7 +224,7 @@ void CEdits::LimitToShown()
 {
     const EditLocks locks(link_);
     image_.haltech.hmode = std::min<std::uint8_t>(image_.haltech.hmode, 1);
-    image_.rpm_interval_extra = std::min<std::uint8_t>(image_.rpm_interval_extra, kFlashLevels);
+    image_.rpm_interval_extra = std::min<std::uint8_t>(image_.rpm_interval_extra, kFlashMax);
 }
 
 void CEdits::Undo(const EditRecord& record)

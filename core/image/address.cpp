@@ -1,53 +1,61 @@
 #include "core/image/address.h"
 
+#include "core/image/counts.h"
+#include "core/image/element.h"
+
 namespace {
-bool Within(int value, int first, int last)
+// Whether `value` is one of the `count` numbers from `first` on.
+bool InRun(int value, int first, int count)
 {
-    return value >= first && value <= last;
+    return value >= first && value < first + count;
 }
+
+// The LED numbers of the extra LEDs follow the buttons' as their element numbers do.
+constexpr int kFirstExtraLedNumber = kFirstExtraLed - kFirstButton;
 }  // namespace
 
 std::uint8_t* ButtonKey(SVantor_Flash& image, int index)
 {
-    return Within(index, 13, 22) ? &image.haltech.button[index - 13].key : nullptr;
+    return InRun(index, kFirstButton, kButtons) ? &image.haltech.button[index - kFirstButton].key : nullptr;
 }
 
 std::uint8_t* ButtonEffect(SVantor_Flash& image, int index, int led_mode)
 {
-    if (!Within(index, 13, 18) || !Within(led_mode, 1, 3))
+    if (!InRun(index, kFirstButton, kRoundButtons) || !InRun(led_mode, 1, kEffectModes))
         return nullptr;
-    return &image.haltech.button[index - 13].effect[led_mode - 1];
+    return &image.haltech.button[index - kFirstButton].effect[led_mode - 1];
 }
 
 SLedData* ButtonLed(SVantor_Flash& image, int index, int led_mode)
 {
-    if (!Within(index, 13, 20) || !Within(led_mode, 0, 3))
+    if (!InRun(index, kFirstButton, kLedButtons) || !InRun(led_mode, 0, kLedModes))
         return nullptr;
-    return &image.haltech.button[index - 13].led[led_mode];
+    return &image.haltech.button[index - kFirstButton].led[led_mode];
 }
 
 SLedData* ExtraLed(SVantor_Flash& image, int index)
 {
-    return Within(index, 31, 34) ? &image.haltech.extra_led[index - 31] : nullptr;
+    return InRun(index, kFirstExtraLed, kExtraLeds) ? &image.haltech.extra_led[index - kFirstExtraLed] : nullptr;
 }
 
 std::uint8_t* RotaryKey(SVantor_Flash& image, int keyboard_id)
 {
-    return Within(keyboard_id, 0, 15) ? &image.haltech.key_extra[keyboard_id] : nullptr;
+    return InRun(keyboard_id, 0, kRotarySwitches * kRotaryPositions) ? &image.haltech.key_extra[keyboard_id]
+                                                                     : nullptr;
 }
 
 SLedData* RpmCell(SVantor_Flash& image, int row, int column)
 {
-    if (!Within(row, 0, 9) || !Within(column, 0, 8))
+    if (!InRun(row, 0, kRpmRows) || !InRun(column, 0, kRpmColumns))
         return nullptr;
-    return &image.rpm_map[row * 9 + column];
+    return &image.rpm_map[row * kRpmColumns + column];
 }
 
 SLedData* HledColour(SVantor_Flash& image, int led_number, int led_mode)
 {
-    if (Within(led_number, 0, 7))
-        return ButtonLed(image, led_number + 13, led_mode);
-    if (Within(led_number, 18, 21))
-        return &image.haltech.extra_led[led_number - 18];
+    if (InRun(led_number, 0, kLedButtons))
+        return ButtonLed(image, led_number + kFirstButton, led_mode);
+    if (InRun(led_number, kFirstExtraLedNumber, kExtraLeds))
+        return &image.haltech.extra_led[led_number - kFirstExtraLedNumber];
     return nullptr;
 }

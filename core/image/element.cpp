@@ -2,19 +2,26 @@
 
 #include "core/image/address.h"
 
+namespace {
+bool InRun(int index, int first, int count)
+{
+    return index >= first && index < first + count;
+}
+}  // namespace
+
 ElementKind KindOf(int index)
 {
-    if (index >= 13 && index <= 18)
+    if (InRun(index, kFirstButton, kRoundButtons))
         return ElementKind::round_button;
-    if (index == 19 || index == 20)
+    if (InRun(index, kFirstSmallButton, kSmallButtons))
         return ElementKind::small_button;
-    if (index == 21 || index == 22)
+    if (InRun(index, kFirstSideKey, kSideKeys))
         return ElementKind::side_key;
-    if (index == 23 || index == 24)
+    if (InRun(index, kLeftRotarySwitch, kRotarySwitches))
         return ElementKind::rotary_switch;
-    if (index >= 31 && index <= 34)
+    if (InRun(index, kFirstExtraLed, kExtraLeds))
         return ElementKind::extra_led;
-    if (index == 46)
+    if (index == kRpmStrip)
         return ElementKind::rpm_strip;
     return ElementKind::none;
 }
@@ -38,7 +45,7 @@ std::optional<int> LedNumber(int index)
     case ElementKind::round_button:
     case ElementKind::small_button:
     case ElementKind::extra_led:
-        return index - 13;
+        return index - kFirstButton;
     default:
         return std::nullopt;
     }

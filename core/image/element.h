@@ -6,15 +6,22 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/image/counts.h"
 #include "core/image/flash.h"
 
 enum class ElementKind { none, round_button, small_button, side_key, rotary_switch, extra_led, rpm_strip };
 
 // The numbers that start each run of elements; the commands name the elements by them.
+// The buttons run in the image's order, so element kFirstButton + k is button k.
 inline constexpr int kFirstButton = 13;
-inline constexpr int kLeftRotarySwitch = 23;
-inline constexpr int kRightRotarySwitch = 24;
+inline constexpr int kFirstSmallButton = kFirstButton + kRoundButtons;
+inline constexpr int kFirstSideKey = kFirstSmallButton + kSmallButtons;
+inline constexpr int kLeftRotarySwitch = kFirstSideKey + kSideKeys;
+inline constexpr int kRightRotarySwitch = kLeftRotarySwitch + 1;
 inline constexpr int kFirstExtraLed = 31;
+inline constexpr int kRpmStrip = 46;
+static_assert(kRightRotarySwitch == kLeftRotarySwitch + kRotarySwitches - 1);
+static_assert(kRightRotarySwitch < kFirstExtraLed);
 
 // 13..18 round buttons, 19..20 small buttons, 21..22 side keys, 23..24 rotary switches,
 // 31..34 extra LEDs, 46 the RPM strip; every other number (0 included) is none.

@@ -2,7 +2,7 @@
 
 void ApplyProfileButtonLeds(SVantor_Flash& image)
 {
-    for (int k = 0; k < kProfileLedButtons; ++k)
-        for (int m = 0; m < 4; ++m)
+    for (int k = 0; k < kLedButtons; ++k)
+        for (int m = 0; m < kLedModes; ++m)
             image.haltech.button[k].led[m] = kProfileButtonLeds[m];
 }

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/image/counts.h"
+
 inline constexpr std::uint8_t kNoKey = 16;
-inline constexpr int kKeypadKeys = 15;
 inline constexpr int kKeypadRows = 3;
 inline constexpr int kKeypadColumns = 5;
+static_assert(kKeypadRows * kKeypadColumns == kKeypadKeys);
 
 struct KeyPosition {
     int row;

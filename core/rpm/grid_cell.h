@@ -3,8 +3,8 @@
 // the bar), cells 30 x 30 on a pitch of 45 across and 40 down in a 390 x 440 background.
 #include <optional>
 
-inline constexpr int kRpmRows = 10;
-inline constexpr int kRpmColumns = 9;
+#include "core/image/counts.h"
+
 inline constexpr int kRpmCellPitchX = 45;
 inline constexpr int kRpmCellPitchY = 40;
 inline constexpr int kRpmCellSize = 30;

@@ -56,7 +56,7 @@ ShiftBar ShiftBarAt(const SVantor_Flash& image, const ShiftThresholds& threshold
     // The top row is the one the highest threshold selects.
     const std::uint16_t highest = *std::max_element(thresholds.begin(), thresholds.end());
     if (bar.row == ShiftRow(thresholds, highest))
-        bar.flash = std::min<int>(image.rpm_interval_extra, kShiftFlashMax);
+        bar.flash = std::min<int>(image.rpm_interval_extra, kFlashMax);
     return bar;
 }
 

@@ -18,12 +18,11 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/image/counts.h"
 #include "core/image/flash.h"
-#include "core/rpm/grid_cell.h"
+#include "core/image/limits.h"
 
 inline constexpr int kShiftLeds = kRpmColumns;
-// The flash levels the editor's slider offers; a stored level above it counts as it.
-inline constexpr int kShiftFlashMax = 10;
 
 using ShiftThresholds = std::array<std::uint16_t, kRpmRows>;
 

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/image/counts.h"
 #include "core/image/flash.h"
 
-inline constexpr int kThresholdBoxes = 10;
+// One box per threshold, that is per row of the map.
+inline constexpr int kThresholdBoxes = kRpmRows;
 // The bound above box 0, and above any box whose upper neighbour holds no number.
 inline constexpr int kThresholdCeiling = 60000;
 

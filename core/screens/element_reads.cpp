@@ -1,8 +1,8 @@
 #include "core/screens/element_reads.h"
 
 #include "core/device/command_items.h"
+#include "core/edit/setup_items.h"
 #include "core/image/element.h"
-#include "core/setup/setup_items.h"
 
 std::vector<HubSetting> UnreadOf(int index, const ConfigurationAnswers& answers)
 {

@@ -13,7 +13,7 @@ int FlashLevelAt(int knob_y)
 
 int FlashKnobTop(int level)
 {
-    return (kFlashLevels - level) * 40;
+    return (kFlashMax - level) * 40;
 }
 
 int FlashLevelOnRelease(int level, int knob_y, int held_ms)

@@ -2,8 +2,9 @@
 // The RPM editor's flash slider: the shift-warning flash setting 0 (off) or 1..10, and
 // where its knob stands. The knob runs 0..360 pixels down the slider, 40 pixels a level,
 // level 10 at the top.
+#include "core/image/limits.h"
+
 inline constexpr int kFlashKnobTravel = 360;
-inline constexpr int kFlashLevels = 10;
 // A press shorter than this is a click: it switches the flash off, or on again.
 inline constexpr int kFlashClickMs = 200;
 

@@ -2,22 +2,31 @@
 
 #include <cstddef>
 
+#include "core/image/element.h"
+
 std::optional<ElementBox> HubElementBox(int number)
 {
     const auto at = [number](int first) { return static_cast<std::size_t>(number - first); };
-    if (number >= 13 && number <= 18)
-        return kRoundButtonBoxes[at(13)];
-    if (number == 19 || number == 20)
-        return kSmallButtonBoxes[at(19)];
-    if (number == 21 || number == 22)
-        return kSideKeyBoxes[at(21)];
-    if (number == 23 || number == 24)
-        return kRotarySwitchBoxes[at(23)];
+    switch (KindOf(number)) {
+    case ElementKind::round_button:
+        return kRoundButtonBoxes[at(kFirstButton)];
+    case ElementKind::small_button:
+        return kSmallButtonBoxes[at(kFirstSmallButton)];
+    case ElementKind::side_key:
+        return kSideKeyBoxes[at(kFirstSideKey)];
+    case ElementKind::rotary_switch:
+        return kRotarySwitchBoxes[at(kLeftRotarySwitch)];
+    case ElementKind::rpm_strip:
+        return kRpmStripBox;
+    case ElementKind::extra_led:
+    case ElementKind::none:
+        break;
+    }
+    // The switches' rings and the extra LEDs' indicators are pictures with numbers of
+    // their own, below the extra LEDs' hot areas.
     if (number == 25 || number == 26)
         return kRotarySwitchBoxes[at(25)];
     if (number >= 27 && number <= 30)
         return kExtraLedBoxes[at(27)];
-    if (number == 46)
-        return kRpmStripBox;
     return std::nullopt;
 }

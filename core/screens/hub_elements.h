@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+#include "core/image/counts.h"
+
 struct ElementBox {
     int x;
     int y;
@@ -20,7 +22,7 @@ inline constexpr int kHubPictureX = 30;
 inline constexpr int kHubPictureY = 194;
 
 // Round buttons 0..5 (elements 13..18).
-inline constexpr std::array<ElementBox, 6> kRoundButtonBoxes{{
+inline constexpr std::array<ElementBox, kRoundButtons> kRoundButtonBoxes{{
     {138, 19, 36, 36},
     {173, 255, 36, 36},
     {153, 326, 36, 36},
@@ -29,13 +31,14 @@ inline constexpr std::array<ElementBox, 6> kRoundButtonBoxes{{
     {588, 19, 36, 36},
 }};
 // Small buttons 6, 7 (elements 19, 20).
-inline constexpr std::array<ElementBox, 2> kSmallButtonBoxes{{{214, 26, 24, 24}, {524, 26, 24, 24}}};
+inline constexpr std::array<ElementBox, kSmallButtons> kSmallButtonBoxes{{{214, 26, 24, 24}, {524, 26, 24, 24}}};
 // Left and right side keys (elements 21, 22): invisible hot areas over the grips.
-inline constexpr std::array<ElementBox, 2> kSideKeyBoxes{{{2, 0, 86, 318}, {671, 3, 86, 318}}};
+inline constexpr std::array<ElementBox, kSideKeys> kSideKeyBoxes{{{2, 0, 86, 318}, {671, 3, 86, 318}}};
 // Left and right rotary switches (elements 23, 24); their selection rings share the boxes.
-inline constexpr std::array<ElementBox, 2> kRotarySwitchBoxes{{{221, 312, 60, 60}, {487, 312, 60, 60}}};
+inline constexpr std::array<ElementBox, kRotarySwitches> kRotarySwitchBoxes{
+    {{221, 312, 60, 60}, {487, 312, 60, 60}}};
 // The colour indicators of extra LEDs 0..3; each holds its LED's hot area at its corner.
-inline constexpr std::array<ElementBox, 4> kExtraLedBoxes{{
+inline constexpr std::array<ElementBox, kExtraLeds> kExtraLedBoxes{{
     {251, 35, 28, 14},
     {259, 21, 28, 14},
     {473, 21, 28, 14},

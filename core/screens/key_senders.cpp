@@ -11,9 +11,9 @@ void Add(KeySenders& senders, std::uint8_t code, KeyInput input, KeyInput editin
 KeySenders OtherSenders(const SVantor_Flash& image, KeyInput editing)
 {
     KeySenders senders;
-    for (int b = 0; b < kKeyButtons; ++b)
+    for (int b = 0; b < kButtons; ++b)
         Add(senders, image.haltech.button[b].key, {KeyInput::Kind::button, b}, editing);
-    for (int p = 0; p < kRotaryKeyPositions; ++p)
+    for (int p = 0; p < kRotarySwitches * kRotaryPositions; ++p)
         Add(senders, image.haltech.key_extra[p], {KeyInput::Kind::rotary_position, p}, editing);
     return senders;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/image/counts.h"
 #include "core/image/flash.h"
 #include "core/image/key_code.h"
 
@@ -16,9 +17,6 @@ struct KeyInput {
     int number;
     bool operator==(const KeyInput&) const = default;
 };
-
-inline constexpr int kKeyButtons = 10;
-inline constexpr int kRotaryKeyPositions = 16;
 
 // For each key 0..14, the inputs other than `editing` that send it: buttons first, then
 // rotary positions, each in order. A code that names no key (15, 16) is sent by none.

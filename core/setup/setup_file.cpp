@@ -5,21 +5,17 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "core/edit/setup_items.h"
 #include "core/image/brightness.h"
+#include "core/image/counts.h"
 #include "core/image/key_code.h"
-#include "core/setup/setup_items.h"
+#include "core/image/limits.h"
 
 // Keys keep the order they are written in, so the file reads top-down like the studio.
 using json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr int kButtons = 10;
-constexpr int kRotaryPositions = 8;
-constexpr int kExtraLeds = 4;
-constexpr int kRpmRows = 10;
-constexpr int kRpmColumns = 9;
-constexpr int kFlashMax = 10;
 constexpr const char* kModes[2] = {"A", "B"};
 // power_up_lock names keil_reset 0 and 1.
 constexpr const char* kLockChoices[2] = {"keep", "reset"};
@@ -159,20 +155,20 @@ void ReadButton(const json& value, const std::string& path, int k, SHButtonData&
     if (!value.is_object())
         Refuse(path, "must be an object {...}");
     button.key = KeyCode(Field(value, path, "key"), Member(path, "key"));
-    if (k < kSetupEffectButtons) {
+    if (k < kRoundButtons) {
         const json& blink = Object(value, path, "blink");
         const std::string blink_path = Member(path, "blink");
-        for (int m = 1; m < 4; ++m) {
+        for (int m = 1; m < kLedModes; ++m) {
             const json& effect = Field(blink, blink_path, kLedModeNames[m]);
             if (!effect.is_boolean())
                 Refuse(Member(blink_path, kLedModeNames[m]), "must be true or false");
             button.effect[m - 1] = effect.get<bool>() ? 1 : 0;
         }
     }
-    if (k < kSetupLedButtons) {
+    if (k < kLedButtons) {
         const json& led = Object(value, path, "led");
         const std::string led_path = Member(path, "led");
-        for (int m = 0; m < 4; ++m)
+        for (int m = 0; m < kLedModes; ++m)
             button.led[m] = ReadColour(Field(led, led_path, kLedModeNames[m]), Member(led_path, kLedModeNames[m]));
     }
 }
@@ -203,8 +199,8 @@ void ReadAll(const json& file, SVantor_Flash& image)
         ReadButton(buttons[k], Entry("buttons", k), k, haltech.button[k]);
 
     const json& rotary = Object(file, "", "rotary");
-    const char* switches[2] = {"left", "right"};
-    for (int side = 0; side < 2; ++side) {
+    const char* switches[kRotarySwitches] = {"left", "right"};
+    for (int side = 0; side < kRotarySwitches; ++side) {
         const json& positions = Array(rotary, "rotary", switches[side], kRotaryPositions);
         for (int p = 0; p < kRotaryPositions; ++p) {
             haltech.key_extra[kRotaryPositions * side + p] =
@@ -246,15 +242,15 @@ std::string SetupText(const SVantor_Flash& image, std::int32_t release, const st
     for (int k = 0; k < kButtons; ++k) {
         const SHButtonData& button = haltech.button[k];
         json entry = {{"key", button.key}};
-        if (k < kSetupEffectButtons) {
+        if (k < kRoundButtons) {
             json blink = json::object();
-            for (int m = 1; m < 4; ++m)
+            for (int m = 1; m < kLedModes; ++m)
                 blink[kLedModeNames[m]] = button.effect[m - 1] != 0;
             entry["blink"] = blink;
         }
-        if (k < kSetupLedButtons) {
+        if (k < kLedButtons) {
             json led = json::object();
-            for (int m = 0; m < 4; ++m)
+            for (int m = 0; m < kLedModes; ++m)
                 led[kLedModeNames[m]] = Colour(button.led[m]);
             entry["led"] = led;
         }

@@ -3,8 +3,8 @@
 #include "core/device/read_sequences.h"
 #include "core/device/vantor.h"
 #include "core/edit/edits.h"
+#include "core/edit/setup_items.h"
 #include "core/log/log.h"
-#include "core/setup/setup_items.h"
 
 #include <utility>
 

@@ -3,16 +3,10 @@
 #include "core/device/clock.h"
 #include "core/device/command_items.h"
 #include "core/device/vantor.h"
+#include "core/edit/setup_items.h"
 #include "core/image/brightness.h"
+#include "core/image/counts.h"
 #include "core/image/element.h"
-#include "core/setup/setup_items.h"
-
-namespace {
-
-constexpr int kButtons = 10;
-constexpr int kSwitchPositions = 8;
-
-}  // namespace
 
 std::vector<SetupStep> SetupPlan(const SVantor_Flash& image)
 {
@@ -22,22 +16,22 @@ std::vector<SetupStep> SetupPlan(const SVantor_Flash& image)
         const int key = haltech.button[k].key;
         plan.push_back({[=](CVantor& link) { return link.SetKey(key, kFirstButton + k, 0); }, kKeyPauseMs});
     }
-    for (int p = 0; p < 2 * kSwitchPositions; ++p) {
+    for (int p = 0; p < kRotarySwitches * kRotaryPositions; ++p) {
         const int key = haltech.key_extra[p];
-        const int index = p < kSwitchPositions ? kLeftRotarySwitch : kRightRotarySwitch;
+        const int index = p < kRotaryPositions ? kLeftRotarySwitch : kRightRotarySwitch;
         plan.push_back({[=](CVantor& link) { return link.SetKey(key, index, p); }, kKeyPauseMs});
     }
-    for (int k = 0; k < kSetupEffectButtons; ++k) {
-        for (int m = 1; m < 4; ++m) {
+    for (int k = 0; k < kRoundButtons; ++k) {
+        for (int m = 1; m < kLedModes; ++m) {
             const int effect = haltech.button[k].effect[m - 1];
             plan.push_back({[=](CVantor& link) { return link.SetHEffect(effect, k, m); }, kEffectPauseMs});
         }
     }
-    for (int k = 0; k < kSetupLedButtons; ++k) {
-        for (int m = 0; m < 4; ++m)
+    for (int k = 0; k < kLedButtons; ++k) {
+        for (int m = 0; m < kLedModes; ++m)
             plan.push_back({[=](CVantor& link) { return link.SetHLED(k, m); }, kLedPauseMs});
     }
-    for (int e = 0; e < 4; ++e) {
+    for (int e = 0; e < kExtraLeds; ++e) {
         const int index = kFirstExtraLed + e;
         plan.push_back(
             {[=](CVantor& link) { return link.SetHLED(*LedNumber(index), LedModeSent(index, 0)); }, kLedPauseMs});

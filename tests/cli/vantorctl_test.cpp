@@ -13,9 +13,9 @@
 #include "cli/session.h"
 #include "core/device/command_items.h"
 #include "core/edit/edits.h"
+#include "core/edit/setup_items.h"
 #include "core/image/element.h"
 #include "core/setup/setup_file.h"
-#include "core/setup/setup_items.h"
 #include "tests/cli/cli_fixture.h"
 
 namespace {

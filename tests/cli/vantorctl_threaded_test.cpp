@@ -9,8 +9,8 @@
 
 #include "cli/exit_codes.h"
 #include "core/edit/edits.h"
+#include "core/edit/setup_items.h"
 #include "core/setup/setup_file.h"
-#include "core/setup/setup_items.h"
 #include "core/setup/setup_load.h"
 #include "sim/sim_firmware.h"
 #include "tests/cli/cli_fixture.h"

@@ -13,8 +13,8 @@
 // speed selects; Sweep plays the shift lights through the map as edited.
 #include <QObject>
 
+#include "core/edit/rpm_edit_session.h"
 #include "core/image/flash.h"
-#include "core/rpm/rpm_edit_session.h"
 #include "ui/rpm/map.h"
 #include "ui/rpm/rpm_interval.h"
 #include "ui/rpm/shift_preview.h"

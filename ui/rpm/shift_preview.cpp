@@ -2,12 +2,13 @@
 
 #include "core/device/clock.h"
 #include "core/device/image_access.h"
+#include "core/rpm/grid_cell.h"
 #include "core/rpm/threshold_correction.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/my_label.h"
 #include "ui/rpm/rpm_interval.h"
-#include "ui/rpm/shift_light_picture.h"
+#include "ui/screens/shift_light_picture.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -22,10 +22,10 @@ QString ElementName(int index)
         return ShownText(QStringLiteral("圆形按键 %1"), QStringLiteral("Round button %1"))
             .arg(index - kFirstButton + 1);
     case ElementKind::small_button:
-        return Side(index - kFirstButton - 6, QStringLiteral("左侧小按键"), QStringLiteral("Small button left"),
+        return Side(index - kFirstSmallButton, QStringLiteral("左侧小按键"), QStringLiteral("Small button left"),
                     QStringLiteral("右侧小按键"), QStringLiteral("Small button right"));
     case ElementKind::side_key:
-        return Side(index - kFirstButton - 8, QStringLiteral("左侧侧键"), QStringLiteral("Side key left"),
+        return Side(index - kFirstSideKey, QStringLiteral("左侧侧键"), QStringLiteral("Side key left"),
                     QStringLiteral("右侧侧键"), QStringLiteral("Side key right"));
     case ElementKind::rotary_switch:
         return Side(index - kLeftRotarySwitch, QStringLiteral("左侧旋钮"), QStringLiteral("Rotary switch left"),
@@ -60,9 +60,10 @@ QString InputName(KeyInput input)
 {
     if (input.kind == KeyInput::Kind::button)
         return ElementName(kFirstButton + input.number);
-    return Side(input.number / 8, QStringLiteral("左侧旋钮位置 %1"), QStringLiteral("Left rotary position %1"),
-                QStringLiteral("右侧旋钮位置 %1"), QStringLiteral("Right rotary position %1"))
-        .arg(input.number % 8 + 1);
+    return Side(input.number / kRotaryPositions, QStringLiteral("左侧旋钮位置 %1"),
+                QStringLiteral("Left rotary position %1"), QStringLiteral("右侧旋钮位置 %1"),
+                QStringLiteral("Right rotary position %1"))
+        .arg(input.number % kRotaryPositions + 1);
 }
 
 QString KeyName(int code)
@@ -106,7 +107,7 @@ QString ElementTip(SVantor_Flash& image, int index)
         now = key;
         if (kind == ElementKind::round_button) {
             QStringList blinking;
-            for (int mode = 1; mode < 4; ++mode) {
+            for (int mode = 1; mode < kLedModes; ++mode) {
                 const std::uint8_t* effect = ButtonEffect(image, index, mode);
                 if (effect && *effect != 0)
                     blinking << LedModeName(mode);

@@ -2,6 +2,7 @@
 
 #include "core/device/image_access.h"
 #include "core/image/address.h"
+#include "core/image/counts.h"
 #include "core/image/flash.h"
 #include "core/screens/side_panel_layout.h"
 #include "ui/colour/drawing.h"
@@ -53,7 +54,7 @@ void Cencoder_panel::Set()
     l[4]->SetBackColor(QColor(62, 62, 62));
     // The English captions are longer: each is centred under its switch's picture, clear
     // of the position numbers on either side. The Chinese ones keep their places.
-    for (int side = 0; side < 2; ++side) {
+    for (int side = 0; side < kRotarySwitches; ++side) {
         MyLabel* caption = l[22 + side];
         const MyLabel* picture = l[2 + side];
         const QString shown =
@@ -65,7 +66,7 @@ void Cencoder_panel::Set()
         caption->move(picture->geometry().center().x() - caption->width() / 2, caption->y());
     }
 
-    for (int n = 0; n < 16; ++n) {
+    for (int n = 0; n < kRotarySwitches * kRotaryPositions; ++n) {
         const PanelPoint selector = RotarySelectorPlace(n);
         keyboard[n]->parent = l[0];
         keyboard[n]->location = QPoint(selector.x, selector.y);
@@ -75,7 +76,7 @@ void Cencoder_panel::Set()
         MyLabel* label = MakeLabel(l[0], {number.x, number.y});
         label->SetAutoSize(true);
         label->setFont(StudioFont(StudioFace::Normal, 10.5));
-        label->setText(QString::number(n % 8 + 1));
+        label->setText(QString::number(n % kRotaryPositions + 1));
         l[6 + n] = label;
     }
 }
@@ -87,7 +88,7 @@ void Cencoder_panel::ShowSwitch(int index)
 
 void Cencoder_panel::UpdateSettings()
 {
-    for (int n = 0; n < 16; ++n)
+    for (int n = 0; n < kRotarySwitches * kRotaryPositions; ++n)
         Update(n);
 }
 

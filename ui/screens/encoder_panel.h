@@ -28,7 +28,7 @@ public:
     // l[5] title, l[6]..l[21] the position numbers, l[22] and l[23] the switch captions.
     MyLabel* l[24] = {};
     // Selector n serves rotary position n: 0..7 the left switch, 8..15 the right.
-    std::unique_ptr<Ckeyboard> keyboard[16];
+    std::unique_ptr<Ckeyboard> keyboard[kRotarySwitches * kRotaryPositions];
 
     void Set();
     // Every selector marks the key its position holds in the image.

@@ -53,13 +53,13 @@ void CHaltech_Panel::Set()
     base->resize(kPanelSize);
     base->SetImage(QPixmap::fromImage(
         PaintLabelA(9, 1, kPanelSize.width(), kPanelSize.height(), QColor(71, 71, 71), kGround, kGround)));
-    for (int j = 0; j < static_cast<int>(kKeypadKeyStates); ++j) {
+    for (int j = 0; j < kKeypadKeys; ++j) {
         pressed_[j] = Tile(QColor(111, 188, 255), QColor(55, 162, 255), QColor(55, 162, 255), j, Qt::white);
         released_[j] =
             Tile(QColor(105, 105, 105), QColor(73, 73, 73), QColor(46, 46, 46), j, QColor(170, 170, 170));
     }
 
-    for (int j = 0; j < static_cast<int>(kKeypadKeyStates); ++j) {
+    for (int j = 0; j < kKeypadKeys; ++j) {
         key[j] = MakeLabel(base, GridPosition(kFirstKey, kKeyStep, kKeysPerRow, j));
         key[j]->resize(kKeySize);
         key[j]->setToolTip(
@@ -74,15 +74,15 @@ void CHaltech_Panel::Set()
     }
     // An idle hub reports nothing but zeros, which is no change to redraw on: the monitor
     // starts as the released, unlit keypad.
-    Update(std::array<std::int32_t, kKeypadKeyStates>{}, std::array<std::int32_t, kLampEntries>{});
+    Update(std::array<std::int32_t, kKeypadKeys>{}, std::array<std::int32_t, kLampEntries>{});
     base->raise();
 }
 
-void CHaltech_Panel::Update(std::span<const std::int32_t, kKeypadKeyStates> key_buffer,
+void CHaltech_Panel::Update(std::span<const std::int32_t, kKeypadKeys> key_buffer,
                             std::span<const std::int32_t, kLampEntries> led_buffer)
 {
     // A label repaints only where its look changes: a key pressed alone repaints its tile.
-    for (std::size_t j = 0; j < kKeypadKeyStates; ++j) {
+    for (int j = 0; j < kKeypadKeys; ++j) {
         const QPixmap& tile = key_buffer[j] != 0 ? pressed_[j] : released_[j];
         if (key[j]->Image().cacheKey() != tile.cacheKey())
             key[j]->SetImage(tile);

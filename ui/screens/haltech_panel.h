@@ -20,17 +20,17 @@ public:
 
     MyLabel* base = nullptr;
     // Key j, row by row, five to a row.
-    MyLabel* key[kKeypadKeyStates] = {};
+    MyLabel* key[kKeypadKeys] = {};
     // Lamp 3j + c of key j: c = 0 green, 1 orange, 2 red, left to right.
     MyLabel* led[kLampEntries] = {};
 
     void Set();
     // Shows every key (non-zero = pressed) and every lamp (non-zero = lit).
-    void Update(std::span<const std::int32_t, kKeypadKeyStates> key_buffer,
+    void Update(std::span<const std::int32_t, kKeypadKeys> key_buffer,
                 std::span<const std::int32_t, kLampEntries> led_buffer);
 
 private:
     // Each key's two tiles, drawn once: the monitor redraws whenever a key or lamp changes.
-    QPixmap pressed_[kKeypadKeyStates];
-    QPixmap released_[kKeypadKeyStates];
+    QPixmap pressed_[kKeypadKeys];
+    QPixmap released_[kKeypadKeys];
 };

@@ -21,7 +21,7 @@ void Ckeyboard::Set()
     base = new MyLabel(parent);
     base->setGeometry(location.x(), location.y(), kWidth, kHeight);
     base->SetImage(Frame());
-    for (int k = 0; k < 15; ++k) {
+    for (int k = 0; k < kKeypadKeys; ++k) {
         const PanelPoint at = KeyPlace(k);
         key[k].parent = base;
         key[k].location = QPoint(at.x, at.y);

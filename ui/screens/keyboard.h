@@ -5,6 +5,8 @@
 #include <QPoint>
 #include <cstdint>
 
+#include "core/image/counts.h"
+
 #include "ui/screens/key.h"
 
 class MyLabel;
@@ -21,7 +23,7 @@ public:
     QWidget* parent = nullptr;
     QPoint location;
     MyLabel* base = nullptr;
-    Nkey::Ckey key[15];
+    Nkey::Ckey key[kKeypadKeys];
     std::int32_t id = 0;
 
     void Set();

@@ -4,6 +4,7 @@
 #include "core/device/image_access.h"
 #include "core/edit/edits.h"
 #include "core/image/address.h"
+#include "core/image/counts.h"
 #include "core/image/element.h"
 #include "core/screens/element_reads.h"
 #include "core/screens/hub_elements.h"
@@ -15,12 +16,12 @@
 #include "ui/controls/my_label.h"
 #include "ui/controls/notice_label.h"
 #include "ui/controls/sender_name.h"
-#include "ui/rpm/shift_light_picture.h"
 #include "ui/screens/element_names.h"
 #include "ui/screens/hub_notes.h"
 #include "ui/screens/keil_panel.h"
 #include "ui/screens/owner_name.h"
 #include "ui/screens/selection.h"
+#include "ui/screens/shift_light_picture.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -193,7 +194,7 @@ void Csetting_panel::BuildHubElements()
         l[number] = MakeLabel(on, {box.x, box.y});
         l[number]->resize(box.width, box.height);
     };
-    for (int number = 13; number <= 24; ++number) {
+    for (int number = kFirstButton; number <= kRightRotarySwitch; ++number) {
         place(number, picture);
         l[number]->setObjectName(QString::number(number));
         connect(l[number], &MyLabel::MouseUp, this, &Csetting_panel::OnSet);
@@ -206,7 +207,7 @@ void Csetting_panel::BuildHubElements()
     for (int indicator = 27; indicator <= 30; ++indicator)
         place(indicator, picture);
     // Each hot area covers its indicator, which clips it to the indicator's size.
-    for (int number = 31; number <= 34; ++number) {
+    for (int number = kFirstExtraLed; number < kFirstExtraLed + kExtraLeds; ++number) {
         l[number] = new MyLabel(l[number - 4]);
         l[number]->SetImage(LedOverlay(number, false));
         l[number]->setObjectName(QString::number(number));
@@ -240,12 +241,12 @@ void Csetting_panel::BindPointing()
         });
         connect(area, &MyLabel::MouseLeave, this, [this] { hover_->hide(); });
     };
-    for (int number = 13; number <= 24; ++number)
+    for (int number = kFirstButton; number <= kRightRotarySwitch; ++number)
         point_at(l[number], number);
     // A selected switch's ring lies over it and takes its pointer.
     for (int ring : {25, 26})
         point_at(l[ring], ring - 2);
-    for (int number = 31; number <= 34; ++number)
+    for (int number = kFirstExtraLed; number < kFirstExtraLed + kExtraLeds; ++number)
         point_at(l[number], number);
 }
 
@@ -271,9 +272,9 @@ void Csetting_panel::ShowWaiting()
         shown->raise();
     };
     const CPendingEdits& pending = edits_.Pending();
-    for (int element = 13; element <= 24; ++element)
+    for (int element = kFirstButton; element <= kRightRotarySwitch; ++element)
         mark(element, !pending.Of(element).empty());
-    for (int element = 31; element <= 34; ++element)
+    for (int element = kFirstExtraLed; element < kFirstExtraLed + kExtraLeds; ++element)
         mark(element, !pending.Of(element).empty());
     // The strip stands for the RPM editor's edits, the only ones held back that can wait.
     std::vector<PendingEdit> strip = pending.List();
@@ -485,10 +486,10 @@ void Csetting_panel::UpdateSettings()
 
 void Csetting_panel::ShowSettings()
 {
-    for (int number = 13; number <= 20; ++number)
+    for (int number = kFirstButton; number < kFirstButton + kLedButtons; ++number)
         DrawButton(number, false);
     // A selected extra LED keeps its overlay and shows the refreshed colour.
-    for (int number = 31; number <= 34; ++number)
+    for (int number = kFirstExtraLed; number < kFirstExtraLed + kExtraLeds; ++number)
         l[number - 4]->SetBackColor(ScreenColour(ReadField(edits_.Link(), *ExtraLed(image_, number))));
 
     // Both travel in one reply: read or not, they are so together.

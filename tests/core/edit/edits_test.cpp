@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "core/device/command_items.h"
+#include "core/edit/setup_items.h"
 #include "core/image/address.h"
 #include "core/image/key_code.h"
-#include "core/setup/setup_items.h"
 #include "tests/core/edit/edits_fixture.h"
 
 namespace {

@@ -28,7 +28,7 @@ TEST(FlashLevel, KnobTopOfALevel)
     EXPECT_EQ(FlashKnobTop(10), 0);
     EXPECT_EQ(FlashKnobTop(9), 40);
     EXPECT_EQ(FlashKnobTop(1), 360);
-    for (int level = 1; level <= kFlashLevels; ++level)
+    for (int level = 1; level <= kFlashMax; ++level)
         EXPECT_EQ(FlashLevelAt(FlashKnobTop(level)), level) << "a snapped knob keeps its level";
 }
 

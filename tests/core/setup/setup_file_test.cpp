@@ -12,7 +12,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "core/setup/setup_items.h"
+#include "core/edit/setup_items.h"
 #include "core/setup/setup_store.h"
 #include "tests/core/setup/setup_test_image.h"
 

@@ -14,8 +14,8 @@
 #include "core/device/command_items.h"
 #include "core/device/discovery.h"
 #include "core/device/read_sequences.h"
+#include "core/edit/setup_items.h"
 #include "core/setup/setup_file.h"
-#include "core/setup/setup_items.h"
 #include "tests/core/device/link_fixture.h"
 #include "tests/core/setup/setup_test_image.h"
 

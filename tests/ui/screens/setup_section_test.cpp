@@ -12,7 +12,7 @@
 #include <fstream>
 
 #include "core/device/command_items.h"
-#include "core/setup/setup_items.h"
+#include "core/edit/setup_items.h"
 #include "core/setup/setup_store.h"
 #include "tests/core/setup/setup_test_image.h"
 #include "tests/ui/screens/screen_fixture.h"

@@ -10,7 +10,7 @@
 
 #include "core/device/command_items.h"
 #include "core/device/read_sequences.h"
-#include "core/setup/setup_items.h"
+#include "core/edit/setup_items.h"
 #include "core/setup/setup_store.h"
 #include "tests/ui/screens/screen_fixture.h"
 

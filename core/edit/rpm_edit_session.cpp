@@ -1,4 +1,4 @@
-#include "core/rpm/rpm_edit_session.h"
+#include "core/edit/rpm_edit_session.h"
 
 #include <algorithm>
 #include <iterator>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/device/configuration_answers.h"
+#include "core/image/counts.h"
 #include "core/image/flash.h"
 
 struct SetupItem {
@@ -21,12 +22,7 @@ struct SetupItem {
     std::function<bool(const ConfigurationAnswers&)> answered;
 };
 
-// Buttons whose blink effects the studio edits, and whose LED colours exist.
-inline constexpr int kSetupEffectButtons = 6;
-inline constexpr int kSetupLedButtons = 8;
-// The effects the full read unpacks.
-inline constexpr int kReadEffectButtons = 5;
-inline constexpr const char* kLedModeNames[4] = {"light", "green", "orange", "red"};
+inline constexpr const char* kLedModeNames[kLedModes] = {"light", "green", "orange", "red"};
 
 // Every item, in the order of the file.
 const std::vector<SetupItem>& SetupItems();

@@ -1,7 +1,7 @@
 // The RPM editor's session on the simulated hub: edits stay in the image until the
 // editor is left, outlive a full read of the same hub, and Undo goes back to what the
 // last full read found.
-#include "core/rpm/rpm_edit_session.h"
+#include "core/edit/rpm_edit_session.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "ui/rpm/shift_light_picture.h"
+#include "ui/screens/shift_light_picture.h"
 
 #include "ui/colour/drawing.h"
 

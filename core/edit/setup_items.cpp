@@ -1,4 +1,4 @@
-#include "core/setup/setup_items.h"
+#include "core/edit/setup_items.h"
 
 #include <cstring>
 
@@ -7,7 +7,8 @@
 namespace {
 
 constexpr std::size_t kHaltech = offsetof(SVantor_Flash, haltech);
-constexpr std::size_t kButtons = kHaltech + offsetof(S_Haltech, button);
+// Where button 0's record starts in the image.
+constexpr std::size_t kButtonRecords = kHaltech + offsetof(S_Haltech, button);
 
 std::string Indexed(const std::string& name, int at)
 {
@@ -50,19 +51,19 @@ std::vector<SetupItem> MakeItems()
     items.push_back({"brightness.rpm_leds", offsetof(SVantor_Flash, led_brightness), 1, Brightnesses});
     items.push_back({"brightness.button_leds", offsetof(SVantor_Flash, button_brightness), 1, Brightnesses});
     items.push_back({"power_up_lock", offsetof(SVantor_Flash, keil_reset), 1, PowerUpLock});
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < kButtons; ++k) {
         const std::string button = Indexed("buttons", k);
-        const std::size_t at = kButtons + sizeof(SHButtonData) * k;
+        const std::size_t at = kButtonRecords + sizeof(SHButtonData) * k;
         items.push_back({button + ".key", at + offsetof(SHButtonData, key), 1, Keys});
-        if (k < kSetupEffectButtons) {
-            for (int m = 1; m < 4; ++m) {
+        if (k < kRoundButtons) {
+            for (int m = 1; m < kLedModes; ++m) {
                 items.push_back({button + ".blink." + kLedModeNames[m],
                                  at + offsetof(SHButtonData, effect) + m - 1, 1,
                                  k < kReadEffectButtons ? Effects : nullptr});
             }
         }
-        if (k < kSetupLedButtons) {
-            for (int m = 0; m < 4; ++m) {
+        if (k < kLedButtons) {
+            for (int m = 0; m < kLedModes; ++m) {
                 items.push_back({button + ".led." + kLedModeNames[m],
                                  at + offsetof(SHButtonData, led) + sizeof(SLedData) * m, sizeof(SLedData),
                                  [k, m](const ConfigurationAnswers& answers) {
@@ -72,19 +73,21 @@ std::vector<SetupItem> MakeItems()
         }
     }
     const std::size_t rotary = kHaltech + offsetof(S_Haltech, key_extra);
-    for (int p = 0; p < 16; ++p)
-        items.push_back({Indexed(p < 8 ? "rotary.left" : "rotary.right", p % 8), rotary + p, 1, Keys});
+    for (int p = 0; p < kRotarySwitches * kRotaryPositions; ++p) {
+        items.push_back({Indexed(p < kRotaryPositions ? "rotary.left" : "rotary.right", p % kRotaryPositions),
+                         rotary + p, 1, Keys});
+    }
     const std::size_t extra = kHaltech + offsetof(S_Haltech, extra_led);
-    for (int e = 0; e < 4; ++e)
+    for (int e = 0; e < kExtraLeds; ++e)
         items.push_back({Indexed("extra_leds", e), extra + sizeof(SLedData) * e, sizeof(SLedData), ExtraLeds});
-    for (int r = 0; r < 10; ++r) {
+    for (int r = 0; r < kRpmRows; ++r) {
         items.push_back(
             {Indexed("rpm.thresholds", r), offsetof(SVantor_Flash, rpm_interval) + 2 * r, 2, RpmInterval});
     }
     items.push_back({"rpm.flash", offsetof(SVantor_Flash, rpm_interval_extra), 1, RpmInterval});
-    for (int r = 0; r < 10; ++r) {
-        for (int c = 0; c < 9; ++c) {
-            const int colour = 9 * r + c;
+    for (int r = 0; r < kRpmRows; ++r) {
+        for (int c = 0; c < kRpmColumns; ++c) {
+            const int colour = kRpmColumns * r + c;
             items.push_back({Indexed(Indexed("rpm.map", r), c),
                              offsetof(SVantor_Flash, rpm_map) + sizeof(SLedData) * colour, sizeof(SLedData),
                              [colour](const ConfigurationAnswers& answers) {
