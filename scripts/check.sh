@@ -16,6 +16,9 @@ stage() { printf '\n=== %s ===\n' "$*"; }
 stage "format"
 git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
+stage "includes: none runs back up the folder order (README.md)"
+scripts/check-includes.py
+
 stage "sanitizers: address + undefined (core)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_CORE_ONLY=ON \
       -DVANTOR_SANITIZE=address,undefined >/dev/null
