@@ -144,9 +144,10 @@ void CEditHistory::Clear()
         changed();
 }
 
+// The log's words; the screens' are the Qt layer's (ui/screens/element_names.h).
 namespace {
 
-const char* const kModeNames[] = {"Light", "Green", "Orange", "Red"};
+const char* const kModeNames[kLedModes] = {"Light", "Green", "Orange", "Red"};
 
 std::string ElementName(int index, int mode)
 {
@@ -155,9 +156,9 @@ std::string ElementName(int index, int mode)
     case ElementKind::round_button:
         return "button " + std::to_string(number + 1);
     case ElementKind::small_button:
-        return number == 6 ? "small button left" : "small button right";
+        return index == kFirstSmallButton ? "small button left" : "small button right";
     case ElementKind::side_key:
-        return number == 8 ? "side key left" : "side key right";
+        return index == kFirstSideKey ? "side key left" : "side key right";
     case ElementKind::rotary_switch:
         return std::string(index == kLeftRotarySwitch ? "left" : "right") + " rotary position " +
             std::to_string(mode + 1);
@@ -172,34 +173,41 @@ std::string ElementName(int index, int mode)
 
 std::string ModeName(int mode)
 {
-    return mode >= 0 && mode < 4 ? kModeNames[mode] : "Light";
+    return mode >= 0 && mode < kLedModes ? kModeNames[mode] : "Light";
 }
 
 }  // namespace
 
-std::string StepName(const EditStep& step)
+std::optional<StepSubject> SubjectOf(const EditStep& step)
 {
     if (step.records.empty())
-        return {};
+        return std::nullopt;
     const EditRecord& first = step.records.front();
-    switch (first.kind) {
+    const bool key = first.kind == EditKind::key && !first.after.empty();
+    return StepSubject{first.kind, first.index, first.mode, key ? first.after.front() : kNoKey};
+}
+
+std::string StepLogName(const EditStep& step)
+{
+    const std::optional<StepSubject> subject = SubjectOf(step);
+    if (!subject)
+        return {};
+    switch (subject->kind) {
     case EditKind::key: {
-        const std::uint8_t code = first.after.empty() ? kNoKey : first.after.front();
-        const auto position = KeyPositionOf(code);
-        const std::string key = position ? "key " + std::to_string(code + 1) : "no key";
-        return ElementName(first.index, first.mode) + ", " + key;
+        const std::string key = KeyPositionOf(subject->key) ? "key " + std::to_string(subject->key + 1) : "no key";
+        return ElementName(subject->index, subject->mode) + ", " + key;
     }
     case EditKind::led_colour:
-        if (KindOf(first.index) == ElementKind::extra_led)
-            return ElementName(first.index, 0) + ", colour";
-        return ElementName(first.index, 0) + ", " + ModeName(first.mode) + " colour";
+        if (KindOf(subject->index) == ElementKind::extra_led)
+            return ElementName(subject->index, 0) + ", colour";
+        return ElementName(subject->index, 0) + ", " + ModeName(subject->mode) + " colour";
     case EditKind::effect:
-        return ElementName(first.index, 0) + ", " + ModeName(first.mode) + " blinking";
+        return ElementName(subject->index, 0) + ", " + ModeName(subject->mode) + " blinking";
     case EditKind::keypad_mode:
         return "Haltech keypad mode";
     case EditKind::brightness:
-        return first.mode == static_cast<int>(Brightness::rpm_leds) ? "RPM LED brightness"
-                                                                    : "Button LED brightness";
+        return subject->mode == static_cast<int>(Brightness::rpm_leds) ? "RPM LED brightness"
+                                                                       : "Button LED brightness";
     case EditKind::power_up_lock:
         return "power-up lock";
     case EditKind::rpm_map:

@@ -14,6 +14,7 @@
 // The history belongs to one hub: a full read that finds the image the history ends with
 // keeps it (the same hub came back unchanged); any other image clears it.
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -84,5 +85,20 @@ private:
     std::optional<SVantor_Flash> ends_with_;
 };
 
-// How a step is named to the user: "button 3, Green colour", "RPM LED brightness".
-std::string StepName(const EditStep& step);
+// What a step changed, for the screens to word: the kind of change and what its first
+// record names, the element and its mode (the rotary position of a key, the LED mode of a
+// colour or an effect, the brightness mode), with the key that a key change assigned.
+struct StepSubject {
+    EditKind kind;
+    int index;
+    int mode;
+    // kNoKey for every other kind.
+    std::uint8_t key;
+    bool operator==(const StepSubject&) const = default;
+};
+// None for a step without records.
+std::optional<StepSubject> SubjectOf(const EditStep& step);
+
+// The step as the diagnostics log names it, in English: "button 3, Green colour", "RPM LED
+// brightness". The screens word a step themselves, from its subject.
+std::string StepLogName(const EditStep& step);

@@ -290,7 +290,7 @@ LinkResult Sent(CVantor& link, SVantor_Flash& image, const EditRecord& record)
 
 std::string Named(const EditRecord& record)
 {
-    return StepName(EditStep{{record}});
+    return StepLogName(EditStep{{record}});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/edit/edit_history.h"
 #include "ui/controls/my_label.h"
+#include "ui/screens/element_names.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -56,7 +57,7 @@ QString Tip(const char* verb, const EditStep* step, const char* keys)
     if (!step)
         return QStringLiteral("Nothing to %1").arg(QString::fromLatin1(verb).toLower());
     return QStringLiteral("%1: %2 (%3)")
-        .arg(QString::fromLatin1(verb), QString::fromStdString(StepName(*step)), QString::fromLatin1(keys));
+        .arg(QString::fromLatin1(verb), StepName(*step), QString::fromLatin1(keys));
 }
 
 }  // namespace

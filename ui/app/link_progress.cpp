@@ -7,6 +7,7 @@
 #include "core/edit/edit_history.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+#include "ui/screens/element_names.h"
 #include "ui/screens/hub_read_texts.h"
 #include "ui/window/dark_look.h"
 
@@ -22,7 +23,7 @@ QString EditNames(const std::vector<PendingEdit>& edits, bool rpm_unsent)
 {
     QStringList names;
     for (const PendingEdit& pending : edits)
-        names << QStringLiteral("• ") + QString::fromStdString(StepName(EditStep{{pending.record}}));
+        names << QStringLiteral("• ") + StepName(EditStep{{pending.record}});
     if (rpm_unsent) {
         names << ShownText(QStringLiteral("• 转速灯图编辑器中尚未保存的修改"),
                            QStringLiteral("• the RPM light map editor's edits, not saved yet"));

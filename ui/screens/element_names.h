@@ -1,11 +1,13 @@
 #pragma once
 // What the studio calls the hub's elements, inputs and keys in the texts a racer reads:
-// side-panel titles, tooltips and the key selectors' lists of other senders.
+// side-panel titles, tooltips, the key selectors' lists of other senders, and the steps
+// that undo and redo play or that wait for the hub.
 #include <QString>
 #include <vector>
 
 #include "core/image/flash.h"
 
+#include "core/edit/edit_history.h"
 #include "core/screens/key_senders.h"
 
 // "Round button 3", "Small button left", "Side key right", "Rotary switch left", "Extra
@@ -27,3 +29,8 @@ QString SendersText(const std::vector<KeyInput>& senders);
 // The tooltip of hub element `index` (13..24, 31..34): its name and what it does now
 // ("Round button 3: key 7, Green blinks"), then what a click on it opens.
 QString ElementTip(SVantor_Flash& image, int index);
+
+// What `step` changed: "button 3, Green colour", "left rotary position 2, no key", "RPM
+// LED brightness"; empty for a step without records. English in either language until
+// the steps are translated.
+QString StepName(const EditStep& step);

@@ -3,6 +3,7 @@
 #include "core/edit/edit_history.h"
 #include "core/screens/element_reads.h"
 #include "ui/controls/label_layout.h"
+#include "ui/screens/element_names.h"
 #include "ui/screens/hub_read_texts.h"
 
 #include <QStringList>
@@ -21,8 +22,7 @@ QString WaitingNote(const std::vector<PendingEdit>& waiting)
     for (const PendingEdit& pending : waiting) {
         lines << ShownText(QStringLiteral("尚未送达方向盘：%1（%2）"),
                            QStringLiteral("Not on the hub yet: %1 (%2)"))
-                     .arg(QString::fromStdString(StepName(EditStep{{pending.record}})),
-                          QString::fromStdString(pending.why.Text()));
+                     .arg(StepName(EditStep{{pending.record}}), QString::fromStdString(pending.why.Text()));
     }
     return lines.join(QLatin1Char('\n'));
 }

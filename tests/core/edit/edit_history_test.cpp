@@ -4,10 +4,12 @@
 #include "core/edit/edit_history.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 
 #include "core/device/read_sequences.h"
 #include "core/image/address.h"
+#include "core/image/key_code.h"
 #include "tests/core/edit/edits_fixture.h"
 
 namespace {
@@ -29,7 +31,7 @@ TEST_F(EditHistoryTest, ADragIsOneStepThatUndoesWithOneReportAndRedoesWithAnothe
     const SVantor_Flash dragged = flash;
     EXPECT_EQ(Writes().size(), 10u);
     ASSERT_EQ(history.Size(), 1u);
-    EXPECT_EQ(StepName(*history.NextUndo()), "button 3, Green colour");
+    EXPECT_EQ(StepLogName(*history.NextUndo()), "button 3, Green colour");
 
     ASSERT_TRUE(history.Undo());
     EXPECT_TRUE(ImageIs(start));
@@ -100,7 +102,7 @@ TEST_F(EditHistoryTest, RpmAndSetupStepsAreWrittenBackForTheirScreensToSend)
     edits.ApplySetup(setup);
     history.EndStep();
     ASSERT_EQ(history.Size(), 2u);
-    EXPECT_EQ(StepName(*history.NextUndo()), "setup load");
+    EXPECT_EQ(StepLogName(*history.NextUndo()), "setup load");
 
     const auto load = history.Undo();
     ASSERT_TRUE(load);
@@ -138,7 +140,7 @@ TEST_F(EditHistoryTest, AFullReadKeepsTheHistoryOfTheSameHubAndClearsItForAnothe
     EXPECT_FALSE(history.CanRedo());
 }
 
-TEST(StepName, NamesTheElementAndWhatChanged)
+TEST(StepLogName, NamesTheElementAndWhatChanged)
 {
     const struct {
         EditRecord record;
@@ -154,7 +156,34 @@ TEST(StepName, NamesTheElementAndWhatChanged)
         {{EditKind::rpm_thresholds, 0, 0, 0, {}, {}}, "RPM thresholds"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StepName({{c.record}}), c.name);
+        EXPECT_EQ(StepLogName({{c.record}}), c.name);
+}
+
+TEST(SubjectOf, TellsTheFirstRecordsChangeAndTheKeyAKeyChangeAssigned)
+{
+    const EditRecord effect{EditKind::effect, 14, 3, 0, {0}, {1}};
+    const EditRecord key{EditKind::key, 13, 0, 0, {1}, {2}};
+    const struct {
+        const char* name;
+        EditStep step;
+        std::optional<StepSubject> want;
+    } cases[] = {
+        {"a rotary position's key",
+         {{{EditKind::key, 24, 5, 0, {16}, {9}}}},
+         StepSubject{EditKind::key, 24, 5, 9}},
+        {"a key change without its bytes",
+         {{{EditKind::key, 13, 0, 0, {}, {}}}},
+         StepSubject{EditKind::key, 13, 0, kNoKey}},
+        {"a colour assigns no key",
+         {{{EditKind::led_colour, 15, 1, 0, {1, 2, 3, 4}, {5, 6, 7, 8}}}},
+         StepSubject{EditKind::led_colour, 15, 1, kNoKey}},
+        {"the first of several records", {{effect, key}}, StepSubject{EditKind::effect, 14, 3, kNoKey}},
+        {"no records", {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SubjectOf(c.step), c.want);
+    }
 }
 
 }  // namespace

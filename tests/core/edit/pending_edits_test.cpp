@@ -92,7 +92,7 @@ TEST_F(PendingEditsTest, WaitingEditsAreDroppedAndNamedWhenAnotherHubComes)
     const CEdits::PendingOutcome outcome = Reconnect();
     EXPECT_TRUE(outcome.replayed.empty());
     ASSERT_EQ(outcome.dropped.size(), 1u);
-    EXPECT_EQ(StepName(EditStep{{outcome.dropped[0].record}}), "button 3, key 8");
+    EXPECT_EQ(StepLogName(EditStep{{outcome.dropped[0].record}}), "button 3, key 8");
     EXPECT_TRUE(edits.Pending().Empty());
     EXPECT_NE(hub.Image().haltech.button[2].key, 7);
     EXPECT_TRUE(HubMatchesImage()) << "the image shows the new hub as it is";
