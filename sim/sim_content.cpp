@@ -62,17 +62,17 @@ SVantor_Flash SimDefaultImage()
     auto& haltech = image.haltech;
     haltech.hmode = 0;
     haltech.haltech_enable = 1;
-    const SLedData extra[4] = {{240, 100, 100}, {180, 100, 100}, {300, 100, 100}, {60, 100, 100}};
+    const SLedData extra[kExtraLeds] = {{240, 100, 100}, {180, 100, 100}, {300, 100, 100}, {60, 100, 100}};
     std::copy(std::begin(extra), std::end(extra), haltech.extra_led);
-    for (int j = 0; j < 16; ++j)
-        haltech.key_extra[j] = static_cast<std::uint8_t>(j % 15);
-    const SLedData modes[4] = {{0, 0, 100}, {120, 100, 100}, {30, 100, 100}, {0, 100, 100}};
-    for (int k = 0; k < 10; ++k) {
+    for (int j = 0; j < kRotarySwitches * kRotaryPositions; ++j)
+        haltech.key_extra[j] = static_cast<std::uint8_t>(j % kKeypadKeys);
+    const SLedData modes[kLedModes] = {{0, 0, 100}, {120, 100, 100}, {30, 100, 100}, {0, 100, 100}};
+    for (int k = 0; k < kButtons; ++k) {
         auto& button = haltech.button[k];
         button.key = static_cast<std::uint8_t>(k);
-        for (int j = 0; j < 3; ++j)
+        for (int j = 0; j < kEffectModes; ++j)
             button.effect[j] = static_cast<std::uint8_t>((k + j) % 2);
-        if (k < 8)
+        if (k < kLedButtons)
             std::copy(std::begin(modes), std::end(modes), button.led);
     }
     return image;
@@ -94,9 +94,9 @@ SVantor_Flash SimDemoImage()
     // Twelve lights, twelve hues around the wheel, so every element stands apart on the
     // hub picture: round buttons 0..5 (left top, middle, bottom, then right bottom,
     // middle, top), small buttons 6 and 7, extra LEDs 0..3.
-    const SLedData lights[8] = {{205, 85, 100}, {145, 80, 100}, {40, 90, 100},  {355, 85, 100},
-                                {270, 65, 100}, {175, 90, 95},  {315, 70, 100}, {90, 75, 100}};
-    for (int k = 0; k < 8; ++k) {
+    const SLedData lights[kLedButtons] = {{205, 85, 100}, {145, 80, 100}, {40, 90, 100},  {355, 85, 100},
+                                          {270, 65, 100}, {175, 90, 95},  {315, 70, 100}, {90, 75, 100}};
+    for (int k = 0; k < kLedButtons; ++k) {
         auto& button = haltech.button[k];
         button.led[0] = lights[k];
         // The coloured modes lean towards the light's own hue so each button keeps its
@@ -105,13 +105,13 @@ SVantor_Flash SimDemoImage()
         button.led[2] = {static_cast<std::uint16_t>(22 + k * 2), 100, 100};
         button.led[3] = {static_cast<std::uint16_t>(k % 2 ? 350 : 5), 100, 100};
     }
-    const SLedData extra[4] = {{235, 75, 100}, {60, 85, 100}, {20, 90, 100}, {330, 60, 100}};
+    const SLedData extra[kExtraLeds] = {{235, 75, 100}, {60, 85, 100}, {20, 90, 100}, {330, 60, 100}};
     std::copy(std::begin(extra), std::end(extra), haltech.extra_led);
     // Every button, side key and rotary position sends a key of its own where it can.
-    for (int k = 0; k < 10; ++k)
+    for (int k = 0; k < kButtons; ++k)
         haltech.button[k].key = static_cast<std::uint8_t>(k);
-    for (int j = 0; j < 16; ++j)
-        haltech.key_extra[j] = static_cast<std::uint8_t>((10 + j) % 15);
+    for (int j = 0; j < kRotarySwitches * kRotaryPositions; ++j)
+        haltech.key_extra[j] = static_cast<std::uint8_t>((kButtons + j) % kKeypadKeys);
     std::snprintf(image.factory.user_name, sizeof image.factory.user_name, "%s", "Vantor Racing");
     return image;
 }

@@ -325,7 +325,8 @@ LinkResult CVantor::GetHLED(HledParts* arrived)
         return std::move(sent).About(what);
     const auto copy_buttons = [this](const std::uint8_t* from, int first, int count) {
         for (int k = 0; k < count; ++k)
-            std::memcpy(image_.haltech.button[first + k].led, from + 16 * k, 16);
+            std::memcpy(image_.haltech.button[first + k].led, from + sizeof(SHButtonData::led) * k,
+                        sizeof(SHButtonData::led));
     };
     HledParts came{};
     LinkResult result;

@@ -7,6 +7,9 @@
 #include "core/device/live_input.h"
 #include "core/image/counts.h"
 
+// Three lamps a key: green, orange, red.
+static_assert(kLampEntries == std::size_t{3} * kKeypadKeys);
+
 struct KeypadState {
     std::array<std::int32_t, kKeypadKeys> key_data;   // 1 = key j pressed
     std::array<std::int32_t, kLampEntries> led_data;  // non-zero = lamp lit, 3k + c of key k

@@ -4,7 +4,7 @@
 #include <iterator>
 
 namespace Nrpm_panel {
-SLedData _rpm_map_temp[90] = {};
+SLedData _rpm_map_temp[kRpmRows * kRpmColumns] = {};
 
 void ResetRpmMapTemp()
 {

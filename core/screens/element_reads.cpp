@@ -2,6 +2,7 @@
 
 #include "core/device/command_items.h"
 #include "core/edit/setup_items.h"
+#include "core/image/counts.h"
 #include "core/image/element.h"
 
 std::vector<HubSetting> UnreadOf(int index, const ConfigurationAnswers& answers)
@@ -17,7 +18,7 @@ std::vector<HubSetting> UnreadOf(int index, const ConfigurationAnswers& answers)
     if (kind == ElementKind::extra_led) {
         leds_read = answers.leds[kHledParts - 1];
     } else if (kind == ElementKind::round_button || kind == ElementKind::small_button) {
-        for (int mode = 0; mode < 4; ++mode)
+        for (int mode = 0; mode < kLedModes; ++mode)
             leds_read = leds_read && HledColourArrived(answers.leds, button, mode);
     }
     if (!leds_read)

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "core/colour/palette_store.h"
+#include "core/image/counts.h"
 #include "core/screens/side_panel_layout.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
@@ -25,8 +26,8 @@ constexpr int kDotTop = 14;
 const QColor kDotGrey(73, 73, 73);
 const QColor kTabGrey(169, 169, 169);
 
-const char* const kTabChinese[4] = {"照明", "G", "O", "R"};
-const char* const kTabEnglish[4] = {"Light", "Green", "Orange", "Red"};
+const char* const kTabChinese[kLedModes] = {"照明", "G", "O", "R"};
+const char* const kTabEnglish[kLedModes] = {"Light", "Green", "Orange", "Red"};
 }  // namespace
 
 void Cled_panel::Set()
@@ -35,8 +36,8 @@ void Cled_panel::Set()
     l[0]->resize(350, 370);
 
     // The tabs are laid out at the font of the selected tab, so the selected one fits.
-    std::array<int, 4> widths{};
-    for (int m = 0; m < 4; ++m) {
+    std::array<int, kLedModes> widths{};
+    for (int m = 0; m < kLedModes; ++m) {
         MyLabel* tab = MakeLabel(l[0], {});
         tab->setObjectName(QString::number(m));
         tab->SetAutoSize(true);
@@ -45,8 +46,8 @@ void Cled_panel::Set()
         widths[m] = tab->width();
         l[1 + m] = tab;
     }
-    const std::array<int, 4> lefts = RowLefts<4>(kTabLeft, widths, {kTabGap, kTabGap, kTabGap});
-    for (int m = 0; m < 4; ++m) {
+    const std::array<int, kLedModes> lefts = RowLefts<kLedModes>(kTabLeft, widths, {kTabGap, kTabGap, kTabGap});
+    for (int m = 0; m < kLedModes; ++m) {
         l[1 + m]->move(lefts[m], kTabTop);
         MyLabel* underline = MakeLabel(l[0], {lefts[m], kTabTop + l[1 + m]->height()});
         underline->resize(widths[m], kUnderline);
@@ -76,7 +77,7 @@ void Cled_panel::Set()
         l[14 + e]->setObjectName(QString::number(e));
     }
 
-    for (int k = 0; k < 14; ++k) {
+    for (int k = 0; k < static_cast<int>(kSlotCount); ++k) {
         const PanelPoint at = PaletteSlotPlace(k);
         color_slot[k].parent = l[0];
         color_slot[k].location = QPoint(at.x, at.y);
@@ -92,8 +93,8 @@ void Cled_panel::Set()
 void Cled_panel::Update()
 {
     int& mode = selection_.led_mode;
-    mode = std::clamp(mode, 0, 3);
-    for (int m = 0; m < 4; ++m) {
+    mode = std::clamp(mode, 0, kLedModes - 1);
+    for (int m = 0; m < kLedModes; ++m) {
         l[1 + m]->setFont(StudioFont(StudioFace::Normal, 10.5));
         l[1 + m]->SetForeColor(kTabGrey);
         l[5 + m]->hide();

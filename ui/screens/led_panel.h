@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPoint>
 
+#include "core/colour/palette_store.h"
 #include "core/colour/wheel_cursor.h"
 #include "ui/colour/color_slot.h"
 
@@ -34,7 +35,7 @@ public:
     // l[10] colour wheel, l[11] its cursor, l[12] and l[13] the captions "Constant" and
     // "Blinking", l[14] and l[15] their dots.
     MyLabel* l[16] = {};
-    Ccolor_slot color_slot[14];
+    Ccolor_slot color_slot[kSlotCount];
     bool is_blink = true;
     bool mouse_down = false;
     QPoint mouse_location_to_controller;

@@ -8,6 +8,7 @@
 #include "core/device/image_access.h"
 #include "core/edit/edits.h"
 #include "core/image/address.h"
+#include "core/image/counts.h"
 #include "core/image/element.h"
 #include "core/image/key_code.h"
 #include "ui/controls/my_label.h"
@@ -30,7 +31,7 @@ void Csetting_panel::BindSidePanels()
     connect(led.LightSwitch(), &MyLabel::MouseUp, this, &Csetting_panel::OnToggleLight);
     for (int e = 0; e < 4; ++e)
         connect(led.EffectLabels()[e], &MyLabel::MouseUp, this, &Csetting_panel::SetEffect);
-    for (int mode = 0; mode < 4; ++mode)
+    for (int mode = 0; mode < kLedModes; ++mode)
         connect(led.Tab(mode), &MyLabel::MouseUp, this, &Csetting_panel::SetInputMode);
     OnBack2Setting(nullptr, nullptr);
 }
@@ -119,7 +120,7 @@ void Csetting_panel::FillSidePanel()
     led.l[0]->setVisible(kind != ElementKind::side_key);
     // An extra LED has one colour and no key.
     const bool button = kind != ElementKind::extra_led;
-    for (int mode = 1; mode < 4; ++mode)
+    for (int mode = 1; mode < kLedModes; ++mode)
         led.Tab(mode)->setVisible(button);
     keil_panel->keyboard.base->setVisible(button);
     keil_panel->l[4]->setVisible(button);
