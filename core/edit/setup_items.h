@@ -1,8 +1,8 @@
 #pragma once
 // The settings a setup file carries, as named stretches of the image: what a Load copies
-// into the image, and what the check after it compares with the hub's answer. Each item
-// is named as its place in the file ("buttons[3].led.green"), so a message about it
-// points at the line to look at.
+// into the image (and its undo copies back), and what the check after it compares with
+// the hub's answer. Each item is named as its place in the file ("buttons[3].led.green"),
+// so a message about it points at the line to look at.
 #include <cstddef>
 #include <functional>
 #include <string>

@@ -10,6 +10,6 @@ inline constexpr SLedData kProfileWhite{0, 0, 100};
 inline constexpr SLedData kProfileButtonLeds[kLedModes] = {
     {0, 0, 100}, {90, 100, 100}, {45, 100, 100}, {0, 100, 100}};
 
-// Stores the profile's colours of the buttons with LEDs in the image (extra LEDs and mode apart,
-// since the reset sequence stores those one by one as it sends them).
+// Stores the profile's colours of the buttons with LEDs in the image (extra LEDs and mode
+// apart, since the reset sequence stores those one by one as it sends them).
 void ApplyProfileButtonLeds(SVantor_Flash& image);

@@ -5,7 +5,7 @@
 int FlashLevelAt(int knob_y)
 {
     const int y = std::clamp(knob_y, 0, kFlashKnobTravel);
-    int r = (kFlashKnobTravel - y) * 10 / 40;
+    int r = (kFlashKnobTravel - y) * 10 / kFlashLevelPitch;
     if (r % 10 > 5)
         r += 5;
     return r / 10 + 1;
@@ -13,7 +13,7 @@ int FlashLevelAt(int knob_y)
 
 int FlashKnobTop(int level)
 {
-    return (kFlashMax - level) * 40;
+    return (kFlashMax - level) * kFlashLevelPitch;
 }
 
 int FlashLevelOnRelease(int level, int knob_y, int held_ms)

@@ -4,7 +4,8 @@
 // level 10 at the top.
 #include "core/image/limits.h"
 
-inline constexpr int kFlashKnobTravel = 360;
+inline constexpr int kFlashLevelPitch = 40;
+inline constexpr int kFlashKnobTravel = (kFlashMax - 1) * kFlashLevelPitch;
 // A press shorter than this is a click: it switches the flash off, or on again.
 inline constexpr int kFlashClickMs = 200;
 
