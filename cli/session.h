@@ -10,9 +10,8 @@
 
 #include "cli/console.h"
 #include "core/device/transport.h"
+#include "core/device/vantor.h"
 #include "core/image/flash.h"
-
-class CVantor;
 
 struct Options {
     // A hub's path or identification (hex), for when several are plugged in.
@@ -39,16 +38,15 @@ std::string IdText(std::optional<std::uint16_t> id);
 
 class CSession {
 public:
-    // Acts on `link` and `image` over the transport in force now.
-    CSession(Console& console, Options options, CVantor& link, SVantor_Flash& image);
-    // Closes the hub and puts the transport back.
-    ~CSession();
+    // Finds the hubs on `bus` and acts on `image` through a link of its own.
+    CSession(Console& console, Options options, HidTransport& bus, SVantor_Flash& image);
     CSession(const CSession&) = delete;
     CSession& operator=(const CSession&) = delete;
 
     Console& Io() { return console_; }
     const Options& Opts() const { return options_; }
-    CVantor& Link() { return link_; }
+    // The link to the hub Open opened; only after Open returned kDone.
+    CVantor& Link() { return *link_; }
     SVantor_Flash& Image() { return image_; }
 
     // A message on standard error, unless --quiet.
@@ -71,16 +69,15 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
-    // Opens the hub at `path` alone on the link; false when it would not open.
-    bool OpenAlone(const std::string& path);
     std::optional<HidDeviceInfo> Chosen(const std::vector<HidDeviceInfo>& hubs, int& code);
 
     Console& console_;
     Options options_;
-    CVantor& link_;
     SVantor_Flash& image_;
     HidTransport& bus_;
+    // The bus as the chosen hub sees it, and the link on it; the link goes first.
     std::unique_ptr<HidTransport> alone_;
+    std::unique_ptr<CVantor> link_;
     std::string path_;
 };
 

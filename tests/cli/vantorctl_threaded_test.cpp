@@ -157,7 +157,8 @@ class CliFirmwareTest : public FirmwareTest {
 protected:
     CliRun Update()
     {
-        return RunCli({"firmware", (folder / kBootLoaderFile).string(), (folder / kApplicationFile).string()});
+        return RunCli({"firmware", (folder / kBootLoaderFile).string(), (folder / kApplicationFile).string()},
+                      hub);
     }
 };
 
@@ -201,7 +202,7 @@ TEST_F(CliFirmwareTest, AMissingFileIsNamedAndNothingIsSent)
 {
     StartHub(kVantorRelease);
     const std::string missing = (folder / "app.bin").string();
-    const CliRun run = RunCli({"firmware", (folder / kBootLoaderFile).string(), missing});
+    const CliRun run = RunCli({"firmware", (folder / kBootLoaderFile).string(), missing}, hub);
     EXPECT_EQ(run.code, kFailed);
     EXPECT_NE(run.err.find("Firmware file " + missing + " is missing. Nothing was sent."), std::string::npos)
         << run.err;

@@ -146,7 +146,7 @@ TEST_F(ThreadedWorkerTest, PauseDuringASearchKeepsTheLoopPause)
             ++waits;
             clock.SleepMs(max_ms);
         });
-    SetTransport(watched);
+    vantor.UseTransport(watched);
     Start();
     EXPECT_TRUE(Eventually([&] { return waits > 0; }));
     vantor.updating = true;
@@ -171,7 +171,7 @@ TEST_F(ThreadedWorkerTest, HubFailingToOpenIsSearchedAtTheLoopPace)
     const Case cases[] = {{"simulated hub", hub}, {"behind the hidraw watch", watched}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetTransport(c.transport);
+        vantor.UseTransport(c.transport);
         const std::uint64_t attempts = hub.OpenAttempts();
         const std::uint64_t start_ms = clock.NowMs();
         Start();
