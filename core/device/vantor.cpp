@@ -116,12 +116,23 @@ CVantor::ConsumerLock CVantor::Consume()
 {
     const auto self = std::this_thread::get_id();
     std::unique_lock lock(consumer_mutex_);
-    consumer_free_.wait(lock, [&] { return HandedOver() || consumer_depth_ == 0 || consumer_ == self; });
+    const auto turn = [&] { return HandedOver() || consumer_depth_ == 0 || consumer_ == self; };
+    if (!turn()) {
+        ++consumers_waiting_;
+        consumer_free_.wait(lock, turn);
+        --consumers_waiting_;
+    }
     if (HandedOver())
         return ConsumerLock();
     consumer_ = self;
     ++consumer_depth_;
     return ConsumerLock(this);
+}
+
+int CVantor::WaitingConsumers() const
+{
+    std::lock_guard lock(consumer_mutex_);
+    return consumers_waiting_;
 }
 
 CVantor::ConsumerLock::~ConsumerLock()

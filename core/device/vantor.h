@@ -141,6 +141,9 @@ public:
     };
     // Blocks until no other thread consumes reports, then makes this thread the only one.
     [[nodiscard]] HubLease TakeHub();
+    // How many threads wait for their turn to consume reports: how a test knows that a
+    // thread has queued up behind another one's read.
+    int WaitingConsumers() const;
     [[nodiscard]] std::unique_lock<std::recursive_mutex> LockReport();
     [[nodiscard]] std::unique_lock<std::recursive_mutex> LockImage();
 
@@ -240,10 +243,11 @@ private:
     std::string busy_with_;
 
     std::recursive_mutex report_mutex_;
-    std::mutex consumer_mutex_;
+    mutable std::mutex consumer_mutex_;
     std::condition_variable consumer_free_;
     std::thread::id consumer_;
     int consumer_depth_ = 0;
+    int consumers_waiting_ = 0;
     std::atomic<int> takers_{0};
     std::atomic<std::thread::id> lease_holder_{};
 

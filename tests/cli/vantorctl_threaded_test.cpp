@@ -16,6 +16,7 @@
 #include "tests/cli/cli_fixture.h"
 #include "tests/core/firmware/firmware_fixture.h"
 #include "tests/core/setup/setup_test_image.h"
+#include "tests/support/eventually.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ protected:
         CEdits edits(flash, vantor);
         CSetupLoad load(edits);
         EXPECT_TRUE(load.Start(FullSetup()));
-        while (!load.TakeResult())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(Eventually([&] { return load.TakeResult().has_value(); })) << "the load never ended";
         return AllReports(hub);
     }
 

@@ -3,6 +3,7 @@
 // compositor takes, and the window follows the pointer's path. The pointer is X's own,
 // moved by xdotool, so the press, the moves and the release reach the window manager.
 #include "core/device/vantor.h"
+#include "tests/support/eventually.h"
 #include "tests/support/no_real_hid.h"
 #include "tests/ui/support/qt_test_app.h"
 #include "ui/app/vantor_studio.h"
@@ -76,8 +77,10 @@ protected:
         QProcess tool;
         tool.start(xdotool, commands);
         ASSERT_TRUE(tool.waitForStarted());
-        while (tool.state() != QProcess::NotRunning)
-            QTest::qWait(10);
+        ASSERT_TRUE(Eventually([&] {
+            QCoreApplication::processEvents();
+            return tool.state() == QProcess::NotRunning;
+        })) << "xdotool never ended";
         ASSERT_EQ(tool.exitCode(), 0);
     }
 

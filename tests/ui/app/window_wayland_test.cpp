@@ -3,6 +3,7 @@
 // studio shows the key colour the desktop shows through, and the rest is painted.
 #include "core/device/vantor.h"
 #include "core/firmware/hub_set_up.h"
+#include "tests/support/eventually.h"
 #include "tests/support/no_real_hid.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/fonts.h"
@@ -156,8 +157,13 @@ protected:
         QProcess shooter;
         shooter.setWorkingDirectory(folder.path());
         shooter.start(screenshooter, {});
-        while (shooter.state() != QProcess::NotRunning)
-            QTest::qWait(20);
+        if (!Eventually([&] {
+                QCoreApplication::processEvents();
+                return shooter.state() == QProcess::NotRunning;
+            })) {
+            ADD_FAILURE() << "weston-screenshooter never ended";
+            return {};
+        }
         const QStringList files = QDir(folder.path()).entryList({QStringLiteral("*.png")});
         if (files.size() != 1)
             return {};

@@ -12,6 +12,7 @@
 #include "core/device/read_sequences.h"
 #include "tests/core/firmware/firmware_fixture.h"
 #include "tests/support/case_name.h"
+#include "tests/support/eventually.h"
 #include "tests/ui/support/qt_test_app.h"
 #include "ui/controls/my_label.h"
 #include "ui/firmware/firmware_form.h"
@@ -86,10 +87,10 @@ protected:
     // Lets the transfer thread run to its end (or to its first wait on a silent hub).
     void RunTransfer()
     {
-        while (dialog->Flow().Transfer().running && clock.NowMs() < 120'000) {
+        EXPECT_TRUE(Eventually([&] {
             QCoreApplication::processEvents();
-            std::this_thread::yield();
-        }
+            return !dialog->Flow().Transfer().running || clock.NowMs() >= 120'000;
+        })) << "the transfer neither ended nor waited";
     }
 
     void ExpectOffer(const Cfirmware_form& form) const
