@@ -43,18 +43,6 @@ private:
     std::string path_;
 };
 
-// A link that sees only the hub at `path` on `bus`, opened by its first discovery.
-struct HubAlone {
-    HubAlone(HidTransport& bus, const std::string& path, SVantor_Flash& image)
-        : alone(bus, path),
-          link(image, alone)
-    {
-        link.ReadInput();
-    }
-    OneHubTransport alone;
-    CVantor link;
-};
-
 std::string OwnerOf(const SVantor_Flash& image)
 {
     return std::string(image.factory.user_name, strnlen(image.factory.user_name, sizeof image.factory.user_name));
@@ -106,12 +94,31 @@ std::string HubLine(const HubFacts& facts)
     return line + "-\t-\tcannot be opened";
 }
 
+// The link's first discovery sees only the hub at `path`.
+struct CSession::HubAlone {
+    HubAlone(HidTransport& bus, const std::string& path, SVantor_Flash& image)
+        : alone(bus, path),
+          link(image, alone)
+    {
+        link.ReadInput();
+    }
+    OneHubTransport alone;
+    CVantor link;
+};
+
 CSession::CSession(Console& console, Options options, HidTransport& bus, SVantor_Flash& image)
     : console_(console),
       options_(std::move(options)),
       image_(image),
       bus_(bus)
 {}
+
+CSession::~CSession() = default;
+
+CVantor& CSession::Link()
+{
+    return chosen_->link;
+}
 
 void CSession::Say(const std::string& text)
 {
@@ -197,23 +204,22 @@ int CSession::Open(bool any_release)
     if (!hub)
         return code;
     path_ = hub->path;
-    alone_ = std::make_unique<OneHubTransport>(bus_, path_);
-    link_ = std::make_unique<CVantor>(image_, *alone_);
-    link_->ReadInput();
-    if (!link_->opened) {
-        if (const std::string busy = link_->BusyWith(); !busy.empty()) {
+    chosen_ = std::make_unique<HubAlone>(bus_, path_, image_);
+    CVantor& link = chosen_->link;
+    if (!link.opened) {
+        if (const std::string busy = link.BusyWith(); !busy.empty()) {
             return Fail(kBusy,
                         "the hub " + path_ + " is in use by " + busy +
                             "; vantorctl can use it once that program lets it go (close the studio, or "
                             "wait for the other vantorctl to end).");
         }
-        if (link_->Refused())
+        if (link.Refused())
             return Fail(kNoHub, kPermissionHint);
         return Fail(kNoHub, "the hub " + path_ + " cannot be opened.");
     }
-    if (!any_release && link_->rev != kVantorRelease) {
+    if (!any_release && link.rev != kVantorRelease) {
         return Fail(kFailed,
-                    "the hub " + path_ + " runs firmware release " + ReleaseText(link_->rev) +
+                    "the hub " + path_ + " runs firmware release " + ReleaseText(link.rev) +
                         ", and vantorctl works with " + ReleaseText(kVantorRelease) +
                         " only. Update it first: vantorctl firmware BOOT APP");
     }
@@ -222,8 +228,8 @@ int CSession::Open(bool any_release)
 
 int CSession::ReadHub()
 {
-    const HubRead read = RunRead(*link_, image_, ToolRead());
-    if (!link_->opened) {
+    const HubRead read = RunRead(Link(), image_, ToolRead());
+    if (!Link().opened) {
         const std::string why = read.failures.empty() ? std::string() : ": " + read.failures.back().Text();
         return Fail(kFailed,
                     "the hub " + path_ + " went away while it was read" + why + ". Plug it in and try again.");

@@ -10,8 +10,9 @@
 
 #include "cli/console.h"
 #include "core/device/transport.h"
-#include "core/device/vantor.h"
 #include "core/image/flash.h"
+
+class CVantor;
 
 struct Options {
     // A hub's path or identification (hex), for when several are plugged in.
@@ -40,13 +41,14 @@ class CSession {
 public:
     // Finds the hubs on `bus` and acts on `image` through a link of its own.
     CSession(Console& console, Options options, HidTransport& bus, SVantor_Flash& image);
+    ~CSession();
     CSession(const CSession&) = delete;
     CSession& operator=(const CSession&) = delete;
 
     Console& Io() { return console_; }
     const Options& Opts() const { return options_; }
     // The link to the hub Open opened; only after Open returned kDone.
-    CVantor& Link() { return *link_; }
+    CVantor& Link();
     SVantor_Flash& Image() { return image_; }
 
     // A message on standard error, unless --quiet.
@@ -69,15 +71,17 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
+    // One hub alone on a link of its own, opened if it would open.
+    struct HubAlone;
+
     std::optional<HidDeviceInfo> Chosen(const std::vector<HidDeviceInfo>& hubs, int& code);
 
     Console& console_;
     Options options_;
     SVantor_Flash& image_;
     HidTransport& bus_;
-    // The bus as the chosen hub sees it, and the link on it; the link goes first.
-    std::unique_ptr<HidTransport> alone_;
-    std::unique_ptr<CVantor> link_;
+    // The hub Open opened.
+    std::unique_ptr<HubAlone> chosen_;
     std::string path_;
 };
 
