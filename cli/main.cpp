@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/vantorctl.h"
+#include "core/device/hidapi_transport.h"
 #include "core/device/hub_lock.h"
 
 namespace {
@@ -30,5 +31,5 @@ int main(int argc, char* argv[])
     console.err_terminal = ::isatty(STDERR_FILENO) == 1;
     console.interrupted = [] { return interrupted.load(); };
     console.lock_folder = DefaultHubLockFolder();
-    return RunVantorctl(std::vector<std::string>(argv + 1, argv + argc), console);
+    return RunVantorctl(std::vector<std::string>(argv + 1, argv + argc), console, SystemHidapi());
 }

@@ -94,18 +94,30 @@ std::string HubLine(const HubFacts& facts)
     return line + "-\t-\tcannot be opened";
 }
 
-CSession::CSession(Console& console, Options options, CVantor& link, SVantor_Flash& image)
+// The link's first discovery sees only the hub at `path`.
+struct CSession::HubAlone {
+    HubAlone(HidTransport& bus, const std::string& path, SVantor_Flash& image)
+        : alone(bus, path),
+          link(image, alone)
+    {
+        link.ReadInput();
+    }
+    OneHubTransport alone;
+    CVantor link;
+};
+
+CSession::CSession(Console& console, Options options, HidTransport& bus, SVantor_Flash& image)
     : console_(console),
       options_(std::move(options)),
-      link_(link),
       image_(image),
-      bus_(TheTransport())
+      bus_(bus)
 {}
 
-CSession::~CSession()
+CSession::~CSession() = default;
+
+CVantor& CSession::Link()
 {
-    link_.Reset();
-    SetTransport(bus_);
+    return chosen_->link;
 }
 
 void CSession::Say(const std::string& text)
@@ -124,39 +136,31 @@ std::vector<HidDeviceInfo> CSession::ListedHubs()
 {
     std::vector<HidDeviceInfo> hubs;
     for (HidDeviceInfo& device : bus_.Enumerate()) {
-        if (device.vendor_id == kVantorVendor && device.product_id == kVantorProduct)
+        if (IsVantorHub(device))
             hubs.push_back(std::move(device));
     }
     return hubs;
-}
-
-bool CSession::OpenAlone(const std::string& path)
-{
-    link_.Reset();
-    alone_ = std::make_unique<OneHubTransport>(bus_, path);
-    SetTransport(*alone_);
-    link_.ReadInput();
-    return link_.opened;
 }
 
 HubFacts CSession::Probe(const HidDeviceInfo& hub)
 {
     HubFacts facts;
     facts.info = hub;
-    if (OpenAlone(hub.path)) {
+    HubAlone probe(bus_, hub.path, image_);
+    CVantor& link = probe.link;
+    if (link.opened) {
         facts.access = HubFacts::Access::open;
         // A copy: the packed field may sit at an odd address, where no reference may point.
-        if (link_.GetID())
+        if (link.GetID())
             facts.id = std::uint16_t{image_.device_id};
-        if (link_.GetUserNameBlock())
+        if (link.GetUserNameBlock())
             facts.owner = OwnerOf(image_);
-    } else if (std::string busy = link_.BusyWith(); !busy.empty()) {
+    } else if (std::string busy = link.BusyWith(); !busy.empty()) {
         facts.access = HubFacts::Access::busy;
         facts.busy_with = std::move(busy);
-    } else if (TheTransport().Refused()) {
+    } else if (link.Refused()) {
         facts.access = HubFacts::Access::refused;
     }
-    link_.Reset();
     return facts;
 }
 
@@ -200,20 +204,22 @@ int CSession::Open(bool any_release)
     if (!hub)
         return code;
     path_ = hub->path;
-    if (!OpenAlone(path_)) {
-        if (const std::string busy = link_.BusyWith(); !busy.empty()) {
+    chosen_ = std::make_unique<HubAlone>(bus_, path_, image_);
+    CVantor& link = chosen_->link;
+    if (!link.opened) {
+        if (const std::string busy = link.BusyWith(); !busy.empty()) {
             return Fail(kBusy,
                         "the hub " + path_ + " is in use by " + busy +
                             "; vantorctl can use it once that program lets it go (close the studio, or "
                             "wait for the other vantorctl to end).");
         }
-        if (TheTransport().Refused())
+        if (link.Refused())
             return Fail(kNoHub, kPermissionHint);
         return Fail(kNoHub, "the hub " + path_ + " cannot be opened.");
     }
-    if (!any_release && link_.rev != kVantorRelease) {
+    if (!any_release && link.rev != kVantorRelease) {
         return Fail(kFailed,
-                    "the hub " + path_ + " runs firmware release " + ReleaseText(link_.rev) +
+                    "the hub " + path_ + " runs firmware release " + ReleaseText(link.rev) +
                         ", and vantorctl works with " + ReleaseText(kVantorRelease) +
                         " only. Update it first: vantorctl firmware BOOT APP");
     }
@@ -222,8 +228,8 @@ int CSession::Open(bool any_release)
 
 int CSession::ReadHub()
 {
-    const HubRead read = RunRead(link_, image_, ToolRead());
-    if (!link_.opened) {
+    const HubRead read = RunRead(Link(), image_, ToolRead());
+    if (!Link().opened) {
         const std::string why = read.failures.empty() ? std::string() : ": " + read.failures.back().Text();
         return Fail(kFailed,
                     "the hub " + path_ + " went away while it was read" + why + ". Plug it in and try again.");

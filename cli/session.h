@@ -39,16 +39,16 @@ std::string IdText(std::optional<std::uint16_t> id);
 
 class CSession {
 public:
-    // Acts on `link` and `image` over the transport in force now.
-    CSession(Console& console, Options options, CVantor& link, SVantor_Flash& image);
-    // Closes the hub and puts the transport back.
+    // Finds the hubs on `bus` and acts on `image` through a link of its own.
+    CSession(Console& console, Options options, HidTransport& bus, SVantor_Flash& image);
     ~CSession();
     CSession(const CSession&) = delete;
     CSession& operator=(const CSession&) = delete;
 
     Console& Io() { return console_; }
     const Options& Opts() const { return options_; }
-    CVantor& Link() { return link_; }
+    // The link to the hub Open opened; only after Open returned kDone.
+    CVantor& Link();
     SVantor_Flash& Image() { return image_; }
 
     // A message on standard error, unless --quiet.
@@ -71,16 +71,17 @@ public:
     const std::string& Path() const { return path_; }
 
 private:
-    // Opens the hub at `path` alone on the link; false when it would not open.
-    bool OpenAlone(const std::string& path);
+    // One hub alone on a link of its own, opened if it would open.
+    struct HubAlone;
+
     std::optional<HidDeviceInfo> Chosen(const std::vector<HidDeviceInfo>& hubs, int& code);
 
     Console& console_;
     Options options_;
-    CVantor& link_;
     SVantor_Flash& image_;
     HidTransport& bus_;
-    std::unique_ptr<HidTransport> alone_;
+    // The hub Open opened.
+    std::unique_ptr<HubAlone> chosen_;
     std::string path_;
 };
 

@@ -9,8 +9,6 @@
 #include "cli/exit_codes.h"
 #include "cli/session.h"
 #include "core/device/hub_lock.h"
-#include "core/device/transport.h"
-#include "core/device/vantor.h"
 #include "core/image/flash.h"
 #include "core/log/log.h"
 #include "sim/sim_firmware.h"
@@ -34,7 +32,7 @@ std::unique_ptr<SimHub> SimulatedHub()
 
 }  // namespace
 
-int RunVantorctl(const std::vector<std::string>& arguments, Console& console)
+int RunVantorctl(const std::vector<std::string>& arguments, Console& console, HidTransport& bus)
 {
     CLI::App app{
         "vantorctl: back up, restore, check and update Vantor steering-wheel button hubs from a terminal.",
@@ -111,19 +109,15 @@ if (verbose) {
 }
 
 std::unique_ptr<SimHub> simulated_hub;
-if (simulated) {
+if (simulated)
     simulated_hub = SimulatedHub();
-    SetTransport(*simulated_hub);
-} else if (!console.lock_folder.empty()) {
+else if (!console.lock_folder.empty())
     SetHubLockFolder(console.lock_folder);
-}
 int code = kDone;
 {
-    CSession session(console, options, vantor, flash);
+    CSession session(console, options, simulated ? *simulated_hub : bus, flash);
     code = command(session);
 }
-if (simulated)
-    ResetTransport();
 if (verbose)
     SetLogSink({});
 return code;

@@ -5,7 +5,7 @@
 // a test changes one thing ("the normal hub, except it never answers 17/25").
 //
 //     SimHub hub;                 // or SimHub hub(config);
-//     SetTransport(hub);          // vantor now finds this hub
+//     vantor.UseTransport(hub);   // vantor now finds this hub
 //     hub.Change([](SimConfig& c) { c.silent.insert(SimCode(kRead, item::kHaltechEnable)); });
 //
 // All time goes through TheClock(): under a ManualClock a test runs instantly.

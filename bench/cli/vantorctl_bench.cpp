@@ -23,7 +23,6 @@
 #include "cli/vantorctl.h"
 #include "core/device/command_items.h"
 #include "core/device/transport.h"
-#include "core/device/vantor.h"
 #include "core/image/flash.h"
 #include "core/setup/setup_file.h"
 #include "core/setup/setup_plan.h"
@@ -43,8 +42,6 @@ struct Import {
 Import ImportOnce(const std::filesystem::path& file)
 {
     SimHub hub;
-    SetTransport(hub);
-    vantor.Reset();
     ResetFlash();
     std::istringstream in;
     std::ostringstream out;
@@ -52,13 +49,12 @@ Import ImportOnce(const std::filesystem::path& file)
     Console console(in, out, err);
 
     const auto start = std::chrono::steady_clock::now();
-    const int code = RunVantorctl({"--quiet", "import", file.string()}, console);
+    const int code = RunVantorctl({"--quiet", "import", file.string()}, console, hub);
     const double ms = Ms(std::chrono::steady_clock::now() - start);
     if (code != 0)
         std::printf("  the import failed: %s", err.str().c_str());
 
     const double bound = BoundOf(hub, BenchSetup()).load_ms;
-    ResetTransport();
     return {ms / bound, ms};
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/device/clock.h"
+#include "core/device/hidapi_transport.h"
 #include "core/device/vantor.h"
 #include "core/firmware/firmware_update.h"
 #include "sim/sim_firmware.h"
@@ -68,7 +69,7 @@ Run UpdateOnce(const std::filesystem::path& folder)
     SimInstallFirmware(config);
     config.restart_ms = 0;
     SimHub hub(config);
-    SetTransport(hub);
+    vantor.UseTransport(hub);
     vantor.Reset();
     vantor.ReadInput();
     vantor.updating = true;
@@ -83,7 +84,7 @@ Run UpdateOnce(const std::filesystem::path& folder)
     const Run run{completed, took.count(), hub.Received().size() + hub.Sent(), clock.skipped_ms};
 
     vantor.Reset();
-    ResetTransport();
+    vantor.UseTransport(SystemHidapi());
     ResetClock();
     return run;
 }

@@ -14,6 +14,7 @@
 
 #include "core/device/clock.h"
 #include "core/device/command_items.h"
+#include "core/device/hidapi_transport.h"
 #include "core/device/read_sequences.h"
 #include "core/device/vantor.h"
 #include "sim/sim_hub.h"
@@ -59,7 +60,7 @@ void BenchFullRead(std::uint32_t live_period_ms)
         SimConfig config;
         config.live_period_ms = live_period_ms;
         SimHub hub(config);
-        SetTransport(hub);
+        vantor.UseTransport(hub);
         vantor.Reset();
         ResetFlash();
         vantor.ReadInput();
@@ -78,7 +79,7 @@ void BenchFullRead(std::uint32_t live_period_ms)
         last_bound = bound_ms;
     }
     vantor.Reset();
-    ResetTransport();
+    vantor.UseTransport(SystemHidapi());
     std::sort(ratios.begin(), ratios.end());
     std::printf(
         "full read, live input %s: %.1f ms / lower bound %.0f ms; ratio median %.3f (best %.3f, worst %.3f)\n",
@@ -90,7 +91,7 @@ void BenchWorkerCpu(bool take_all_queued)
 {
     constexpr double kSeconds = 3.0;
     SimHub hub;  // live input every 10 ms: 100 reports/s
-    SetTransport(hub);
+    vantor.UseTransport(hub);
     vantor.Reset();
     std::atomic<bool> stop{false};
     double cpu = 0, wall = 0;
@@ -122,7 +123,7 @@ void BenchWorkerCpu(bool take_all_queued)
         take_all_queued ? "ReadInputQueued(0) + 10 ms pause" : "ReadInput + 10 ms pause", 100 * cpu / wall,
         reads / wall, static_cast<unsigned long long>(hub.Dropped()), static_cast<unsigned long long>(hub.Sent()));
     vantor.Reset();
-    ResetTransport();
+    vantor.UseTransport(SystemHidapi());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "bench/pause_probe.h"
 #include "core/device/clock.h"
 #include "core/device/command_items.h"
+#include "core/device/hidapi_transport.h"
 #include "core/device/vantor.h"
 #include "core/image/flash.h"
 #include "sim/sim_hub.h"
@@ -280,7 +281,7 @@ int main(int argc, char* argv[])
     config.live_period_ms = 10;
     config.live_demo = true;
     SimHub hub(config);
-    SetTransport(hub);
+    vantor.UseTransport(hub);
     vantor.Reset();
     ResetFlash();
     {
@@ -296,6 +297,6 @@ int main(int argc, char* argv[])
         Save(*window, hub, saves);
         Sweep(*window, sweeps);
     }
-    ResetTransport();
+    vantor.UseTransport(SystemHidapi());
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "bench/figures.h"
 #include "core/device/clock.h"
 #include "core/device/command_items.h"
+#include "core/device/hidapi_transport.h"
 #include "core/device/vantor.h"
 #include "core/image/flash.h"
 #include "sim/sim_hub.h"
@@ -89,7 +90,7 @@ SimConfig StreamingHub()
 // The studio on `hub`, once it has read the hub and settled.
 std::unique_ptr<VANTOR_STUDIO> OpenStudio(SimHub& hub)
 {
-    SetTransport(hub);
+    vantor.UseTransport(hub);
     vantor.Reset();
     ResetFlash();
     auto window = std::make_unique<VANTOR_STUDIO>();
@@ -150,7 +151,7 @@ RunFigures Run(int moves, unsigned seed)
     if (writes != moves)
         std::printf("  %ld brightness reports for %d moves\n", writes, moves);
     window.reset();
-    ResetTransport();
+    vantor.UseTransport(SystemHidapi());
 
     return {Summary(latencies_ms), Summary(queued_ms), Summary(handled_ms)};
 }
@@ -190,7 +191,7 @@ Figures UndoRun(int presses, unsigned seed)
     if (writes != presses)
         std::printf("  %ld colour reports for %d presses\n", writes, presses);
     window.reset();
-    ResetTransport();
+    vantor.UseTransport(SystemHidapi());
     return Summary(latencies_ms);
 }
 

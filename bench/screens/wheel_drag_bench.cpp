@@ -7,6 +7,7 @@
 // Usage: bench_wheel_drag [moves, default 2000]
 #include "core/device/clock.h"
 #include "core/device/command_items.h"
+#include "core/device/hidapi_transport.h"
 #include "core/device/vantor.h"
 #include "core/image/flash.h"
 #include "sim/sim_hub.h"
@@ -131,7 +132,7 @@ double Percentile(std::vector<double> values, double p)
 struct Drag {
     explicit Drag(std::uint32_t live_period_ms) : hub(Config(live_period_ms)), timed(hub)
     {
-        SetTransport(timed);
+        vantor.UseTransport(timed);
         vantor.Reset();
         ResetFlash();
         window = std::make_unique<VANTOR_STUDIO>();
@@ -148,7 +149,7 @@ struct Drag {
     ~Drag()
     {
         window.reset();
-        ResetTransport();
+        vantor.UseTransport(SystemHidapi());
     }
     static SimConfig Config(std::uint32_t live_period_ms)
     {

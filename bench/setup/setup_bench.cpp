@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/load_bound.h"
+#include "core/device/hidapi_transport.h"
 #include "core/device/vantor.h"
 #include "core/edit/edit_history.h"
 #include "core/edit/edits.h"
@@ -64,7 +65,7 @@ struct LoadAndUndo {
 LoadAndUndo Once()
 {
     SimHub hub;
-    SetTransport(hub);
+    vantor.UseTransport(hub);
     vantor.Reset();
     ResetFlash();
     vantor.ReadInput();
@@ -80,7 +81,7 @@ LoadAndUndo Once()
         before = flash;
     }
     const Run undone = Measure(hub, load, before);
-    ResetTransport();
+    vantor.UseTransport(SystemHidapi());
     return {loaded, undone};
 }
 

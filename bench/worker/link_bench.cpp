@@ -279,7 +279,7 @@ double FullReadLowerBoundMs()
     ManualClock manual;
     SetClock(manual);
     SimHub hub;
-    SetTransport(hub);
+    vantor.UseTransport(hub);
     vantor.Reset();
     ResetFlash();
     vantor.ReadInput();
@@ -287,7 +287,7 @@ double FullReadLowerBoundMs()
     FullRead(vantor, flash);
     const double bound = (manual.NowUs() - start) / 1000.0;
     vantor.Reset();
-    ResetTransport();
+    vantor.UseTransport(SystemHidapi());
     ResetClock();
     return bound;
 }
@@ -297,7 +297,7 @@ void PlugInToRefresh()
     const double bound = FullReadLowerBoundMs();
     SimHub hub;
     hub.Unplug();
-    SetTransport(hub);
+    vantor.UseTransport(hub);
     auto window = NewWindow();
     std::uint64_t refreshed_us = 0;
     QObject::connect(window.get(), &VANTOR_STUDIO::ScreensRefreshed, [&] { refreshed_us = NowUs(); });
@@ -330,7 +330,7 @@ void PlugInToRefresh()
         }
     }
     window.reset();
-    ResetTransport();
+    vantor.UseTransport(SystemHidapi());
     const Spread total = MedianAndWorst(delays);
     std::printf("plug-in to screens refreshed (hub at one report per ms, 10 plug-ins):\n"
                 "  full read lower bound %.1f ms, goal <= %.1f ms\n"
@@ -367,7 +367,7 @@ void SearchCpu(double seconds)
     std::printf("CPU while searching (studio's threads, %.0f s each; median, worst of %d windows):\n", seconds,
                 kCpuWindows);
     for (const Case& c : cases) {
-        SetTransport(c.transport);
+        vantor.UseTransport(c.transport);
         auto window = NewWindow();
         RunEventsFor(200);
         const CpuSpread use = CpuShares(seconds);
@@ -377,7 +377,7 @@ void SearchCpu(double seconds)
     }
     std::printf("  (failing hub: %llu opens tried, about one per %.1f ms)\n",
                 static_cast<unsigned long long>(broken.OpenAttempts()), seconds * 1000 / broken.OpenAttempts());
-    ResetTransport();
+    vantor.UseTransport(SystemHidapi());
 }
 
 // The hub's own thread: makes a live input report `rate` times a second until `stop`,
@@ -418,7 +418,7 @@ std::vector<CpuUse> BareLoop(double seconds)
     SimConfig config;
     config.live_period_ms = 0;
     SimHub hub(config);
-    SetTransport(hub);
+    vantor.UseTransport(hub);
     std::atomic<bool> stop{false};
     std::thread feeder =
         StreamFrom(100, 10, true, stop, [&](std::size_t, const HidData_t& report) { hub.Inject(report); });
@@ -437,7 +437,7 @@ std::vector<CpuUse> BareLoop(double seconds)
     }
     feeder.join();
     vantor.Reset();
-    ResetTransport();
+    vantor.UseTransport(SystemHidapi());
     return uses;
 }
 
@@ -455,7 +455,7 @@ void StreamCpu(double seconds)
         SimConfig config;
         config.live_period_ms = 0;
         SimHub hub(config);
-        SetTransport(hub);
+        vantor.UseTransport(hub);
         std::atomic<bool> stop{false};
         std::thread feeder = StreamFrom(100, 10, speed_moves, stop,
                                         [&](std::size_t, const HidData_t& report) { hub.Inject(report); });
@@ -472,7 +472,7 @@ void StreamCpu(double seconds)
         window.reset();
         stop = true;
         feeder.join();
-        ResetTransport();
+        vantor.UseTransport(SystemHidapi());
         std::printf("  %-46s %.3f%%, %.3f%% of one core, %.0f wakeups/s%s\n"
                     "    %.1f views and %.1f paints a second; by thread: %s\n",
                     speed_moves ? "engine speed changing with every report" : "engine speed steady",
@@ -504,7 +504,7 @@ void Staleness(int rate, double seconds)
     config.live_period_ms = 0;
     config.report_interval_ms = 0;
     SimHub hub(config);
-    SetTransport(hub);
+    vantor.UseTransport(hub);
     auto window = NewWindow();
     RunEventsUntil([&] { return vantor.opened.load() && !window->data_ready; });
     // The window's first paints and its see-through mask settle before the count starts.
@@ -543,7 +543,7 @@ void Staleness(int rate, double seconds)
     stop = true;
     feeder.join();
     window.reset();
-    ResetTransport();
+    vantor.UseTransport(SystemHidapi());
     const std::vector<MachinePause> pauses = probe.Pauses();
 
     std::lock_guard lock(mutex);

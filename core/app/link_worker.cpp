@@ -4,7 +4,6 @@
 #include "core/device/command_items.h"
 #include "core/device/discovery.h"
 #include "core/device/hub_lock.h"
-#include "core/device/transport.h"
 #include "core/device/vantor.h"
 #include "core/firmware/hub_set_up.h"
 #include "core/log/log.h"
@@ -66,7 +65,7 @@ void CLinkWorker::LinkDoWork()
         // While the search goes on only a change of the device set can bring the hub:
         // wait for one rather than wake every 10 ms, where the transport can tell.
         if (still_searching_)
-            TheTransport().WaitForChange(kSearchWaitMs);
+            link_.WaitForChange(kSearchWaitMs);
         // Whatever ended the wait, the pass keeps at least its pause: a hub that is
         // listed but fails to open would otherwise be listed and opened again at once,
         // over and over.
@@ -113,7 +112,7 @@ bool CLinkWorker::Pass()
         ++views_;
         return true;
     }
-    const bool refused = !step.found && TheTransport().Refused();
+    const bool refused = !step.found && link_.Refused();
     const bool refused_changed = hub_refused_.exchange(refused) != refused;
     const std::string busy = step.found ? std::string() : link_.BusyWith();
     bool busy_changed = false;

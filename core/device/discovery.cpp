@@ -24,8 +24,12 @@ private:
 
 }  // namespace
 
-int GetHandle(HidTransport& transport, std::uint16_t vid, std::uint16_t pid, std::int32_t& rev,
-              std::unique_ptr<HidDevice>& handle, std::string* busy)
+bool IsVantorHub(const HidDeviceInfo& device)
+{
+    return device.vendor_id == kVantorVendor && device.product_id == kVantorProduct;
+}
+
+int GetHandle(HidTransport& transport, std::int32_t& rev, std::unique_ptr<HidDevice>& handle, std::string* busy)
 {
     if (busy)
         busy->clear();
@@ -34,7 +38,7 @@ int GetHandle(HidTransport& transport, std::uint16_t vid, std::uint16_t pid, std
         return 0;
     handle.reset();
     for (const auto& device : devices) {
-        if (device.vendor_id != vid || device.product_id != pid)
+        if (!IsVantorHub(device))
             continue;
         auto lock = LockHub(device.path);
         if (const auto* other = std::get_if<HubBusy>(&lock)) {

@@ -86,3 +86,9 @@ std::unique_ptr<HidDevice> HidapiTransport::Open(const std::string& path)
     }
     return std::make_unique<HidapiDevice>(device);
 }
+
+HidapiTransport& SystemHidapi()
+{
+    static HidapiTransport hidapi;
+    return hidapi;
+}

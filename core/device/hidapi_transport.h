@@ -15,3 +15,7 @@ public:
 private:
     std::atomic<bool> refused_{false};
 };
+
+// The system's hidapi, one for the process: the transport the program's own link
+// starts on.
+HidapiTransport& SystemHidapi();

@@ -1,7 +1,7 @@
 #pragma once
 // The HID access the link is built on, at the level of hidapi: list the devices, open
 // one by path, move single reports. The studio uses hidapi; tests, benchmarks and the
-// demo install the simulated hub instead.
+// demo hand the link the simulated hub instead.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -44,9 +44,3 @@ public:
     // transport has no way to tell.
     virtual void WaitForChange(std::uint32_t max_ms) = 0;
 };
-
-// The transport in force: hidapi unless a test or the demo installed another. Install
-// before the link is opened; an open handle stays with the transport that made it.
-HidTransport& TheTransport();
-void SetTransport(HidTransport& transport);
-void ResetTransport();

@@ -6,31 +6,48 @@
 
 #include "core/device/clock.h"
 #include "core/device/discovery.h"
+#include "core/device/hidapi_transport.h"
 
-CVantor vantor{flash};
+CVantor vantor{flash, SystemHidapi()};
 
-CVantor::CVantor(SVantor_Flash& image) : image_(image)
+CVantor::CVantor(SVantor_Flash& image, HidTransport& transport) : image_(image), transport_(&transport)
 {}
+
+void CVantor::UseTransport(HidTransport& transport)
+{
+    transport_ = &transport;
+}
+
+bool CVantor::Refused() const
+{
+    return transport_.load()->Refused();
+}
+
+void CVantor::WaitForChange(std::uint32_t max_ms)
+{
+    transport_.load()->WaitForChange(max_ms);
+}
+
+bool CVantor::FindHub()
+{
+    std::int32_t found_rev = rev;
+    std::string busy;
+    const bool found = GetHandle(*transport_.load(), found_rev, handle, &busy) == 1;
+    rev = found_rev;
+    SetBusyWith(std::move(busy));
+    return found;
+}
 
 bool CVantor::GetVantorHandle()
 {
     std::lock_guard io(io_mutex_);
-    std::int32_t found_rev = rev;
-    std::string busy;
-    const int found = GetHandle(TheTransport(), kVantorVendor, kVantorProduct, found_rev, handle, &busy);
-    rev = found_rev;
-    SetBusyWith(std::move(busy));
-    return found == 1;
+    return FindHub();
 }
 
 bool CVantor::Discover()
 {
     std::lock_guard io(io_mutex_);
-    std::int32_t found_rev = rev;
-    std::string busy;
-    const bool found = GetHandle(TheTransport(), kVantorVendor, kVantorProduct, found_rev, handle, &busy) == 1;
-    rev = found_rev;
-    SetBusyWith(std::move(busy));
+    const bool found = FindHub();
     // connected before opened: whoever sees the link open also sees the new connection.
     if (found)
         connected = true;
@@ -99,12 +116,23 @@ CVantor::ConsumerLock CVantor::Consume()
 {
     const auto self = std::this_thread::get_id();
     std::unique_lock lock(consumer_mutex_);
-    consumer_free_.wait(lock, [&] { return HandedOver() || consumer_depth_ == 0 || consumer_ == self; });
+    const auto turn = [&] { return HandedOver() || consumer_depth_ == 0 || consumer_ == self; };
+    if (!turn()) {
+        ++consumers_waiting_;
+        consumer_free_.wait(lock, turn);
+        --consumers_waiting_;
+    }
     if (HandedOver())
         return ConsumerLock();
     consumer_ = self;
     ++consumer_depth_;
     return ConsumerLock(this);
+}
+
+int CVantor::WaitingConsumers() const
+{
+    std::lock_guard lock(consumer_mutex_);
+    return consumers_waiting_;
 }
 
 CVantor::ConsumerLock::~ConsumerLock()

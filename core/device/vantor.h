@@ -63,8 +63,9 @@ public:
     // What one open handle of Linux hidraw queues before it drops new reports.
     static constexpr int kQueuedReports = 64;
 
-    // `image` is the configuration the commands fill and send.
-    explicit CVantor(SVantor_Flash& image);
+    // `image` is the configuration the commands fill and send; `transport` the bus
+    // discovery finds the hub on.
+    CVantor(SVantor_Flash& image, HidTransport& transport);
     CVantor(const CVantor&) = delete;
     CVantor& operator=(const CVantor&) = delete;
 
@@ -82,6 +83,14 @@ public:
     HidData_t in_report{};
 
     // --- transport ---------------------------------------------------------------
+    // Puts the link on another bus: the simulated hub of the demo or of a test, chosen
+    // by the program's entry point or a test's fixture before the link opens. An open
+    // handle stays with the transport that made it.
+    void UseTransport(HidTransport& transport);
+    // Whether the last discovery listed a hub that the system would not let it open.
+    bool Refused() const;
+    // Waits at most max_ms for the bus's set of devices to change (transport.h).
+    void WaitForChange(std::uint32_t max_ms);
     // Runs discovery again into rev and the handle; touches no flag.
     bool GetVantorHandle();
     // Sends out_report. A failure closes the link: opened and connected false, lost true;
@@ -132,6 +141,9 @@ public:
     };
     // Blocks until no other thread consumes reports, then makes this thread the only one.
     [[nodiscard]] HubLease TakeHub();
+    // How many threads wait for their turn to consume reports: how a test knows that a
+    // thread has queued up behind another one's read.
+    int WaitingConsumers() const;
     [[nodiscard]] std::unique_lock<std::recursive_mutex> LockReport();
     [[nodiscard]] std::unique_lock<std::recursive_mutex> LockImage();
 
@@ -200,6 +212,9 @@ private:
     ConsumerLock Consume();
     // Returns whether it opened the link.
     bool Discover();
+    // Discovery into rev, the handle and the program holding a hub it passed over;
+    // called with the I/O mutex held.
+    bool FindHub();
     // Closes the link, keeping the device's reason for the failure.
     void Fail();
     void SetBusyWith(std::string holder);
@@ -219,6 +234,7 @@ private:
     std::mutex io_mutex_;
     std::condition_variable io_free_;
     std::atomic<int> writers_waiting_{0};
+    std::atomic<HidTransport*> transport_;
     std::unique_ptr<HidDevice> handle;
     // The system's words for the failure that closed the link last; under the I/O mutex.
     std::string failure_;
@@ -227,10 +243,11 @@ private:
     std::string busy_with_;
 
     std::recursive_mutex report_mutex_;
-    std::mutex consumer_mutex_;
+    mutable std::mutex consumer_mutex_;
     std::condition_variable consumer_free_;
     std::thread::id consumer_;
     int consumer_depth_ = 0;
+    int consumers_waiting_ = 0;
     std::atomic<int> takers_{0};
     std::atomic<std::thread::id> lease_holder_{};
 
@@ -238,5 +255,6 @@ private:
     LiveInput input{};
 };
 
-// The link record of the studio.
+// The link record of the studio, on the system's hidapi until its entry point or a
+// test's fixture hands it another transport.
 extern CVantor vantor;

@@ -28,7 +28,7 @@ struct CliConsole {
     std::function<bool()> interrupted;
 };
 
-inline CliRun RunCli(const std::vector<std::string>& arguments, const CliConsole& setting = {})
+inline CliRun RunCli(const std::vector<std::string>& arguments, HidTransport& bus, const CliConsole& setting = {})
 {
     std::istringstream in(setting.input);
     std::ostringstream out;
@@ -38,7 +38,7 @@ inline CliRun RunCli(const std::vector<std::string>& arguments, const CliConsole
     console.err_terminal = setting.terminal;
     if (setting.interrupted)
         console.interrupted = setting.interrupted;
-    const int code = RunVantorctl(arguments, console);
+    const int code = RunVantorctl(arguments, console, bus);
     return {code, out.str(), err.str()};
 }
 
@@ -53,9 +53,11 @@ inline std::vector<HidData_t> AllReports(const SimHub& hub)
 
 class CliTest : public LinkTest {
 protected:
-    CliRun Run(const std::vector<std::string>& arguments) { return RunCli(arguments, console); }
+    CliRun Run(const std::vector<std::string>& arguments) { return RunCli(arguments, *tool_bus, console); }
 
     CliConsole console;
+    // Where vantorctl finds its hubs: the normal hub unless the test puts others there.
+    HidTransport* tool_bus = &hub;
 };
 
 // Whether two lists of reports hold the same bytes, as the hub saw them.

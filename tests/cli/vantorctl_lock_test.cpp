@@ -40,7 +40,7 @@ protected:
     std::filesystem::path folder;
     // The studio's own link and image, beside vantorctl's.
     SVantor_Flash studio_image = DefaultFlash();
-    CVantor studio{studio_image};
+    CVantor studio{studio_image, hub};
 };
 
 TEST_F(CliLockTest, VantorctlRefusesAHubTheStudioHolds)

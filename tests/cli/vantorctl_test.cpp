@@ -191,11 +191,11 @@ protected:
         std::ostringstream out;
         std::ostringstream err;
         Console io(in, out, err);
-        CSession session(io, {}, vantor, flash);
+        CSession session(io, {}, hub, flash);
         EXPECT_EQ(session.Open(), kDone);
         EXPECT_EQ(session.ReadHub(), kDone);
         hub.ClearReceived();
-        CEdits edits(flash, vantor);
+        CEdits edits(flash, session.Link());
         GetParam().studio(edits);
         edits.WaitForSends();
         return WriteReports(hub);
@@ -372,7 +372,7 @@ protected:
     void SetUp() override
     {
         CliTest::SetUp();
-        SetTransport(bus);
+        tool_bus = &bus;
     }
 
     static SimConfig SecondHub()

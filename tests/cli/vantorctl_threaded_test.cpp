@@ -16,6 +16,7 @@
 #include "tests/cli/cli_fixture.h"
 #include "tests/core/firmware/firmware_fixture.h"
 #include "tests/core/setup/setup_test_image.h"
+#include "tests/support/eventually.h"
 
 namespace {
 
@@ -46,8 +47,7 @@ protected:
         CEdits edits(flash, vantor);
         CSetupLoad load(edits);
         EXPECT_TRUE(load.Start(FullSetup()));
-        while (!load.TakeResult())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(Eventually([&] { return load.TakeResult().has_value(); })) << "the load never ended";
         return AllReports(hub);
     }
 
@@ -157,7 +157,8 @@ class CliFirmwareTest : public FirmwareTest {
 protected:
     CliRun Update()
     {
-        return RunCli({"firmware", (folder / kBootLoaderFile).string(), (folder / kApplicationFile).string()});
+        return RunCli({"firmware", (folder / kBootLoaderFile).string(), (folder / kApplicationFile).string()},
+                      hub);
     }
 };
 
@@ -201,7 +202,7 @@ TEST_F(CliFirmwareTest, AMissingFileIsNamedAndNothingIsSent)
 {
     StartHub(kVantorRelease);
     const std::string missing = (folder / "app.bin").string();
-    const CliRun run = RunCli({"firmware", (folder / kBootLoaderFile).string(), missing});
+    const CliRun run = RunCli({"firmware", (folder / kBootLoaderFile).string(), missing}, hub);
     EXPECT_EQ(run.code, kFailed);
     EXPECT_NE(run.err.find("Firmware file " + missing + " is missing. Nothing was sent."), std::string::npos)
         << run.err;

@@ -1,7 +1,7 @@
 // The studio against a simulated hub, for anyone without a hub: the same window, a hub
 // set up for a car, keys pressed in turn with their lamps lit and the engine speed
 // sweeping, and a small window to unplug and plug in the hub.
-#include "core/device/transport.h"
+#include "core/device/vantor.h"
 #include "sim/sim_content.h"
 #include "sim/sim_firmware.h"
 #include "sim/sim_hub.h"
@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
 {
     static SimHub hub(DemoHubConfig(SimDemoOldFirmwareRequested({argv, static_cast<std::size_t>(argc)})));
     return RunStudio(argc, argv, [] {
-        SetTransport(hub);
+        vantor.UseTransport(hub);
         // Lives as long as the process, like the hub it controls.
         auto* control = new CDemo_control(hub);
         if (const QScreen* screen = QGuiApplication::primaryScreen())

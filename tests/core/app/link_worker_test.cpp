@@ -110,7 +110,7 @@ TEST_F(WorkerTest, UnplugAtEveryReportOfTheFullReadRecovers)
     for (std::uint64_t n = 1; n <= reports; ++n) {
         SCOPED_TRACE(n);
         SimHub fresh;
-        SetTransport(fresh);
+        vantor.UseTransport(fresh);
         vantor.Reset();
         ResetFlash();
         data_ready = false;
@@ -139,7 +139,7 @@ TEST_F(WorkerTest, UnplugAtEveryReportOfTheFullReadRecovers)
         EXPECT_TRUE(ReadFieldsEqual(flash, fresh.Image()));
         EXPECT_TRUE(worker.TakeDataReady());
         EXPECT_TRUE(worker.TakeConnection().has_value());
-        SetTransport(hub);
+        vantor.UseTransport(hub);
     }
 }
 

@@ -1,25 +1,13 @@
 // The worker on its own thread while the test's thread plays the UI thread: what the
 // two share must stay consistent however the threads interleave.
-#include <chrono>
 #include <cstring>
 #include <thread>
 
 #include "core/device/hid_monitor.h"
 #include "tests/core/app/worker_fixture.h"
+#include "tests/support/eventually.h"
 
 namespace {
-
-// Polls without waiting for the clock: the worker's sleeps on the manual clock return
-// at once, so what it does happens as fast as the machine runs it.
-template <typename Condition> bool Eventually(Condition condition)
-{
-    for (long spin = 0; spin < 20'000'000; ++spin) {
-        if (condition())
-            return true;
-        std::this_thread::yield();
-    }
-    return condition();
-}
 
 class ThreadedWorkerTest : public WorkerTest {
 protected:
@@ -146,7 +134,7 @@ TEST_F(ThreadedWorkerTest, PauseDuringASearchKeepsTheLoopPause)
             ++waits;
             clock.SleepMs(max_ms);
         });
-    SetTransport(watched);
+    vantor.UseTransport(watched);
     Start();
     EXPECT_TRUE(Eventually([&] { return waits > 0; }));
     vantor.updating = true;
@@ -171,7 +159,7 @@ TEST_F(ThreadedWorkerTest, HubFailingToOpenIsSearchedAtTheLoopPace)
     const Case cases[] = {{"simulated hub", hub}, {"behind the hidraw watch", watched}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SetTransport(c.transport);
+        vantor.UseTransport(c.transport);
         const std::uint64_t attempts = hub.OpenAttempts();
         const std::uint64_t start_ms = clock.NowMs();
         Start();
@@ -201,8 +189,8 @@ TEST_F(ThreadedWorkerTest, ReconnectionDuringAnotherThreadsReadIsANewConnection)
     ASSERT_TRUE(Eventually([&] { return clock.NowMs() > reading_since + 2 * CVantor::kReadSliceMs; }));
     bool due = false;
     std::thread pass([&] { due = worker.Pass(); });
-    // Time for the pass to begin and queue up behind the read.
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(Eventually([] { return vantor.WaitingConsumers() == 1; }))
+        << "the pass never queued up behind the read";
     hub.UnplugAndReplug();
     reader.join();
     pass.join();

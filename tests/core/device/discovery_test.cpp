@@ -82,7 +82,7 @@ TEST(Discovery, OpensTheFirstHubInEnumerationOrder)
         bus.unopenable = c.unopenable;
         std::int32_t rev = -7;
         std::unique_ptr<HidDevice> handle;
-        EXPECT_EQ(GetHandle(bus, kVantorVendor, kVantorProduct, rev, handle), c.want_found);
+        EXPECT_EQ(GetHandle(bus, rev, handle), c.want_found);
         EXPECT_EQ(rev, c.want_rev);
         const auto* device = dynamic_cast<FakeBus::Device*>(handle.get());
         EXPECT_EQ(device ? device->path : "", c.want_path);
@@ -98,12 +98,12 @@ TEST(Discovery, ClosesTheHandleOfAFailedLinkBeforeStoringANewOne)
     bus.devices = {{"hub", 0x1818, 0x0002, 0x0400}};
     std::int32_t rev = 0;
     std::unique_ptr<HidDevice> handle;
-    ASSERT_EQ(GetHandle(bus, kVantorVendor, kVantorProduct, rev, handle), 1);
-    ASSERT_EQ(GetHandle(bus, kVantorVendor, kVantorProduct, rev, handle), 1);
+    ASSERT_EQ(GetHandle(bus, rev, handle), 1);
+    ASSERT_EQ(GetHandle(bus, rev, handle), 1);
     EXPECT_EQ(bus.open_now, 1);
 
     bus.devices = {{"mouse", 0x046D, 0xC077, 0x0100}};
-    EXPECT_EQ(GetHandle(bus, kVantorVendor, kVantorProduct, rev, handle), 0);
+    EXPECT_EQ(GetHandle(bus, rev, handle), 0);
     EXPECT_EQ(handle, nullptr);
     EXPECT_EQ(bus.open_now, 0);
 }
@@ -114,9 +114,9 @@ TEST(Discovery, WithNoDeviceListedKeepsTheHandle)
     bus.devices = {{"hub", 0x1818, 0x0002, 0x0400}};
     std::int32_t rev = 0;
     std::unique_ptr<HidDevice> handle;
-    ASSERT_EQ(GetHandle(bus, kVantorVendor, kVantorProduct, rev, handle), 1);
+    ASSERT_EQ(GetHandle(bus, rev, handle), 1);
     bus.devices.clear();
-    EXPECT_EQ(GetHandle(bus, kVantorVendor, kVantorProduct, rev, handle), 0);
+    EXPECT_EQ(GetHandle(bus, rev, handle), 0);
     EXPECT_NE(handle, nullptr);
 }
 

@@ -63,7 +63,7 @@ TEST_F(WatchedTransportTest, ListsAgainOnlyWhenTheDeviceSetMayHaveChanged)
         clock.SleepMs(step.later_ms);
         std::int32_t rev = 0;
         std::unique_ptr<HidDevice> handle;
-        EXPECT_EQ(GetHandle(watched, kVantorVendor, kVantorProduct, rev, handle), 0);
+        EXPECT_EQ(GetHandle(watched, rev, handle), 0);
         EXPECT_EQ(inner.listings, step.listings);
         EXPECT_EQ(watched.Refused(), step.refused);
     }
@@ -75,12 +75,12 @@ TEST_F(WatchedTransportTest, WaitEndsWhenAListingIsDue)
 {
     std::int32_t rev = 0;
     std::unique_ptr<HidDevice> handle;
-    GetHandle(watched, kVantorVendor, kVantorProduct, rev, handle);
+    GetHandle(watched, rev, handle);
     clock.SleepMs(400);
     watched.WaitForChange(250);
     watched.WaitForChange(5000);
     inner.denied = false;
-    GetHandle(watched, kVantorVendor, kVantorProduct, rev, handle);
+    GetHandle(watched, rev, handle);
     watched.WaitForChange(250);
     EXPECT_EQ(waits, (std::vector<std::uint32_t>{250, 600, 0}));
 

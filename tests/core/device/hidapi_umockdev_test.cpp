@@ -138,7 +138,7 @@ TEST_F(HidapiTransportTest, DiscoveryOpensTheHubAndMovesReports)
 {
     std::int32_t rev = 0;
     std::unique_ptr<HidDevice> handle;
-    ASSERT_EQ(GetHandle(transport_, kVantorVendor, kVantorProduct, rev, handle), 1);
+    ASSERT_EQ(GetHandle(transport_, rev, handle), 1);
     EXPECT_EQ(rev, 258);
 
     std::vector<std::uint8_t> report(65, 0);

@@ -97,12 +97,12 @@ TEST_F(HubLockTest, DiscoveryPassesOverAHubAnotherHolderHas)
     {
         auto held = LockHub("sim:vantor-hub");
         ASSERT_TRUE(std::get<HubLock>(held).Held());
-        EXPECT_EQ(GetHandle(hub, kVantorVendor, kVantorProduct, rev, handle, &busy), 0);
+        EXPECT_EQ(GetHandle(hub, rev, handle, &busy), 0);
         EXPECT_FALSE(handle);
         EXPECT_EQ(busy, "vantor_studio (process " + std::to_string(::getpid()) + ")");
         EXPECT_EQ(hub.OpenAttempts(), 0u);
     }
-    ASSERT_EQ(GetHandle(hub, kVantorVendor, kVantorProduct, rev, handle, &busy), 1);
+    ASSERT_EQ(GetHandle(hub, rev, handle, &busy), 1);
     EXPECT_EQ(busy, "");
     // The open handle holds the lock, and closing it gives it back.
     EXPECT_TRUE(std::holds_alternative<HubBusy>(LockHub("sim:vantor-hub")));

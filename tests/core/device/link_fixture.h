@@ -9,6 +9,7 @@
 #include "core/device/vantor.h"
 #include "core/image/flash.h"
 #include "sim/sim_hub.h"
+#include "tests/support/no_real_hid.h"
 
 // The write reports (group 18) `hub` received since the start or its last ClearReceived,
 // in order.
@@ -27,7 +28,7 @@ protected:
     void SetUp() override
     {
         SetClock(clock);
-        SetTransport(hub);
+        vantor.UseTransport(hub);
         vantor.Reset();
         ResetFlash();
     }
@@ -36,7 +37,7 @@ protected:
     {
         vantor.Reset();
         ResetFlash();
-        ResetTransport();
+        vantor.UseTransport(NoRealHid());
         ResetClock();
     }
 

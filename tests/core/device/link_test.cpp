@@ -6,6 +6,7 @@
 #include "core/device/clock.h"
 #include "core/device/vantor.h"
 #include "scripted_bus.h"
+#include "tests/support/no_real_hid.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ protected:
     void SetUp() override
     {
         SetClock(clock);
-        SetTransport(bus);
+        vantor.UseTransport(bus);
         vantor.Reset();
         ResetFlash();
         vantor.ReadInput();
@@ -25,7 +26,7 @@ protected:
     {
         vantor.Reset();
         ResetFlash();
-        ResetTransport();
+        vantor.UseTransport(NoRealHid());
         ResetClock();
     }
 

@@ -7,6 +7,7 @@
 #include "core/device/vantor.h"
 #include "core/image/flash.h"
 #include "sim/sim_hub.h"
+#include "tests/support/no_real_hid.h"
 
 class RealTimeLinkTest : public ::testing::Test {
 protected:
@@ -16,7 +17,7 @@ protected:
             c.report_interval_ms = 0;
             c.live_period_ms = 1;
         });
-        SetTransport(hub);
+        vantor.UseTransport(hub);
         vantor.Reset();
         ResetFlash();
     }
@@ -25,7 +26,7 @@ protected:
     {
         vantor.Reset();
         ResetFlash();
-        ResetTransport();
+        vantor.UseTransport(NoRealHid());
     }
 
     SimHub hub;

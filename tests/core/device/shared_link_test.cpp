@@ -11,6 +11,7 @@
 #include "core/device/vantor.h"
 #include "sim/sim_hub.h"
 #include "tests/core/device/real_time_link_fixture.h"
+#include "tests/support/eventually.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ TEST_F(SharedLinkTest, TakingTheHubKeepsTheWorkerOffUntilReleased)
         StartWorker();
         ASSERT_TRUE(WaitFor(vantor.opened));
         if (live_period) {
-            while (vantor.CopyInput()[0] != 1)
-                TheClock().SleepMs(1);
+            ASSERT_TRUE(Eventually([] { return vantor.CopyInput()[0] == 1; }))
+                << "the worker never took the live input";
         }
         {
             const auto lease = vantor.TakeHub();
@@ -129,8 +130,7 @@ TEST_F(SharedLinkTest, TakingTheHubKeepsTheWorkerOffUntilReleased)
             EXPECT_EQ(vantor.CopyInput()[0], live_period ? 1 : 0) << "the worker read nothing meanwhile";
         }
         if (live_period) {
-            while (vantor.CopyInput()[0] != 2)
-                TheClock().SleepMs(1);
+            EXPECT_TRUE(Eventually([] { return vantor.CopyInput()[0] == 2; })) << "the worker never read again";
         }
         StopWorker();
         vantor.Reset();

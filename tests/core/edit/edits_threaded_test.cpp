@@ -13,6 +13,7 @@
 #include "core/setup/setup_load.h"
 #include "sim/sim_hub.h"
 #include "tests/core/device/real_time_link_fixture.h"
+#include "tests/support/eventually.h"
 
 namespace {
 
@@ -76,8 +77,7 @@ TEST_F(EditsThreadedTest, EditsMeetFullReadsLoadsAndThePostUpdateSequence)
             setup = flash;
         }
         if (load.Start(setup)) {
-            while (!load.TakeResult())
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            EXPECT_TRUE(Eventually([&] { return load.TakeResult().has_value(); })) << "the load never ended";
         }
         reader.join();
         done = true;

@@ -1,6 +1,7 @@
 #pragma once
 // The normal simulated hub with a firmware side, firmware files in a folder of the
 // test's own, and `vantor` connected with `updating` set as the firmware gate leaves it.
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,13 @@ inline SimFirmwareFaults SilentStart(SimFirmwareStage stage)
     return faults;
 }
 
+inline SimFirmwareFaults UnplugReadingBack(std::uint32_t block)
+{
+    SimFirmwareFaults faults;
+    faults.unplug_reading_back = block;
+    return faults;
+}
+
 class FirmwareTest : public LinkTest {
 protected:
     static constexpr std::size_t kBootLoaderSize = 1000;   // n = 99
@@ -53,9 +61,11 @@ protected:
     void SetUp() override
     {
         LinkTest::SetUp();
+        // A parameterised test's name holds a slash before its case.
+        std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(test.begin(), test.end(), '/', '-');
         folder = std::filesystem::temp_directory_path() /
-            ("vantor-firmware-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            ("vantor-firmware-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + test);
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         boot_loader = FirmwareBytes(kBootLoaderSize, 1);

@@ -9,6 +9,7 @@
 #include "core/device/read_sequences.h"
 #include "core/firmware/hub_set_up.h"
 #include "firmware_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -79,64 +80,65 @@ protected:
     std::thread transfer;
 };
 
-TEST_F(FirmwareRetryTest, UnpluggedInEachStageThenRetriedToTheEnd)
+struct UnplugCase {
+    const char* name;
+    std::uint16_t release;
+    SimFirmwareFaults faults;
+    bool at_start;
+    FirmwareStep step;
+};
+const UnplugCase kUnplugCases[] = {
+    {"boot loader data", 0x0300, Faults(&SimFirmwareFaults::unplug, Stage::boot_loader, 40), false,
+     FirmwareStep::boot_loader_data},
+    {"application start", 2, {}, true, FirmwareStep::application_start},
+    {"application data", 0x0401, Faults(&SimFirmwareFaults::unplug, Stage::application, 80), false,
+     FirmwareStep::application_data},
+    {"read-back", 2, UnplugReadingBack(569), false, FirmwareStep::read_back},
+};
+
+class FirmwareUnplugTest : public FirmwareRetryTest, public ::testing::WithParamInterface<UnplugCase> {};
+
+TEST_P(FirmwareUnplugTest, UnpluggedInEachStageThenRetriedToTheEnd)
 {
-    struct Case {
-        const char* name;
-        std::uint16_t release;
-        SimFirmwareFaults faults;
-        bool at_start;
-        FirmwareStep step;
-    };
-    SimFirmwareFaults reading_back;
-    reading_back.unplug_reading_back = 569;
-    const Case cases[] = {
-        {"boot loader data", 0x0300, Faults(&SimFirmwareFaults::unplug, Stage::boot_loader, 40), false,
-         FirmwareStep::boot_loader_data},
-        {"application start", 2, {}, true, FirmwareStep::application_start},
-        {"application data", 0x0401, Faults(&SimFirmwareFaults::unplug, Stage::application, 80), false,
-         FirmwareStep::application_data},
-        {"read-back", 2, reading_back, false, FirmwareStep::read_back},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        StartHub(c.release, c.faults);
-        if (c.at_start)
-            hub.Change([](SimConfig& config) { config.unplug_at_command = SimCode(kFirmware, kFirmwareStart); });
-        Run();
-        ASSERT_TRUE(Until([&] { return update->phase != FirmwarePhase::transferring; }));
-        EXPECT_FALSE(vantor.replied);
-        EXPECT_TRUE(vantor.updating);
-        EXPECT_TRUE(update->running);
-        EXPECT_EQ(update->Failure().step, c.step);
-        EXPECT_EQ(update->Failure().cause, FirmwareCause::disconnected);
-        if (c.at_start) {
-            hub.Change([](SimConfig& config) { config.unplug_at_command.reset(); });
-            hub.Replug();
-        }
-
-        // The hub comes back as a replugged cable brings it, in the stage it was in.
-        ASSERT_TRUE(Until([&] { return update->phase == FirmwarePhase::failed; }));
-        const std::uint16_t back_as = hub.Release();
-        hub.ClearReceived();
-        update->Retry();
-        transfer.join();
-        EXPECT_EQ(update->phase, FirmwarePhase::completed);
-        ExpectCompleted(*update);
-        EXPECT_EQ(Held(Stage::application, application.size()), application);
-        const auto retried = NamedReports();
-
-        // A first attempt on a hub of the release the hub came back with says the same.
-        TearDown();
-        SetUp();
-        StartHub(back_as);
-        CFirmwareUpdate first(vantor, folder);
-        ASSERT_TRUE(first.FirmwareUpdate());
-        EXPECT_TRUE(retried == NamedReports()) << "release " << back_as;
-        TearDown();
+    const UnplugCase& c = GetParam();
+    StartHub(c.release, c.faults);
+    if (c.at_start)
+        hub.Change([](SimConfig& config) { config.unplug_at_command = SimCode(kFirmware, kFirmwareStart); });
+    Run();
+    ASSERT_TRUE(Until([&] { return update->phase != FirmwarePhase::transferring; }));
+    EXPECT_FALSE(vantor.replied);
+    EXPECT_TRUE(vantor.updating);
+    EXPECT_TRUE(update->running);
+    EXPECT_EQ(update->Failure().step, c.step);
+    EXPECT_EQ(update->Failure().cause, FirmwareCause::disconnected);
+    if (c.at_start) {
+        hub.Change([](SimConfig& config) { config.unplug_at_command.reset(); });
+        hub.Replug();
     }
+
+    // The hub comes back as a replugged cable brings it, in the stage it was in.
+    ASSERT_TRUE(Until([&] { return update->phase == FirmwarePhase::failed; }));
+    const std::uint16_t back_as = hub.Release();
+    hub.ClearReceived();
+    update->Retry();
+    transfer.join();
+    EXPECT_EQ(update->phase, FirmwarePhase::completed);
+    ExpectCompleted(*update);
+    EXPECT_EQ(Held(Stage::application, application.size()), application);
+    const auto retried = NamedReports();
+
+    // A first attempt on a hub of the release the hub came back with, with a firmware
+    // side of its own, says the same.
+    update.reset();
+    vantor.Reset();
+    ResetFlash();
+    StartHub(back_as);
+    CFirmwareUpdate first(vantor, folder);
+    ASSERT_TRUE(first.FirmwareUpdate());
+    EXPECT_TRUE(retried == NamedReports()) << "release " << back_as;
 }
+
+INSTANTIATE_TEST_SUITE_P(Stages, FirmwareUnplugTest, ::testing::ValuesIn(kUnplugCases), CaseName<UnplugCase>);
 
 TEST_F(FirmwareRetryTest, RetryWhileTheHubIsAwayWaitsForIt)
 {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "firmware_fixture.h"
+#include "tests/support/eventually.h"
 
 namespace {
 
@@ -14,10 +15,10 @@ TEST_F(FirmwareTest, ProgressIsWatchedWhileTheTransferRuns)
     bool completed = false;
     std::thread transfer([&] { completed = update.FirmwareUpdate(); });
     std::uint32_t widest = 0;
-    while (update.running) {
+    EXPECT_TRUE(Eventually([&] {
         widest = std::max(widest, ProgressFillWidth(update.progress, update.packetnum));
-        std::this_thread::yield();
-    }
+        return !update.running;
+    })) << "the transfer never ended";
     transfer.join();
     EXPECT_TRUE(completed);
     EXPECT_LE(widest, 305u);
@@ -32,8 +33,7 @@ TEST_F(FirmwareTest, SilentHubHoldsTheTransferUntilStopped)
     CFirmwareUpdate update(vantor, folder);
     std::thread transfer([&] { update.FirmwareUpdate(); });
     // However long the hub stays silent, the transfer waits for it.
-    while (clock.NowMs() < 60'000)
-        std::this_thread::yield();
+    EXPECT_TRUE(Eventually([&] { return clock.NowMs() >= 60'000; })) << "the transfer stopped waiting";
     EXPECT_TRUE(update.running);
     update.Stop();
     transfer.join();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "firmware_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -13,63 +14,64 @@ using Stage = SimFirmwareStage;
 constexpr std::uint32_t kBootLoaderBlocks = 99;
 constexpr std::uint32_t kApplicationBlocks = 160;
 
-TEST_F(FirmwareTest, ReleaseDecidesTheStagesAndSwitches)
+struct ReleaseCase {
+    const char* name;
+    std::uint16_t release;
+    std::uint16_t after_boot_loader;
+    std::vector<int> outline;
+};
+// 1 start, 3 data, 4 end, 5 read-back, 7 prepare the application. The hub restarts on
+// 16/7 under the handle the stage had just opened, so the first start report fails and
+// its two further tries both go out.
+const ReleaseCase kReleaseCases[] = {
+    {"0x0300, back as 2", 0x0300, 2, {4, 1, 3, 4, 1, 3, 5, 4}},
+    {"0x0300, back as 0x0300", 0x0300, 0x0300, {4, 1, 3, 4, 7, 1, 1, 3, 5, 4}},
+    {"0x0100", 0x0100, 2, {4, 1, 3, 4, 1, 3, 5, 4}},
+    {"0x0200", 0x0200, 2, {4, 1, 3, 4, 1, 3, 5, 4}},
+    {"1, in its boot loader", 1, 2, {1, 3, 4, 1, 3, 5, 4}},
+    {"2, ready for the application", 2, 2, {1, 3, 5, 4}},
+    {"0x0401", 0x0401, 2, {7, 1, 1, 3, 5, 4}},
+};
+
+class FirmwareReleaseTest : public FirmwareTest, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(FirmwareReleaseTest, ReleaseDecidesTheStagesAndSwitches)
 {
-    struct Case {
-        const char* name;
-        std::uint16_t release;
-        std::uint16_t after_boot_loader;
-        std::vector<int> outline;
-    };
-    // 1 start, 3 data, 4 end, 5 read-back, 7 prepare the application. The hub restarts
-    // on 16/7 under the handle the stage had just opened, so the first start report
-    // fails and its two further tries both go out.
-    const Case cases[] = {
-        {"0x0300, back as 2", 0x0300, 2, {4, 1, 3, 4, 1, 3, 5, 4}},
-        {"0x0300, back as 0x0300", 0x0300, 0x0300, {4, 1, 3, 4, 7, 1, 1, 3, 5, 4}},
-        {"0x0100", 0x0100, 2, {4, 1, 3, 4, 1, 3, 5, 4}},
-        {"0x0200", 0x0200, 2, {4, 1, 3, 4, 1, 3, 5, 4}},
-        {"1, in its boot loader", 1, 2, {1, 3, 4, 1, 3, 5, 4}},
-        {"2, ready for the application", 2, 2, {1, 3, 5, 4}},
-        {"0x0401", 0x0401, 2, {7, 1, 1, 3, 5, 4}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        SimFirmwareFaults faults;
-        faults.release_after_boot_loader = c.after_boot_loader;
-        StartHub(c.release, faults);
+    const ReleaseCase& c = GetParam();
+    SimFirmwareFaults faults;
+    faults.release_after_boot_loader = c.after_boot_loader;
+    StartHub(c.release, faults);
 
-        CFirmwareUpdate update(vantor, folder);
-        EXPECT_TRUE(update.FirmwareUpdate());
-        EXPECT_EQ(Outline(), c.outline);
-        ExpectCompleted(update);
-        EXPECT_EQ(Held(Stage::application, application.size()), application);
-        if (NeedsBootLoader(c.release)) {
-            EXPECT_EQ(Held(Stage::boot_loader, boot_loader.size()), boot_loader);
-        } else {
-            EXPECT_EQ(firmware->Starts(Stage::boot_loader), 0);
-        }
-
-        // The switches are each followed by 5 s, and so is the boot loader stage: each
-        // start report comes at least 5 s after the switch or end before it.
-        const auto reports = FirmwareReports();
-        for (std::size_t i = 1; i < reports.size(); ++i) {
-            const auto& before = reports[i - 1].report;
-            if (reports[i].report.subcommand != kFirmwareStart &&
-                reports[i].report.subcommand != kFirmwarePrepareApplication)
-                continue;
-            if (before.subcommand == kFirmwareEnd || before.subcommand == kFirmwarePrepareApplication) {
-                EXPECT_GE(reports[i].at_ms - reports[i - 1].at_ms, 5000u) << "report " << i;
-            }
-        }
-        // After the update the hub restarts and comes back running the new firmware.
-        clock.SleepMs(kSimRestartMs);
-        EXPECT_TRUE(vantor.GetVantorHandle());
-        EXPECT_EQ(vantor.rev, kVantorRelease);
-        TearDown();
+    CFirmwareUpdate update(vantor, folder);
+    EXPECT_TRUE(update.FirmwareUpdate());
+    EXPECT_EQ(Outline(), c.outline);
+    ExpectCompleted(update);
+    EXPECT_EQ(Held(Stage::application, application.size()), application);
+    if (NeedsBootLoader(c.release)) {
+        EXPECT_EQ(Held(Stage::boot_loader, boot_loader.size()), boot_loader);
+    } else {
+        EXPECT_EQ(firmware->Starts(Stage::boot_loader), 0);
     }
+
+    // The switches are each followed by 5 s, and so is the boot loader stage: each start
+    // report comes at least 5 s after the switch or end before it.
+    const auto reports = FirmwareReports();
+    for (std::size_t i = 1; i < reports.size(); ++i) {
+        const auto& before = reports[i - 1].report;
+        if (reports[i].report.subcommand != kFirmwareStart &&
+            reports[i].report.subcommand != kFirmwarePrepareApplication)
+            continue;
+        if (before.subcommand == kFirmwareEnd || before.subcommand == kFirmwarePrepareApplication) {
+            EXPECT_GE(reports[i].at_ms - reports[i - 1].at_ms, 5000u) << "report " << i;
+        }
+    }
+    // After the update the hub restarts and comes back running the new firmware.
+    clock.SleepMs(kSimRestartMs);
+    EXPECT_TRUE(vantor.GetVantorHandle());
+    EXPECT_EQ(vantor.rev, kVantorRelease);
 }
+
+INSTANTIATE_TEST_SUITE_P(Releases, FirmwareReleaseTest, ::testing::ValuesIn(kReleaseCases), CaseName<ReleaseCase>);
 
 TEST_F(FirmwareTest, ReportFieldsOfTheApplicationStage)
 {
@@ -109,31 +111,33 @@ TEST_F(FirmwareTest, ReportFieldsOfTheApplicationStage)
     EXPECT_EQ(update.packetnum, static_cast<std::int32_t>(n));
 }
 
-TEST_F(FirmwareTest, ReadBackAsksForExactly868Blocks)
+struct ReadBackCase {
+    const char* name;
+    std::size_t size;
+    std::size_t requests;
+};
+const ReadBackCase kReadBackCases[] = {
+    {"short file, 160 blocks", 4223, 868},
+    {"exactly 868 blocks", 868 * 52 - 4097, 868},
+    // The hub answers for its first 868 blocks only; the rest stays unverified.
+    {"1233 blocks", 60000, 868},
+};
+
+class FirmwareReadBackTest : public FirmwareTest, public ::testing::WithParamInterface<ReadBackCase> {};
+
+TEST_P(FirmwareReadBackTest, ReadBackAsksForExactly868Blocks)
 {
-    struct Case {
-        const char* name;
-        std::size_t size;
-        std::size_t requests;
-    };
-    const Case cases[] = {
-        {"short file, 160 blocks", 4223, 868},
-        {"exactly 868 blocks", 868 * 52 - 4097, 868},
-        // The hub answers for its first 868 blocks only; the rest stays unverified.
-        {"1233 blocks", 60000, 868},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        ReplaceApplication(c.size);
-        StartHub(2);
-        CFirmwareUpdate update(vantor, folder);
-        EXPECT_TRUE(update.FirmwareUpdate());
-        EXPECT_EQ(Reports(kFirmwareReadBack).size(), c.requests);
-        EXPECT_EQ(firmware->Starts(Stage::application), 1);
-        TearDown();
-    }
+    const ReadBackCase& c = GetParam();
+    ReplaceApplication(c.size);
+    StartHub(2);
+    CFirmwareUpdate update(vantor, folder);
+    EXPECT_TRUE(update.FirmwareUpdate());
+    EXPECT_EQ(Reports(kFirmwareReadBack).size(), c.requests);
+    EXPECT_EQ(firmware->Starts(Stage::application), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(FileSizes, FirmwareReadBackTest, ::testing::ValuesIn(kReadBackCases),
+                         CaseName<ReadBackCase>);
 
 TEST_F(FirmwareTest, MismatchStartsOverWithoutReloadingTheFile)
 {
@@ -152,40 +156,42 @@ TEST_F(FirmwareTest, MismatchStartsOverWithoutReloadingTheFile)
     EXPECT_EQ(read_back.size(), 8u + 868u);
 }
 
-TEST_F(FirmwareTest, HubFaultsTheUpdateRecoversFrom)
+struct RecoveryCase {
+    const char* name;
+    std::uint16_t release;
+    SimFirmwareFaults faults;
+    int application_starts;
+};
+const RecoveryCase kRecoveryCases[] = {
+    {"one block of the application unacknowledged: sent again", 2,
+     Faults(&SimFirmwareFaults::unacknowledged, Stage::application, 30), 1},
+    {"one block of the application never requested: read-back finds it", 2,
+     Faults(&SimFirmwareFaults::skipped, Stage::application, 30), 2},
+    {"one read-back mismatch", 2, Faults(&SimFirmwareFaults::mismatch, Stage::application, 0), 2},
+    {"one block of the boot loader unacknowledged: passed over", 0x0300,
+     Faults(&SimFirmwareFaults::unacknowledged, Stage::boot_loader, 30), 1},
+    // The hub is still in its old boot loader, so it gets 16/7, and then the start twice.
+    {"boot loader start never acknowledged: the application goes anyway", 0x0300, SilentStart(Stage::boot_loader),
+     2},
+};
+
+class FirmwareRecoveryTest : public FirmwareTest, public ::testing::WithParamInterface<RecoveryCase> {};
+
+TEST_P(FirmwareRecoveryTest, HubFaultsTheUpdateRecoversFrom)
 {
-    struct Case {
-        const char* name;
-        std::uint16_t release;
-        SimFirmwareFaults faults;
-        int application_starts;
-    };
-    const Case cases[] = {
-        {"one block of the application unacknowledged: sent again", 2,
-         Faults(&SimFirmwareFaults::unacknowledged, Stage::application, 30), 1},
-        {"one block of the application never requested: read-back finds it", 2,
-         Faults(&SimFirmwareFaults::skipped, Stage::application, 30), 2},
-        {"one read-back mismatch", 2, Faults(&SimFirmwareFaults::mismatch, Stage::application, 0), 2},
-        {"one block of the boot loader unacknowledged: passed over", 0x0300,
-         Faults(&SimFirmwareFaults::unacknowledged, Stage::boot_loader, 30), 1},
-        // The hub is still in its old boot loader, so it gets 16/7, and then the start twice.
-        {"boot loader start never acknowledged: the application goes anyway", 0x0300,
-         SilentStart(Stage::boot_loader), 2},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        StartHub(c.release, c.faults);
-        CFirmwareUpdate update(vantor, folder);
-        EXPECT_TRUE(update.FirmwareUpdate());
-        ExpectCompleted(update);
-        EXPECT_EQ(firmware->Starts(Stage::application), c.application_starts);
-        EXPECT_EQ(Held(Stage::application, application.size()), application);
-        TearDown();
-    }
+    const RecoveryCase& c = GetParam();
+    StartHub(c.release, c.faults);
+    CFirmwareUpdate update(vantor, folder);
+    EXPECT_TRUE(update.FirmwareUpdate());
+    ExpectCompleted(update);
+    EXPECT_EQ(firmware->Starts(Stage::application), c.application_starts);
+    EXPECT_EQ(Held(Stage::application, application.size()), application);
 }
 
-TEST_F(FirmwareTest, UnacknowledgedBlockIsPassedOverInTheBootLoaderAndSentAgainInTheApplication)
+INSTANTIATE_TEST_SUITE_P(HubFaults, FirmwareRecoveryTest, ::testing::ValuesIn(kRecoveryCases),
+                         CaseName<RecoveryCase>);
+
+TEST_F(FirmwareTest, UnacknowledgedBlockIsPassedOverInTheBootLoader)
 {
     StartHub(0x0300, Faults(&SimFirmwareFaults::unacknowledged, Stage::boot_loader, 30));
     CFirmwareUpdate update(vantor, folder);
@@ -199,8 +205,10 @@ TEST_F(FirmwareTest, UnacknowledgedBlockIsPassedOverInTheBootLoaderAndSentAgainI
     EXPECT_EQ(count(0, kBootLoaderBlocks + 1, 30), 1);
     EXPECT_EQ(count(0, kBootLoaderBlocks + 1, 31), 1);
     EXPECT_EQ(Held(Stage::boot_loader, boot_loader.size()), boot_loader);
+}
 
-    SetUp();
+TEST_F(FirmwareTest, UnacknowledgedBlockIsSentAgainInTheApplication)
+{
     StartHub(2, Faults(&SimFirmwareFaults::unacknowledged, Stage::application, 30));
     CFirmwareUpdate again(vantor, folder);
     ASSERT_TRUE(again.FirmwareUpdate());
@@ -210,56 +218,56 @@ TEST_F(FirmwareTest, UnacknowledgedBlockIsPassedOverInTheBootLoaderAndSentAgainI
     EXPECT_EQ(+resent[31].report.arg32b, 30u);
 }
 
-TEST_F(FirmwareTest, FailureLeavesTheFlagsForTheGateAndSaysWhereItStopped)
+struct FailureCase {
+    const char* name;
+    std::uint16_t release;
+    SimFirmwareFaults faults;
+    FirmwareStep step;
+    FirmwareCause cause;
+    std::uint32_t block;
+    std::uint32_t blocks;
+};
+constexpr auto kDisconnected = FirmwareCause::disconnected;
+const FailureCase kFailureCases[] = {
+    {"application start never acknowledged", 2, SilentStart(Stage::application), FirmwareStep::application_start,
+     FirmwareCause::silent, 0, kApplicationBlocks},
+    {"unplugged in the application stage", 0x0401, Faults(&SimFirmwareFaults::unplug, Stage::application, 80),
+     FirmwareStep::application_data, kDisconnected, 80, kApplicationBlocks},
+    {"unplugged in the boot loader stage", 0x0300, Faults(&SimFirmwareFaults::unplug, Stage::boot_loader, 40),
+     FirmwareStep::boot_loader_data, kDisconnected, 40, kBootLoaderBlocks},
+    {"unplugged during the read-back", 2, UnplugReadingBack(569), FirmwareStep::read_back, kDisconnected, 569,
+     868},
+    {"a mismatch that repeats", 2,
+     Faults(&SimFirmwareFaults::mismatch, Stage::application, 12, SimFirmwareFault::kAlways),
+     FirmwareStep::read_back, FirmwareCause::mismatch, 12, 868},
+    {"a block never acknowledged", 2,
+     Faults(&SimFirmwareFaults::unacknowledged, Stage::application, 5, SimFirmwareFault::kAlways),
+     FirmwareStep::application_data, FirmwareCause::silent, 5, kApplicationBlocks},
+    {"a block never requested", 2,
+     Faults(&SimFirmwareFaults::skipped, Stage::application, 5, SimFirmwareFault::kAlways),
+     FirmwareStep::read_back, FirmwareCause::mismatch, 5, 868},
+};
+
+class FirmwareFailureTest : public FirmwareTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FirmwareFailureTest, FailureLeavesTheFlagsForTheGateAndSaysWhereItStopped)
 {
-    struct Case {
-        const char* name;
-        std::uint16_t release;
-        SimFirmwareFaults faults;
-        FirmwareStep step;
-        FirmwareCause cause;
-        std::uint32_t block;
-        std::uint32_t blocks;
-    };
-    SimFirmwareFaults reading_back;
-    reading_back.unplug_reading_back = 569;
-    const auto disconnected = FirmwareCause::disconnected;
-    const Case cases[] = {
-        {"application start never acknowledged", 2, SilentStart(Stage::application),
-         FirmwareStep::application_start, FirmwareCause::silent, 0, kApplicationBlocks},
-        {"unplugged in the application stage", 0x0401, Faults(&SimFirmwareFaults::unplug, Stage::application, 80),
-         FirmwareStep::application_data, disconnected, 80, kApplicationBlocks},
-        {"unplugged in the boot loader stage", 0x0300, Faults(&SimFirmwareFaults::unplug, Stage::boot_loader, 40),
-         FirmwareStep::boot_loader_data, disconnected, 40, kBootLoaderBlocks},
-        {"unplugged during the read-back", 2, reading_back, FirmwareStep::read_back, disconnected, 569, 868},
-        {"a mismatch that repeats", 2,
-         Faults(&SimFirmwareFaults::mismatch, Stage::application, 12, SimFirmwareFault::kAlways),
-         FirmwareStep::read_back, FirmwareCause::mismatch, 12, 868},
-        {"a block never acknowledged", 2,
-         Faults(&SimFirmwareFaults::unacknowledged, Stage::application, 5, SimFirmwareFault::kAlways),
-         FirmwareStep::application_data, FirmwareCause::silent, 5, kApplicationBlocks},
-        {"a block never requested", 2,
-         Faults(&SimFirmwareFaults::skipped, Stage::application, 5, SimFirmwareFault::kAlways),
-         FirmwareStep::read_back, FirmwareCause::mismatch, 5, 868},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        StartHub(c.release, c.faults);
-        CFirmwareUpdate update(vantor, folder);
-        // Some of these had the studio retry for ever while the hub kept talking.
-        EXPECT_FALSE(update.FirmwareUpdate());
-        ExpectFailed(update);
-        EXPECT_TRUE(Reports(kFirmwareEnd).empty() || c.release == 0x0300);
-        const FirmwareFailure failure = update.Failure();
-        EXPECT_EQ(failure.step, c.step);
-        EXPECT_EQ(failure.cause, c.cause);
-        EXPECT_EQ(failure.block, c.block);
-        EXPECT_EQ(failure.blocks, c.blocks);
-        EXPECT_FALSE(failure.file);
-        TearDown();
-    }
+    const FailureCase& c = GetParam();
+    StartHub(c.release, c.faults);
+    CFirmwareUpdate update(vantor, folder);
+    // Some of these had the studio retry for ever while the hub kept talking.
+    EXPECT_FALSE(update.FirmwareUpdate());
+    ExpectFailed(update);
+    EXPECT_TRUE(Reports(kFirmwareEnd).empty() || c.release == 0x0300);
+    const FirmwareFailure failure = update.Failure();
+    EXPECT_EQ(failure.step, c.step);
+    EXPECT_EQ(failure.cause, c.cause);
+    EXPECT_EQ(failure.block, c.block);
+    EXPECT_EQ(failure.blocks, c.blocks);
+    EXPECT_FALSE(failure.file);
 }
+
+INSTANTIATE_TEST_SUITE_P(Failures, FirmwareFailureTest, ::testing::ValuesIn(kFailureCases), CaseName<FailureCase>);
 
 // Unplugged in the boot loader stage, the update fails there and then: the pause before
 // the application stage would only keep the user waiting for a failure already certain.
@@ -288,52 +296,50 @@ TEST_F(FirmwareTest, UnpluggedAtTheApplicationStart)
     EXPECT_EQ(update.Failure().cause, FirmwareCause::disconnected);
 }
 
-TEST_F(FirmwareTest, BadFilesRefuseTheUpdateBeforeAnythingIsSent)
-{
-    struct Case {
-        const char* name;
-        std::uint16_t release;
-        const char* file;
-        std::size_t size;  // 0: removed
-        std::optional<FirmwareFileProblem> want;
-    };
-    const Case cases[] = {
-        {"application missing", 0x0401, kApplicationFile, 0, FirmwareFileProblem::missing},
-        {"application too large", 0x0401, kApplicationFile, 131072 - 4097 - 52 + 1,
-         FirmwareFileProblem::too_large},
-        {"boot loader missing, needed", 0x0300, kBootLoaderFile, 0, FirmwareFileProblem::missing},
-        {"boot loader too large, needed", 1, kBootLoaderFile, 65536 - 4097 - 52 + 1,
-         FirmwareFileProblem::too_large},
-        {"application missing, boot loader needed", 0x0300, kApplicationFile, 0, FirmwareFileProblem::missing},
-        {"boot loader missing, not needed", 0x0401, kBootLoaderFile, 0, std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        if (c.size == 0)
-            std::filesystem::remove(folder / c.file);
-        else
-            WriteBytes(folder / c.file, FirmwareBytes(c.size, 4));
-        StartHub(c.release);
+struct BadFileCase {
+    const char* name;
+    std::uint16_t release;
+    const char* file;
+    std::size_t size;  // 0: removed
+    std::optional<FirmwareFileProblem> want;
+};
+const BadFileCase kBadFileCases[] = {
+    {"application missing", 0x0401, kApplicationFile, 0, FirmwareFileProblem::missing},
+    {"application too large", 0x0401, kApplicationFile, 131072 - 4097 - 52 + 1, FirmwareFileProblem::too_large},
+    {"boot loader missing, needed", 0x0300, kBootLoaderFile, 0, FirmwareFileProblem::missing},
+    {"boot loader too large, needed", 1, kBootLoaderFile, 65536 - 4097 - 52 + 1, FirmwareFileProblem::too_large},
+    {"application missing, boot loader needed", 0x0300, kApplicationFile, 0, FirmwareFileProblem::missing},
+    {"boot loader missing, not needed", 0x0401, kBootLoaderFile, 0, std::nullopt},
+};
 
-        CFirmwareUpdate update(vantor, folder);
-        const auto error = update.Prepare();
-        ASSERT_EQ(error.has_value(), c.want.has_value());
-        if (!c.want) {
-            EXPECT_TRUE(update.FirmwareUpdate());
-            TearDown();
-            continue;
-        }
-        EXPECT_EQ(error->problem, *c.want);
-        EXPECT_EQ(error->path, folder / c.file);
-        // Started without a look at the files first, it refuses the same way.
-        CFirmwareUpdate unchecked(vantor, folder);
-        EXPECT_FALSE(unchecked.FirmwareUpdate());
-        EXPECT_TRUE(hub.Received().empty());
-        ExpectFailed(unchecked);
-        TearDown();
+class FirmwareBadFileTest : public FirmwareTest, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(FirmwareBadFileTest, BadFilesRefuseTheUpdateBeforeAnythingIsSent)
+{
+    const BadFileCase& c = GetParam();
+    if (c.size == 0)
+        std::filesystem::remove(folder / c.file);
+    else
+        WriteBytes(folder / c.file, FirmwareBytes(c.size, 4));
+    StartHub(c.release);
+
+    CFirmwareUpdate update(vantor, folder);
+    const auto error = update.Prepare();
+    ASSERT_EQ(error.has_value(), c.want.has_value());
+    if (!c.want) {
+        EXPECT_TRUE(update.FirmwareUpdate());
+        return;
     }
+    EXPECT_EQ(error->problem, *c.want);
+    EXPECT_EQ(error->path, folder / c.file);
+    // Started without a look at the files first, it refuses the same way.
+    CFirmwareUpdate unchecked(vantor, folder);
+    EXPECT_FALSE(unchecked.FirmwareUpdate());
+    EXPECT_TRUE(hub.Received().empty());
+    ExpectFailed(unchecked);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, FirmwareBadFileTest, ::testing::ValuesIn(kBadFileCases), CaseName<BadFileCase>);
 
 TEST_F(FirmwareTest, HubNotOpenFailsBothStages)
 {

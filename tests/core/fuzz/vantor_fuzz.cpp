@@ -50,12 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static ManualClock clock;
     SetClock(clock);
     ScriptedBus bus;
-    SetTransport(bus);
     for (std::size_t at = 1; at < size; at += 64)
         bus.reads.emplace_back(data + at, data + std::min(size, at + 64));
 
     SVantor_Flash image = DefaultFlash();
-    CVantor link(image);
+    CVantor link(image, bus);
     link.ReadInput();
     RunCommand(link, data[0]);
     while (link.opened)
@@ -67,7 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (link.in_report.payload[52] != 0)
         std::abort();
-    ResetTransport();
     ResetClock();
     return 0;
 }

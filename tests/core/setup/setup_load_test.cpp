@@ -18,6 +18,7 @@
 #include "core/setup/setup_file.h"
 #include "tests/core/device/link_fixture.h"
 #include "tests/core/setup/setup_test_image.h"
+#include "tests/support/eventually.h"
 
 namespace {
 
@@ -25,11 +26,13 @@ class SetupLoadTest : public LinkTest {
 protected:
     SetupLoadResult Finish(CSetupLoad& load)
     {
-        for (;;) {
-            if (auto result = load.TakeResult())
-                return *result;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        std::optional<SetupLoadResult> result;
+        // A load that never ends counts as stopped.
+        EXPECT_TRUE(Eventually([&] { return (result = load.TakeResult()).has_value(); }))
+            << "the load never ended";
+        if (!result)
+            result.emplace().outcome = SetupLoadResult::Outcome::stopped;
+        return *result;
     }
 
     std::vector<HidData_t> Writes() const

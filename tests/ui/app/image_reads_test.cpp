@@ -7,6 +7,7 @@
 #include "core/screens/key_senders.h"
 #include "core/setup/setup_store.h"
 #include "sim/sim_hub.h"
+#include "tests/support/no_real_hid.h"
 #include "tests/ui/support/qt_test_app.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/my_label.h"
@@ -27,7 +28,7 @@ protected:
 
     void SetUp() override
     {
-        SetTransport(hub);
+        vantor.UseTransport(hub);
         vantor.Reset();
         ResetFlash();
         ASSERT_TRUE(folder.isValid());
@@ -46,7 +47,7 @@ protected:
         window.reset();
         vantor.Reset();
         ResetFlash();
-        ResetTransport();
+        vantor.UseTransport(NoRealHid());
     }
 
     QString SavedFile() const { return folder.filePath(QStringLiteral("saved.json")); }

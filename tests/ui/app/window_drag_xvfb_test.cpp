@@ -2,6 +2,9 @@
 // window manager moves the window (QWindow::startSystemMove), the same path a Wayland
 // compositor takes, and the window follows the pointer's path. The pointer is X's own,
 // moved by xdotool, so the press, the moves and the release reach the window manager.
+#include "core/device/vantor.h"
+#include "tests/support/eventually.h"
+#include "tests/support/no_real_hid.h"
 #include "tests/ui/support/qt_test_app.h"
 #include "ui/app/vantor_studio.h"
 
@@ -55,10 +58,17 @@ protected:
     {
         if (skipped)
             GTEST_SKIP() << skipped;
+        vantor.UseTransport(NoHubPlugged());
         window = std::make_unique<VANTOR_STUDIO>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QTest::qWait(200);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        vantor.UseTransport(NoRealHid());
     }
 
     // Runs xdotool with `commands` while the studio's events run, as they do for a user.
@@ -67,8 +77,10 @@ protected:
         QProcess tool;
         tool.start(xdotool, commands);
         ASSERT_TRUE(tool.waitForStarted());
-        while (tool.state() != QProcess::NotRunning)
-            QTest::qWait(10);
+        ASSERT_TRUE(Eventually([&] {
+            QCoreApplication::processEvents();
+            return tool.state() == QProcess::NotRunning;
+        })) << "xdotool never ended";
         ASSERT_EQ(tool.exitCode(), 0);
     }
 

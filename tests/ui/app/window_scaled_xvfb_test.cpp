@@ -1,6 +1,8 @@
 // The studio on an X desktop scaled by two (QT_SCALE_FACTOR=2), read back from the root
 // window of a bare X server: a 2400 x 1800 window laid out as at 1x, its pictures drawn
 // from their 2x files pixel for pixel, its see-through band still see-through.
+#include "core/device/vantor.h"
+#include "tests/support/no_real_hid.h"
 #include "tests/ui/support/qt_test_app.h"
 #include "tests/ui/support/screen_backdrop.h"
 #include "ui/app/vantor_studio.h"
@@ -30,12 +32,19 @@ protected:
     {
         backdrop = ShowScreenBackdrop(kBackdrop);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(backdrop.get()));
+        vantor.UseTransport(NoHubPlugged());
         window = std::make_unique<VANTOR_STUDIO>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         QTest::qWait(300);
         shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
         shot.save(QDir::current().filePath(QStringLiteral("window_scaled_xvfb.png")));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        vantor.UseTransport(NoRealHid());
     }
 
     // The screen's pixel at layout point `at` of the window.

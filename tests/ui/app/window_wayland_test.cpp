@@ -3,6 +3,8 @@
 // studio shows the key colour the desktop shows through, and the rest is painted.
 #include "core/device/vantor.h"
 #include "core/firmware/hub_set_up.h"
+#include "tests/support/eventually.h"
+#include "tests/support/no_real_hid.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/picture.h"
@@ -120,12 +122,17 @@ protected:
         if (skipped)
             GTEST_SKIP() << skipped;
         desktop = Shot();
+        vantor.UseTransport(NoHubPlugged());
         window = std::make_unique<VANTOR_STUDIO>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    void TearDown() override { window.reset(); }
+    void TearDown() override
+    {
+        window.reset();
+        vantor.UseTransport(NoRealHid());
+    }
 
     // What the compositor shows once it has settled: its fade-in at start and a new
     // window's animation over, the studio's last frames arrived.
@@ -150,8 +157,13 @@ protected:
         QProcess shooter;
         shooter.setWorkingDirectory(folder.path());
         shooter.start(screenshooter, {});
-        while (shooter.state() != QProcess::NotRunning)
-            QTest::qWait(20);
+        if (!Eventually([&] {
+                QCoreApplication::processEvents();
+                return shooter.state() == QProcess::NotRunning;
+            })) {
+            ADD_FAILURE() << "weston-screenshooter never ended";
+            return {};
+        }
         const QStringList files = QDir(folder.path()).entryList({QStringLiteral("*.png")});
         if (files.size() != 1)
             return {};

@@ -1,5 +1,7 @@
 // What X really shows of the main window, read back from the root window of a bare X
 // server (no window manager, no compositor) in front of a backdrop of known colour.
+#include "core/device/vantor.h"
+#include "tests/support/no_real_hid.h"
 #include "tests/ui/support/screen_backdrop.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/fonts.h"
@@ -67,6 +69,7 @@ protected:
         backdrop = ShowScreenBackdrop(kBackdrop);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(backdrop.get()));
 
+        vantor.UseTransport(NoHubPlugged());
         window = new VANTOR_STUDIO;
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
@@ -81,6 +84,7 @@ protected:
     {
         delete window;
         backdrop.reset();
+        vantor.UseTransport(NoRealHid());
     }
 
     QColor OnScreen(QPoint in_window) const { return shot.pixelColor(window->geometry().topLeft() + in_window); }

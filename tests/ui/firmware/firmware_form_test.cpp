@@ -11,6 +11,8 @@
 
 #include "core/device/read_sequences.h"
 #include "tests/core/firmware/firmware_fixture.h"
+#include "tests/support/case_name.h"
+#include "tests/support/eventually.h"
 #include "tests/ui/support/qt_test_app.h"
 #include "ui/controls/my_label.h"
 #include "ui/firmware/firmware_form.h"
@@ -85,10 +87,10 @@ protected:
     // Lets the transfer thread run to its end (or to its first wait on a silent hub).
     void RunTransfer()
     {
-        while (dialog->Flow().Transfer().running && clock.NowMs() < 120'000) {
+        EXPECT_TRUE(Eventually([&] {
             QCoreApplication::processEvents();
-            std::this_thread::yield();
-        }
+            return !dialog->Flow().Transfer().running || clock.NowMs() >= 120'000;
+        })) << "the transfer neither ended nor waited";
     }
 
     void ExpectOffer(const Cfirmware_form& form) const
@@ -205,43 +207,45 @@ TEST_F(FirmwareFormTest, CloseButtonWorksOnlyOnceTheUpdateCompleted)
     EXPECT_TRUE(vantor.replied);
 }
 
-TEST_F(FirmwareFormTest, BadFileKeepsTheOfferWithAMessage)
-{
-    struct Case {
-        const char* name;
-        const char* file;
-        std::size_t size;  // 0: removed; 1: a folder in its place
-        QString want;
-    };
-    const Case cases[] = {
-        {"missing", kApplicationFile, 0, "Firmware file files/can_2.bin\nis missing."},
-        {"a folder", kApplicationFile, 1, "Firmware file files/can_2.bin\ncannot be read."},
-        {"too large", kBootLoaderFile, 70000,
-         "Firmware file files/can_boot_2.bin\nis too large (70000 bytes, 61387 at most)."},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        SetUp();
-        std::filesystem::remove(folder / c.file);
-        if (c.size == 1)
-            std::filesystem::create_directory(folder / c.file);
-        else if (c.size > 1)
-            WriteBytes(folder / c.file, FirmwareBytes(c.size, 5));
-        StartHub(0x0300);
-        auto& form = Open();
-        Press(form.l[5]);
+struct BadFileCase {
+    const char* name;
+    const char* file;
+    std::size_t size;  // 0: removed; 1: a folder in its place
+    QString want;
+};
+const BadFileCase kBadFileCases[] = {
+    {"missing", kApplicationFile, 0, "Firmware file files/can_2.bin\nis missing."},
+    {"a folder", kApplicationFile, 1, "Firmware file files/can_2.bin\ncannot be read."},
+    {"too large", kBootLoaderFile, 70000,
+     "Firmware file files/can_boot_2.bin\nis too large (70000 bytes, 61387 at most)."},
+};
 
-        EXPECT_TRUE(form.isVisible());
-        ExpectOffer(form);
-        EXPECT_EQ(form.l[4]->text(), c.want);
-        EXPECT_EQ(form.l[4]->x(), 165 - form.l[4]->width() / 2);
-        EXPECT_LE(form.l[4]->width(), 330);
-        EXPECT_TRUE(hub.Received().empty());
-        EXPECT_TRUE(vantor.updating);
-        EXPECT_FALSE(vantor.replied);
-        TearDown();
-    }
+class FirmwareFormBadFileTest : public FirmwareFormTest, public ::testing::WithParamInterface<BadFileCase> {};
+
+TEST_P(FirmwareFormBadFileTest, BadFileKeepsTheOfferWithAMessage)
+{
+    const BadFileCase& c = GetParam();
+    std::filesystem::remove(folder / c.file);
+    if (c.size == 1)
+        std::filesystem::create_directory(folder / c.file);
+    else if (c.size > 1)
+        WriteBytes(folder / c.file, FirmwareBytes(c.size, 5));
+    StartHub(0x0300);
+    auto& form = Open();
+    Press(form.l[5]);
+
+    EXPECT_TRUE(form.isVisible());
+    ExpectOffer(form);
+    EXPECT_EQ(form.l[4]->text(), c.want);
+    EXPECT_EQ(form.l[4]->x(), 165 - form.l[4]->width() / 2);
+    EXPECT_LE(form.l[4]->width(), 330);
+    EXPECT_TRUE(hub.Received().empty());
+    EXPECT_TRUE(vantor.updating);
+    EXPECT_FALSE(vantor.replied);
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, FirmwareFormBadFileTest, ::testing::ValuesIn(kBadFileCases),
+                         CaseName<BadFileCase>);
 
 TEST_F(FirmwareFormTest, SilentHubLeavesTheDialogUpdatingUntilTheWindowSystemClosesIt)
 {

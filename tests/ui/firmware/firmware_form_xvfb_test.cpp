@@ -11,6 +11,7 @@
 
 #include "core/device/read_sequences.h"
 #include "tests/core/firmware/firmware_fixture.h"
+#include "tests/support/eventually.h"
 #include "tests/ui/support/qt_test_app.h"
 #include "tests/ui/support/screen_backdrop.h"
 #include "ui/controls/my_label.h"
@@ -99,8 +100,10 @@ TEST_F(FirmwareFormOnX, OfferAndUpdating)
     Check(offer, offered);
 
     PressUpdate();
-    while (dialog->Flow().Transfer().running && clock.NowMs() < 60'000)
+    EXPECT_TRUE(Eventually([&] {
         QCoreApplication::processEvents();
+        return !dialog->Flow().Transfer().running || clock.NowMs() >= 60'000;
+    })) << "the transfer neither ended nor waited";
     const QImage updating = Shot("firmware_form_updating.png");
     const Case shown[] = {
         {"no action button while nothing can be pressed", {20, 190}, kPanel},
@@ -115,8 +118,10 @@ TEST_F(FirmwareFormOnX, Complete)
     StartHub(2);
     Open();
     PressUpdate();
-    while (dialog->Flow().Transfer().running)
+    ASSERT_TRUE(Eventually([&] {
         QCoreApplication::processEvents();
+        return !dialog->Flow().Transfer().running;
+    })) << "the transfer never ended";
     QTest::qWait(50);  // a few progress ticks
     const QImage complete = Shot("firmware_form_complete.png");
     const Case shown[] = {

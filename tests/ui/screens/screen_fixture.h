@@ -20,6 +20,7 @@
 #include "core/image/flash.h"
 #include "sim/sim_hub.h"
 #include "tests/core/device/link_fixture.h"
+#include "tests/support/no_real_hid.h"
 #include "tests/ui/support/pointer.h"
 #include "tests/ui/support/qt_test_app.h"
 #include "ui/app/home_panel.h"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override
     {
         SetClock(clock);
-        SetTransport(hub);
+        vantor.UseTransport(hub);
         vantor.Reset();
         ResetFlash();
         vantor.ReadInput();
@@ -70,7 +71,7 @@ protected:
         SetLanguage(Language::kEnglish);
         vantor.Reset();
         ResetFlash();
-        ResetTransport();
+        vantor.UseTransport(NoRealHid());
         ResetClock();
     }
 
