@@ -29,7 +29,7 @@ bool WriteAll(int fd, std::span<const std::byte> bytes)
 }
 
 // What open(path, O_CREAT, 0644) would give a new file. The umask can only be read by
-// setting it, which would race with other threads making files; the kernel also tells it.
+// setting it, which would race with other threads making files; procfs tells it as it is.
 mode_t NewFileMode()
 {
     std::ifstream status("/proc/self/status");
