@@ -34,9 +34,7 @@ SimFirmwareAnswer Request(std::uint32_t block)
 }
 }  // namespace
 
-SimFirmware::SimFirmware(std::uint16_t release, SimFirmwareFaults faults)
-    : release_(release),
-      faults_(std::move(faults))
+SimFirmware::SimFirmware(std::uint16_t release, SimFirmwareFaults faults) : release_(release), faults_(faults)
 {
     boot_loader_.memory.assign(kBootLoaderBufferBytes, 0xFF);
     application_.memory.assign(kApplicationBufferBytes, 0xFF);
@@ -174,7 +172,7 @@ int SimFirmware::Starts(SimFirmwareStage stage) const
 
 std::shared_ptr<SimFirmware> SimInstallFirmware(SimConfig& config, SimFirmwareFaults faults)
 {
-    auto firmware = std::make_shared<SimFirmware>(config.release, std::move(faults));
+    auto firmware = std::make_shared<SimFirmware>(config.release, faults);
     config.firmware = [firmware](const HidData_t& request) { return firmware->Answer(request); };
     config.restart_ms = kSimRestartMs;
     return firmware;

@@ -1,12 +1,16 @@
 #pragma once
-// Fixed-size block transfer between memory and a file.
+// Files read and written whole: the palette and the setups.
 #include <cstddef>
 #include <filesystem>
+#include <span>
 
-// Reads (read true) up to length bytes of path into head, or writes (read false) the
-// length bytes at head as the whole of path. Returns the number of bytes transferred:
-// a read of a missing or short file transfers what there is; a write transfers all
-// length bytes or none. A write creates the file's folder when it is missing and goes
-// through a temporary file renamed over the old one, so a crash or a full disk leaves
-// either the old file or the new one, never a truncated file.
-std::size_t BlockFile(const std::filesystem::path& path, void* head, std::size_t length, bool read);
+// Reads up to bytes.size() bytes of path into bytes. Returns how many arrived: a missing
+// file or a folder gives 0, a short file what it holds.
+std::size_t ReadBlockFile(const std::filesystem::path& path, std::span<std::byte> bytes);
+
+// Makes bytes the whole of path, or leaves path as it was and returns false. The file's
+// folder is made when missing. The bytes go to a new file of a unique name beside it,
+// which is synced and renamed over the old one, so a crash or a full disk leaves either
+// the old file or the new one, never a part of either. The file keeps its mode; a new one
+// gets 0644, less what the umask takes away.
+bool WriteBlockFile(const std::filesystem::path& path, std::span<const std::byte> bytes);

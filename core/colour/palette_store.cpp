@@ -1,6 +1,7 @@
 #include "core/colour/palette_store.h"
 
 #include <ostream>
+#include <span>
 
 #include "core/colour/block_file.h"
 
@@ -15,14 +16,12 @@ void ResetPalette()
 
 std::size_t LoadPalette(SlotArray& palette, const std::filesystem::path& file)
 {
-    return BlockFile(file, palette.data(), sizeof(palette), true);
+    return ReadBlockFile(file, std::as_writable_bytes(std::span(palette)));
 }
 
 bool SavePalette(const SlotArray& palette, const std::filesystem::path& file, std::ostream& err)
 {
-    // BlockFile takes one pointer for both directions; a write only reads from it.
-    SlotArray copy = palette;
-    if (BlockFile(file, copy.data(), sizeof(copy), false) == sizeof(copy)) {
+    if (WriteBlockFile(file, std::as_bytes(std::span(palette)))) {
         return true;
     }
     err << "vantor_studio: could not write the palette file " << file.string()

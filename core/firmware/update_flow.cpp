@@ -1,9 +1,7 @@
 #include "core/firmware/update_flow.h"
 
-#include <utility>
-
-CUpdateFlow::CUpdateFlow(CVantor& link, std::filesystem::path files, CHubSetUp& set_up)
-    : transfer_(link, std::move(files)),
+CUpdateFlow::CUpdateFlow(CVantor& link, const std::filesystem::path& files, CHubSetUp& set_up)
+    : transfer_(link, files),
       set_up_(set_up)
 {}
 

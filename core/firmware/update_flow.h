@@ -41,7 +41,7 @@ public:
     };
 
     // `files` is the folder holding the two firmware files.
-    CUpdateFlow(CVantor& link, std::filesystem::path files, CHubSetUp& set_up);
+    CUpdateFlow(CVantor& link, const std::filesystem::path& files, CHubSetUp& set_up);
     CUpdateFlow(const CUpdateFlow&) = delete;
     CUpdateFlow& operator=(const CUpdateFlow&) = delete;
     // Stops a transfer or set-up still running.

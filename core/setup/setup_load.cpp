@@ -35,7 +35,7 @@ bool CSetupLoad::Start(const SVantor_Flash& setup)
     return true;
 }
 
-void CSetupLoad::Run(std::vector<SetupStep> plan, SVantor_Flash sent)
+void CSetupLoad::Run(const std::vector<SetupStep>& plan, SVantor_Flash sent)
 {
     using Outcome = SetupLoadResult::Outcome;
     CVantor& link = edits_.Link();

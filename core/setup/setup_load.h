@@ -59,7 +59,7 @@ public:
     void Stop();
 
 private:
-    void Run(std::vector<SetupStep> plan, SVantor_Flash sent);
+    void Run(const std::vector<SetupStep>& plan, SVantor_Flash sent);
 
     CEdits& edits_;
     std::optional<EditRecord> record_;

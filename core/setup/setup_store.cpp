@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <system_error>
 
 #include "core/colour/block_file.h"
@@ -25,9 +26,7 @@ SetupRead LoadSetupFile(const std::filesystem::path& file, const SVantor_Flash& 
 
 bool SaveSetupFile(const std::filesystem::path& file, const std::string& text, std::ostream& err)
 {
-    // BlockFile takes one pointer for both directions; a write only reads from it.
-    std::string copy = text;
-    if (BlockFile(file, copy.data(), copy.size(), false) == copy.size())
+    if (WriteBlockFile(file, std::as_bytes(std::span(text))))
         return true;
     err << "vantor_studio: could not write the setup file " << file.string() << "\n";
     return false;

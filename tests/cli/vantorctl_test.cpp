@@ -430,7 +430,7 @@ TEST_F(CliTwoHubsTest, HubChosenByPathOrIdentificationGetsTheChange)
 }
 
 // A live input report: `pressed` keys down, `lit` lamp entries on, the engine at `rpm`.
-HidData_t LiveReport(std::vector<int> pressed, std::vector<int> lit, int rpm)
+HidData_t LiveReport(const std::vector<int>& pressed, const std::vector<int>& lit, int rpm)
 {
     HidData_t report{};
     report.command = kLiveInput;

@@ -45,7 +45,7 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
       setting_panel(flash, edits, selection),
       palette_handlers(flash, edits, selection, setting_panel, keil_panel.led_panel, PaletteFile()),
       setup_backup(flash, vantor, this, CSetupBackup::DataFolder()),
-      ask_restore([this](const QString& date, std::function<void()> restore) {
+      ask_restore([this](const QString& date, const std::function<void()>& restore) {
           auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"),
                                       QStringLiteral("Restore the setup from %1?").arg(date),
                                       QMessageBox::Yes | QMessageBox::No, this);

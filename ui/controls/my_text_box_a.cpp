@@ -29,7 +29,8 @@ void MyTextBoxA::keyPressEvent(QKeyEvent* event)
             emit Refused(this, event->text());
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    // KeyDown went out above; MyTextBox's handler would send it a second time.
+    QLineEdit::keyPressEvent(event);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void MyTextBoxA::keyReleaseEvent(QKeyEvent* event)

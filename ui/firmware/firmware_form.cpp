@@ -42,9 +42,10 @@ Cfirmware_form::Cfirmware_form(CHubSetUp& set_up, QWidget* parent)
     : Cfirmware_form(vantor, FilesBesideExecutable(), set_up, parent)
 {}
 
-Cfirmware_form::Cfirmware_form(CVantor& link, std::filesystem::path files, CHubSetUp& set_up, QWidget* parent)
+Cfirmware_form::Cfirmware_form(CVantor& link, const std::filesystem::path& files, CHubSetUp& set_up,
+                               QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      flow_(link, std::move(files), set_up)
+      flow_(link, files, set_up)
 {
     // The main window waits; other windows of the program (the demo's hub control) do not.
     setWindowModality(Qt::WindowModal);

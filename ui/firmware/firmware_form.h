@@ -36,7 +36,8 @@ public:
 
     // Updates `vantor` from the files/ folder beside the executable.
     explicit Cfirmware_form(CHubSetUp& set_up, QWidget* parent = nullptr);
-    Cfirmware_form(CVantor& link, std::filesystem::path files, CHubSetUp& set_up, QWidget* parent = nullptr);
+    Cfirmware_form(CVantor& link, const std::filesystem::path& files, CHubSetUp& set_up,
+                   QWidget* parent = nullptr);
 
     void OnUpdate(QWidget* sender, QMouseEvent* event);
     // One tick of the progress worker.

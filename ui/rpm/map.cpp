@@ -8,8 +8,8 @@
 #include <QColor>
 #include <QPainter>
 #include <QRect>
-#include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 // The last row ends at 390; the 50 pixels below it are background where a press still
@@ -103,8 +103,7 @@ void Cmap::Repaint(const EditRecord& edit)
             continue;
         const std::size_t from = at - edit.offset;
         // A cell whose bytes stayed keeps its picture, which is what it would be painted.
-        if (std::equal(edit.before.begin() + from, edit.before.begin() + from + kCellBytes,
-                       edit.after.begin() + from))
+        if (std::memcmp(edit.before.data() + from, edit.after.data() + from, kCellBytes) == 0)
             continue;
         painter.Paint(l[n], ScreenColour(ReadField(link_, image_.rpm_map[n])));
     }

@@ -74,6 +74,12 @@ TEST(HSVtoRGB, ZeroValueIsBlackForEveryHueAndSaturation)
 
 TEST(HSVtoRGB, ExtremeInputsStayDefined)
 {
+#ifndef VANTOR_SANITIZED
+    // The components are bytes, so any result is in range: what can go wrong is undefined
+    // arithmetic on the way (an overflow, a double too large for its integer), which only
+    // the sanitizers see.
+    GTEST_SKIP() << "only the sanitizer builds can tell";
+#endif
     // Values the hub could hold in corrupted fields; the sanitizers check the arithmetic.
     const std::vector<std::int32_t> extremes = {INT32_MIN, -1, 0, 100, 65535, INT32_MAX};
     for (std::int32_t h : extremes) {

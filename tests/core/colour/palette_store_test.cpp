@@ -10,11 +10,12 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/colour/block_file.h"
+#include "tests/core/colour/file_size_limit.h"
 
 namespace {
 
@@ -62,6 +63,16 @@ protected:
     }
 
     fs::path File() const { return dir_ / kPaletteFileName; }
+
+    // Every file and folder under dir_.
+    std::set<fs::path> Names() const
+    {
+        std::set<fs::path> names;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir_)) {
+            names.insert(entry.path());
+        }
+        return names;
+    }
 
     void Put(const fs::path& path, const Bytes& bytes) const
     {
@@ -189,25 +200,21 @@ TEST_F(PaletteFileTest, AFailedSaveKeepsThePaletteAndTheOldFileAndSaysSo)
     struct Case {
         const char* name;
         fs::path file;
-        std::function<void()> block;    // makes the save fail
-        std::optional<Bytes> old_file;  // what must survive on disk
+        std::function<void()> block;       // makes the save fail
+        std::optional<Bytes> old_file;     // what must survive on disk
+        std::optional<rlim_t> size_limit;  // a disk that fills after so many bytes
     };
     const Bytes old = Pattern(140);
     const std::vector<Case> cases = {
         {"folder is a regular file", dir_ / "blocked" / "color_slots", [&] { Put(dir_ / "blocked", Bytes{1}); },
-         std::nullopt},
-        {"temporary file cannot be made", File(),
-         [&] {
-             Put(File(), old);
-             fs::create_directories(fs::path(File()) += ".tmp");
-         },
-         old},
+         std::nullopt, std::nullopt},
+        {"the disk fills while writing", File(), [&] { Put(File(), old); }, old, 16},
         {"target is a folder", dir_ / "taken",
          [&] {
              fs::create_directories(dir_ / "taken");
              Put(dir_ / "taken" / "inside", Bytes{1});
          },
-         std::nullopt},
+         std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,17 +222,23 @@ TEST_F(PaletteFileTest, AFailedSaveKeepsThePaletteAndTheOldFileAndSaysSo)
         slot_data = SlotsOf(Pattern(140));
         slot_data[4].empty = 0;
         const Bytes in_memory = BytesOf(slot_data);
+        const std::set<fs::path> names = Names();
 
         std::ostringstream err;
-        EXPECT_FALSE(SavePalette(slot_data, c.file, err));
+        {
+            std::optional<FileSizeLimit> limit;
+            if (c.size_limit) {
+                limit.emplace(*c.size_limit);
+            }
+            EXPECT_FALSE(SavePalette(slot_data, c.file, err));
+        }
         EXPECT_NE(err.str().find("could not write the palette file"), std::string::npos);
         EXPECT_NE(err.str().find(c.file.string()), std::string::npos);
         EXPECT_EQ(BytesOf(slot_data), in_memory);
         if (c.old_file) {
             EXPECT_EQ(Get(c.file), *c.old_file);
-        } else {
-            EXPECT_FALSE(fs::exists(fs::path(c.file) += ".tmp")) << "no temporary file left";
         }
+        EXPECT_EQ(Names(), names) << "no temporary file left";
     }
 }
 
@@ -238,21 +251,6 @@ TEST_F(PaletteFileTest, AfterAFailedSaveTheNextGoodSaveWritesTheWholePalette)
     EXPECT_FALSE(SavePalette(slot_data, dir_ / "blocked" / "color_slots", err));
     ASSERT_TRUE(SavePalette(slot_data, File(), err));
     EXPECT_EQ(Get(File()), BytesOf(slot_data));
-}
-
-TEST_F(PaletteFileTest, BlockFileWritesAllOrNothing)
-{
-    std::uint8_t block[7] = {1, 2, 3, 4, 5, 6, 7};
-    EXPECT_EQ(BlockFile(dir_ / "a" / "b" / "block", block, sizeof(block), false), 7u);
-    EXPECT_EQ(Get(dir_ / "a" / "b" / "block"), Bytes(block, block + 7));
-
-    Put(dir_ / "plain", Bytes{9});
-    EXPECT_EQ(BlockFile(dir_ / "plain" / "block", block, sizeof(block), false), 0u);
-
-    std::uint8_t back[7] = {};
-    EXPECT_EQ(BlockFile(dir_ / "a" / "b" / "block", back, sizeof(back), true), 7u);
-    EXPECT_EQ(Bytes(back, back + 7), Bytes(block, block + 7));
-    EXPECT_EQ(BlockFile(dir_ / "a", back, sizeof(back), true), 0u) << "a folder reads as nothing";
 }
 
 }  // namespace

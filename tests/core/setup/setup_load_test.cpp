@@ -197,7 +197,7 @@ std::vector<std::string> Named(const std::string& prefix, const std::vector<std:
     return names;
 }
 
-std::vector<std::string> Joined(std::vector<std::vector<std::string>> parts)
+std::vector<std::string> Joined(const std::vector<std::vector<std::string>>& parts)
 {
     std::vector<std::string> all;
     for (const auto& part : parts)

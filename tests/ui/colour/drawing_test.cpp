@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -200,7 +201,7 @@ TEST(PaintDonut, SelectedSmallButton)
 QColor RampAt(const QColor& top, const QColor& bottom, double H, int y)
 {
     const double t = (y + 0.5) / H;
-    auto mix = [t](int a, int b) { return static_cast<int>(a + (b - a) * t + 0.5); };
+    auto mix = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
     return QColor(mix(top.red(), bottom.red()), mix(top.green(), bottom.green()), mix(top.blue(), bottom.blue()));
 }
 

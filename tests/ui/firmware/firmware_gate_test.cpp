@@ -52,7 +52,7 @@ protected:
 
     // The studio as it starts, with the update dialog reading this test's files. `act`
     // plays the user: it is called every millisecond with whatever modal window is open.
-    void Open(std::function<void(QWidget* modal)> act)
+    void Open(const std::function<void(QWidget* modal)>& act)
     {
         window = std::make_unique<VANTOR_STUDIO>();
         window->firmware_dialog = [this](QWidget* parent, CHubSetUp& set_up) {
