@@ -7,7 +7,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The test command builds the same folder with warnings as errors; a build to start the
+# studio must not fail on a warning a newer compiler adds.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF >/dev/null
 cmake --build build -j"$(nproc)"
 if [ "${1:-}" = demo ]; then
   exec build/bin/demo/vantor_studio_demo "${@:2}"
