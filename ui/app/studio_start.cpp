@@ -1,15 +1,15 @@
 #include "ui/app/studio_start.h"
 
-#include "core/app/instances.h"
 #include "core/device/hub_lock.h"
 #include "core/log/log.h"
 #include "ui/app/diagnostics_log.h"
 #include "ui/app/diagnostics_report.h"
-#include "ui/app/transfer_lock.h"
+#include "ui/app/instance_hand_over.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/language.h"
 #include "ui/controls/picture.h"
+#include "ui/firmware/firmware_form.h"
 #include "ui/window/qt_runtime.h"
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -43,6 +44,16 @@ void ReportMissingPicture(const MissingPicture& missing)
         window->hide();
     ReportMissingPicture(missing);
     std::_Exit(1);
+}
+
+// A firmware update runs while its dialog is open, from the offer until the hub runs the
+// new firmware and is set up, within the firmware gate's hold of the update lock. Ending
+// the studio then could leave the hub without working firmware.
+bool FirmwareUpdateOpen()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](QWidget* window) { return qobject_cast<Nfirmware_form::Cfirmware_form*>(window); });
 }
 
 // The studio's own texts by ShownText, Qt's (file dialogs, message box buttons) by Qt's
@@ -72,7 +83,10 @@ int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
     InstallFontSubstitutions();
     ChooseLanguage(app);
 
-    if (TakeOver(FirmwareTransferLockPath(), [] { EndOtherInstances(); }) == TakeOverResult::OtherIsUpdating) {
+    // Outlives the window: an older instance's answer "quitting" is followed by the end
+    // of its connection once its window has let go of the hub.
+    CInstanceHandOver hand_over(InstanceServerName(), FirmwareUpdateOpen);
+    if (hand_over.TakeOver() == CInstanceHandOver::Outcome::other_is_updating) {
         const QString text =
             QStringLiteral("Another VANTOR_STUDIO is updating the hub's firmware. Wait until the update has "
                            "finished, then start the studio again.");

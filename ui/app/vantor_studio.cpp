@@ -6,7 +6,6 @@
 #include "core/device/vantor.h"
 #include "core/image/flash.h"
 #include "ui/app/diagnostics_report.h"
-#include "ui/app/transfer_lock.h"
 #include "ui/colour/palette_location.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/picture.h"
@@ -35,9 +34,8 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       vantor_worker(vantor, flash, data_ready),
       firmware_dialog([](QWidget* window, CHubSetUp& set_up) {
-          // Held until the dialog has closed: a newer studio must not end this one while
-          // the hub is half-written, nor between a failed attempt and its retry.
-          const FirmwareTransferLock lock;
+          // While it is open a newer studio gives way (studio_start.cpp): it must not end
+          // this one while the hub is half-written, nor between a failed attempt and its retry.
           Nfirmware_form::Cfirmware_form dialog(set_up, window);
           dialog.exec();
       }),

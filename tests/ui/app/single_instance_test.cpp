@@ -1,100 +1,205 @@
-// The newest instance wins, unless an older one is in a firmware transfer. Driven with
-// instance_helper, a program built for this test, so no real studio is touched.
+// The newest instance asks the older one to quit, unless that one is in a firmware
+// update. Driven with instance_helper, a program built for this test, in a runtime
+// folder of each test's own, so no real studio is touched.
+#include "ui/app/instance_hand_over.h"
 #include "unique_program.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
-QString Helper()
+// Beyond the hand-over's own waits for an answer and for the end of the older one.
+constexpr int kDeadlineMs = 30000;
+
+// The helper under a name of this run's; with `suffix`, another program.
+QString Helper(const QString& suffix = {})
 {
     static const QTemporaryDir folder;
-    static const QString copy = UniqueCopy(QStringLiteral(INSTANCE_HELPER), folder);
-    return copy;
+    const QString copy = UniqueCopy(QStringLiteral(INSTANCE_HELPER), folder);
+    const QString other = copy + suffix;
+    if (!QFile::exists(other) && !QFile::copy(copy, other))
+        return {};
+    return other;
 }
 
-// An older instance, running until told to stop.
-class OlderInstance {
+// Where an instance runs: its runtime folder and login session.
+struct Where {
+    QString runtime_folder;
+    QString session = QStringLiteral("1");
+};
+
+class Instance {
 public:
-    explicit OlderInstance(const QStringList& args)
+    // `args`: the helper's mode, and how long it waits for an answer.
+    Instance(const QString& program, const QStringList& args, const Where& where)
     {
-        process_.start(Helper(), args);
-        started_ =
-            process_.waitForStarted() && process_.waitForReadyRead() && process_.readLine().trimmed() == "ready";
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), where.runtime_folder);
+        environment.insert(QStringLiteral("XDG_SESSION_ID"), where.session);
+        process_.setProcessEnvironment(environment);
+        process_.start(program, args);
     }
-    ~OlderInstance()
+    ~Instance()
     {
         if (process_.state() != QProcess::NotRunning) {
-            process_.closeWriteChannel();
+            process_.kill();
             process_.waitForFinished();
         }
     }
-    bool Started() const { return started_; }
-    qint64 Pid() const { return process_.processId(); }
+
+    // The next line it prints; empty when none came by the deadline.
+    QString NextLine()
+    {
+        const QDeadlineTimer deadline(kDeadlineMs);
+        while (!process_.canReadLine() && !deadline.hasExpired() &&
+               process_.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {}
+        return QString::fromLocal8Bit(process_.readLine()).trimmed();
+    }
+    // Ended by itself, from its event loop, not by a signal.
+    bool EndedCleanly()
+    {
+        return process_.waitForFinished(kDeadlineMs) && process_.exitStatus() == QProcess::NormalExit &&
+            process_.exitCode() == 0;
+    }
     QProcess& Process() { return process_; }
 
 private:
     QProcess process_;
-    bool started_ = false;
 };
-
-// wait_ms: how long a held lock must stay held to count as a transfer.
-QStringList RunTakeOver(const QString& lock_path, int wait_ms = 100)
-{
-    QProcess newer;
-    newer.start(Helper(), {"take-over", lock_path, QString::number(wait_ms)});
-    EXPECT_TRUE(newer.waitForFinished());
-    EXPECT_EQ(newer.exitCode(), 0);
-    return QString::fromLocal8Bit(newer.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
 }  // namespace
 
-TEST(SingleInstance, TheNewestInstanceEndsTheOlderOne)
+TEST(SingleInstance, TheNewestInstanceEndsTheOlderOneAndTakesItsPlace)
 {
-    QTemporaryDir folder;
-    OlderInstance older({"wait"});
-    ASSERT_TRUE(older.Started());
+    const QTemporaryDir runtime;
+    const Where here{runtime.path()};
+    Instance older(Helper(), {"older"}, here);
+    ASSERT_EQ(older.NextLine(), "started");
 
-    const QStringList ended = RunTakeOver(folder.filePath("firmware.lock"));
+    Instance newer(Helper(), {"older"}, here);
+    EXPECT_EQ(newer.NextLine(), "started");
+    EXPECT_EQ(older.NextLine(), "quit");
+    EXPECT_TRUE(older.EndedCleanly());
 
-    EXPECT_EQ(ended, QStringList{QString::number(older.Pid())});
-    ASSERT_TRUE(older.Process().waitForFinished());
-    EXPECT_EQ(older.Process().exitStatus(), QProcess::CrashExit);  // ended by a signal
+    Instance newest(Helper(), {"newer"}, here);
+    EXPECT_EQ(newest.NextLine(), "started");
+    EXPECT_EQ(newer.NextLine(), "quit") << "the newer one listens on the name in the older one's place";
+    EXPECT_TRUE(newer.EndedCleanly());
 }
 
-TEST(SingleInstance, AnInstanceInAFirmwareTransferIsLeftRunning)
+TEST(SingleInstance, AnInstanceInAFirmwareUpdateIsLeftRunning)
 {
-    QTemporaryDir folder;
-    const QString lock = folder.filePath("firmware.lock");
-    OlderInstance older({"hold-lock", lock});
-    ASSERT_TRUE(older.Started());
+    const QTemporaryDir runtime;
+    const Where here{runtime.path()};
+    Instance older(Helper(), {"older-updating"}, here);
+    ASSERT_EQ(older.NextLine(), "started");
 
-    EXPECT_EQ(RunTakeOver(lock), QStringList{"refused"});
+    for (int newer = 0; newer < 2; ++newer) {
+        SCOPED_TRACE(newer);
+        Instance asking(Helper(), {"newer"}, here);
+        EXPECT_EQ(asking.NextLine(), "refused");
+        EXPECT_TRUE(asking.EndedCleanly());
+    }
     EXPECT_EQ(older.Process().state(), QProcess::Running);
 }
 
-TEST(SingleInstance, AnInstanceStartingAtTheSameMomentIsNoTransfer)
+// Each waits for the other: the later one asks the earlier one, and both never listen.
+TEST(SingleInstance, InstancesStartingAtTheSameMomentLeaveOneListening)
 {
-    QTemporaryDir folder;
-    const QString lock = folder.filePath("firmware.lock");
-    // It holds the lock for a moment only, as a starting instance does while it ends others.
-    OlderInstance starting({"hold-lock-briefly", lock});
-    ASSERT_TRUE(starting.Started());
+    const QTemporaryDir runtime;
+    const Where here{runtime.path()};
+    Instance first(Helper(), {"older"}, here);
+    Instance second(Helper(), {"older"}, here);
+    EXPECT_EQ(first.NextLine(), "started");
+    EXPECT_EQ(second.NextLine(), "started");
 
-    EXPECT_NE(RunTakeOver(lock, 5000), QStringList{"refused"});
+    Instance last(Helper(), {"newer"}, here);
+    EXPECT_EQ(last.NextLine(), "started");
+    EXPECT_TRUE(first.EndedCleanly());
+    EXPECT_TRUE(second.EndedCleanly());
 }
 
-TEST(SingleInstance, ALockLeftByAnInstanceThatDiedBlocksNothing)
+// Gone without a chance to close its socket (SIGKILL), or hung: the name is taken over.
+TEST(SingleInstance, AnOlderInstanceThatCannotAnswerBlocksNothing)
 {
-    QTemporaryDir folder;
-    const QString lock = folder.filePath("firmware.lock");
+    const QTemporaryDir runtime;
+    const Where here{runtime.path()};
     {
-        OlderInstance older({"hold-lock", lock});
-        ASSERT_TRUE(older.Started());
-        older.Process().kill();  // no chance to remove its lock file
-        older.Process().waitForFinished();
+        Instance killed(Helper(), {"older"}, here);
+        ASSERT_EQ(killed.NextLine(), "started");
+        killed.Process().kill();
+        killed.Process().waitForFinished();
     }
-    ASSERT_TRUE(QFile::exists(lock));
-    EXPECT_EQ(RunTakeOver(lock), QStringList{});
+    ASSERT_TRUE(
+        QFileInfo::exists(InstanceServerName(QFileInfo(Helper()).fileName(), getuid(), "1", runtime.path())));
+    Instance after_killed(Helper(), {"older"}, here);
+    EXPECT_EQ(after_killed.NextLine(), "started");
+
+    Instance hung(Helper(), {"hung"}, here);
+    EXPECT_EQ(hung.NextLine(), "started");
+    EXPECT_EQ(after_killed.NextLine(), "quit");
+    Instance after_hung(Helper(), {"older", "200"}, here);
+    EXPECT_EQ(after_hung.NextLine(), "started");
+
+    Instance newest(Helper(), {"newer"}, here);
+    EXPECT_EQ(newest.NextLine(), "started");
+    EXPECT_EQ(after_hung.NextLine(), "quit") << "it listens on the name the hung one held";
+}
+
+// Asked, the older one would refuse: it is in a firmware update.
+TEST(SingleInstance, OnlyTheSameProgramUserAndSessionIsAsked)
+{
+    const QTemporaryDir runtime;
+    const QTemporaryDir other_runtime;
+    const Where here{runtime.path()};
+    struct Case {
+        const char* name;
+        QString program;
+        Where where;
+    };
+    const Case cases[] = {
+        {"another program", Helper(QStringLiteral("_other")), here},
+        {"another session", Helper(), {runtime.path(), QStringLiteral("2")}},
+        {"another runtime folder", Helper(), {other_runtime.path()}},
+    };
+    Instance older(Helper(), {"older-updating"}, here);
+    ASSERT_EQ(older.NextLine(), "started");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Instance elsewhere(c.program, {"newer"}, c.where);
+        EXPECT_EQ(elsewhere.NextLine(), "started");
+    }
+    Instance same(Helper(), {"newer"}, here);
+    EXPECT_EQ(same.NextLine(), "refused");
+}
+
+TEST(InstanceServerName, OneNamePerProgramUserAndSessionInTheRuntimeFolder)
+{
+    const QString name = InstanceServerName("vantor_studio", 1000, "3", "/run/user/1000");
+    EXPECT_EQ(QFileInfo(name).path(), "/run/user/1000");
+    struct Case {
+        const char* name;
+        QString program;
+        uid_t uid;
+        QString session;
+        QString runtime_folder;
+    };
+    const Case others[] = {
+        {"another program", "vantor_studio_demo", 1000, "3", "/run/user/1000"},
+        {"another user", "vantor_studio", 1001, "3", "/run/user/1000"},
+        {"another session", "vantor_studio", 1000, "4", "/run/user/1000"},
+        {"no session", "vantor_studio", 1000, "", "/run/user/1000"},
+        {"another runtime folder", "vantor_studio", 1000, "3", "/tmp/runtime"},
+    };
+    for (const Case& c : others) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NE(InstanceServerName(c.program, c.uid, c.session, c.runtime_folder), name);
+    }
+    EXPECT_EQ(QFileInfo(InstanceServerName("vantor_studio", 1000, "../3", "/run/user/1000")).path(),
+              "/run/user/1000");
+    EXPECT_EQ(QFileInfo(InstanceServerName("vantor_studio", 1000, "3", "")).path(), QDir::tempPath());
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The helpers run the real newest-instance rule, which ends every process of the same
-// name and user. Builds of other branches may run the same tests at the same time on
-// one machine, so each test run starts its own copy of a helper under a name no other
-// run uses.
+// The helpers run the real newest-instance rule, which asks the instance of the same
+// program, user and session to quit. Builds of other branches may run the same tests at
+// the same time on one machine, so each test run starts its own copy of a helper under a
+// name no other run uses.
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
