@@ -80,6 +80,7 @@ int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
     // Message boxes, menus and text boxes look the same on every desktop, whatever
     // theme the user runs.
     QApplication::setStyle(QStringLiteral("Fusion"));
+    SetPictureScale(ScreenPictureScale());
     InstallFontSubstitutions();
     ChooseLanguage(app);
 

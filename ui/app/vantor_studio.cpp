@@ -41,7 +41,7 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
       }),
       lock_panel(flash, edits),
       setting_panel(flash, edits, selection),
-      palette_handlers(flash, edits, selection, setting_panel, keil_panel.led_panel, PaletteFile()),
+      palette_handlers(flash, edits, selection, setting_panel, keil_panel.led_panel, slot_data, PaletteFile()),
       setup_backup(flash, vantor, this, CSetupBackup::DataFolder()),
       ask_restore([this](const QString& date, const std::function<void()>& restore) {
           auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"),

@@ -41,14 +41,12 @@ void Ccolor_slot::Set()
     slot->setGeometry(5, 5, kSwatch, kSwatch);
     menu_add = MakeMenu(base, "添加", "Add", item_add);
     menu_delete = MakeMenu(slot, "删除", "Delete", item_delete);
-    connect(item_add, &QAction::triggered, this, [this] { emit AddChosen(base, nullptr); });
-    connect(item_delete, &QAction::triggered, this, [this] { emit DeleteChosen(slot, nullptr); });
-    Update();
+    connect(item_add, &QAction::triggered, this, &Ccolor_slot::AddChosen);
+    connect(item_delete, &QAction::triggered, this, &Ccolor_slot::DeleteChosen);
 }
 
-void Ccolor_slot::Update()
+void Ccolor_slot::Show(const Sslot& held)
 {
-    const Sslot& held = slot_data[static_cast<std::size_t>(number)];
     if (held.empty) {
         slot->hide();
         ShowPlain();

@@ -2,8 +2,8 @@
 // The building block of every screen: text, picture tile, button, swatch, panel
 // background and hot area. It draws its own text from the top-left corner and hands
 // every mouse, key and focus event to the handlers bound to its signals together
-// with itself, so one handler can serve a whole row of labels by reading the sender's
-// name (see sender_name.h).
+// with itself. A row of labels shares one handler through connections that capture
+// each label's number.
 #include <QColor>
 #include <QLabel>
 #include <QPixmap>

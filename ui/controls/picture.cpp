@@ -1,6 +1,6 @@
 #include "ui/controls/picture.h"
 
-#include "ui/window/transparent.h"
+#include "ui/controls/key_colour.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +19,7 @@ QString& FolderOverride()
 }
 
 MissingPictureHandler missing_handler = nullptr;
+int picture_scale = 1;
 
 [[noreturn]] void Missing(const QString& path)
 {
@@ -51,21 +52,29 @@ void ResetPictureFolder()
     FolderOverride().clear();
 }
 
+int PictureScale()
+{
+    return picture_scale;
+}
+
+void SetPictureScale(int scale)
+{
+    picture_scale = scale;
+}
+
+int ScreenPictureScale()
+{
+    return qGuiApp && qGuiApp->devicePixelRatio() > 1 ? 2 : 1;
+}
+
 namespace {
-// images/<file>, or its @2x version where the screen scales by more than one: a screen
-// that scales shows the picture drawn at twice the size, which a label draws at its own
-// size in layout pixels all the same.
+// images/<file>, or its @2x version at scale 2.
 QString ScaledPicturePath(const QString& file, int scale)
 {
     QString name = file;
     if (scale > 1)
         name.insert(name.lastIndexOf(QLatin1Char('.')), QStringLiteral("@2x"));
     return QDir(PictureFolder()).filePath(name);
-}
-
-int PictureScale()
-{
-    return qGuiApp && qGuiApp->devicePixelRatio() > 1 ? 2 : 1;
 }
 }  // namespace
 

@@ -22,8 +22,8 @@ private:
 };
 
 // Loads images/<file>, e.g. LoadPicture("home.png"), or images/<name>@2x.png (home@2x.png)
-// where the screen scales by more than one. A missing file goes to the installed
-// handler, or throws MissingPicture when there is none.
+// at picture scale 2. A missing file goes to the installed handler, or throws
+// MissingPicture when there is none.
 QPixmap LoadPicture(const QString& file);
 
 // Starts decoding the file LoadPicture(file) loads on a thread of its own, for a large
@@ -41,6 +41,15 @@ bool CheckPicture(const QString& file);
 QString PictureFolder();
 void SetPictureFolder(const QString& folder);
 void ResetPictureFolder();
+
+// The scale pictures are loaded at: 2 takes every picture from its @2x file, drawn at
+// twice the size, which a label shows at its own size in layout pixels all the same.
+// 1 until the start-up chooses it for the screens, once the application exists.
+int PictureScale();
+void SetPictureScale(int scale);
+// The picture scale for the application's screens: 2 where any of them scales by more
+// than one.
+int ScreenPictureScale();
 
 // Loads images/<file> as a window icon, with every size the file holds. A missing file
 // is handled as by LoadPicture.

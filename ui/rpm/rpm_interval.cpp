@@ -8,7 +8,6 @@
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/my_text_box_a.h"
-#include "ui/controls/sender_name.h"
 
 #include <QKeyEvent>
 
@@ -70,8 +69,9 @@ void Crpm_interval::Set()
         textbox[i]->setObjectName(QString::number(i));
         textbox[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         textbox[i]->setFont(StudioFont(StudioFace::Normal, 10.5));
-        connect(textbox[i], &MyTextBoxA::KeyDown, this, &Crpm_interval::OnKeyDown);
-        connect(textbox[i], &MyTextBoxA::LostFocus, this, &Crpm_interval::OnLostFocus);
+        connect(textbox[i], &MyTextBoxA::KeyDown, this,
+                [this, i](QWidget*, QKeyEvent* event) { OnKeyDown(i, event); });
+        connect(textbox[i], &MyTextBoxA::LostFocus, this, [this, i] { OnLostFocus(i); });
         connect(textbox[i], &MyTextBoxA::Refused, this, &Crpm_interval::OnRefused);
     }
     notice = MakeLabel(parent, location + QPoint(0, kColumn.height() + kNoticeGap));
@@ -96,12 +96,9 @@ std::array<std::string, kThresholdBoxes> Crpm_interval::Texts() const
     return texts;
 }
 
-void Crpm_interval::OnKeyDown(QWidget* sender, QKeyEvent* event)
+void Crpm_interval::OnKeyDown(int i, const QKeyEvent* event)
 {
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
-        return;
-    const int i = SenderNumber(sender);
-    if (i < 0 || i >= kThresholdBoxes)
         return;
     if (i + 1 < kThresholdBoxes)
         textbox[i + 1]->setFocus(Qt::TabFocusReason);
@@ -109,11 +106,8 @@ void Crpm_interval::OnKeyDown(QWidget* sender, QKeyEvent* event)
         base->setFocus(Qt::TabFocusReason);
 }
 
-void Crpm_interval::OnLostFocus(QWidget* sender, QFocusEvent*)
+void Crpm_interval::OnLostFocus(int i)
 {
-    const int i = SenderNumber(sender);
-    if (i < 0 || i >= kThresholdBoxes)
-        return;
     const ThresholdCorrection correction = CorrectThreshold(Texts(), i);
     textbox[i]->setText(QString::number(correction.value));
     if (correction.reason != ThresholdCorrection::Reason::none)

@@ -42,11 +42,12 @@ public:
     // What the boxes hold now.
     std::array<std::string, kThresholdBoxes> Texts() const;
 
-    void OnKeyDown(QWidget* sender, QKeyEvent* event);
-    void OnLostFocus(QWidget* sender, QFocusEvent* event);
     void OnRefused(QWidget* sender, const QString& typed);
 
 private:
+    // Box `i`'s Return moves on to the next box; leaving it puts it right.
+    void OnKeyDown(int i, const QKeyEvent* event);
+    void OnLostFocus(int i);
     void Tell(const QString& text);
 
     SVantor_Flash& image_;

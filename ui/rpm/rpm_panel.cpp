@@ -28,9 +28,6 @@ constexpr const char* kSweepChinese = "扫描预览";
 constexpr const char* kSweepEnglish = "Sweep";
 constexpr const char* kStopChinese = "停止预览";
 constexpr const char* kStopEnglish = "Stop";
-// OnPaletteDown puts the cursor's corner this far up and left of the pointer, and the
-// drag holds it there.
-constexpr QPoint kWheelGrab(10, 10);
 // Between the title and the line saying what the hub did not answer for.
 constexpr int kUnreadGap = 30;
 // Beyond every column and row: selecting it takes every highlight away.
@@ -88,9 +85,11 @@ void Crpm_panel::Set()
         BindGrid(map.lbase[n]);
         BindGrid(map.l[n]);
     }
-    connect(led_panel.Wheel(), &MyLabel::MouseDown, this, &Crpm_panel::OnPaletteDown);
-    connect(led_panel.Wheel(), &MyLabel::MouseMove, this, &Crpm_panel::OnCursorMove);
-    connect(led_panel.Cursor(), &MyLabel::MouseMove, this, &Crpm_panel::OnCursorMove);
+    wheel_ = std::make_unique<ColourWheelController>(
+        led_panel,
+        ColourWheelController::Owner{.acts = [] { return true; },
+                                     .pressed = [this] { LightOnPress(); },
+                                     .dragged = [this](const WheelDrag& drag) { TakeDragged(drag); }});
     connect(led_panel.LightSwitch(), &MyLabel::MouseUp, this, &Crpm_panel::OnToggleLight);
     connect(led_panel.l[0], &MyLabel::LostFocus, this, &Crpm_panel::OnLostFocus);
     for (MyLabel* clear : {l[7], l[10]})
@@ -299,28 +298,17 @@ void Crpm_panel::OnLostFocus(QWidget*, QFocusEvent*)
     l[6]->hide();
 }
 
-void Crpm_panel::OnPaletteDown(QWidget*, QMouseEvent* event)
+void Crpm_panel::LightOnPress()
 {
     led_panel.ShowLight(100);
     LightSelected(100);
-    const QPoint pointer = event->position().toPoint();
-    led_panel.MoveCursor(PressedCorner(pointer.x(), pointer.y(), kWheelGrab.x(), kWheelGrab.y()));
-    led_panel.mouse_down = true;
-    led_panel.mouse_location_to_controller = kWheelGrab;
 }
 
-void Crpm_panel::OnCursorMove(QWidget* sender, QMouseEvent* event)
+void Crpm_panel::TakeDragged(const WheelDrag& drag)
 {
-    if (event->buttons() == Qt::NoButton)
-        return;
-    led_panel.ShowLight(100);
     LightSelected(100);
-    const QPoint pointer = sender->mapTo(led_panel.Wheel(), event->position().toPoint());
-    const QPoint grab = led_panel.mouse_location_to_controller;
-    const WheelDrag drag = DragTo(pointer.x(), pointer.y(), grab.x(), grab.y());
     const int H = static_cast<int>(drag.H);
     const int S = static_cast<int>(drag.S);
-    led_panel.MoveCursor(drag.cursor);
     led_panel.PaintCursor(Lit(H, S));
     ColourSelected(H, S);
 }

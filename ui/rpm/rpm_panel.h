@@ -12,6 +12,7 @@
 // While a hub is connected, a mark beside the threshold column shows the row its engine
 // speed selects; Sweep plays the shift lights through the map as edited.
 #include <QObject>
+#include <memory>
 
 #include "core/edit/rpm_edit_session.h"
 #include "core/image/flash.h"
@@ -72,8 +73,6 @@ public:
     void OnMouseMove(QWidget* sender, QMouseEvent* event);
     void OnMouseUp(QWidget* sender, QMouseEvent* event);
     void OnLostFocus(QWidget* sender, QFocusEvent* event);
-    void OnPaletteDown(QWidget* sender, QMouseEvent* event);
-    void OnCursorMove(QWidget* sender, QMouseEvent* event);
     void OnToggleLight(QWidget* sender, QMouseEvent* event);
     void ClearMap(QWidget* sender, QMouseEvent* event);
     void OnReset(QWidget* sender, QMouseEvent* event);
@@ -94,6 +93,9 @@ private:
     GridCell CellUnder(const QWidget* sender, const QMouseEvent* event) const;
     // Value `value` into the selected cells, and their discs redrawn.
     void LightSelected(std::uint8_t value);
+    // A press on the wheel lights the selected cells; a drag colours them.
+    void LightOnPress();
+    void TakeDragged(const WheelDrag& drag);
     // Hue and saturation into the selected cells; nothing before the first selection.
     void ColourSelected(int hue, int sat);
     // The highlight between the selection's corners.
@@ -107,6 +109,7 @@ private:
 
     CEdits& edits_;
     MyLabel* unread_ = nullptr;
+    std::unique_ptr<ColourWheelController> wheel_;
 };
 
 }  // namespace Nrpm_panel

@@ -1,7 +1,8 @@
 #pragma once
 // One entry of a drop-down list: a rounded background with a text and, on the list's
 // main entry, the unfold arrow at its right end. Its three labels carry its position in
-// the list as their name, so a click on any of them tells the list which entry it was.
+// the list as their name: named labels leave the focus alone, so the open list stays
+// open under a click until the list's owner moves the focus.
 #include <QColor>
 #include <QObject>
 #include <QPixmap>

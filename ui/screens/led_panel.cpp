@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <algorithm>
 
-#include "core/colour/palette_store.h"
 #include "core/image/counts.h"
 #include "core/screens/side_panel_layout.h"
 #include "ui/colour/drawing.h"
@@ -107,7 +106,20 @@ void Cled_panel::Update()
     Tab(mode)->setFont(StudioFont(StudioFace::Medium, 10.5));
     Tab(mode)->SetForeColor(Qt::white);
     l[5 + mode]->show();
-    color_slot[color_id].Update();
+    if (palette_)
+        ShowSlot(color_id);
+}
+
+void Cled_panel::ShowPalette(const SlotArray& palette)
+{
+    palette_ = &palette;
+    for (int k = 0; k < static_cast<int>(kSlotCount); ++k)
+        ShowSlot(k);
+}
+
+void Cled_panel::ShowSlot(int k)
+{
+    color_slot[k].Show((*palette_)[static_cast<std::size_t>(k)]);
 }
 
 void Cled_panel::OnCursorDown(QWidget*, QMouseEvent* event)

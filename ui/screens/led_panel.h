@@ -41,8 +41,13 @@ public:
     QPoint mouse_location_to_controller;
 
     void Set();
-    // Redraws the tabs, the underlines, the effect selector and the slot color_id.
+    // Redraws the tabs, the underlines, the effect selector and the slot color_id (once
+    // the panel shows a palette).
     void Update();
+    // Shows `palette` in the 14 slots, and from then on redraws from it.
+    void ShowPalette(const SlotArray& palette);
+    // Redraws slot `k` from the palette shown.
+    void ShowSlot(int k);
     void OnCursorDown(QWidget* sender, QMouseEvent* event);
     void OnCursorUp(QWidget* sender, QMouseEvent* event);
 
@@ -67,6 +72,7 @@ private:
     void ShowDot(MyLabel* dot, bool selected);
 
     Selection& selection_;
+    const SlotArray* palette_ = nullptr;
     // What the light switch shows; it is built showing "on".
     bool light_on_ = true;
 };

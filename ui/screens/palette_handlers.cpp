@@ -2,22 +2,16 @@
 
 #include <QMouseEvent>
 
-#include "core/colour/palette_store.h"
 #include "core/colour/wheel_cursor.h"
 #include "core/device/image_access.h"
 #include "core/edit/edits.h"
 #include "core/image/element.h"
 #include "ui/controls/my_label.h"
-#include "ui/controls/sender_name.h"
 #include "ui/screens/led_panel.h"
 #include "ui/screens/selection.h"
 #include "ui/screens/setting_panel.h"
 
 namespace {
-// OnPaletteDown puts the cursor's corner this far up and left of the pointer, and the
-// drag holds it there.
-constexpr QPoint kWheelGrab(10, 10);
-
 bool RightRelease(const QMouseEvent* event)
 {
     return event && event->button() == Qt::RightButton;
@@ -26,34 +20,39 @@ bool RightRelease(const QMouseEvent* event)
 
 Cpalette_handlers::Cpalette_handlers(SVantor_Flash& image, CEdits& edits, Selection& selection,
                                      setting_panel::Csetting_panel& settings, Nled_panel::Cled_panel& wheel_panel,
-                                     std::filesystem::path palette_file)
+                                     SlotArray& palette, std::filesystem::path palette_file)
     : image_(image),
       edits_(edits),
       selection_(selection),
       settings_(settings),
       wheel_panel_(wheel_panel),
+      palette_(palette),
       palette_file_(std::move(palette_file))
 {}
 
 void Cpalette_handlers::BindPalette(Nled_panel::Cled_panel& panel)
 {
     palettes_.push_back(&panel);
-    for (int k = 0; k < 14; ++k) {
+    panel.ShowPalette(palette_);
+    for (int k = 0; k < static_cast<int>(kSlotCount); ++k) {
         Ccolor_slot& slot = panel.color_slot[k];
-        color_id = k;
-        slot.Update();
-        connect(slot.base, &MyLabel::MouseUp, this, &Cpalette_handlers::AddColor);
-        connect(&slot, &Ccolor_slot::AddChosen, this, &Cpalette_handlers::AddColor);
-        connect(&slot, &Ccolor_slot::DeleteChosen, this, &Cpalette_handlers::DeleteColor);
-        connect(slot.slot, &MyLabel::MouseUp, this, &Cpalette_handlers::PickColor);
+        connect(slot.base, &MyLabel::MouseUp, this,
+                [this, k](QWidget*, QMouseEvent* event) { AddColor(k, event); });
+        connect(&slot, &Ccolor_slot::AddChosen, this, [this, k] { AddColor(k, nullptr); });
+        connect(&slot, &Ccolor_slot::DeleteChosen, this, [this, k] { DeleteColor(k); });
+        connect(slot.slot, &MyLabel::MouseUp, this,
+                [this, k](QWidget*, QMouseEvent* event) { PickColor(k, event); });
     }
+    color_id = static_cast<int>(kSlotCount) - 1;
 }
 
 void Cpalette_handlers::BindWheel()
 {
-    connect(wheel_panel_.Wheel(), &MyLabel::MouseMove, this, &Cpalette_handlers::OnCursorMove);
-    connect(wheel_panel_.Cursor(), &MyLabel::MouseMove, this, &Cpalette_handlers::OnCursorMove);
-    connect(wheel_panel_.Wheel(), &MyLabel::MouseDown, this, &Cpalette_handlers::OnPaletteDown);
+    wheel_ = std::make_unique<ColourWheelController>(
+        wheel_panel_,
+        ColourWheelController::Owner{.acts = [this] { return OnWheelSelection(); },
+                                     .pressed = [this] { LightOnPress(); },
+                                     .dragged = [this](const WheelDrag& drag) { TakeDragged(drag); }});
 }
 
 void Cpalette_handlers::AttachRpmEditor(Nled_panel::Cled_panel& panel, RpmPalette& editor)
@@ -73,48 +72,35 @@ void Cpalette_handlers::WriteWorkingColour()
                         StoredColour(selection_.H, selection_.S, selection_.V));
 }
 
-void Cpalette_handlers::OnPaletteDown(QWidget*, QMouseEvent* event)
+void Cpalette_handlers::LightOnPress()
 {
-    if (!OnWheelSelection())
+    if (selection_.V == 100)
         return;
-    if (selection_.V != 100) {
-        // The press lights the colour: the hub gets it now, or the next click on the
-        // light switch would switch off a light the hub never saw on.
-        SLedData lit = ReadField(edits_.Link(), *WorkingColour(image_, selection_.index, selection_.led_mode));
-        lit.val = 100;
-        edits_.SetLedColour(selection_.index, selection_.led_mode, lit);
-        selection_.V = 100;
-        wheel_panel_.ShowLight(100);
-    }
-    const QPoint pointer = event->position().toPoint();
-    wheel_panel_.MoveCursor(PressedCorner(pointer.x(), pointer.y(), kWheelGrab.x(), kWheelGrab.y()));
-    wheel_panel_.mouse_down = true;
-    wheel_panel_.mouse_location_to_controller = kWheelGrab;
+    // The press lights the colour: the hub gets it now, or the next click on the light
+    // switch would switch off a light the hub never saw on.
+    SLedData lit = ReadField(edits_.Link(), *WorkingColour(image_, selection_.index, selection_.led_mode));
+    lit.val = 100;
+    edits_.SetLedColour(selection_.index, selection_.led_mode, lit);
+    selection_.V = 100;
+    wheel_panel_.ShowLight(100);
 }
 
-void Cpalette_handlers::OnCursorMove(QWidget* sender, QMouseEvent* event)
+void Cpalette_handlers::TakeDragged(const WheelDrag& drag)
 {
-    if (event->buttons() == Qt::NoButton || !OnWheelSelection())
-        return;
-    wheel_panel_.ShowLight(100);
-    const QPoint pointer = sender->mapTo(wheel_panel_.Wheel(), event->position().toPoint());
-    const QPoint grab = wheel_panel_.mouse_location_to_controller;
-    const WheelDrag drag = DragTo(pointer.x(), pointer.y(), grab.x(), grab.y());
-    wheel_panel_.MoveCursor(drag.cursor);
     selection_.SetWorkingColour(drag.H, drag.S, 100);
     wheel_panel_.PaintCursor(selection_.color);
     settings_.DrawSelected();
     WriteWorkingColour();
 }
 
-void Cpalette_handlers::AddColor(QWidget* sender, QMouseEvent* event)
+void Cpalette_handlers::AddColor(int k, const QMouseEvent* event)
 {
     const bool rpm = KindOf(selection_.index) == ElementKind::rpm_strip;
     if (RightRelease(event) || !(OnWheelSelection() || (rpm && rpm_)))
         return;
     ShowPlainSlot(color_id);
-    color_id = SenderNumber(sender);
-    Sslot& slot = slot_data[color_id];
+    color_id = k;
+    Sslot& slot = palette_[static_cast<std::size_t>(k)];
     // A slot that holds a colour keeps it: adding there only takes the highlight away.
     if (!slot.empty)
         return;
@@ -125,30 +111,30 @@ void Cpalette_handlers::AddColor(QWidget* sender, QMouseEvent* event)
     const MyLabel* cursor = (rpm ? rpm_panel_ : &wheel_panel_)->Cursor();
     slot.cursor_top = static_cast<std::uint16_t>(cursor->y());
     slot.cursor_left = static_cast<std::uint16_t>(cursor->x());
-    SavePalette(slot_data, palette_file_);
-    ShowRingSlot(color_id);
-    RefreshSlot(color_id);
+    SavePalette(palette_, palette_file_);
+    ShowRingSlot(k);
+    RefreshSlot(k);
 }
 
-void Cpalette_handlers::DeleteColor(QWidget* sender, QMouseEvent*)
+void Cpalette_handlers::DeleteColor(int k)
 {
     // The ring leaves the slot last acted on, as Add and Pick take it away.
     ShowPlainSlot(color_id);
-    color_id = SenderNumber(sender);
-    slot_data[color_id].empty = 1;
-    SavePalette(slot_data, palette_file_);
-    RefreshSlot(color_id);
+    color_id = k;
+    palette_[static_cast<std::size_t>(k)].empty = 1;
+    SavePalette(palette_, palette_file_);
+    RefreshSlot(k);
 }
 
-void Cpalette_handlers::PickColor(QWidget* sender, QMouseEvent* event)
+void Cpalette_handlers::PickColor(int k, const QMouseEvent* event)
 {
     const bool rpm = KindOf(selection_.index) == ElementKind::rpm_strip;
     if (RightRelease(event) || !(OnWheelSelection() || (rpm && rpm_)))
         return;
     ShowPlainSlot(color_id);
-    color_id = SenderNumber(sender);
-    ShowRingSlot(color_id);
-    const Sslot& slot = slot_data[color_id];
+    color_id = k;
+    ShowRingSlot(k);
+    const Sslot& slot = palette_[static_cast<std::size_t>(k)];
     // The slot's own value is not used: a picked colour always lights.
     selection_.SetWorkingColour(slot.color.hue, slot.color.sat, 100);
     if (rpm) {
@@ -180,5 +166,5 @@ void Cpalette_handlers::ShowRingSlot(int slot)
 void Cpalette_handlers::RefreshSlot(int slot)
 {
     for (Nled_panel::Cled_panel* panel : palettes_)
-        panel->color_slot[slot].Update();
+        panel->ShowSlot(slot);
 }

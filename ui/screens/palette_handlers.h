@@ -1,8 +1,8 @@
 #pragma once
 // The main window's colour handlers: pressing and dragging on the side panel's colour
-// wheel, and adding, deleting and picking palette colours. The palette is one
-// (slot_data) shown twice, in the side panel's colour panel and in the RPM light map
-// editor's; both show the highlight of the slot last acted on (color_id).
+// wheel, and adding, deleting and picking palette colours. The palette is one, shown
+// twice, in the side panel's colour panel and in the RPM light map editor's; both show
+// the highlight of the slot last acted on (color_id).
 //
 // What a colour goes to follows the settings panel's selection: a button's colour in
 // the LED mode shown, or an extra LED's, written to the image and sent at once. While
@@ -10,15 +10,16 @@
 // instead, through the editor's RpmPalette.
 #include <QObject>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
+#include "core/colour/palette_store.h"
 #include "core/image/flash.h"
+#include "ui/screens/colour_wheel_controller.h"
 
 class CEdits;
 class QMouseEvent;
-class QWidget;
 struct Selection;
-struct Sslot;
 
 namespace Nled_panel {
 class Cled_panel;
@@ -42,15 +43,16 @@ class Cpalette_handlers : public QObject {
     Q_OBJECT
 public:
     // `wheel_panel` is the side panel's colour panel, whose wheel these handlers drive;
-    // the settings panel shows the selected element in the colour they set;
-    // `palette_file` is where every Add and Delete saves the palette.
+    // the settings panel shows the selected element in the colour they set; `palette`
+    // is what the slots show and what Add and Delete change, and `palette_file` where
+    // every Add and Delete saves it.
     Cpalette_handlers(SVantor_Flash& image, CEdits& edits, Selection& selection,
                       setting_panel::Csetting_panel& settings, Nled_panel::Cled_panel& wheel_panel,
-                      std::filesystem::path palette_file);
+                      SlotArray& palette, std::filesystem::path palette_file);
 
-    // Shows the palette on `panel` and binds its slots: each slot drawn from its colour,
-    // Add on the frame's release and on "Add", Delete on "Delete", Pick on the swatch's
-    // release. color_id is the last slot afterwards.
+    // Shows the palette on `panel` and binds its slots: Add on the frame's release and on
+    // "Add", Delete on "Delete", Pick on the swatch's release. color_id is the last slot
+    // afterwards, as if each slot had been acted on in turn.
     void BindPalette(Nled_panel::Cled_panel& panel);
     // Where the palette is saved (and read at start-up).
     const std::filesystem::path& PaletteFile() const { return palette_file_; }
@@ -59,14 +61,14 @@ public:
     // The RPM light map editor's colour panel and what it does with picked colours.
     void AttachRpmEditor(Nled_panel::Cled_panel& panel, RpmPalette& editor);
 
-    void OnPaletteDown(QWidget* sender, QMouseEvent* event);
-    void OnCursorMove(QWidget* sender, QMouseEvent* event);
-    // A menu choice passes no event.
-    void AddColor(QWidget* sender, QMouseEvent* event);
-    void DeleteColor(QWidget* sender, QMouseEvent* event);
-    void PickColor(QWidget* sender, QMouseEvent* event);
-
 private:
+    // What slot `k` does; a menu choice passes no event.
+    void AddColor(int k, const QMouseEvent* event);
+    void DeleteColor(int k);
+    void PickColor(int k, const QMouseEvent* event);
+    // A press on the side panel's wheel lights the working colour.
+    void LightOnPress();
+    void TakeDragged(const WheelDrag& drag);
     bool OnWheelSelection() const;
     // Stores the working colour into the selected button or extra LED and sends it.
     void WriteWorkingColour();
@@ -79,7 +81,9 @@ private:
     Selection& selection_;
     setting_panel::Csetting_panel& settings_;
     Nled_panel::Cled_panel& wheel_panel_;
+    SlotArray& palette_;
     std::filesystem::path palette_file_;
+    std::unique_ptr<ColourWheelController> wheel_;
     std::vector<Nled_panel::Cled_panel*> palettes_;
     Nled_panel::Cled_panel* rpm_panel_ = nullptr;
     RpmPalette* rpm_ = nullptr;

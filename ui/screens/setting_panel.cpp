@@ -15,7 +15,6 @@
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/notice_label.h"
-#include "ui/controls/sender_name.h"
 #include "ui/screens/element_names.h"
 #include "ui/screens/hub_notes.h"
 #include "ui/screens/keil_panel.h"
@@ -170,8 +169,9 @@ void Csetting_panel::Set()
     BuildSliders();
 
     for (const auto& entry : combobox1.item) {
+        const int mode = entry->index;
         for (MyLabel* label : entry->l)
-            connect(label, &MyLabel::MouseUp, this, &Csetting_panel::OnSetHMode);
+            connect(label, &MyLabel::MouseUp, this, [this, mode] { OnSetHMode(mode); });
     }
 
     const FixedLabel owner[] = {{.entry = 48, .at = {30, 560}, .points = 9}};
@@ -197,7 +197,7 @@ void Csetting_panel::BuildHubElements()
     for (int number = kFirstButton; number <= kRightRotarySwitch; ++number) {
         place(number, picture);
         l[number]->setObjectName(QString::number(number));
-        connect(l[number], &MyLabel::MouseUp, this, &Csetting_panel::OnSet);
+        connect(l[number], &MyLabel::MouseUp, this, [this, number] { OnSet(number); });
     }
     for (int ring : {25, 26}) {
         place(ring, picture);
@@ -211,12 +211,12 @@ void Csetting_panel::BuildHubElements()
         l[number] = new MyLabel(l[number - 4]);
         l[number]->SetImage(LedOverlay(number, false));
         l[number]->setObjectName(QString::number(number));
-        connect(l[number], &MyLabel::MouseUp, this, &Csetting_panel::OnSet);
+        connect(l[number], &MyLabel::MouseUp, this, [this, number] { OnSet(number); });
     }
     BindPointing();
     place(46, picture);
     l[46]->setObjectName(QStringLiteral("46"));
-    connect(l[46], &MyLabel::MouseDown, this, &Csetting_panel::ShowRPMPanel);
+    connect(l[46], &MyLabel::MouseDown, this, [this] { ShowRPMPanel(46); });
     l[46]->setToolTip(kStripTip);
     l[46]->raise();
     // Dark until a hub streams.
@@ -447,10 +447,10 @@ void Csetting_panel::DrawSelected()
 
 // --- selection -----------------------------------------------------------------------
 
-void Csetting_panel::OnSet(QWidget* sender, QMouseEvent*)
+void Csetting_panel::OnSet(int number)
 {
     DrawUnselected();
-    selection_.index = SenderNumber(sender);
+    selection_.index = number;
     if (KindOf(selection_.index) == ElementKind::extra_led)
         selection_.led_mode = 0;
     // Side keys carry a key and no light: the working colour stays as it was.
@@ -460,12 +460,12 @@ void Csetting_panel::OnSet(QWidget* sender, QMouseEvent*)
     OpenSidePanel();
 }
 
-void Csetting_panel::ShowRPMPanel(QWidget* sender, QMouseEvent*)
+void Csetting_panel::ShowRPMPanel(int number)
 {
     DrawUnselected();
-    OnBack2Setting(sender, nullptr);
+    OnBack2Setting(nullptr, nullptr);
     emit RpmStripChosen();
-    selection_.index = SenderNumber(sender);
+    selection_.index = number;
 }
 
 // --- refresh ---------------------------------------------------------------------------
@@ -594,11 +594,8 @@ QPixmap Csetting_panel::StripPicture(const ShiftLeds& leds)
 
 // --- keypad mode -------------------------------------------------------------------------
 
-void Csetting_panel::OnSetHMode(QWidget* sender, QMouseEvent*)
+void Csetting_panel::OnSetHMode(int mode)
 {
-    const int mode = SenderNumber(sender);
-    if (mode < 0 || mode >= combobox1.str.size())
-        return;
     combobox1.item1.SetText(combobox1.str[mode]);
     // The open list loses the focus to the panel's base and hides.
     l[0]->setFocus(Qt::OtherFocusReason);

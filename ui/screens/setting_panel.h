@@ -59,8 +59,10 @@ public:
 
     void Set();
 
-    void OnSet(QWidget* sender, QMouseEvent* event);
-    void ShowRPMPanel(QWidget* sender, QMouseEvent* event);
+    // Hub element `number` chosen: selected, with its side panel open.
+    void OnSet(int number);
+    // The RPM strip, element `number`, chosen: the RPM light map editor opens.
+    void ShowRPMPanel(int number);
     // After a full read: shows the image again.
     void UpdateSettings();
     // After an undo or redo: the image again, the selected element in its working colour
@@ -76,7 +78,7 @@ public:
     // editor's edits.
     void ShowStrip();
 
-    void OnSetHMode(QWidget* sender, QMouseEvent* event);
+    void OnSetHMode(int mode);
     // Marks each element, and the RPM strip, that has an edit waiting for the hub.
     void ShowWaiting();
     // The mark of element `index`; null until it first waited.
@@ -89,9 +91,9 @@ public:
     // Binds SetKey to every key of every key selector.
     void Update();
     void OnBack2Setting(QWidget* sender, QMouseEvent* event);
-    void SetKey(QWidget* sender, QMouseEvent* event);
-    void SetInputMode(QWidget* sender, QMouseEvent* event);
-    void SetEffect(QWidget* sender, QMouseEvent* event);
+    void SetKey(int code);
+    void SetInputMode(int mode);
+    void SetEffect(int effect);
     void OnToggleLight(QWidget* sender, QMouseEvent* event);
     // The selected element in the working colour; the palette handlers redraw it too.
     void DrawSelected();

@@ -12,7 +12,6 @@
 #include "core/image/element.h"
 #include "core/image/key_code.h"
 #include "ui/controls/my_label.h"
-#include "ui/controls/sender_name.h"
 #include "ui/screens/encoder_panel.h"
 #include "ui/screens/keil_panel.h"
 #include "ui/screens/selection.h"
@@ -29,10 +28,11 @@ void Csetting_panel::BindSidePanels()
         connect(closer, &MyLabel::MouseUp, this, &Csetting_panel::OnBack2Setting);
     Nled_panel::Cled_panel& led = keil_panel->led_panel;
     connect(led.LightSwitch(), &MyLabel::MouseUp, this, &Csetting_panel::OnToggleLight);
+    // The captions, then the dots, each Constant (effect 0) before Blinking (1).
     for (int e = 0; e < 4; ++e)
-        connect(led.EffectLabels()[e], &MyLabel::MouseUp, this, &Csetting_panel::SetEffect);
+        connect(led.EffectLabels()[e], &MyLabel::MouseUp, this, [this, effect = e % 2] { SetEffect(effect); });
     for (int mode = 0; mode < kLedModes; ++mode)
-        connect(led.Tab(mode), &MyLabel::MouseUp, this, &Csetting_panel::SetInputMode);
+        connect(led.Tab(mode), &MyLabel::MouseUp, this, [this, mode] { SetInputMode(mode); });
     OnBack2Setting(nullptr, nullptr);
 }
 
@@ -42,7 +42,7 @@ void Csetting_panel::Update()
         return;
     const auto bind = [this](Ckeyboard& keyboard) {
         for (Nkey::Ckey& key : keyboard.key)
-            connect(key.base, &MyLabel::MouseUp, this, &Csetting_panel::SetKey);
+            connect(key.base, &MyLabel::MouseUp, this, [this, code = key.index] { SetKey(code); });
     };
     bind(keil_panel->keyboard);
     for (auto& keyboard : encoder_panel->keyboard)
@@ -126,11 +126,10 @@ void Csetting_panel::FillSidePanel()
     keil_panel->l[4]->setVisible(button);
 }
 
-void Csetting_panel::SetKey(QWidget* sender, QMouseEvent*)
+void Csetting_panel::SetKey(int code)
 {
     const int index = selection_.index;
     const int keyboard_id = selection_.keyboard_id;
-    const int code = SenderNumber(sender);
     if (code < 0 || code > 0xFF || !edits_.ToggleKey(index, keyboard_id, static_cast<std::uint8_t>(code)))
         return;
     // Every selector counts the other inputs on each key, so a new key changes them all.
@@ -141,12 +140,12 @@ void Csetting_panel::SetKey(QWidget* sender, QMouseEvent*)
     l[0]->setFocus(Qt::OtherFocusReason);
 }
 
-void Csetting_panel::SetInputMode(QWidget* sender, QMouseEvent*)
+void Csetting_panel::SetInputMode(int mode)
 {
     const int index = selection_.index;
     const ElementKind kind = KindOf(index);
     if (kind == ElementKind::round_button || kind == ElementKind::small_button) {
-        selection_.led_mode = SenderNumber(sender);
+        selection_.led_mode = mode;
         keil_panel->ShowElement(index, selection_.led_mode, NoteOf(index, edits_.Mirrored(), edits_.Pending()));
         keil_panel->UpdateSettings(index - 13);
     } else if (kind == ElementKind::extra_led) {
@@ -159,11 +158,11 @@ void Csetting_panel::SetInputMode(QWidget* sender, QMouseEvent*)
     ShowWorkingColour();
 }
 
-void Csetting_panel::SetEffect(QWidget* sender, QMouseEvent*)
+void Csetting_panel::SetEffect(int effect)
 {
     const int index = selection_.index;
     // Only the round buttons blink; the small buttons show the selector and ignore it.
-    if (!edits_.SetEffect(index, selection_.led_mode, static_cast<std::uint8_t>(SenderNumber(sender))))
+    if (!edits_.SetEffect(index, selection_.led_mode, static_cast<std::uint8_t>(effect)))
         return;
     keil_panel->UpdateSettings(index - kFirstButton);
 }

@@ -11,9 +11,9 @@
 #include <QImage>
 #include <QRegion>
 
-class QWidget;
+#include "ui/controls/key_colour.h"
 
-inline constexpr QRgb kTransparencyKey = qRgb(97, 89, 96);
+class QWidget;
 
 // Paints the window's background in the key colour (transparent on Wayland) and keeps
 // its mask in step with what it shows. Used by the main window and the firmware dialog;
@@ -22,10 +22,3 @@ void Transparent(QWidget* window);
 
 // The part of `image` that is neither exactly the key colour nor fully transparent.
 QRegion OpaqueRegion(const QImage& image);
-
-// Whether see-through windows are translucent, so pictures must show the key colour
-// transparent (KeyColourCleared): on Wayland.
-bool KeyColourDrawnTransparent();
-
-// `picture` with every opaque key-colour pixel fully transparent.
-QImage KeyColourCleared(const QImage& picture);

@@ -1,7 +1,6 @@
 #include "tests/ui/support/qt_test_app.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/my_label.h"
-#include "ui/controls/sender_name.h"
 
 #include <QApplication>
 #include <QImage>
@@ -133,21 +132,18 @@ TEST_F(MyLabelTest, AContextMenuOpeningIsNoFocusLoss)
     EXPECT_EQ(lost, 1);
 }
 
-TEST_F(MyLabelTest, ARowSharesOneHandlerThatReadsTheSendersName)
+TEST_F(MyLabelTest, ARowSharesOneHandlerThatKnowsWhichElementWasClicked)
 {
     std::vector<int> clicked;
     std::vector<MyLabel*> row;
     for (int i = 0; i < 4; ++i) {
         row.push_back(Label(QString::number(i), {i * 40, 50}));
         row.back()->resize(30, 20);
-        QObject::connect(row.back(), &MyLabel::MouseUp,
-                         [&](QWidget* sender, QMouseEvent*) { clicked.push_back(SenderNumber(sender)); });
+        QObject::connect(row.back(), &MyLabel::MouseUp, [&clicked, i] { clicked.push_back(i); });
     }
     QTest::mouseClick(row[2], Qt::LeftButton);
     QTest::mouseClick(row[0], Qt::LeftButton);
     EXPECT_EQ(clicked, (std::vector<int>{2, 0}));
-    EXPECT_EQ(SenderNumber(Label("", {})), -1);
-    EXPECT_EQ(SenderNumber(Label("x", {})), -1);
 }
 
 TEST_F(MyLabelTest, ThePressedLabelKeepsThePointerWhileTheButtonIsHeld)

@@ -253,7 +253,7 @@ TEST_F(PaletteTest, AnUnwritablePaletteFileKeepsThePaletteOnScreen)
     QFile blocker(dir.filePath(QStringLiteral("blocker")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    handlers = std::make_unique<Cpalette_handlers>(flash, edits, selection, settings, keil.led_panel,
+    handlers = std::make_unique<Cpalette_handlers>(flash, edits, selection, settings, keil.led_panel, slot_data,
                                                    palette_file.parent_path() / "blocker" / "color_slots");
     handlers->BindPalette(keil.led_panel);
     SelectElement(13, 1);
@@ -312,10 +312,7 @@ TEST_F(PaletteTest, AShortOrLongPaletteFileShowsWhatItHoldsAndStartupSlotsBeyond
         file.write(c.bytes);
         file.close();
         LoadPalette(slot_data, palette_file);
-        for (int k = 0; k < 14; ++k) {
-            color_id = k;
-            led().color_slot[k].Update();
-        }
+        led().ShowPalette(slot_data);
         EXPECT_TRUE(Swatch(0)->isVisibleTo(led().l[0]));
         EXPECT_EQ(ShownAt(Swatch(0), {13, 13}), c.bytes.isEmpty() ? QColor(0, 0, 0) : QColor(255, 0, 0));
         EXPECT_EQ(Swatch(1)->isVisibleTo(led().l[0]), c.slot1_filled);

@@ -32,8 +32,8 @@ protected:
         settings.Set();
         settings.UpdateSettings();
         palette_file = std::filesystem::path(dir.path().toStdString()) / "color_slots";
-        handlers =
-            std::make_unique<Cpalette_handlers>(flash, edits, selection, settings, keil.led_panel, palette_file);
+        handlers = std::make_unique<Cpalette_handlers>(flash, edits, selection, settings, keil.led_panel,
+                                                       slot_data, palette_file);
         handlers->BindPalette(keil.led_panel);
         handlers->BindWheel();
         Show();

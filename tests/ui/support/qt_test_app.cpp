@@ -21,6 +21,7 @@ QApplication& StartQtTests()
         // What the studio keeps in the user's data folder goes to a test folder instead.
         QStandardPaths::setTestModeEnabled(true);
         SetPictureFolder(QStringLiteral(PICTURES_DIR));
+        SetPictureScale(ScreenPictureScale());
         return made;
     }();
     return *app;
