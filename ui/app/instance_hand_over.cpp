@@ -79,6 +79,9 @@ CInstanceHandOver::CInstanceHandOver(QString server_name, std::function<bool()> 
       name_(std::move(server_name)),
       updating_(std::move(updating))
 {
+    // Where the runtime folder is missing the socket lies in the shared temporary folder:
+    // no other user may ask this instance to quit.
+    server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, &CInstanceHandOver::TakeAskers);
 }
 

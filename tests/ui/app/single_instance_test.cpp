@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -79,6 +80,16 @@ TEST(SingleInstance, TheNewestInstanceEndsTheOlderOneAndTakesItsPlace)
     const Where here{runtime.path()};
     Instance older(Helper(), {"older"}, here);
     ASSERT_EQ(older.NextLine(), "started");
+    int sockets = 0;
+    for (const QString& name : QDir(runtime.path()).entryList(QDir::System)) {
+        struct stat entry {};
+        ASSERT_EQ(stat(QDir(runtime.path()).filePath(name).toLocal8Bit().constData(), &entry), 0);
+        if (!S_ISSOCK(entry.st_mode))
+            continue;
+        ++sockets;
+        EXPECT_EQ(entry.st_mode & 077, 0u) << "no other user may ask the instance to quit";
+    }
+    EXPECT_EQ(sockets, 1);
 
     Instance newer(Helper(), {"older"}, here);
     EXPECT_EQ(newer.NextLine(), "started");
