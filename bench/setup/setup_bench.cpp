@@ -7,19 +7,26 @@
 //   1 ms each and the pauses between its requests.
 // The same again for undoing the Load, as the studio plays it back: the step puts the
 // setup from before into the image and a Load sends it (goal: at most 1.2, as Load).
+// Then a hub's setup history of 50 entries: listing them with their difference counts,
+// as the settings panel does (goal: under 50 ms), and keeping one more entry beside them.
 // Median and worst of 3 runs.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
+#include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "bench/load_bound.h"
+#include "core/device/discovery.h"
 #include "core/device/hidapi_transport.h"
 #include "core/device/vantor.h"
 #include "core/edit/edit_history.h"
 #include "core/edit/edits.h"
+#include "core/setup/setup_history.h"
 #include "core/setup/setup_load.h"
 #include "core/setup/setup_plan.h"
 #include "sim/sim_hub.h"
@@ -85,6 +92,33 @@ LoadAndUndo Once()
     return {loaded, undone};
 }
 
+struct HistoryRun {
+    double list_ms;
+    double record_ms;
+};
+
+// 50 entries, each one setting apart from the one before, then the listing and one more.
+HistoryRun HistoryOnce(const std::filesystem::path& folder)
+{
+    std::filesystem::remove_all(folder);
+    SVantor_Flash setup = BenchSetup();
+    const auto start = HistoryClock::now() - std::chrono::hours(1);
+    for (int n = 0; n < static_cast<int>(kHistoryEntries); ++n) {
+        setup.rpm_map[0].hue = static_cast<std::uint16_t>(n);
+        RecordSetup(folder, 0x2A01, HistoryCause::edits, setup, kVantorRelease, start + std::chrono::minutes(n));
+    }
+    const auto listing = std::chrono::steady_clock::now();
+    const std::vector<HistoryEntry> entries = ListHistory(folder, 0x2A01);
+    const auto listed = std::chrono::steady_clock::now();
+    if (entries.size() != kHistoryEntries || entries.front().differences != 1)
+        std::printf("  the history does not hold its 50 entries\n");
+    setup.rpm_map[0].hue = 359;
+    const auto recording = std::chrono::steady_clock::now();
+    RecordSetup(folder, 0x2A01, HistoryCause::read, setup, kVantorRelease, HistoryClock::now());
+    const auto recorded = std::chrono::steady_clock::now();
+    return {Ms(listed - listing), Ms(recorded - recording)};
+}
+
 }  // namespace
 
 int main()
@@ -109,5 +143,22 @@ int main()
     std::printf("Undo of that Load, the same way\n");
     report(undos, "  sending", &Run::send_ratio, &Run::send_ms);
     report(undos, "  sending and read-back check", &Run::load_ratio, &Run::load_ms);
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vantor-history-bench-" + std::to_string(getpid()));
+    std::vector<HistoryRun> histories;
+    for (int run = 0; run < kRuns; ++run)
+        histories.push_back(HistoryOnce(folder));
+    std::filesystem::remove_all(folder);
+    const auto history_report = [&](const char* what, double HistoryRun::*ms, const char* goal) {
+        std::vector<HistoryRun> sorted = histories;
+        std::sort(sorted.begin(), sorted.end(),
+                  [&](const HistoryRun& a, const HistoryRun& b) { return a.*ms < b.*ms; });
+        std::printf("%s: median %.2f ms, worst %.2f ms of %d runs%s\n", what, sorted[kRuns / 2].*ms,
+                    sorted.back().*ms, kRuns, goal);
+    };
+    std::printf("A hub's setup history of 50 entries\n");
+    history_report("  listing them with their difference counts", &HistoryRun::list_ms, "; goal < 50 ms");
+    history_report("  keeping one more entry beside them", &HistoryRun::record_ms, "");
     return 0;
 }

@@ -227,10 +227,14 @@ int Differences(const SVantor_Flash& a, const SVantor_Flash& b)
     return count;
 }
 
+bool HoldsFactorySettings(const SVantor_Flash& image)
+{
+    return DifferingItems(image, DefaultFlash()).empty();
+}
+
 bool FarFromNewest(const SVantor_Flash& held, const SVantor_Flash& newest)
 {
-    const SVantor_Flash factory = DefaultFlash();
-    if (Differences(held, factory) == 0 && Differences(newest, factory) != 0)
+    if (HoldsFactorySettings(held) && !HoldsFactorySettings(newest))
         return true;
     return Differences(held, newest) > kHistoryOfferDifferences;
 }

@@ -73,6 +73,10 @@ std::filesystem::path HubHistoryFolder(const std::filesystem::path& folder, std:
 // How many of the settings a setup carries differ between a and b.
 int Differences(const SVantor_Flash& a, const SVantor_Flash& b);
 
+// Whether `image` holds the factory settings in every setting a read brings back: what
+// a hub holds after its reset, whatever the studio kept of the settings no read returns.
+bool HoldsFactorySettings(const SVantor_Flash& image);
+
 // Whether a hub holding `held` should be offered `newest` back: it holds its factory
 // settings where the entry does not, or more than kHistoryOfferDifferences settings
 // differ.

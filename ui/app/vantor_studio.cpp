@@ -10,6 +10,7 @@
 #include "ui/controls/my_label.h"
 #include "ui/controls/picture.h"
 #include "ui/firmware/firmware_form.h"
+#include "ui/setup/history_offer.h"
 #include "ui/window/centre_window.h"
 #include "ui/window/cover.h"
 #include "ui/window/dark_look.h"
@@ -153,11 +154,25 @@ void VANTOR_STUDIO::BuildPanels()
     connect(&setting_panel, &setting_panel::Csetting_panel::LiveSpeed, &rpm_panel.preview,
             &Cshift_preview::ShowLiveSpeed);
     connect(&rpm_panel, &Nrpm_panel::Crpm_panel::Left, &setting_panel, &setting_panel::Csetting_panel::ShowStrip);
+    // The history hears what was sent before the read back that keeps it.
+    connect(&lock_panel.setup, &Csetup_section::Loaded, &setup_backup, [this] {
+        if (const auto sent = lock_panel.setup.LastSent())
+            setup_backup.SetupSent(*sent);
+    });
     // A loaded setup has been read back: the image holds what the hub holds.
     connect(&lock_panel.setup, &Csetup_section::Loaded, this, &VANTOR_STUDIO::ScreensRefreshed);
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setup_backup, &CSetupBackup::HubRead);
     setup_backup.paused = [this] { return lock_panel.setup.Loading(); };
     setup_backup.read_whole = [this] { return UnreadSettings(edits.Mirrored()).empty(); };
+    setup_backup.offer = [this](const QString& date, bool factory, int differences, const SVantor_Flash& setup) {
+        AskRestoreNewest(this, date, factory, differences, [this, setup] {
+            ShowLock(nullptr, nullptr);
+            lock_panel.setup.Load(setup);
+        });
+    };
+    lock_panel.setup.history = [this] { return setup_backup.Entries(); };
+    connect(&setup_backup, &CSetupBackup::EntriesChanged, &lock_panel.setup, &Csetup_section::ShowHistory);
+    connect(&setup_backup, &CSetupBackup::Problem, &lock_panel.setup, &Csetup_section::ShowHistoryProblem);
     // The list changes on whichever thread sent: a failed RPM send runs on its own.
     edits.OnPendingChanged([this] {
         QMetaObject::invokeMethod(&setting_panel, &setting_panel::Csetting_panel::ShowWaiting,

@@ -10,6 +10,7 @@
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+#include "ui/controls/notice_label.h"
 #include "ui/screens/hub_notes.h"
 #include "ui/window/dark_look.h"
 
@@ -18,8 +19,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QStringList>
+#include <chrono>
+#include <utility>
 
 namespace {
 const QColor kHeadingGrey(118, 118, 118);
@@ -27,6 +31,9 @@ const QColor kButtonGrey(40, 40, 40);
 const QColor kTrackGrey(73, 73, 73);
 const QColor kFillAmber(255, 187, 40);
 constexpr int kTrackWidth = 400;
+// The history's list: seven rows show, the rest scroll.
+constexpr QPoint kHistoryListAt(55, 385);
+constexpr QSize kHistoryListSize(620, 170);
 // The bar follows the sending at a pace the eye takes as smooth.
 constexpr int kProgressTickMs = 30;
 // A message names at most this many items of each finding, then counts the rest.
@@ -61,6 +68,34 @@ QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const QString& ti
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+QString CauseText(HistoryCause cause)
+{
+    switch (cause) {
+    case HistoryCause::read:
+        return ShownText(QStringLiteral("读取自方向盘"), QStringLiteral("Read from the hub"));
+    case HistoryCause::edits:
+        return ShownText(QStringLiteral("工作室中的编辑"), QStringLiteral("Edits in the studio"));
+    case HistoryCause::load:
+        return ShownText(QStringLiteral("载入设置之前"), QStringLiteral("Before a Load"));
+    case HistoryCause::firmware:
+        return ShownText(QStringLiteral("固件更新之前"), QStringLiteral("Before a firmware update"));
+    case HistoryCause::restore:
+        return ShownText(QStringLiteral("从历史恢复"), QStringLiteral("Restored from the history"));
+    }
+    return {};
+}
+
+// "2027-01-03 11:48   Read from the hub   12 settings changed", in the user's time.
+QString EntryRow(const HistoryEntry& entry)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(entry.when.time_since_epoch());
+    const QString date = QDateTime::fromMSecsSinceEpoch(ms.count()).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    const QString changed = entry.differences == 1
+        ? ShownText(QStringLiteral("1 项设置不同"), QStringLiteral("1 setting changed"))
+        : ShownText(QStringLiteral("%1 项设置不同"), QStringLiteral("%1 settings changed")).arg(entry.differences);
+    return date + QStringLiteral("    ") + CauseText(entry.cause) + QStringLiteral("    ") + changed;
 }
 
 void CentreText(MyLabel* text)
@@ -113,20 +148,89 @@ void Csetup_section::Set()
         {.entry = 7, .at = {55, 250}, .size = {kTrackWidth, 6}},
         {.entry = 8, .parent = 7, .size = {0, 6}},
         {.entry = 9, .at = {55, 270}, .points = 10.5},
+        {.entry = 10,
+         .at = {55, 320},
+         .chinese = "设置历史",
+         .english = "Setup history",
+         .face = kMedium,
+         .points = 10.5},
+        {.entry = 11,
+         .at = {55, 350},
+         .chinese = "每次完整读取和编辑后，方向盘的设置都会保存在这里，最新的在最上面",
+         .english = "The hub's setup is kept here after every complete read and edit, the newest first",
+         .points = 10.5,
+         .colour = kHeadingGrey},
+        {.entry = 12,
+         .at = {kHistoryListAt.x() + kHistoryListSize.width() + 20, kHistoryListAt.y()},
+         .size = {135, 32}},
+        {.entry = 13, .parent = 12, .chinese = "恢复", .english = "Restore", .face = kMedium, .points = 10.5},
     };
     BuildLabels(l, parent, labels);
-    for (int button : {3, 4}) {
+    // Each button with its text.
+    for (const auto& [button, text] : {std::pair{3, 5}, std::pair{4, 6}, std::pair{12, 13}}) {
         l[button]->SetBackColor(kButtonGrey);
         l[button]->setCursor(Qt::PointingHandCursor);
-        CentreText(l[button + 2]);
+        CentreText(l[text]);
         // The text sits on the button and must not take its clicks.
-        l[button + 2]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        l[text]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     l[7]->SetBackColor(kTrackGrey);
     l[8]->SetBackColor(kFillAmber);
     l[7]->hide();
     connect(l[3], &MyLabel::MouseDown, this, &Csetup_section::OnSave);
     connect(l[4], &MyLabel::MouseDown, this, &Csetup_section::OnLoad);
+    connect(l[12], &MyLabel::MouseDown, this, &Csetup_section::OnRestore);
+    l[12]->setToolTip(ShownText(QStringLiteral("把选中的设置载入方向盘，可以撤销"),
+                                QStringLiteral("Loads the chosen setup onto the hub; undo takes it back")));
+
+    entries = new QListWidget(parent);
+    entries->setGeometry(QRect(kHistoryListAt, kHistoryListSize));
+    entries->setFont(l[9]->font());
+    entries->setFrameShape(QFrame::NoFrame);
+    entries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    entries->setStyleSheet(QStringLiteral("QListWidget { background: #282828; color: white; }"
+                                          "QListWidget::item { padding: 2px 6px; }"
+                                          "QListWidget::item:selected { background: #494949; color: #ffbb28; }"));
+    entries->setAccessibleName(l[10]->text());
+    l[14] = MakeNoticeLabel(parent, {kHistoryListAt.x(), kHistoryListAt.y() + kHistoryListSize.height() + 5});
+    ShowHistory();
+}
+
+void Csetup_section::ShowHistory()
+{
+    shown_entries_ = history ? history() : std::vector<HistoryEntry>{};
+    entries->clear();
+    for (const HistoryEntry& entry : shown_entries_)
+        entries->addItem(EntryRow(entry));
+    if (!shown_entries_.empty())
+        entries->setCurrentRow(0);
+}
+
+void Csetup_section::ShowHistoryProblem(const QString& shown)
+{
+    l[14]->setText(BrokenToWidth(shown, l[14]->font(), parent->width() - 2 * l[14]->x()));
+    l[14]->adjustSize();
+    l[14]->setVisible(!shown.isEmpty());
+}
+
+void Csetup_section::OnRestore(QWidget*, QMouseEvent*)
+{
+    if (Loading())
+        return;
+    const int row = entries->currentRow();
+    if (row < 0 || static_cast<std::size_t>(row) >= shown_entries_.size()) {
+        Say(ShownText(QStringLiteral("未恢复：请先在设置历史中选择一项。"),
+                      QStringLiteral("Not restored: choose an entry of the setup history first.")));
+        return;
+    }
+    const SetupRead read = LoadEntry(shown_entries_[static_cast<std::size_t>(row)], ImageCopy(link_, image_));
+    if (!read.image) {
+        Say(ShownText(QStringLiteral("未恢复，未发送任何设置：%1"),
+                      QStringLiteral("Not restored, nothing was sent: %1"))
+                .arg(QString::fromStdString(read.error)));
+        return;
+    }
+    Load(*read.image, HistoryCause::restore);
 }
 
 QString Csetup_section::Message() const
@@ -183,15 +287,17 @@ void Csetup_section::OnLoad(QWidget*, QMouseEvent*)
                 .arg(QString::fromStdString(read.error)));
         return;
     }
-    Load(*read.image);
+    Load(*read.image, HistoryCause::read);
 }
 
-void Csetup_section::Load(const SVantor_Flash& setup)
+void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as)
 {
+    sent_as_.reset();
     if (!load_.Start(setup)) {
         Say(QStringLiteral("Not loaded: no hub is connected. Plug the hub in and load again."));
         return;
     }
+    sent_as_ = sent_as;
     Say(QStringLiteral("Loading the setup onto the hub..."));
     l[8]->resize(0, l[8]->height());
     l[7]->show();
@@ -227,12 +333,14 @@ void Csetup_section::Finish(const SetupLoadResult& result)
         break;
     }
     case SetupLoadResult::Outcome::unplugged:
+        sent_as_.reset();
         Say(QStringLiteral("Loading stopped: the hub went away after %1 of %2 settings. Plug it in again; the "
                            "studio then shows what it holds.")
                 .arg(load_.Sent())
                 .arg(load_.Total()));
         break;
     case SetupLoadResult::Outcome::stopped:
+        sent_as_.reset();
         break;
     }
     emit Loaded();

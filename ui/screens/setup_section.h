@@ -3,16 +3,22 @@
 // of the image to a file, "Load setup" checks a file whole, puts it into the image and
 // sends it to the hub with a progress bar, then reads the hub back and says whether all
 // of it arrived. The sending runs away from the UI thread, so the window stays live.
+// Below it the connected hub's setup history, newest first, whose entries Restore sends
+// the same way.
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <optional>
+#include <vector>
 
+#include "core/setup/setup_history.h"
 #include "core/setup/setup_load.h"
 
 class CEdits;
 class CVantor;
 class MyLabel;
+class QListWidget;
 class QMouseEvent;
 class QWidget;
 struct SVantor_Flash;
@@ -26,8 +32,14 @@ public:
     QWidget* parent = nullptr;
     // l[1] heading, l[2] its line of explanation, l[3] and l[4] the Save and Load
     // buttons with their texts l[5] and l[6], l[7] the progress track with its fill
-    // l[8], l[9] the message line.
-    MyLabel* l[10] = {};
+    // l[8], l[9] the message line; l[10] the history's heading, l[11] its line of
+    // explanation, l[12] the Restore button with its text l[13], l[14] why the history
+    // cannot be kept.
+    MyLabel* l[15] = {};
+    // The history's entries, one a row, in the order of `history`.
+    QListWidget* entries = nullptr;
+    // The connected hub's entries, newest first; empty while no hub is known.
+    std::function<std::vector<HistoryEntry>()> history;
 
     // The file dialogs, in the studio's look and starting in `folder`; tests give their
     // own. An empty path means cancelled.
@@ -38,8 +50,17 @@ public:
 
     void OnSave(QWidget* sender, QMouseEvent* event);
     void OnLoad(QWidget* sender, QMouseEvent* event);
-    // Loads an already checked setup, as Load does after its file dialog.
-    void Load(const SVantor_Flash& setup);
+    void OnRestore(QWidget* sender, QMouseEvent* event);
+    // Loads an already checked setup, as Load does after its file dialog; `sent_as` is
+    // what the entry kept of the hub's answer is given.
+    void Load(const SVantor_Flash& setup, HistoryCause sent_as = HistoryCause::restore);
+    // What the last Load that was read back whole sent, for the history; empty when it
+    // was cut short.
+    std::optional<HistoryCause> LastSent() const { return sent_as_; }
+    // Lists the entries again.
+    void ShowHistory();
+    // Says why the history cannot be kept; empty hides it.
+    void ShowHistoryProblem(const QString& shown);
     bool Loading() const { return load_.Running(); }
     // The message line's text.
     QString Message() const;
@@ -53,6 +74,8 @@ private:
     void ShowProgress();
     void Finish(const SetupLoadResult& result);
 
+    std::vector<HistoryEntry> shown_entries_;
+    std::optional<HistoryCause> sent_as_;
     // Where the last file was saved or loaded: both dialogs start there, the home folder
     // until then.
     QString folder_;

@@ -7,6 +7,7 @@
 #include "core/log/log.h"
 #include "core/setup/hub_identity.h"
 #include "core/setup/setup_store.h"
+#include "ui/controls/label_layout.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -17,7 +18,8 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
-#include <cstring>
+#include <chrono>
+#include <iostream>
 #include <system_error>
 #include <utility>
 
@@ -28,6 +30,13 @@ constexpr int kCoalesceMs = 1000;
 std::filesystem::path ToPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
+}
+
+// When an entry was kept, in the user's time.
+QString EntryDate(const HistoryEntry& entry)
+{
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(entry.when.time_since_epoch());
+    return QDateTime::fromMSecsSinceEpoch(ms.count()).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 }  // namespace
 
@@ -59,14 +68,11 @@ QString CSetupBackup::DataFolder()
         .filePath(QStringLiteral("setups"));
 }
 
-QString CSetupBackup::FileFor(std::optional<std::uint16_t> identity) const
+std::vector<HistoryEntry> CSetupBackup::Entries() const
 {
-    return QDir(folder_).filePath(QString::fromStdString(BackupFileName(identity)));
-}
-
-QString CSetupBackup::PreviousFileFor(std::optional<std::uint16_t> identity) const
-{
-    return QDir(folder_).filePath(QString::fromStdString(PreviousBackupFileName(identity)));
+    if (!hub_known_)
+        return {};
+    return ListHistory(ToPath(folder_), identity_);
 }
 
 void CSetupBackup::HubRead()
@@ -87,7 +93,9 @@ void CSetupBackup::HubRead()
         }
         identity_ = identified_;
         hub_known_ = true;
-        WriteDue();
+        Write(std::exchange(read_cause_, HistoryCause::read), std::exchange(offer_read_, true));
+        // Another hub, or the same one with nothing new: its list either way.
+        emit EntriesChanged();
     });
     identifying_->start();
 }
@@ -109,6 +117,17 @@ bool CSetupBackup::eventFilter(QObject* watched, QEvent* event)
 
 void CSetupBackup::WriteDue()
 {
+    Write(HistoryCause::edits, false);
+}
+
+void CSetupBackup::SetupSent(HistoryCause cause)
+{
+    read_cause_ = cause;
+    offer_read_ = false;
+}
+
+void CSetupBackup::Write(HistoryCause cause, bool may_offer)
+{
     // Only a setup the hub holds is worth keeping: not before the hub was read, not while
     // a new connection's read is under way, not while the hub is away.
     if (!hub_known_ || !link_.opened || (link_.connected && link_.lost) || link_.updating || (paused && paused()))
@@ -116,7 +135,7 @@ void CSetupBackup::WriteDue()
     if (read_whole && !read_whole()) {
         if (!std::exchange(told_unread_, true))
             Log(LogCategory::setup, LogLevel::warning,
-                "the setup backup was not written: the hub did not answer for all of its settings");
+                "the setup history was not written: the hub did not answer for all of its settings");
         return;
     }
     told_unread_ = false;
@@ -126,44 +145,58 @@ void CSetupBackup::WriteDue()
         hub_known_ = false;
         return;
     }
-    const QString path = FileFor(identity_);
     const SVantor_Flash shown = ImageCopy(link_, image_);
     const std::string body = SetupText(shown, link_.rev, "");
-    if (path == last_path_ && body == last_body_)
+    // A second of edits that came back to the same setup, or a folder that failed once
+    // for this setup: nothing new to keep or to say.
+    if (body == last_body_ && cause == HistoryCause::edits)
         return;
-    // Remembered even when the write fails: a folder that cannot be written says so once
-    // per change, not once a second.
-    last_path_ = path;
     last_body_ = body;
-    QDir().mkpath(folder_);
-    Log(LogCategory::setup, LogLevel::info, "setup backup written: " + path.toStdString());
-    SaveSetupFile(
-        ToPath(path),
-        SetupText(shown, link_.rev, QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString()));
-}
-
-void CSetupBackup::KeepPrevious(const QString& last, const QString& previous)
-{
-    if (!QFileInfo::exists(last))
-        return;
-    // The image holds what the hub holds after the update. A backup with just that took
-    // no edit since an earlier update and has nothing to give back: moving it would put
-    // the hub's defaults over the setup that update kept.
-    const SVantor_Flash now = ImageCopy(link_, image_);
-    const SetupRead read = LoadSetupFile(ToPath(last), now);
-    if (read.image && std::memcmp(&*read.image, &now, sizeof now) == 0)
-        return;
-    // A rename keeps the time the setup was kept, which the offer shows.
-    std::error_code error;
-    std::filesystem::rename(ToPath(last), ToPath(previous), error);
-    if (error) {
-        std::cerr << "vantor_studio: could not keep the setup backup " << last.toStdString() << " as "
-                  << previous.toStdString() << ": " << error.message() << "\n";
+    const std::filesystem::path folder = ToPath(folder_);
+    // The old single backup is what the hub is compared with the first time.
+    if (std::string failure = FoldInOldBackups(folder, identity_); !failure.empty()) {
+        Tell({std::nullopt, false, std::move(failure)});
         return;
     }
-    // The last backup is gone: the next write must not be skipped as unchanged.
-    last_path_.clear();
-    last_body_.clear();
+    const std::optional<HistoryEntry> newest = NewestEntry(folder, identity_);
+    const HistoryRecord record = RecordSetup(folder, identity_, cause, shown, link_.rev, HistoryClock::now());
+    Tell(record);
+    if (!record.written)
+        return;
+    if (may_offer && offer && newest) {
+        const SetupRead kept = LoadEntry(*newest, shown);
+        if (kept.image && FarFromNewest(shown, *kept.image))
+            offer(EntryDate(*newest), HoldsFactorySettings(shown), Differences(shown, *kept.image), *kept.image);
+    }
+}
+
+void CSetupBackup::Tell(const HistoryRecord& record)
+{
+    if (!record.error.empty()) {
+        std::cerr << "vantor_studio: " << record.error << "\n";
+        Log(LogCategory::setup, LogLevel::error, record.error);
+        told_problem_ = true;
+        emit Problem(ShownText(QStringLiteral("设置历史无法保存在 %1，方向盘的设置没有备份。"),
+                               QStringLiteral("The setup history cannot be kept in %1: the hub's setup is not "
+                                              "backed up."))
+                         .arg(QDir::toNativeSeparators(folder_)));
+        return;
+    }
+    if (std::exchange(told_problem_, false))
+        emit Problem({});
+    if (!record.written)
+        return;
+    last_path_ = QFile::decodeName(record.written->file.c_str());
+    Log(LogCategory::setup, LogLevel::info, "setup history entry written: " + record.written->file.string());
+    emit EntriesChanged();
+}
+
+void CSetupBackup::KeepBeforeUpdate()
+{
+    if (!hub_known_ || (read_whole && !read_whole()))
+        return;
+    Tell(RecordSetup(ToPath(folder_), identity_, HistoryCause::firmware, ImageCopy(link_, image_), link_.rev,
+                     HistoryClock::now()));
 }
 
 bool CSetupBackup::OfferRestore(const Load& load, const Ask& ask)
@@ -171,17 +204,22 @@ bool CSetupBackup::OfferRestore(const Load& load, const Ask& ask)
     // The hub was identified before its update (the update keeps its identity): asking
     // again here would hold the window on a hub that has just restarted.
     const std::optional<std::uint16_t> identity = identity_ ? identity_ : ReadHubIdentity(link_, image_);
-    const QString path = PreviousFileFor(identity);
-    KeepPrevious(FileFor(identity), path);
-    if (!QFileInfo::exists(path))
-        return false;
-    const SetupRead read = LoadSetupFile(ToPath(path), ImageCopy(link_, image_));
-    if (!read.image) {
-        std::cerr << "vantor_studio: the setup backup " << path.toStdString() << " cannot be used: " << read.error
-                  << "\n";
-        return false;
+    // The image holds what the hub holds after the update. An entry with just that has
+    // nothing to give back: the newest one that differs is the setup from before.
+    const SVantor_Flash now = ImageCopy(link_, image_);
+    for (const HistoryEntry& entry : ListHistory(ToPath(folder_), identity)) {
+        const SetupRead read = LoadEntry(entry, now);
+        if (!read.image) {
+            std::cerr << "vantor_studio: the setup history entry " << entry.file.string()
+                      << " cannot be used: " << read.error << "\n";
+            continue;
+        }
+        if (Differences(*read.image, now) == 0)
+            continue;
+        // The read after the update is the reset this offer answers.
+        offer_read_ = false;
+        ask(EntryDate(entry), [load, setup = *read.image] { load(setup); });
+        return true;
     }
-    const QString date = QFileInfo(path).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-    ask(date, [load, setup = *read.image] { load(setup); });
-    return true;
+    return false;
 }

@@ -2,13 +2,16 @@
 // Load with exactly the expected reports and the hub then holding the file, bad files and
 // a missing hub refused with nothing sent, an unplug part way, and the restore offered
 // after a firmware update bringing back what the Haltech reset overwrote, however late or
-// often the user answers it.
+// often the user answers it, and the hub's setup history listed and restored.
 #include "ui/screens/setup_section.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "core/device/command_items.h"
@@ -279,7 +282,7 @@ TEST_F(SetupSectionTest, RestoreAfterAFirmwareUpdateBringsBackWhatTheResetOverwr
     backup.HubRead();
     for (int spins = 0; spins < 1000 && backup.LastFile().isEmpty(); ++spins)
         QTest::qWait(1);
-    ASSERT_EQ(backup.LastFile().toStdString(), folder.filePath("setups/last-setup-2A01.json").toStdString());
+    ASSERT_EQ(QFileInfo(backup.LastFile()).dir().dirName(), "history-2A01");
 
     // The update ends with the Haltech reset and a new read.
     PostUpdate(vantor, flash);
@@ -299,7 +302,9 @@ TEST_F(SetupSectionTest, RestoreAfterAFirmwareUpdateBringsBackWhatTheResetOverwr
     EXPECT_EQ(Writes().size(), 92u);
     EXPECT_TRUE(HubHolds(setup));
 
-    // Declined: nothing is sent.
+    // Declined, after the next reset (the hub holding the setup has nothing to get
+    // back): nothing is sent.
+    PostUpdate(vantor, flash);
     ClearWrites();
     EXPECT_TRUE(backup.OfferRestore(LoadThroughSection(), [](const QString&, const std::function<void()>&) {}));
     EXPECT_FALSE(section().Loading());
@@ -323,7 +328,8 @@ TEST_F(SetupSectionTest, TheSetupFromBeforeAnUpdateOutlivesTheRefreshAndADecline
         ASSERT_FALSE(backup.Identifying());
     };
     refresh();
-    const QString previous = folder.filePath("setups/previous-setup-2A01.json");
+    ASSERT_EQ(backup.Entries().size(), 1U);
+    const HistoryEntry tuned = backup.Entries()[0];
 
     // The question is still open when the refresh after the update keeps the hub's
     // defaults; then the user says no.
@@ -333,7 +339,8 @@ TEST_F(SetupSectionTest, TheSetupFromBeforeAnUpdateOutlivesTheRefreshAndADecline
         LoadThroughSection(), [&](const QString& date, const std::function<void()>&) { first_date = date; }));
     refresh();
     EXPECT_TRUE(QFile::exists(backup.LastFile()));
-    const SetupRead kept = LoadSetupFile(previous.toStdString(), DefaultFlash());
+    ASSERT_EQ(backup.Entries().size(), 2U) << "the defaults kept beside the setup";
+    const SetupRead kept = LoadEntry(tuned, DefaultFlash());
     ASSERT_TRUE(kept.image) << kept.error;
     EXPECT_TRUE(DifferingItems(setup, *kept.image).empty());
 
@@ -348,7 +355,7 @@ TEST_F(SetupSectionTest, TheSetupFromBeforeAnUpdateOutlivesTheRefreshAndADecline
     EXPECT_EQ(second_date, first_date);
     FinishLoad();
     EXPECT_TRUE(HubHolds(setup));
-    EXPECT_TRUE(QFile::exists(previous));
+    EXPECT_TRUE(std::filesystem::exists(tuned.file));
 }
 
 TEST_F(SetupSectionTest, NoRestoreOfferedWithoutABackup)
@@ -359,6 +366,61 @@ TEST_F(SetupSectionTest, NoRestoreOfferedWithoutABackup)
                                      [&](const QString&, const std::function<void()>&) { asked = true; }));
     EXPECT_FALSE(asked);
     EXPECT_FALSE(section().Loading());
+}
+
+TEST_F(SetupSectionTest, TheHistoryListsTheHubsEntriesAndRestoresTheChosenOne)
+{
+    const SVantor_Flash setup = FullSetup();
+    hub.Change([&](SimConfig& c) { ApplySetup(setup, c.image); });
+    FullRead(vantor, flash);
+    flash = hub.Image();
+    vantor.connected = false;
+    vantor.lost = false;
+    CSetupBackup backup(flash, vantor, base.get(), folder.filePath("setups"));
+    section().history = [&] { return backup.Entries(); };
+    QObject::connect(&backup, &CSetupBackup::EntriesChanged, &section(), &Csetup_section::ShowHistory);
+    const auto refresh = [&] {
+        backup.HubRead();
+        for (int spins = 0; spins < 1000 && backup.Identifying(); ++spins)
+            QTest::qWait(1);
+        ASSERT_FALSE(backup.Identifying());
+    };
+    EXPECT_EQ(section().entries->count(), 0) << "no hub known yet";
+    refresh();
+    // One setting changed on the hub by another program.
+    hub.Change([](SimConfig& c) { c.image.haltech.button[0].key = 3; });
+    FullRead(vantor, flash);
+    refresh();
+
+    ASSERT_EQ(section().entries->count(), 2);
+    EXPECT_TRUE(section().entries->item(0)->text().endsWith("Read from the hub    1 setting changed"))
+        << section().entries->item(0)->text().toStdString();
+    EXPECT_TRUE(section().entries->item(1)->text().contains("Read from the hub"));
+    EXPECT_EQ(section().entries->currentRow(), 0);
+    EXPECT_TRUE(QRect(QPoint(), panel->base->size()).contains(section().entries->geometry()));
+    EXPECT_TRUE(QRect(QPoint(), panel->base->size()).contains(section().l[12]->geometry()));
+    EXPECT_FALSE(section().entries->geometry().intersects(section().l[12]->geometry()));
+    EXPECT_GT(section().l[10]->y(), section().l[9]->y());
+
+    ClearWrites();
+    section().entries->setCurrentRow(1);
+    Click(section().l[12]);
+    FinishLoad();
+    EXPECT_EQ(Said(), "Setup loaded: the hub holds all of it.");
+    EXPECT_EQ(Writes().size(), 92u);
+    EXPECT_TRUE(HubHolds(setup));
+    EXPECT_EQ(section().LastSent(), HistoryCause::restore);
+}
+
+TEST_F(SetupSectionTest, AHistoryThatCannotBeKeptIsSaidInThePanel)
+{
+    EXPECT_TRUE(section().l[14]->isHidden());
+    section().ShowHistoryProblem(QStringLiteral("The setup history cannot be kept in /x: the hub's setup is not "
+                                                "backed up."));
+    EXPECT_FALSE(section().l[14]->isHidden());
+    EXPECT_TRUE(QRect(QPoint(), panel->base->size()).contains(section().l[14]->geometry()));
+    section().ShowHistoryProblem({});
+    EXPECT_TRUE(section().l[14]->isHidden());
 }
 
 }  // namespace

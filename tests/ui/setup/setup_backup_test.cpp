@@ -1,9 +1,13 @@
-// The hub's last setup kept in the data folder: one file per hub after a full read,
-// edits coalesced into one write, nothing written that the hub does not hold, and a
-// folder that cannot be written only says so.
+// The hub's setup history kept in the data folder: an entry per hub after a full read
+// that changed it, edits coalesced into one entry, nothing kept that the hub does not
+// hold, a reset hub kept beside its tuned entry and offered that entry, the restore
+// offer after a firmware update, and a folder that cannot be written said on the screen.
 #include "ui/setup/setup_backup.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstring>
@@ -11,6 +15,8 @@
 #include "core/device/command_items.h"
 #include "core/device/read_sequences.h"
 #include "core/edit/setup_items.h"
+#include "core/setup/hub_identity.h"
+#include "core/setup/setup_history.h"
 #include "core/setup/setup_store.h"
 #include "tests/ui/screens/screen_fixture.h"
 
@@ -55,34 +61,43 @@ protected:
 
     void Release(QWidget* on) { ::Release(on, {1, 1}); }
 
+    // The hub's settings back to the factory's, as its reset leaves them, and read.
+    void ResetHub()
+    {
+        hub.Change([](SimConfig& config) { ApplySetup(DefaultFlash(), config.image); });
+        edits.Mirror(FullRead(vantor, flash).answers);
+    }
+
     QTemporaryDir folder;
 };
 
-TEST_F(SetupBackupTest, FullReadKeepsOneFilePerHubAndOnlyWhenChanged)
+TEST_F(SetupBackupTest, FullReadKeepsAnEntryPerHubOnlyWhenChanged)
 {
     auto backup = Keeper(folder.path());
-    const QString file = folder.filePath("last-setup-2A01.json");
     Identify(*backup);
-    EXPECT_EQ(backup->LastFile(), file);
-    EXPECT_TRUE(Holds(file));
+    const std::vector<HistoryEntry> entries = backup->Entries();
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries[0].cause, HistoryCause::read);
+    EXPECT_EQ(backup->LastFile().toStdString(), entries[0].file.string());
+    EXPECT_EQ(entries[0].file.parent_path(), HubHistoryFolder(folder.path().toStdString(), 0x2A01));
+    EXPECT_TRUE(Holds(backup->LastFile()));
 
-    // The same setup read again is not written again.
-    QFile::remove(file);
+    // The same setup read again is not kept again.
     Identify(*backup);
-    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(backup->Entries().size(), 1U);
 
-    // A hub that does not tell who it is shares one file.
+    // A hub that does not tell who it is shares one history.
     hub.Change([](SimConfig& c) { c.silent.insert(SimCode(kIdentify, item::kDeviceId)); });
     Identify(*backup);
-    EXPECT_EQ(backup->LastFile(), folder.filePath("last-setup.json"));
+    EXPECT_EQ(QFileInfo(backup->LastFile()).dir().dirName(), "history");
     EXPECT_TRUE(Holds(backup->LastFile()));
 }
 
 TEST_F(SetupBackupTest, AReadTheHubHalfAnsweredLeavesTheLastCompleteBackup)
 {
     auto backup = Keeper(folder.path());
-    const QString file = folder.filePath("last-setup-2A01.json");
     Identify(*backup);
+    const QString file = backup->LastFile();
     ASSERT_TRUE(Holds(file));
     const SVantor_Flash complete = flash;
 
@@ -95,6 +110,7 @@ TEST_F(SetupBackupTest, AReadTheHubHalfAnsweredLeavesTheLastCompleteBackup)
     const ConfigurationAnswers answers = FullRead(vantor, flash).answers;
     backup->read_whole = [&] { return UnreadSettings(answers).empty(); };
     Identify(*backup);
+    ASSERT_EQ(backup->Entries().size(), 1U);
     const SetupRead kept = LoadSetupFile(file.toStdString(), DefaultFlash());
     ASSERT_TRUE(kept.image) << kept.error;
     EXPECT_EQ(kept.image->haltech.button[0].key, complete.haltech.button[0].key);
@@ -105,7 +121,8 @@ TEST_F(SetupBackupTest, AReadTheHubHalfAnsweredLeavesTheLastCompleteBackup)
     const ConfigurationAnswers whole = FullRead(vantor, flash).answers;
     backup->read_whole = [&] { return UnreadSettings(whole).empty(); };
     Identify(*backup);
-    EXPECT_TRUE(Holds(file));
+    EXPECT_EQ(backup->Entries().size(), 2U);
+    EXPECT_TRUE(Holds(backup->LastFile()));
 }
 
 TEST_F(SetupBackupTest, EditsAreCoalescedIntoOneWriteAfterTheLast)
@@ -126,9 +143,14 @@ TEST_F(SetupBackupTest, EditsAreCoalescedIntoOneWriteAfterTheLast)
         Release(base.get());
         EXPECT_TRUE(backup->Pending());
     }
-    EXPECT_FALSE(Holds(file));
+    EXPECT_EQ(backup->LastFile(), file);
     backup->WriteDue();
-    EXPECT_TRUE(Holds(file));
+    const std::vector<HistoryEntry> entries = backup->Entries();
+    ASSERT_EQ(entries.size(), 2U);
+    EXPECT_EQ(entries[0].cause, HistoryCause::edits);
+    EXPECT_EQ(entries[0].differences, 1);
+    EXPECT_TRUE(Holds(backup->LastFile()));
+    EXPECT_FALSE(Holds(file)) << "the read's entry stays as it was";
 }
 
 TEST_F(SetupBackupTest, NothingIsKeptThatTheHubDoesNotHold)
@@ -168,18 +190,123 @@ TEST_F(SetupBackupTest, NothingIsKeptThatTheHubDoesNotHold)
     EXPECT_FALSE(Holds(kept));
 }
 
-TEST_F(SetupBackupTest, FolderThatCannotBeWrittenSaysSoOnceAndBlocksNothing)
+TEST_F(SetupBackupTest, FolderThatCannotBeWrittenSaysSoOnScreenAndBlocksNothing)
 {
     QFile plain(folder.filePath("plain"));
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     auto backup = Keeper(folder.filePath("plain/setups"));
+    QSignalSpy problem(backup.get(), &CSetupBackup::Problem);
     ::testing::internal::CaptureStderr();
     Identify(*backup);
+    flash.haltech.button[0].key = 4;
+    backup->WriteDue();
     backup->WriteDue();
     const std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find("could not write the setup file"), std::string::npos);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << "once per setup: " << err;
+    EXPECT_NE(err.find("cannot be made"), std::string::npos) << err;
+    ASSERT_EQ(problem.count(), 2);
+    EXPECT_TRUE(problem.last().at(0).toString().contains(folder.filePath("plain/setups"))) << "names the folder";
+    EXPECT_TRUE(backup->LastFile().isEmpty());
+}
+
+TEST_F(SetupBackupTest, AResetHubKeepsTheTunedEntryAndIsOfferedIt)
+{
+    struct Case {
+        const char* name;
+        // The tuned setup comes from the studio before the history: its old backup file.
+        bool old_backup_file;
+    };
+    for (const Case c : {Case{"tuned in this studio", false}, Case{"tuned before the history", true}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir in;
+        auto backup = Keeper(in.path());
+        const SVantor_Flash tuned = flash;
+        if (c.old_backup_file)
+            ASSERT_TRUE(SaveSetupFile(in.filePath(QString::fromStdString(BackupFileName(0x2A01))).toStdString(),
+                                      SetupText(tuned, 0x0400, "")));
+        else
+            Identify(*backup);
+
+        std::optional<SVantor_Flash> offered;
+        bool factory = false;
+        backup->offer = [&](const QString&, bool reset, int, const SVantor_Flash& setup) {
+            factory = reset;
+            offered = setup;
+        };
+        ResetHub();
+        Identify(*backup);
+        const std::vector<HistoryEntry> entries = backup->Entries();
+        ASSERT_EQ(entries.size(), 2U);
+        EXPECT_TRUE(Holds(QFile::decodeName(entries[0].file.c_str()))) << "the reset hub's read";
+        const SetupRead kept = LoadEntry(entries[1], DefaultFlash());
+        ASSERT_TRUE(kept.image);
+        EXPECT_EQ(Differences(*kept.image, tuned), 0) << "the tuned setup";
+        ASSERT_TRUE(offered);
+        EXPECT_TRUE(factory);
+        EXPECT_EQ(Differences(*offered, tuned), 0);
+
+        // Once the offer was made, the same read again asks nothing.
+        offered.reset();
+        Identify(*backup);
+        EXPECT_FALSE(offered);
+        hub.Change([&](SimConfig& config) { ApplySetup(tuned, config.image); });
+        edits.Mirror(FullRead(vantor, flash).answers);
+    }
+}
+
+TEST_F(SetupBackupTest, ASetupSentWholeIsNoSurpriseAndTakesItsCause)
+{
+    auto backup = Keeper(folder.path());
+    Identify(*backup);
+    bool asked = false;
+    backup->offer = [&](const QString&, bool, int, const SVantor_Flash&) { asked = true; };
+    ResetHub();
+    backup->SetupSent(HistoryCause::restore);
+    Identify(*backup);
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(backup->Entries().size(), 2U);
+    EXPECT_EQ(backup->Entries()[0].cause, HistoryCause::restore);
+}
+
+TEST_F(SetupBackupTest, AfterAFirmwareUpdateOffersTheNewestSetupFromBeforeIt)
+{
+    auto backup = Keeper(folder.path());
+    Identify(*backup);
+    const SVantor_Flash tuned = flash;
+    flash.haltech.button[0].key = 4;
+    backup->KeepBeforeUpdate();
+    ASSERT_EQ(backup->Entries().size(), 2U);
+    EXPECT_EQ(backup->Entries()[0].cause, HistoryCause::firmware);
+    SVantor_Flash before_update = flash;
+
+    // The update reset the hub; the read after it is not offered a second time.
+    ResetHub();
+    std::optional<SVantor_Flash> loaded;
+    QString date;
+    std::function<void()> restore;
+    ASSERT_TRUE(backup->OfferRestore([&](const SVantor_Flash& setup) { loaded = setup; },
+                                     [&](const QString& when, std::function<void()> answer) {
+                                         date = when;
+                                         restore = std::move(answer);
+                                     }));
+    EXPECT_FALSE(date.isEmpty());
+    restore();
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(Differences(*loaded, before_update), 0);
+    EXPECT_NE(Differences(*loaded, tuned), 0);
+
+    bool asked = false;
+    backup->offer = [&](const QString&, bool, int, const SVantor_Flash&) { asked = true; };
+    Identify(*backup);
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(backup->Entries().size(), 3U) << "the reset is kept beside the setup from before";
+
+    // A hub that holds what every entry holds has nothing to be given back.
+    QTemporaryDir empty;
+    auto fresh = Keeper(empty.path());
+    EXPECT_FALSE(
+        fresh->OfferRestore([](const SVantor_Flash&) {}, [](const QString&, const std::function<void()>&) {}));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "ui/window/qt_runtime.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QStandardPaths>
+#include <cstdlib>
 
 QApplication& StartQtTests()
 {
@@ -20,6 +22,14 @@ QApplication& StartQtTests()
         InstallFontSubstitutions();
         // What the studio keeps in the user's data folder goes to a test folder instead.
         QStandardPaths::setTestModeEnabled(true);
+        // ... of this program alone: a setup history that another test program left there
+        // would be offered back in a question over the window under test.
+        QCoreApplication::setOrganizationName(QStringLiteral("run-%1").arg(QCoreApplication::applicationPid()));
+        std::atexit([] {
+            QDir(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+                     .filePath(QCoreApplication::organizationName()))
+                .removeRecursively();
+        });
         SetPictureFolder(QStringLiteral(PICTURES_DIR));
         SetPictureScale(ScreenPictureScale());
         return made;
