@@ -19,9 +19,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QListWidget>
+#include <QHeaderView>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QTreeWidget>
 #include <chrono>
 #include <utility>
 
@@ -34,6 +35,9 @@ constexpr int kTrackWidth = 400;
 // The history's list: seven rows show, the rest scroll.
 constexpr QPoint kHistoryListAt(55, 385);
 constexpr QSize kHistoryListSize(620, 170);
+// Wide enough for the longest date and cause at every scale and in both languages.
+constexpr int kHistoryDateWidth = 150;
+constexpr int kHistoryCauseWidth = 230;
 // The bar follows the sending at a pace the eye takes as smooth.
 constexpr int kProgressTickMs = 30;
 // A message names at most this many items of each finding, then counts the rest.
@@ -87,15 +91,16 @@ QString CauseText(HistoryCause cause)
     return {};
 }
 
-// "2027-01-03 11:48   Read from the hub   12 settings changed", in the user's time.
-QString EntryRow(const HistoryEntry& entry)
+// "2027-01-03 11:48", "Read from the hub", "12 settings changed", the date in the user's
+// time.
+QStringList EntryRow(const HistoryEntry& entry)
 {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(entry.when.time_since_epoch());
     const QString date = QDateTime::fromMSecsSinceEpoch(ms.count()).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     const QString changed = entry.differences == 1
         ? ShownText(QStringLiteral("1 项设置不同"), QStringLiteral("1 setting changed"))
         : ShownText(QStringLiteral("%1 项设置不同"), QStringLiteral("%1 settings changed")).arg(entry.differences);
-    return date + QStringLiteral("    ") + CauseText(entry.cause) + QStringLiteral("    ") + changed;
+    return {date, CauseText(entry.cause), changed};
 }
 
 void CentreText(MyLabel* text)
@@ -183,16 +188,22 @@ void Csetup_section::Set()
     l[12]->setToolTip(ShownText(QStringLiteral("把选中的设置载入方向盘，可以撤销"),
                                 QStringLiteral("Loads the chosen setup onto the hub; undo takes it back")));
 
-    entries = new QListWidget(parent);
+    entries = new QTreeWidget(parent);
     entries->setGeometry(QRect(kHistoryListAt, kHistoryListSize));
     entries->setFont(l[9]->font());
     entries->setFrameShape(QFrame::NoFrame);
+    entries->setColumnCount(3);
+    entries->setHeaderHidden(true);
+    entries->setRootIsDecorated(false);
     entries->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    entries->setStyleSheet(QStringLiteral("QListWidget { background: #282828; color: white; }"
-                                          "QListWidget::item { padding: 2px 6px; }"
-                                          "QListWidget::item:selected { background: #494949; color: #ffbb28; }"));
+    entries->header()->setStretchLastSection(true);
+    entries->setColumnWidth(0, kHistoryDateWidth);
+    entries->setColumnWidth(1, kHistoryCauseWidth);
+    entries->setStyleSheet(QStringLiteral("QTreeWidget { background: #282828; color: white; }"
+                                          "QTreeWidget::item { padding: 2px 0px; }"
+                                          "QTreeWidget::item:selected { background: #494949; color: #ffbb28; }"));
     entries->setAccessibleName(l[10]->text());
-    l[14] = MakeNoticeLabel(parent, {kHistoryListAt.x(), kHistoryListAt.y() + kHistoryListSize.height() + 5});
+    l[14] = MakeNoticeLabel(parent, {l[10]->geometry().right() + 21, l[10]->y()});
     ShowHistory();
 }
 
@@ -201,15 +212,14 @@ void Csetup_section::ShowHistory()
     shown_entries_ = history ? history() : std::vector<HistoryEntry>{};
     entries->clear();
     for (const HistoryEntry& entry : shown_entries_)
-        entries->addItem(EntryRow(entry));
+        entries->addTopLevelItem(new QTreeWidgetItem(EntryRow(entry)));
     if (!shown_entries_.empty())
-        entries->setCurrentRow(0);
+        entries->setCurrentItem(entries->topLevelItem(0));
 }
 
 void Csetup_section::ShowHistoryProblem(const QString& shown)
 {
-    l[14]->setText(BrokenToWidth(shown, l[14]->font(), parent->width() - 2 * l[14]->x()));
-    l[14]->adjustSize();
+    l[14]->setText(BrokenToWidth(shown, l[14]->font(), parent->width() - l[14]->x() - l[10]->x()));
     l[14]->setVisible(!shown.isEmpty());
 }
 
@@ -217,7 +227,7 @@ void Csetup_section::OnRestore(QWidget*, QMouseEvent*)
 {
     if (Loading())
         return;
-    const int row = entries->currentRow();
+    const int row = entries->indexOfTopLevelItem(entries->currentItem());
     if (row < 0 || static_cast<std::size_t>(row) >= shown_entries_.size()) {
         Say(ShownText(QStringLiteral("未恢复：请先在设置历史中选择一项。"),
                       QStringLiteral("Not restored: choose an entry of the setup history first.")));

@@ -18,7 +18,7 @@
 class CEdits;
 class CVantor;
 class MyLabel;
-class QListWidget;
+class QTreeWidget;
 class QMouseEvent;
 class QWidget;
 struct SVantor_Flash;
@@ -34,10 +34,11 @@ public:
     // buttons with their texts l[5] and l[6], l[7] the progress track with its fill
     // l[8], l[9] the message line; l[10] the history's heading, l[11] its line of
     // explanation, l[12] the Restore button with its text l[13], l[14] why the history
-    // cannot be kept.
+    // cannot be kept, beside its heading.
     MyLabel* l[15] = {};
-    // The history's entries, one a row, in the order of `history`.
-    QListWidget* entries = nullptr;
+    // The history's entries, one a row in the order of `history`: when, what made it,
+    // how many settings changed.
+    QTreeWidget* entries = nullptr;
     // The connected hub's entries, newest first; empty while no hub is known.
     std::function<std::vector<HistoryEntry>()> history;
 

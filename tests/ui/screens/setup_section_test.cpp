@@ -7,8 +7,8 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -385,25 +385,26 @@ TEST_F(SetupSectionTest, TheHistoryListsTheHubsEntriesAndRestoresTheChosenOne)
             QTest::qWait(1);
         ASSERT_FALSE(backup.Identifying());
     };
-    EXPECT_EQ(section().entries->count(), 0) << "no hub known yet";
+    EXPECT_EQ(section().entries->topLevelItemCount(), 0) << "no hub known yet";
     refresh();
     // One setting changed on the hub by another program.
     hub.Change([](SimConfig& c) { c.image.haltech.button[0].key = 3; });
     FullRead(vantor, flash);
     refresh();
 
-    ASSERT_EQ(section().entries->count(), 2);
-    EXPECT_TRUE(section().entries->item(0)->text().endsWith("Read from the hub    1 setting changed"))
-        << section().entries->item(0)->text().toStdString();
-    EXPECT_TRUE(section().entries->item(1)->text().contains("Read from the hub"));
-    EXPECT_EQ(section().entries->currentRow(), 0);
+    ASSERT_EQ(section().entries->topLevelItemCount(), 2);
+    const QTreeWidgetItem* newest = section().entries->topLevelItem(0);
+    EXPECT_EQ(newest->text(1), "Read from the hub");
+    EXPECT_EQ(newest->text(2), "1 setting changed");
+    EXPECT_EQ(section().entries->topLevelItem(1)->text(1), "Read from the hub");
+    EXPECT_EQ(section().entries->currentItem(), newest);
     EXPECT_TRUE(QRect(QPoint(), panel->base->size()).contains(section().entries->geometry()));
     EXPECT_TRUE(QRect(QPoint(), panel->base->size()).contains(section().l[12]->geometry()));
     EXPECT_FALSE(section().entries->geometry().intersects(section().l[12]->geometry()));
     EXPECT_GT(section().l[10]->y(), section().l[9]->y());
 
     ClearWrites();
-    section().entries->setCurrentRow(1);
+    section().entries->setCurrentItem(section().entries->topLevelItem(1));
     Click(section().l[12]);
     FinishLoad();
     EXPECT_EQ(Said(), "Setup loaded: the hub holds all of it.");

@@ -8,6 +8,21 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <cstdlib>
+#include <gtest/gtest.h>
+
+namespace {
+// Every test starts with no setup history, as on a new machine: a history an earlier
+// test left would have the studio offer its newest entry back over the window under
+// test.
+class FreshHistory : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        QDir(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                 .filePath(QStringLiteral("setups")))
+            .removeRecursively();
+    }
+};
+}  // namespace
 
 QApplication& StartQtTests()
 {
@@ -25,6 +40,7 @@ QApplication& StartQtTests()
         // ... of this program alone: a setup history that another test program left there
         // would be offered back in a question over the window under test.
         QCoreApplication::setOrganizationName(QStringLiteral("run-%1").arg(QCoreApplication::applicationPid()));
+        ::testing::UnitTest::GetInstance()->listeners().Append(new FreshHistory);
         std::atexit([] {
             QDir(QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
                      .filePath(QCoreApplication::organizationName()))
