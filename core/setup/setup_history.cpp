@@ -79,6 +79,28 @@ SVantor_Flash Before(const std::optional<HistoryEntry>& newest, const SVantor_Fl
     return DefaultFlash();
 }
 
+// "2027-01-03T11:48:10Z", the time of saving a setup file holds.
+std::string SavedStamp(HistoryClock::time_point when)
+{
+    const std::time_t seconds = HistoryClock::to_time_t(std::chrono::floor<std::chrono::seconds>(when));
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char saved[32];
+    std::strftime(saved, sizeof saved, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return saved;
+}
+
+// Whether `entry` holds the very text `image` would be kept as. A hub may hold a value
+// the checks refuse (a brightness below its floor), and such an entry cannot be read
+// back to compare settings; its text still tells a read of the same hub again.
+bool SameText(const HistoryEntry& entry, const SVantor_Flash& image, std::int32_t release)
+{
+    const std::string want = SetupText(image, release, SavedStamp(entry.when));
+    std::string text(want.size() + 1, '\0');
+    const std::size_t size = ReadBlockFile(entry.file, std::as_writable_bytes(std::span(text)));
+    return size == want.size() && text.compare(0, size, want) == 0;
+}
+
 // Two entries kept in the same millisecond would be listed in no sure order: the later
 // one moves on.
 fs::path FreeName(const std::vector<HistoryEntry>& entries, const fs::path& hub, HistoryClock::time_point& when,
@@ -277,7 +299,7 @@ HistoryRecord RecordSetup(const std::filesystem::path& folder, std::optional<std
         return record;
     const std::optional<HistoryEntry> newest = NewestEntry(folder, identity);
     const int differences = Differences(image, Before(newest, image));
-    if (newest && differences == 0) {
+    if (newest && (differences == 0 || SameText(*newest, image, release))) {
         record.same_as_newest = true;
         return record;
     }
@@ -287,12 +309,7 @@ HistoryRecord RecordSetup(const std::filesystem::path& folder, std::optional<std
         return record;
     HistoryClock::time_point when = now;
     const fs::path file = FreeName(ListHistory(folder, identity), hub, when, cause, differences);
-    char saved[32];
-    const std::time_t seconds = HistoryClock::to_time_t(std::chrono::floor<std::chrono::seconds>(when));
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    std::strftime(saved, sizeof saved, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    record.error = WriteEntry(file, SetupText(image, release, saved));
+    record.error = WriteEntry(file, SetupText(image, release, SavedStamp(when)));
     if (!record.error.empty())
         return record;
     record.written = HistoryEntry{when, cause, differences, file};

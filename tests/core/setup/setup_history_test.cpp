@@ -93,6 +93,19 @@ TEST_F(SetupHistoryTest, TheSameSetupAgainWritesNothing)
     EXPECT_EQ(ListHistory(folder_, kHub).size(), 1U);
 }
 
+TEST_F(SetupHistoryTest, AHubHoldingAValueTheChecksRefuseIsKeptOnce)
+{
+    SVantor_Flash odd = FullSetup();
+    odd.led_brightness = 10;
+    const HistoryRecord first = Record(odd, Evening());
+    ASSERT_TRUE(first.written) << first.error;
+    EXPECT_FALSE(LoadEntry(*first.written, DefaultFlash()).image) << "the brightness is below its floor";
+    EXPECT_TRUE(Record(odd, Evening() + hours(1)).same_as_newest);
+    odd.led_brightness = 11;
+    EXPECT_TRUE(Record(odd, Evening() + hours(2)).written);
+    EXPECT_EQ(ListHistory(folder_, kHub).size(), 2U);
+}
+
 TEST_F(SetupHistoryTest, AResetHubIsKeptBesideTheTunedSetup)
 {
     const SVantor_Flash tuned = FullSetup();
