@@ -8,9 +8,11 @@
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/element_names.h"
+#include "ui/screens/hub_notes.h"
 #include "ui/screens/hub_read_texts.h"
 #include "ui/window/dark_look.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QMessageBox>
 
@@ -109,17 +111,43 @@ void VANTOR_STUDIO::closeEvent(QCloseEvent* event)
     }
     const QString names = EditNames(waiting, rpm_unsent);
     QMessageBox box(QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
-                    ShownText(QStringLiteral("以下修改尚未送达方向盘，关闭后将丢失：\n%1\n\n仍要关闭吗？"),
+                    ShownText(QStringLiteral("以下修改尚未送达方向盘，关闭后将丢失：\n%1\n\n现在发送吗？"),
                               QStringLiteral("These edits have not reached the hub yet and are lost if the studio "
-                                             "closes now:\n%1\n\nClose anyway?"))
+                                             "closes now:\n%1\n\nSend them now?"))
                         .arg(names),
-                    QMessageBox::Close | QMessageBox::Cancel, this);
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Save)
+        ->setText(ShownText(QStringLiteral("发送并关闭"), QStringLiteral("Send and close")));
+    box.button(QMessageBox::Discard)
+        ->setText(ShownText(QStringLiteral("不发送直接关闭"), QStringLiteral("Close without sending")));
+    box.button(QMessageBox::Cancel)->setText(ShownText(QStringLiteral("留下"), QStringLiteral("Stay")));
     box.setDefaultButton(QMessageBox::Cancel);
     UseDarkLook(&box);
-    if (box.exec() == QMessageBox::Close)
+    const int answer = box.exec();
+    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && SendBeforeClosing()))
         QWidget::closeEvent(event);
     else
         event->ignore();
+}
+
+bool VANTOR_STUDIO::SendBeforeClosing()
+{
+    // Leaving the editor is what sends its edits; what of them fails joins the waiting
+    // edits, which go once more as a read of the same hub would send them.
+    if (rpm_panel.session.HasUnsent())
+        rpm_panel.HideBase(nullptr, nullptr);
+    edits.SendPending();
+    const std::vector<PendingEdit> failed = edits.Pending().List();
+    if (failed.empty())
+        return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
+                    ShownText(QStringLiteral("以下修改未能发送，工作室保持打开：\n%1"),
+                              QStringLiteral("These edits could not be sent, so the studio stays open:\n%1"))
+                        .arg(WaitingNote(failed)),
+                    QMessageBox::Ok, this);
+    UseDarkLook(&box);
+    box.exec();
+    return false;
 }
 
 void VANTOR_STUDIO::ShowConnection()

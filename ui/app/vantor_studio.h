@@ -112,10 +112,14 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    // Asks first while edits wait for the hub: closing would lose them.
+    // Asks first while edits wait for the hub or the RPM editor holds unsent ones:
+    // send and close, close without sending, or stay.
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Sends what closing would lose, the RPM editor's edits as its Save sends them; false,
+    // with a box that says what failed and why, when the hub did not take all of it.
+    bool SendBeforeClosing();
     // A new connection's read, or the one after a firmware update, has filled the image:
     // the waiting edits go to the hub or are dropped, then the screens show it.
     void AfterHubRead();
