@@ -5,6 +5,7 @@
 #include "core/device/discovery.h"
 #include "core/device/vantor.h"
 #include "core/edit/edit_history.h"
+#include "core/setup/setup_history.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/element_names.h"
@@ -14,7 +15,9 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 // While a read waits, its line counts the seconds.
@@ -82,8 +85,63 @@ void VANTOR_STUDIO::AfterHubRead()
         rpm_panel.session.DropUnsent();
     TellDropped(pending.dropped, rpm_dropped,
                 ShownText(QStringLiteral("连接的是另一个方向盘。"), QStringLiteral("Another hub is connected.")));
-    history.AfterFullRead();
+    // A Load the same hub went away from stays undoable: its step now ends with what the
+    // hub holds, and undo goes back to the setup before it.
+    const std::optional<CutShortLoad> cut = lock_panel.setup.CutShort();
+    lock_panel.setup.ForgetCutShort();
+    const bool resumable = cut && cut->hub == identity;
+    if (resumable)
+        history.AfterCutShortRead();
+    else
+        history.AfterFullRead();
     emit ScreensRefreshed();
+    if (resumable)
+        OfferCutShort(*cut);
+}
+
+void VANTOR_STUDIO::OfferCutShort(const CutShortLoad& cut)
+{
+    auto* box = new QMessageBox(
+        QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"),
+        ShownText(QStringLiteral("载入在 %2 项设置中的第 %1 项后中断：方向盘只保存了该设置的一部分。"),
+                  QStringLiteral("Loading stopped after %1 of %2 settings: the hub holds part of the setup."))
+            .arg(cut.sent)
+            .arg(cut.total),
+        QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("cut_short_offer"));
+    QPushButton* finish = box->addButton(ShownText(QStringLiteral("完成载入"), QStringLiteral("Finish loading")),
+                                         QMessageBox::AcceptRole);
+    QPushButton* back = box->addButton(
+        ShownText(QStringLiteral("恢复载入前的设置"), QStringLiteral("Go back to the setup before the Load")),
+        QMessageBox::DestructiveRole);
+    box->addButton(ShownText(QStringLiteral("暂不"), QStringLiteral("Not now")), QMessageBox::RejectRole);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    UseDarkLook(box);
+    const auto load = [this](const SVantor_Flash& setup) {
+        ShowLock(nullptr, nullptr);
+        lock_panel.setup.Load(setup);
+    };
+    connect(finish, &QPushButton::clicked, this, [load, setup = cut.setup] { load(setup); });
+    connect(back, &QPushButton::clicked, this, [load, before = cut.before] { load(before); });
+    box->open();
+}
+
+void VANTOR_STUDIO::KeepBeforeLoad(const SVantor_Flash& replaced)
+{
+    const HistoryRecord record =
+        RecordSetup(QFile::encodeName(CSetupBackup::DataFolder()).toStdString(), vantor_worker.LastIdentity(),
+                    HistoryCause::load, replaced, vantor.rev, HistoryClock::now());
+    if (record.error.empty())
+        return;
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
+                        ShownText(QStringLiteral("载入前的设置未能保存到历史记录中：%1"),
+                                  QStringLiteral("The setup before the Load could not be kept in the history: %1"))
+                            .arg(QString::fromStdString(record.error)),
+                        QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    UseDarkLook(box);
+    box->open();
 }
 
 void VANTOR_STUDIO::TellDropped(const std::vector<PendingEdit>& dropped, bool rpm_dropped, const QString& why)

@@ -126,6 +126,12 @@ private:
     // Names the waiting edits that were dropped (with the RPM editor's unsent ones when
     // `rpm_dropped`), and why, in a box over the window.
     void TellDropped(const std::vector<PendingEdit>& dropped, bool rpm_dropped, const QString& why);
+    // Keeps the setup a Load is about to replace in the hub's history, and says so on the
+    // screen when it cannot.
+    void KeepBeforeLoad(const SVantor_Flash& replaced);
+    // The same hub is back after a Load was cut short: says how far it got and offers
+    // to finish it or to go back to the setup before it, each a Load of its own.
+    void OfferCutShort(const CutShortLoad& cut);
     // The connecting overlay while no hub is open or its read runs, else the live view.
     void ShowConnection();
     void BuildPanels();

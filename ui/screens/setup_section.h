@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "core/setup/setup_load.h"
 
@@ -41,6 +42,14 @@ public:
     // Loads an already checked setup, as Load does after its file dialog.
     void Load(const SVantor_Flash& setup);
     bool Loading() const { return load_.Running(); }
+    // The last Load, when the hub went away part way through it (CSetupLoad::CutShort).
+    const std::optional<CutShortLoad>& CutShort() const { return load_.CutShort(); }
+    void ForgetCutShort() { load_.ForgetCutShort(); }
+    // Called with the setup a Load replaces, before the Load sends anything.
+    void KeepReplaced(std::function<void(const SVantor_Flash& replaced)> keep)
+    {
+        load_.before_send = std::move(keep);
+    }
     // The message line's text.
     QString Message() const;
 
