@@ -84,7 +84,7 @@ protected:
         const SVantor_Flash held = hub.Image();
         for (const SetupItem& item : SetupItems()) {
             if (item.answered &&
-                std::memcmp(ImageBytes(held) + item.offset, ImageBytes(want) + item.offset, item.size))
+                std::memcmp(ImageBytes(held) + item.offset, ImageBytes(want) + item.offset, item.size) != 0)
                 return false;
         }
         return true;
