@@ -169,7 +169,12 @@ protected:
     }
 
     std::filesystem::path History() const { return folder / "history"; }
-    std::vector<HistoryEntry> Entries() const { return ListHistory(History(), hub.Image().device_id); }
+    std::vector<HistoryEntry> Entries() const
+    {
+        // A copy: the packed field may lie where no reference may bind.
+        const std::uint16_t identity = hub.Image().device_id;
+        return ListHistory(History(), identity);
+    }
 };
 
 TEST_F(CliFirmwareTest, UpdatesBothStagesAndSetsTheHubUp)
