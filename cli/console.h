@@ -18,8 +18,12 @@ struct Console {
     // anything else plain lines.
     bool out_terminal = false;
     bool err_terminal = false;
+    // Whether `in` is a terminal: only there may a command ask the user.
+    bool in_terminal = false;
     // Whether the user asked to stop (Ctrl+C); the monitor runs until it says so.
     std::function<bool()> interrupted = [] { return false; };
     // Where hub locks live (hub_lock.h); empty leaves locking as it is.
     std::filesystem::path lock_folder;
+    // Where the hubs' setup histories live (setup_history.h), shared with the studio.
+    std::filesystem::path history_folder;
 };

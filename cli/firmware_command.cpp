@@ -1,6 +1,8 @@
 // The two-stage firmware update with its read-back, then the hub's set-up.
 #include <atomic>
 #include <chrono>
+#include <filesystem>
+#include <string>
 #include <thread>
 #include <variant>
 
@@ -16,6 +18,9 @@
 #include "core/firmware/firmware_messages.h"
 #include "core/firmware/firmware_update.h"
 #include "core/firmware/hub_set_up.h"
+#include "core/setup/hub_identity.h"
+#include "core/setup/setup_history.h"
+#include "core/setup/setup_store.h"
 
 namespace {
 
@@ -30,9 +35,73 @@ std::string OneLine(std::string text)
     return text;
 }
 
+// The hub's setup as read now, kept in its history before the update resets it: the
+// entry's file, or kFailed with the message said.
+struct KeptSetup {
+    int code = kDone;
+    std::filesystem::path file;
+};
+
+KeptSetup KeepSetup(CSession& session)
+{
+    if (const int code = session.ReadHub(); code != kDone)
+        return {code, {}};
+    CVantor& link = session.Link();
+    const std::optional<std::uint16_t> identity = ReadHubIdentity(link, session.Image());
+    const std::filesystem::path& folder = session.Io().history_folder;
+    const HistoryRecord record =
+        RecordSetup(folder, identity, HistoryCause::firmware, session.Image(), link.rev, HistoryClock::now());
+    if (!record.error.empty())
+        return {session.Fail(kFailed,
+                             "not updated, nothing was sent: the hub's setup could not be kept first: " +
+                                 record.error),
+                {}};
+    if (record.written)
+        return {kDone, record.written->file};
+    // The newest entry holds this very setup already.
+    return {kDone, NewestEntry(folder, identity).value_or(HistoryEntry{}).file};
+}
+
+// The user's yes on a terminal, or --yes; off a terminal without it the update refuses.
+int Confirmed(CSession& session, const FirmwareChoices& choices)
+{
+    if (choices.yes)
+        return kDone;
+    if (!session.Io().in_terminal) {
+        return session.Fail(kUsage,
+                            "not updated, nothing was sent: the update asks before it starts, and standard input "
+                            "is no terminal. Add --yes to update from a script.");
+    }
+    session.Io().err << "Update the firmware of the hub " + session.Path() +
+            " now? Its keys and colours are "
+            "reset to the defaults. [y/N] ";
+    session.Io().err.flush();
+    std::string answer;
+    std::getline(session.Io().in, answer);
+    if (answer == "y" || answer == "Y" || answer == "yes")
+        return kDone;
+    return session.Fail(kFailed, "not updated, nothing was sent.");
+}
+
+// The command line that loads `file` onto the hub again, quoted for a shell when needed.
+std::string ImportLine(const CSession& session, const std::filesystem::path& file)
+{
+    const auto quoted = [](const std::string& text) {
+        if (text.find_first_of(" '\"$\\`") == std::string::npos)
+            return text;
+        std::string out = "'";
+        for (const char c : text)
+            out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        return out + "'";
+    };
+    const std::string hub = session.Opts().hub ? "--hub " + quoted(*session.Opts().hub) + " " : std::string();
+    return "vantorctl " + hub + "import " + quoted(file.string());
+}
+
 }  // namespace
 
-int FirmwareCommand(CSession& session, const std::string& boot_loader, const std::string& application)
+int FirmwareCommand(CSession& session, const std::string& boot_loader, const std::string& application,
+                    const FirmwareChoices& choices)
 {
     if (const int code = session.Open(true); code != kDone)
         return code;
@@ -47,6 +116,17 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
     if (const auto error = update.Prepare())
         return session.Fail(kFailed,
                             OneLine(RefusalText(*error, false, error->path.string())) + " Nothing was sent.");
+    if (link.rev == kVantorRelease && !choices.force) {
+        return session.Fail(kFailed,
+                            "not updated, nothing was sent: the hub " + session.Path() + " already runs release " +
+                                ReleaseText(link.rev) + ". Add --force to send it again.");
+    }
+    const KeptSetup kept = KeepSetup(session);
+    if (kept.code != kDone)
+        return kept.code;
+    session.Say("The hub's setup is kept in " + kept.file.string() + ".");
+    if (const int code = Confirmed(session, choices); code != kDone)
+        return code;
     session.Say("Updating the firmware of the hub " + session.Path() + " (release " + ReleaseText(link.rev) +
                 "). Keep it plugged in; the update cannot be stopped part way.");
 
@@ -103,5 +183,17 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
                                 ". Plug it in again and run vantorctl info.");
     }
     session.Say("Firmware updated: the hub runs release " + ReleaseText(link.rev) + ".");
-    return kDone;
+    if (!choices.restore) {
+        session.Say("The keys and colours are the defaults now. To bring the setup back: " +
+                    ImportLine(session, kept.file));
+        return kDone;
+    }
+    const SetupRead setup = LoadSetupFile(kept.file, session.Image());
+    if (!setup.image) {
+        return session.Fail(kFailed,
+                            "the firmware was updated, but the setup kept before it could not be read: " +
+                                setup.error + ". Load it with " + ImportLine(session, kept.file));
+    }
+    session.Say("Loading the setup kept before the update...");
+    return LoadOntoHub(session, *setup.image);
 }

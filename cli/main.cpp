@@ -10,6 +10,7 @@
 #include "cli/vantorctl.h"
 #include "core/device/hidapi_transport.h"
 #include "core/device/hub_lock.h"
+#include "core/setup/setup_history.h"
 
 namespace {
 std::atomic<bool> interrupted{false};
@@ -29,7 +30,9 @@ int main(int argc, char* argv[])
     Console console{std::cin, std::cout, std::cerr};
     console.out_terminal = ::isatty(STDOUT_FILENO) == 1;
     console.err_terminal = ::isatty(STDERR_FILENO) == 1;
+    console.in_terminal = ::isatty(STDIN_FILENO) == 1;
     console.interrupted = [] { return interrupted.load(); };
     console.lock_folder = DefaultHubLockFolder();
+    console.history_folder = SetupHistoryFolder();
     return RunVantorctl(std::vector<std::string>(argv + 1, argv + argc), console, SystemHidapi());
 }

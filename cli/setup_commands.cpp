@@ -84,10 +84,14 @@ int ImportCommand(CSession& session, const std::string& file)
         return session.Fail(kFailed, "not loaded, nothing was sent: " + read.error);
     if (const int code = session.Open(); code != kDone)
         return code;
+    return LoadOntoHub(session, *read.image);
+}
 
+int LoadOntoHub(CSession& session, const SVantor_Flash& setup)
+{
     CEdits edits(session.Image(), session.Link());
     CSetupLoad load(edits);
-    if (!load.Start(*read.image))
+    if (!load.Start(setup))
         return session.Fail(kFailed, "not loaded: the hub went away. Plug it in and import again.");
     CProgress progress(session.Io().err, session.Io().err_terminal, session.Opts().quiet, "import");
     std::optional<SetupLoadResult> result;

@@ -84,7 +84,14 @@ monitor->callback([&] { command = MonitorCommand; });
 CLI::App* firmware = app.add_subcommand("firmware", "Update the hub's firmware: boot loader, then application");
 firmware->add_option("BOOT", boot_loader, "The boot loader image (can_boot_2.bin)")->required();
 firmware->add_option("APP", application, "The application image (can_2.bin)")->required();
-firmware->callback([&] { command = [&](CSession& s) { return FirmwareCommand(s, boot_loader, application); }; });
+FirmwareChoices choices;
+firmware->add_flag("-y,--yes", choices.yes, "Update without asking (needed when standard input is no terminal)");
+firmware->add_flag("--force", choices.force, "Update a hub that already runs this release");
+firmware->add_flag("--restore", choices.restore,
+                   "Load the setup kept before the update back onto the hub after it");
+firmware->callback([&] {
+    command = [&](CSession& s) { return FirmwareCommand(s, boot_loader, application, choices); };
+});
 
 std::vector<const char*> argv{"vantorctl"};
 for (const std::string& argument : arguments)

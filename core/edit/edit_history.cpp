@@ -134,6 +134,26 @@ void CEditHistory::AfterFullRead()
         Clear();
 }
 
+void CEditHistory::AfterCutShortRead()
+{
+    Close();
+    if (!CanUndo() || !steps_[done_ - 1].Holds(EditKind::setup)) {
+        Clear();
+        return;
+    }
+    {
+        const auto image = edits_.Link().LockImage();
+        const std::uint8_t* held = ImageBytes(edits_.Image());
+        for (EditRecord& record : steps_[done_ - 1].records) {
+            if (record.offset + record.after.size() <= sizeof(SVantor_Flash))
+                std::memcpy(record.after.data(), held + record.offset, record.after.size());
+        }
+    }
+    Settle();
+    if (changed)
+        changed();
+}
+
 void CEditHistory::Clear()
 {
     steps_.clear();

@@ -61,6 +61,11 @@ public:
     // After a full read into the image: keeps the history when the image is the one the
     // history ends with, else clears it.
     void AfterFullRead();
+    // After the read of the hub a Load was cut short on: the Load, the last step done,
+    // now runs from the setup before it to what the read found, so the history stays
+    // true to the hub and undo goes back to before the Load. Clears the history when the
+    // last step done is no Load.
+    void AfterCutShortRead();
     void Clear();
 
     std::size_t Size() const { return steps_.size(); }

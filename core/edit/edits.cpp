@@ -349,6 +349,13 @@ CEdits::PendingOutcome CEdits::AfterFullRead(std::optional<std::uint16_t> identi
     return {{}, std::move(taken.edits)};
 }
 
+void CEdits::SendPending()
+{
+    WaitForSends();
+    Replay(pending_.TakeAll().edits);
+    WaitForSends();
+}
+
 std::vector<PendingEdit> CEdits::DropPending()
 {
     WaitForSends();

@@ -122,6 +122,9 @@ public:
     // in order, and sent; the RPM map and thresholds go out as SendRpm sends them.
     // Otherwise they are dropped: another hub's setup is no place for them.
     PendingOutcome AfterFullRead(std::optional<std::uint16_t> identity);
+    // Sends every waiting edit again, as AfterFullRead does for the same hub, and returns
+    // once the RPM send is out too; what fails again waits again.
+    void SendPending();
     // Drops every waiting edit: a firmware update has reset the hub they were made on.
     std::vector<PendingEdit> DropPending();
 

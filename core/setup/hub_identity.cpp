@@ -9,7 +9,10 @@ std::optional<std::uint16_t> ReadHubIdentity(CVantor& link, const SVantor_Flash&
     const auto lease = link.TakeHub();
     if (!link.GetID())
         return std::nullopt;
-    return image.device_id;
+    // A copy first: the packed field may lie at an odd address, where no reference to it
+    // may bind.
+    const std::uint16_t identity = image.device_id;
+    return identity;
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "core/setup/setup_load.h"
 
+#include "core/device/image_access.h"
 #include "core/device/read_sequences.h"
 #include "core/device/vantor.h"
 #include "core/edit/edits.h"
@@ -20,12 +21,14 @@ bool CSetupLoad::Start(const SVantor_Flash& setup)
 {
     if (thread_.joinable() || !edits_.Link().opened)
         return false;
+    cut_short_.reset();
+    started_.before = ImageCopy(edits_.Link(), edits_.Image());
+    if (before_send)
+        before_send(started_.before);
     record_ = edits_.ApplySetup(setup);
-    SVantor_Flash sent{};
-    {
-        const auto image = edits_.Link().LockImage();
-        sent = edits_.Image();
-    }
+    const SVantor_Flash sent = ImageCopy(edits_.Link(), edits_.Image());
+    started_.setup = sent;
+    started_.hub = edits_.Pending().Hub();
     std::vector<SetupStep> plan = SetupPlan(sent);
     sent_ = 0;
     total_ = static_cast<int>(plan.size());
@@ -78,6 +81,11 @@ std::optional<SetupLoadResult> CSetupLoad::TakeResult()
     if (!thread_.joinable() || !done_)
         return std::nullopt;
     thread_.join();
+    if (result_.outcome == SetupLoadResult::Outcome::unplugged) {
+        cut_short_ = started_;
+        cut_short_->sent = sent_;
+        cut_short_->total = total_;
+    }
     return result_;
 }
 

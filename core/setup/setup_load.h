@@ -5,6 +5,8 @@
 //
 // Toolkit-free, so its threaded tests also run under ThreadSanitizer.
 #include <atomic>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -37,6 +39,17 @@ struct SetupLoadResult {
     ConfigurationAnswers answers{};
 };
 
+// A Load the hub went away from part way: the hub holds the first `sent` of `total`
+// settings of `setup` and, for the rest, what it held `before`.
+struct CutShortLoad {
+    SVantor_Flash before;
+    SVantor_Flash setup;
+    int sent;
+    int total;
+    // The hub it was sent to, as the edit layer knew it then.
+    std::optional<std::uint16_t> hub;
+};
+
 class CSetupLoad {
 public:
     explicit CSetupLoad(CEdits& edits);
@@ -58,6 +71,14 @@ public:
     // Ends a running load after the step under way and waits for it.
     void Stop();
 
+    // Called by Start with the image it is about to replace, before anything is sent, so
+    // that the setup from before the Load is kept somewhere whatever becomes of it.
+    std::function<void(const SVantor_Flash& replaced)> before_send;
+    // The last Load, once its result is taken, when the hub went away part way; empty
+    // for every other outcome, and from the next Start on.
+    const std::optional<CutShortLoad>& CutShort() const { return cut_short_; }
+    void ForgetCutShort() { cut_short_.reset(); }
+
 private:
     void Run(const std::vector<SetupStep>& plan, SVantor_Flash sent);
 
@@ -68,5 +89,8 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<bool> done_{false};
     SetupLoadResult result_{};
+    // What Start replaced and sent, for a Load cut short.
+    CutShortLoad started_{};
+    std::optional<CutShortLoad> cut_short_;
     std::thread thread_;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -26,6 +27,8 @@ struct CliConsole {
     std::string input;
     bool terminal = false;
     std::function<bool()> interrupted;
+    // Where the setup histories go; a test that keeps one gives a folder of its own.
+    std::filesystem::path history_folder;
 };
 
 inline CliRun RunCli(const std::vector<std::string>& arguments, HidTransport& bus, const CliConsole& setting = {})
@@ -36,6 +39,8 @@ inline CliRun RunCli(const std::vector<std::string>& arguments, HidTransport& bu
     Console console(in, out, err);
     console.out_terminal = setting.terminal;
     console.err_terminal = setting.terminal;
+    console.in_terminal = setting.terminal;
+    console.history_folder = setting.history_folder;
     if (setting.interrupted)
         console.interrupted = setting.interrupted;
     const int code = RunVantorctl(arguments, console, bus);

@@ -2,6 +2,7 @@
 // firmware (the transfer and the hub's set-up after it), against the simulated hub.
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,7 +12,9 @@
 #include "core/edit/edits.h"
 #include "core/edit/setup_items.h"
 #include "core/setup/setup_file.h"
+#include "core/setup/setup_history.h"
 #include "core/setup/setup_load.h"
+#include "core/setup/setup_store.h"
 #include "sim/sim_firmware.h"
 #include "tests/cli/cli_fixture.h"
 #include "tests/core/firmware/firmware_fixture.h"
@@ -155,10 +158,22 @@ TEST_F(CliImportTest, SaysWhereTheLoadStoppedOrWhatTheHubHoldsOtherwise)
 
 class CliFirmwareTest : public FirmwareTest {
 protected:
-    CliRun Update()
+    // vantorctl firmware with these options before the two files, off a terminal.
+    CliRun Update(std::vector<std::string> options = {"--yes"}, CliConsole setting = {})
     {
-        return RunCli({"firmware", (folder / kBootLoaderFile).string(), (folder / kApplicationFile).string()},
-                      hub);
+        options.insert(options.begin(), "firmware");
+        options.push_back((folder / kBootLoaderFile).string());
+        options.push_back((folder / kApplicationFile).string());
+        setting.history_folder = History();
+        return RunCli(options, hub, setting);
+    }
+
+    std::filesystem::path History() const { return folder / "history"; }
+    std::vector<HistoryEntry> Entries() const
+    {
+        // A copy: the packed field may lie where no reference may bind.
+        const std::uint16_t identity = hub.Image().device_id;
+        return ListHistory(History(), identity);
     }
 };
 
@@ -184,7 +199,7 @@ TEST_F(CliFirmwareTest, UpdatesBothStagesAndSetsTheHubUp)
 TEST_F(CliFirmwareTest, AnUnplugFailsWithItsMessageAndTheSameCommandThenSucceeds)
 {
     StartHub(kVantorRelease, Faults(&SimFirmwareFaults::unplug, SimFirmwareStage::application, 50));
-    const CliRun failed = Update();
+    const CliRun failed = Update({"--yes", "--force"});
     EXPECT_EQ(failed.code, kFailed);
     EXPECT_NE(failed.err.find("Update failed in step 2 of 2 (application) at block 50 of"), std::string::npos)
         << failed.err;
@@ -192,7 +207,7 @@ TEST_F(CliFirmwareTest, AnUnplugFailsWithItsMessageAndTheSameCommandThenSucceeds
 
     // The cable is back.
     clock.SleepMs(kSimRestartMs);
-    const CliRun retried = Update();
+    const CliRun retried = Update({"--yes", "--force"});
     EXPECT_EQ(retried.code, kDone) << retried.err;
     EXPECT_EQ(Held(SimFirmwareStage::application, application.size()), application);
     EXPECT_EQ(hub.Release(), kVantorRelease);
@@ -202,11 +217,90 @@ TEST_F(CliFirmwareTest, AMissingFileIsNamedAndNothingIsSent)
 {
     StartHub(kVantorRelease);
     const std::string missing = (folder / "app.bin").string();
-    const CliRun run = RunCli({"firmware", (folder / kBootLoaderFile).string(), missing}, hub);
+    CliConsole setting;
+    setting.history_folder = History();
+    const CliRun run = RunCli({"firmware", "--yes", (folder / kBootLoaderFile).string(), missing}, hub, setting);
     EXPECT_EQ(run.code, kFailed);
     EXPECT_NE(run.err.find("Firmware file " + missing + " is missing. Nothing was sent."), std::string::npos)
         << run.err;
     EXPECT_TRUE(FirmwareReports().empty());
+}
+
+// Whether the update runs is the user's word on a terminal, --yes off one, and --force
+// for a hub on the release already (the unplug test above sends with it); every refusal
+// sends nothing.
+TEST_F(CliFirmwareTest, AsksOnATerminalRefusesOffOneWithoutYesAndAHubOnTheReleaseWithoutForce)
+{
+    struct Case {
+        const char* name;
+        std::uint16_t release;
+        std::vector<std::string> options;
+        CliConsole console;
+        int code;
+        const char* says;
+    };
+    const auto terminal = [](std::string input) {
+        CliConsole setting;
+        setting.input = std::move(input);
+        setting.terminal = true;
+        return setting;
+    };
+    const Case cases[] = {
+        {"off a terminal without --yes", 0x0300, {}, {}, kUsage, "Add --yes to update from a script."},
+        {"a terminal, no", 0x0300, {}, terminal("n\n"), kFailed, "not updated, nothing was sent."},
+        {"a terminal, no answer", 0x0300, {}, terminal(""), kFailed, "not updated, nothing was sent."},
+        {"on the release", kVantorRelease, {"--yes"}, {}, kFailed, "already runs release 0x0400. Add --force"},
+        // Last: the hub restarts with the update.
+        {"a terminal, yes", 0x0300, {}, terminal("y\n"), kDone, "Firmware updated"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartHub(c.release);
+        hub.ClearReceived();
+        const CliRun run = Update(c.options, c.console);
+        EXPECT_EQ(run.code, c.code) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_EQ(FirmwareReports().empty(), c.code != kDone);
+    }
+}
+
+TEST_F(CliFirmwareTest, KeepsTheSetupInTheHistoryFirstAndSaysHowToBringItBack)
+{
+    hub.Change([](SimConfig& config) { config.image.haltech.button[2].key = 14; });
+    StartHub(0x0300);
+    const CliRun run = Update();
+    ASSERT_EQ(run.code, kDone) << run.err;
+    const std::vector<HistoryEntry> entries = Entries();
+    ASSERT_EQ(entries.size(), 1U);
+    EXPECT_EQ(entries[0].cause, HistoryCause::firmware);
+    EXPECT_NE(run.err.find("The hub's setup is kept in " + entries[0].file.string() + "."), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("To bring the setup back: vantorctl import " + entries[0].file.string()),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(hub.Image().haltech.button[2].key, 14) << "the update reset the keys";
+    const SetupRead kept = LoadSetupFile(entries[0].file, SVantor_Flash{});
+    ASSERT_TRUE(kept.image) << kept.error;
+    EXPECT_EQ(kept.image->haltech.button[2].key, 14);
+}
+
+TEST_F(CliFirmwareTest, RestoreLoadsTheKeptSetupBackAfterTheUpdate)
+{
+    hub.Change([](SimConfig& config) { config.image.haltech.button[2].key = 14; });
+    StartHub(0x0300);
+    const SVantor_Flash before = hub.Image();
+    const CliRun run = Update({"--yes", "--restore"});
+    ASSERT_EQ(run.code, kDone) << run.err;
+    EXPECT_NE(run.err.find("Setup loaded: the hub holds all of it."), std::string::npos) << run.err;
+    EXPECT_EQ(hub.Image().haltech.button[2].key, 14);
+    // Byte for byte, every setting a read brings back: the others the tool never knew.
+    const SVantor_Flash after = hub.Image();
+    for (const SetupItem& item : SetupItems()) {
+        if (item.answered) {
+            EXPECT_EQ(std::memcmp(ImageBytes(after) + item.offset, ImageBytes(before) + item.offset, item.size), 0)
+                << item.name;
+        }
+    }
 }
 
 }  // namespace

@@ -5,14 +5,19 @@
 #include "core/device/discovery.h"
 #include "core/device/vantor.h"
 #include "core/edit/edit_history.h"
+#include "core/setup/setup_history.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/element_names.h"
+#include "ui/screens/hub_notes.h"
 #include "ui/screens/hub_read_texts.h"
 #include "ui/window/dark_look.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
+#include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 // While a read waits, its line counts the seconds.
@@ -80,8 +85,63 @@ void VANTOR_STUDIO::AfterHubRead()
         rpm_panel.session.DropUnsent();
     TellDropped(pending.dropped, rpm_dropped,
                 ShownText(QStringLiteral("连接的是另一个方向盘。"), QStringLiteral("Another hub is connected.")));
-    history.AfterFullRead();
+    // A Load the same hub went away from stays undoable: its step now ends with what the
+    // hub holds, and undo goes back to the setup before it.
+    const std::optional<CutShortLoad> cut = lock_panel.setup.CutShort();
+    lock_panel.setup.ForgetCutShort();
+    const bool resumable = cut && cut->hub == identity;
+    if (resumable)
+        history.AfterCutShortRead();
+    else
+        history.AfterFullRead();
     emit ScreensRefreshed();
+    if (resumable)
+        OfferCutShort(*cut);
+}
+
+void VANTOR_STUDIO::OfferCutShort(const CutShortLoad& cut)
+{
+    auto* box = new QMessageBox(
+        QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"),
+        ShownText(QStringLiteral("载入在 %2 项设置中的第 %1 项后中断：方向盘只保存了该设置的一部分。"),
+                  QStringLiteral("Loading stopped after %1 of %2 settings: the hub holds part of the setup."))
+            .arg(cut.sent)
+            .arg(cut.total),
+        QMessageBox::NoButton, this);
+    box->setObjectName(QStringLiteral("cut_short_offer"));
+    QPushButton* finish = box->addButton(ShownText(QStringLiteral("完成载入"), QStringLiteral("Finish loading")),
+                                         QMessageBox::AcceptRole);
+    QPushButton* back = box->addButton(
+        ShownText(QStringLiteral("恢复载入前的设置"), QStringLiteral("Go back to the setup before the Load")),
+        QMessageBox::DestructiveRole);
+    box->addButton(ShownText(QStringLiteral("暂不"), QStringLiteral("Not now")), QMessageBox::RejectRole);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    UseDarkLook(box);
+    const auto load = [this](const SVantor_Flash& setup) {
+        ShowLock(nullptr, nullptr);
+        lock_panel.setup.Load(setup);
+    };
+    connect(finish, &QPushButton::clicked, this, [load, setup = cut.setup] { load(setup); });
+    connect(back, &QPushButton::clicked, this, [load, before = cut.before] { load(before); });
+    box->open();
+}
+
+void VANTOR_STUDIO::KeepBeforeLoad(const SVantor_Flash& replaced)
+{
+    const HistoryRecord record =
+        RecordSetup(QFile::encodeName(CSetupBackup::DataFolder()).toStdString(), vantor_worker.LastIdentity(),
+                    HistoryCause::load, replaced, vantor.rev, HistoryClock::now());
+    if (record.error.empty())
+        return;
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
+                        ShownText(QStringLiteral("载入前的设置未能保存到历史记录中：%1"),
+                                  QStringLiteral("The setup before the Load could not be kept in the history: %1"))
+                            .arg(QString::fromStdString(record.error)),
+                        QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    UseDarkLook(box);
+    box->open();
 }
 
 void VANTOR_STUDIO::TellDropped(const std::vector<PendingEdit>& dropped, bool rpm_dropped, const QString& why)
@@ -109,17 +169,43 @@ void VANTOR_STUDIO::closeEvent(QCloseEvent* event)
     }
     const QString names = EditNames(waiting, rpm_unsent);
     QMessageBox box(QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
-                    ShownText(QStringLiteral("以下修改尚未送达方向盘，关闭后将丢失：\n%1\n\n仍要关闭吗？"),
+                    ShownText(QStringLiteral("以下修改尚未送达方向盘，关闭后将丢失：\n%1\n\n现在发送吗？"),
                               QStringLiteral("These edits have not reached the hub yet and are lost if the studio "
-                                             "closes now:\n%1\n\nClose anyway?"))
+                                             "closes now:\n%1\n\nSend them now?"))
                         .arg(names),
-                    QMessageBox::Close | QMessageBox::Cancel, this);
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Save)
+        ->setText(ShownText(QStringLiteral("发送并关闭"), QStringLiteral("Send and close")));
+    box.button(QMessageBox::Discard)
+        ->setText(ShownText(QStringLiteral("不发送直接关闭"), QStringLiteral("Close without sending")));
+    box.button(QMessageBox::Cancel)->setText(ShownText(QStringLiteral("留下"), QStringLiteral("Stay")));
     box.setDefaultButton(QMessageBox::Cancel);
     UseDarkLook(&box);
-    if (box.exec() == QMessageBox::Close)
+    const int answer = box.exec();
+    if (answer == QMessageBox::Discard || (answer == QMessageBox::Save && SendBeforeClosing()))
         QWidget::closeEvent(event);
     else
         event->ignore();
+}
+
+bool VANTOR_STUDIO::SendBeforeClosing()
+{
+    // Leaving the editor is what sends its edits; what of them fails joins the waiting
+    // edits, which go once more as a read of the same hub would send them.
+    if (rpm_panel.session.HasUnsent())
+        rpm_panel.HideBase(nullptr, nullptr);
+    edits.SendPending();
+    const std::vector<PendingEdit> failed = edits.Pending().List();
+    if (failed.empty())
+        return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
+                    ShownText(QStringLiteral("以下修改未能发送，工作室保持打开：\n%1"),
+                              QStringLiteral("These edits could not be sent, so the studio stays open:\n%1"))
+                        .arg(WaitingNote(failed)),
+                    QMessageBox::Ok, this);
+    UseDarkLook(&box);
+    box.exec();
+    return false;
 }
 
 void VANTOR_STUDIO::ShowConnection()

@@ -163,6 +163,9 @@ void VANTOR_STUDIO::BuildPanels()
     connect(&lock_panel.setup, &Csetup_section::Loaded, this, &VANTOR_STUDIO::ScreensRefreshed);
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setup_backup, &CSetupBackup::HubRead);
     setup_backup.paused = [this] { return lock_panel.setup.Loading(); };
+    // A Load cut short leaves the hub holding part of the setup: the one before it is
+    // kept first.
+    lock_panel.setup.KeepReplaced([this](const SVantor_Flash& replaced) { KeepBeforeLoad(replaced); });
     setup_backup.read_whole = [this] { return UnreadSettings(edits.Mirrored()).empty(); };
     setup_backup.offer = [this](const QString& date, bool factory, int differences, const SVantor_Flash& setup) {
         AskRestoreNewest(this, date, factory, differences, [this, setup] {

@@ -112,16 +112,26 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    // Asks first while edits wait for the hub: closing would lose them.
+    // Asks first while edits wait for the hub or the RPM editor holds unsent ones:
+    // send and close, close without sending, or stay.
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Sends what closing would lose, the RPM editor's edits as its Save sends them; false,
+    // with a box that says what failed and why, when the hub did not take all of it.
+    bool SendBeforeClosing();
     // A new connection's read, or the one after a firmware update, has filled the image:
     // the waiting edits go to the hub or are dropped, then the screens show it.
     void AfterHubRead();
     // Names the waiting edits that were dropped (with the RPM editor's unsent ones when
     // `rpm_dropped`), and why, in a box over the window.
     void TellDropped(const std::vector<PendingEdit>& dropped, bool rpm_dropped, const QString& why);
+    // Keeps the setup a Load is about to replace in the hub's history, and says so on the
+    // screen when it cannot.
+    void KeepBeforeLoad(const SVantor_Flash& replaced);
+    // The same hub is back after a Load was cut short: says how far it got and offers
+    // to finish it or to go back to the setup before it, each a Load of its own.
+    void OfferCutShort(const CutShortLoad& cut);
     // The connecting overlay while no hub is open or its read runs, else the live view.
     void ShowConnection();
     void BuildPanels();

@@ -63,6 +63,14 @@ public:
     // Says why the history cannot be kept; empty hides it.
     void ShowHistoryProblem(const QString& shown);
     bool Loading() const { return load_.Running(); }
+    // The last Load, when the hub went away part way through it (CSetupLoad::CutShort).
+    const std::optional<CutShortLoad>& CutShort() const { return load_.CutShort(); }
+    void ForgetCutShort() { load_.ForgetCutShort(); }
+    // Called with the setup a Load replaces, before the Load sends anything.
+    void KeepReplaced(std::function<void(const SVantor_Flash& replaced)> keep)
+    {
+        load_.before_send = std::move(keep);
+    }
     // The message line's text.
     QString Message() const;
 

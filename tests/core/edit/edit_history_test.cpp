@@ -140,6 +140,45 @@ TEST_F(EditHistoryTest, AFullReadKeepsTheHistoryOfTheSameHubAndClearsItForAnothe
     EXPECT_FALSE(history.CanRedo());
 }
 
+TEST_F(EditHistoryTest, ALoadCutShortStaysUndoableBackToTheSetupBeforeIt)
+{
+    const SVantor_Flash before = flash;
+    edits.SetKeypadMode(1);
+    const SVantor_Flash edited = flash;
+    SVantor_Flash setup = flash;
+    setup.haltech.button[0].key = 9;
+    setup.haltech.button[1].key = 8;
+    history.BeginStep();
+    edits.ApplySetup(setup);
+    history.EndStep();
+    ASSERT_EQ(history.Size(), 2u);
+
+    // The hub took the first key only, and the read of it finds that mix.
+    SVantor_Flash mix = edited;
+    mix.haltech.button[0].key = 9;
+    flash = mix;
+    history.AfterCutShortRead();
+    ASSERT_EQ(history.Size(), 2u);
+    ASSERT_TRUE(history.Undo());
+    EXPECT_TRUE(ImageIs(edited)) << "undo goes back to the setup before the Load";
+    ASSERT_TRUE(history.Redo());
+    EXPECT_TRUE(ImageIs(mix)) << "redo goes to what the hub held, not the setup never sent";
+    // The history ends with what the hub holds: the next read of it keeps the history.
+    history.AfterFullRead();
+    EXPECT_EQ(history.Size(), 2u);
+    ASSERT_TRUE(history.Undo());
+    ASSERT_TRUE(history.Undo());
+    EXPECT_TRUE(ImageIs(before));
+}
+
+TEST_F(EditHistoryTest, ACutShortReadAfterAnythingButALoadClearsTheHistory)
+{
+    edits.SetKeypadMode(1);
+    flash.haltech.button[0].key = 9;
+    history.AfterCutShortRead();
+    EXPECT_EQ(history.Size(), 0u);
+}
+
 TEST(StepLogName, NamesTheElementAndWhatChanged)
 {
     const struct {

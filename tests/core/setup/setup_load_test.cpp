@@ -287,4 +287,71 @@ TEST_F(SetupLoadTest, StopEndsARunningLoad)
     EXPECT_LT(Writes().size(), 93u);
 }
 
+// A Load the hub went away from after `unplug_at` of its writes (1-based), then the hub
+// back and read, then the Load finished or the setup before it loaded again.
+struct CutShortCase {
+    const char* name;
+    int unplug_at;
+    bool finish;
+};
+
+class SetupLoadCutShortTest : public SetupLoadTest, public ::testing::WithParamInterface<CutShortCase> {};
+
+TEST_P(SetupLoadCutShortTest, IsFinishedOrUndoneByteForByteOnTheHub)
+{
+    const CutShortCase& c = GetParam();
+    vantor.ReadInput();
+    ASSERT_TRUE(vantor.opened);
+    RunRead(vantor, flash, SettingsRead());
+    const SVantor_Flash before = hub.Image();
+    const SVantor_Flash image_before = flash;
+    // Every report so far counts towards the one the hub goes away at.
+    const std::uint64_t so_far = hub.Received().size();
+    hub.Change([&](SimConfig& config) { config.unplug_at_report = so_far + c.unplug_at; });
+    std::optional<SVantor_Flash> replaced;
+    CSetupLoad load(edits);
+    load.before_send = [&](const SVantor_Flash& image) { replaced = image; };
+    ASSERT_TRUE(load.Start(FullSetup()));
+    EXPECT_EQ(Finish(load).outcome, SetupLoadResult::Outcome::unplugged);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(std::memcmp(&*replaced, &image_before, sizeof image_before), 0) << "kept before anything was sent";
+    ASSERT_TRUE(load.CutShort());
+    const CutShortLoad cut = *load.CutShort();
+    EXPECT_EQ(cut.sent, c.unplug_at - 1);
+    EXPECT_EQ(cut.total, 92);
+    EXPECT_EQ(std::memcmp(&cut.before, &image_before, sizeof image_before), 0);
+
+    hub.Replug();
+    vantor.ReadInput();
+    ASSERT_TRUE(vantor.opened);
+    ASSERT_TRUE(RunRead(vantor, flash, SettingsRead()).Complete());
+    const SVantor_Flash want = c.finish ? FullSetup() : before;
+
+    CSetupLoad again(edits);
+    ASSERT_TRUE(again.Start(c.finish ? cut.setup : cut.before));
+    const SetupLoadResult result = Finish(again);
+    ASSERT_EQ(result.outcome, SetupLoadResult::Outcome::checked);
+    EXPECT_TRUE(result.differing.empty());
+    EXPECT_FALSE(again.CutShort());
+    const SVantor_Flash held = hub.Image();
+    for (const SetupItem& item : SetupItems()) {
+        SCOPED_TRACE(item.name);
+        // Going back sends what the studio knew before the Load, which is the hub's only
+        // for what a read brings back.
+        if (c.finish || item.answered) {
+            EXPECT_EQ(std::memcmp(ImageBytes(held) + item.offset, ImageBytes(want) + item.offset, item.size), 0);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CutShort, SetupLoadCutShortTest,
+    ::testing::Values(
+        CutShortCase{"first_write_finished", 1, true}, CutShortCase{"first_write_undone", 1, false},
+        CutShortCase{"among_the_keys_finished", 12, true}, CutShortCase{"among_the_keys_undone", 12, false},
+        CutShortCase{"among_the_colours_finished", 52, true}, CutShortCase{"among_the_colours_undone", 52, false},
+        CutShortCase{"in_the_rpm_map_finished", 80, true}, CutShortCase{"in_the_rpm_map_undone", 80, false},
+        CutShortCase{"last_write_finished", 92, true}, CutShortCase{"last_write_undone", 92, false}),
+    [](const ::testing::TestParamInfo<CutShortCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -2,6 +2,7 @@
 // edit the hub did not take: it reaches the same hub after its full read, another hub
 // drops it with a word naming it, and closing while it waits asks first.
 #include "core/device/command_items.h"
+#include "core/image/address.h"
 #include "core/image/element.h"
 #include "tests/core/app/worker_fixture.h"
 #include "tests/ui/support/qt_test_app.h"
@@ -119,6 +120,75 @@ TEST_F(WaitingEditsTest, ClosingWhileEditsWaitAsksAndCancelKeepsTheWindow)
     window->close();
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(asked.contains(QStringLiteral("keypad mode"))) << asked.toStdString();
+}
+
+// Closing over unsent work: the box's three answers, each done as it says.
+TEST_F(WaitingEditsTest, SendAndCloseSendsTheRpmEditorsEditsAsItsSaveDoesThenCloses)
+{
+    window->rpm_panel.Show();
+    window->rpm_panel.session.Press({0, 0});
+    window->rpm_panel.session.Extend({3, 2});
+    window->rpm_panel.session.Light(42);
+    ASSERT_TRUE(window->rpm_panel.session.HasUnsent());
+    QString asked;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        asked = box->text();
+        EXPECT_EQ(box->button(QMessageBox::Save)->text(), QStringLiteral("Send and close"));
+        EXPECT_EQ(box->button(QMessageBox::Discard)->text(), QStringLiteral("Close without sending"));
+        EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), QStringLiteral("Stay"));
+        box->button(QMessageBox::Save)->click();
+    });
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(asked.contains(QStringLiteral("RPM light map editor"))) << asked.toStdString();
+    EXPECT_FALSE(window->rpm_panel.session.HasUnsent());
+    EXPECT_TRUE(window->edits.Pending().Empty());
+    SVantor_Flash held = hub.Image();
+    EXPECT_EQ(RpmCell(held, 2, 3)->val, 42);
+    EXPECT_EQ(RpmCell(held, 0, 0)->val, 42);
+}
+
+TEST_F(WaitingEditsTest, SendAndCloseThatFailsSaysWhyAndStays)
+{
+    hub.Unplug();
+    ASSERT_TRUE(SpinEventsUntil([&] { return !vantor.opened; }));
+    window->edits.SetKeypadMode(1);
+    QString told;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        // The box that says what failed opens over the question once Send is clicked.
+        QTimer::singleShot(0, [&] {
+            auto* failed = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(failed, nullptr);
+            told = failed->text();
+            failed->button(QMessageBox::Ok)->click();
+        });
+        box->button(QMessageBox::Save)->click();
+    });
+    window->close();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(told.contains(QStringLiteral("could not be sent"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("keypad mode"))) << told.toStdString();
+    EXPECT_FALSE(window->edits.Pending().Empty()) << "what was not sent still waits";
+}
+
+TEST_F(WaitingEditsTest, CloseWithoutSendingClosesAndSendsNothing)
+{
+    hub.Unplug();
+    ASSERT_TRUE(SpinEventsUntil([&] { return !vantor.opened; }));
+    window->edits.SetKeypadMode(1);
+    hub.ClearReceived();
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        box->button(QMessageBox::Discard)->click();
+    });
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(hub.Received().empty());
 }
 
 TEST(HubReadTexts, SayWhatTheReadWaitsForInTheUsersLanguage)
