@@ -168,6 +168,10 @@ void VANTOR_STUDIO::BuildPanels()
     lock_panel.setup.KeepReplaced([this](const SVantor_Flash& replaced) { KeepBeforeLoad(replaced); });
     setup_backup.read_whole = [this] { return UnreadSettings(edits.Mirrored()).empty(); };
     setup_backup.offer = [this](const QString& date, bool factory, int differences, const SVantor_Flash& setup) {
+        // After a Load cut short the hub is far from the entry kept before the Load by
+        // design, and the question of finishing or going back already stands.
+        if (findChild<QMessageBox*>(QStringLiteral("cut_short_offer")))
+            return;
         AskRestoreNewest(this, date, factory, differences, [this, setup] {
             ShowLock(nullptr, nullptr);
             lock_panel.setup.Load(setup);
