@@ -43,18 +43,26 @@ std::optional<FirmwareFileError> CFirmwareUpdate::Prepare()
 {
     boot_loader_.reset();
     application_.reset();
+    files_.clear();
+    std::optional<FirmwareImage> boot_loader;
     if (NeedsBootLoader(link_.rev)) {
         auto loaded = LoadFirmwareImage(boot_loader_file_, kBootLoaderBufferBytes);
         if (auto* error = std::get_if<FirmwareFileError>(&loaded))
             return *error;
-        boot_loader_ = std::get<FirmwareImage>(std::move(loaded));
+        boot_loader = std::get<FirmwareImage>(std::move(loaded));
     }
     auto loaded = LoadFirmwareImage(application_file_, kApplicationBufferBytes);
-    if (auto* error = std::get_if<FirmwareFileError>(&loaded)) {
-        boot_loader_.reset();
+    if (auto* error = std::get_if<FirmwareFileError>(&loaded))
         return *error;
-    }
+    std::vector<FirmwareFileFacts> files;
+    if (boot_loader)
+        files.push_back(FactsOf(boot_loader_file_, *boot_loader));
+    files.push_back(FactsOf(application_file_, std::get<FirmwareImage>(loaded)));
+    if (auto error = CheckFirmwareFiles(files))
+        return error;
+    boot_loader_ = std::move(boot_loader);
     application_ = std::get<FirmwareImage>(std::move(loaded));
+    files_ = std::move(files);
     return std::nullopt;
 }
 

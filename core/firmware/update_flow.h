@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "core/device/vantor.h"
 #include "core/firmware/firmware_image.h"
@@ -48,6 +49,16 @@ public:
     ~CUpdateFlow();
 
     State Shown() const { return state_; }
+    // Whether the hub is in the update's hands: from the press that starts the transfer
+    // until the hub is set up after it. The offer holds nothing, so a newer studio may
+    // end this one then; from the first block on, ending it could leave the hub without
+    // working firmware.
+    bool UnderWay() const { return state_ != State::offer && !done_; }
+
+    // The offer's look at the files, sending nothing: what Act would refuse, or nothing,
+    // and Files() names what the update sends.
+    std::optional<FirmwareFileError> CheckFiles() { return transfer_.Prepare(); }
+    const std::vector<FirmwareFileFacts>& Files() const { return transfer_.Files(); }
 
     // The action button: in the offer, checks both files and starts the update unless
     // one of them cannot be sent (returned; nothing was sent and the offer stays); after
