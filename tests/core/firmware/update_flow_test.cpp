@@ -27,11 +27,15 @@ struct Closing {
     bool ticking;
     bool close_button;
     Leave leave;
+    bool under_way;  // a newer studio is refused (until the flow is done)
 };
 constexpr Closing kClosing[] = {
-    {State::offer, false, true, Leave::ask_declining},       {State::updating, true, false, Leave::at_once},
-    {State::failed, true, true, Leave::ask_leaving_failure}, {State::complete, false, true, Leave::set_up_first},
-    {State::setting_up, true, false, Leave::at_once},        {State::set_up_failed, false, true, Leave::at_once},
+    {State::offer, false, true, Leave::ask_declining, false},
+    {State::updating, true, false, Leave::at_once, true},
+    {State::failed, true, true, Leave::ask_leaving_failure, true},
+    {State::complete, false, true, Leave::set_up_first, true},
+    {State::setting_up, true, false, Leave::at_once, true},
+    {State::set_up_failed, false, true, Leave::at_once, true},
 };
 
 enum class Do {
@@ -204,6 +208,7 @@ protected:
             EXPECT_EQ(flow->Ticking(), closing.ticking);
             EXPECT_EQ(flow->CloseButtonWorks(), closing.close_button);
             EXPECT_EQ(flow->Leaving(), closing.leave);
+            EXPECT_EQ(flow->UnderWay(), closing.under_way && !flow->Done());
         }
     }
 
@@ -225,6 +230,7 @@ TEST_P(UpdateFlowTest, WalksThroughItsStates)
         ExpectShown(c.steps[i]);
     }
     EXPECT_EQ(flow->Done(), c.completed);
+    EXPECT_EQ(flow->UnderWay(), !c.completed && !c.steps.empty()) << "the hub is set up: nothing holds the studio";
 
     // However the dialog then closes, the transfer has ended and the gate reads the flags.
     flow->Stop();
