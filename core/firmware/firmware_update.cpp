@@ -115,8 +115,15 @@ void CFirmwareUpdate::RunUntilDone()
         // Only a discovery brings back a hub that went away; the procedure itself
         // begins by checking that the link is open.
         for (std::uint32_t waited = 0;; waited += kPauseSliceMs) {
-            if (!link_.opened && waited % kLookForHubMs == 0)
+            if (!link_.opened && waited % kLookForHubMs == 0) {
                 link_.ReadInput();
+                // The link worker is paused and never sees this connection: the update's
+                // set-up reads the hub it brings. Left as a connection nobody has taken, it
+                // would hold off what waits for one to be read, the setup backups among
+                // them, until the hub was plugged in again.
+                if (link_.opened)
+                    link_.lost = false;
+            }
             const bool there = link_.opened;
             phase = there ? FirmwarePhase::failed : FirmwarePhase::failed_hub_away;
             if (there && retry_)

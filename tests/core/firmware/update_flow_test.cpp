@@ -222,6 +222,9 @@ TEST_P(UpdateFlowTest, WalksThroughItsStates)
     StartHub(c.release, c.faults);
     if (c.stays_away)
         hub.Change([](SimConfig& config) { config.restart_ms = std::numeric_limits<std::uint32_t>::max(); });
+    // The connection taken by the screens, as before the firmware gate opens the dialog.
+    vantor.connected = false;
+    vantor.lost = false;
     Open();
     ExpectShown({Do::press, State::offer});
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
@@ -238,6 +241,9 @@ TEST_P(UpdateFlowTest, WalksThroughItsStates)
     EXPECT_EQ(vantor.updating, !c.completed);
     if (c.completed) {
         EXPECT_EQ(Held(Stage::application, application.size()), application);
+        // The paused link worker never takes a connection the update made as new; left
+        // untaken, it held off the setup backups until a replug.
+        EXPECT_FALSE(vantor.connected && vantor.lost) << "a connection left for nobody to take";
     }
     if (c.steps.empty()) {
         EXPECT_TRUE(FirmwareReports().empty());
