@@ -168,6 +168,9 @@ void Cfirmware_form::Draw()
     case Shown::setting_up:
         ShowSettingUp();
         return;
+    case Shown::waiting_for_hub:
+        ShowWaitingForHub();
+        return;
     case Shown::set_up_failed:
         ShowSetUpFailed();
         return;
@@ -229,6 +232,13 @@ void Cfirmware_form::ShowComplete()
 void Cfirmware_form::ShowSettingUp()
 {
     ShowMessage(QStringLiteral("正在设置方向盘..."), QStringLiteral("Setting up the hub..."));
+    l[5]->hide();
+}
+
+void Cfirmware_form::ShowWaitingForHub()
+{
+    ShowMessage(QStringLiteral("方向盘已拔出。\n请重新插入，以完成设置。"),
+                QStringLiteral("The hub was unplugged.\nPlug it in again to finish setting it up."));
     l[5]->hide();
 }
 

@@ -79,6 +79,7 @@ private:
     void ShowFailed();
     void ShowComplete();
     void ShowSettingUp();
+    void ShowWaitingForHub();
     void ShowSetUpFailed();
     // The message line, its last line at the height of the one-line "Updating".
     void ShowMessage(const QString& chinese, const QString& english);

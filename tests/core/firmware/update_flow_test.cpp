@@ -35,6 +35,7 @@ constexpr Closing kClosing[] = {
     {State::failed, true, true, Leave::ask_leaving_failure, true},
     {State::complete, false, true, Leave::set_up_first, true},
     {State::setting_up, true, false, Leave::at_once, true},
+    {State::waiting_for_hub, true, false, Leave::at_once, true},
     {State::set_up_failed, false, true, Leave::at_once, true},
 };
 
@@ -106,7 +107,10 @@ std::vector<Case> Cases()
           {Do::tick_until, State::failed, true, ProgressFillWidth(80, 160)},
           {Do::press, State::updating},
           {Do::tick_until, State::complete, true, 305},
+          // The updated hub restarts and stays away too: its set-up waits for it.
           {Do::press, State::setting_up},
+          {Do::tick_until, State::waiting_for_hub},
+          {Do::replug, State::waiting_for_hub},
           {Do::set_up, State::setting_up}},
          true},
         {"failure left behind",
@@ -115,6 +119,20 @@ std::vector<Case> Cases()
          false,
          {{Do::press, State::updating}, {Do::tick_until, State::failed, true}},
          false},
+        // Nothing reads the hub between "Update complete" and Continue: the set-up finds it
+        // gone, waits for it, and runs once it is back.
+        {"unplugged before Continue",
+         2,
+         {},
+         true,
+         {{Do::press, State::updating},
+          {Do::tick_until, State::complete},
+          {Do::unplug, State::complete},
+          {Do::press, State::setting_up},
+          {Do::tick_until, State::waiting_for_hub},
+          {Do::replug, State::waiting_for_hub},
+          {Do::set_up, State::setting_up}},
+         true},
         {"set-up fails and is retried",
          2,
          {},
@@ -179,6 +197,10 @@ protected:
             break;
         case Do::replug:
             hub.Replug();
+            // Nothing else moves the clock while the set-up waits: the dialog's next look
+            // at the bus comes due.
+            if (flow->Shown() == State::waiting_for_hub)
+                clock.SleepMs(CUpdateFlow::kLookForHubMs);
             break;
         case Do::silence:
             hub.Change([](SimConfig& config) {

@@ -357,7 +357,17 @@ TEST_F(FirmwareFormTest, UnpluggedUpdateSaysWhereWaitsForTheHubAndRetries)
     ASSERT_TRUE(SpinEventsUntil([&] { return form.State() == Cfirmware_form::Shown::complete; }));
     EXPECT_EQ(Held(Stage::application, application.size()), application);
     Press(form.l[5]);
+    // The updated hub restarts, and this one stays away: the set-up waits for it, saying so.
+    ASSERT_TRUE(SpinEventsUntil([&] { return form.State() == Cfirmware_form::Shown::waiting_for_hub; }));
+    EXPECT_EQ(form.l[4]->text(), "The hub was unplugged.\nPlug it in again to finish setting it up.");
+    EXPECT_LE(form.l[4]->width(), 330);
+    EXPECT_TRUE(form.l[5]->isHidden());
+    EXPECT_TRUE(form.isVisible());
+    hub.ClearReceived();
+    hub.Replug();
+    clock.SleepMs(CUpdateFlow::kLookForHubMs);  // the next look at the bus comes due
     ASSERT_TRUE(SpinEventsUntil([&] { return !form.isVisible(); }));
+    EXPECT_TRUE(Requested(kRead, 21)) << "the set-up read the hub once it was back";
     EXPECT_TRUE(vantor.replied);
     EXPECT_FALSE(vantor.updating);
 }

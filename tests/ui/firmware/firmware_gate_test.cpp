@@ -119,6 +119,7 @@ TEST_F(FirmwareGateTest, ReplugAndRetryCompletesAndSetsTheHubUp)
             break;
         case Shown::updating:
         case Shown::setting_up:
+        case Shown::waiting_for_hub:
         case Shown::set_up_failed:
             break;
         }
