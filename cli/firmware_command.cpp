@@ -15,6 +15,7 @@
 #include "core/device/hub_lock.h"
 #include "core/device/read_sequences.h"
 #include "core/device/vantor.h"
+#include "core/firmware/firmware_check.h"
 #include "core/firmware/firmware_messages.h"
 #include "core/firmware/firmware_update.h"
 #include "core/firmware/hub_set_up.h"
@@ -98,6 +99,16 @@ std::string ImportLine(const CSession& session, const std::filesystem::path& fil
     return "vantorctl " + hub + "import " + quoted(file.string());
 }
 
+// What is about to be sent, for the user to compare with what the release names: each
+// file's path, size and SHA-256, after its check (CheckFirmwareFiles) let it through.
+void SayFiles(CSession& session, const CFirmwareUpdate& update)
+{
+    for (const FirmwareFileFacts& file : update.Files()) {
+        session.Say("  " + file.path.string() + ": " + std::to_string(file.size) + " bytes, SHA-256 " +
+                    file.sha256);
+    }
+}
+
 }  // namespace
 
 int FirmwareCommand(CSession& session, const std::string& boot_loader, const std::string& application,
@@ -113,9 +124,14 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
         return session.Fail(kBusy, busy->holder + " is updating a hub; update this one once it is done.");
 
     CFirmwareUpdate update(link, boot_loader, application);
-    if (const auto error = update.Prepare())
-        return session.Fail(kFailed,
-                            OneLine(RefusalText(*error, false, error->path.string())) + " Nothing was sent.");
+    if (const auto error = update.Prepare()) {
+        const std::string sums = SumsText(*error, false);
+        return session.Fail(
+            kFailed,
+            OneLine(RefusalText(*error, false, error->path.string()) + (sums.empty() ? "" : " " + sums)) +
+                " Nothing was sent.");
+    }
+    SayFiles(session, update);
     if (link.rev == kVantorRelease && !choices.force) {
         return session.Fail(kFailed,
                             "not updated, nothing was sent: the hub " + session.Path() + " already runs release " +

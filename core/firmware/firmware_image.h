@@ -45,11 +45,23 @@ struct FirmwareImage {
     std::uint32_t length = 0;  // L
     std::uint32_t blocks = 0;  // n
 
+    // The file's own bytes, at the start of the buffer.
+    std::uint32_t FileSize() const { return length - kImageAddedBytes; }
+
     // Block b: 52 buffer bytes from 52 b; bytes past the buffer read as 0xFF.
     FirmwareBlock Block(std::uint32_t b) const;
 };
 
-enum class FirmwareFileProblem { missing, unreadable, too_large };
+// The last four come from CheckFirmwareFiles (firmware_check.h).
+enum class FirmwareFileProblem {
+    missing,
+    unreadable,
+    too_large,
+    empty,
+    same_as_other,
+    sum_file_unreadable,
+    sum_mismatch
+};
 
 struct FirmwareFileError {
     std::filesystem::path path;
@@ -57,6 +69,11 @@ struct FirmwareFileError {
     // For too_large: the file's size, or at least what was read of it, and the limit.
     std::uintmax_t size = 0;
     std::size_t largest = 0;
+    // For same_as_other: the other file.
+    std::filesystem::path other{};
+    // For sum_mismatch: what the file's .sha256 says and what the file's bytes give.
+    std::string sum_expected{};
+    std::string sum_found{};
 };
 
 // Reads `path` into a buffer of `buffer_bytes` (kBootLoaderBufferBytes or

@@ -14,8 +14,38 @@ std::string RefusalText(const FirmwareFileError& error, bool chinese, const std:
         return chinese ? "固件文件 " + file + "\n过大 (" + size + " 字节, 最多 " + largest + ")"
                        : "Firmware file " + file + "\nis too large (" + size + " bytes, " + largest + " at most).";
     }
+    case FirmwareFileProblem::empty:
+        return chinese ? "固件文件 " + file + "\n是空的" : "Firmware file " + file + "\nis empty.";
+    case FirmwareFileProblem::same_as_other: {
+        const std::string other =
+            shown.empty() ? "files/" + error.other.filename().string() : error.other.string();
+        return chinese ? "固件文件 " + file + "\n与 " + other + " 完全相同"
+                       : "Firmware file " + file + "\nholds the same bytes as " + other + ".";
+    }
+    case FirmwareFileProblem::sum_file_unreadable:
+        return chinese ? "固件文件 " + file + " 旁的\n.sha256 文件中没有可读的校验和"
+                       : "The .sha256 file beside firmware file\n" + file + " holds no sum that can be read.";
+    case FirmwareFileProblem::sum_mismatch:
+        return chinese ? "固件文件 " + file + "\n与其 .sha256 文件不符"
+                       : "Firmware file " + file + "\ndoes not match its .sha256 file.";
     }
     return {};
+}
+
+std::string SumsText(const FirmwareFileError& error, bool chinese)
+{
+    if (error.problem != FirmwareFileProblem::sum_mismatch)
+        return {};
+    return chinese
+        ? ".sha256 文件中的校验和：\n" + error.sum_expected + "\n文件实际的校验和：\n" + error.sum_found
+        : "the .sha256 file says:\n" + error.sum_expected + "\nthe file's bytes give:\n" + error.sum_found;
+}
+
+std::string FileFactsText(const FirmwareFileFacts& file, bool chinese)
+{
+    const std::string size = std::to_string(file.size);
+    return file.path.filename().string() +
+        (chinese ? "，" + size + " 字节，SHA-256：\n" : ", " + size + " bytes, SHA-256:\n") + file.sha256;
 }
 
 std::string StageText(FirmwareStage stage, bool chinese)
@@ -33,8 +63,11 @@ std::string StageText(FirmwareStage stage, bool chinese)
 
 std::string FailureText(const FirmwareFailure& failure, bool chinese, bool full_paths)
 {
-    if (failure.file)
-        return RefusalText(*failure.file, chinese, full_paths ? failure.file->path.string() : std::string());
+    if (failure.file) {
+        const std::string sums = SumsText(*failure.file, chinese);
+        return RefusalText(*failure.file, chinese, full_paths ? failure.file->path.string() : std::string()) +
+            (sums.empty() ? "" : "\n" + sums);
+    }
     std::string where;
     switch (StageOf(failure.step).value_or(FirmwareStage::checking)) {
     case FirmwareStage::boot_loader:

@@ -43,18 +43,26 @@ std::optional<FirmwareFileError> CFirmwareUpdate::Prepare()
 {
     boot_loader_.reset();
     application_.reset();
+    files_.clear();
+    std::optional<FirmwareImage> boot_loader;
     if (NeedsBootLoader(link_.rev)) {
         auto loaded = LoadFirmwareImage(boot_loader_file_, kBootLoaderBufferBytes);
         if (auto* error = std::get_if<FirmwareFileError>(&loaded))
             return *error;
-        boot_loader_ = std::get<FirmwareImage>(std::move(loaded));
+        boot_loader = std::get<FirmwareImage>(std::move(loaded));
     }
     auto loaded = LoadFirmwareImage(application_file_, kApplicationBufferBytes);
-    if (auto* error = std::get_if<FirmwareFileError>(&loaded)) {
-        boot_loader_.reset();
+    if (auto* error = std::get_if<FirmwareFileError>(&loaded))
         return *error;
-    }
+    std::vector<FirmwareFileFacts> files;
+    if (boot_loader)
+        files.push_back(FactsOf(boot_loader_file_, *boot_loader));
+    files.push_back(FactsOf(application_file_, std::get<FirmwareImage>(loaded)));
+    if (auto error = CheckFirmwareFiles(files))
+        return error;
+    boot_loader_ = std::move(boot_loader);
     application_ = std::get<FirmwareImage>(std::move(loaded));
+    files_ = std::move(files);
     return std::nullopt;
 }
 
@@ -107,8 +115,15 @@ void CFirmwareUpdate::RunUntilDone()
         // Only a discovery brings back a hub that went away; the procedure itself
         // begins by checking that the link is open.
         for (std::uint32_t waited = 0;; waited += kPauseSliceMs) {
-            if (!link_.opened && waited % kLookForHubMs == 0)
+            if (!link_.opened && waited % kLookForHubMs == 0) {
                 link_.ReadInput();
+                // The link worker is paused and never sees this connection: the update's
+                // set-up reads the hub it brings. Left as a connection nobody has taken, it
+                // would hold off what waits for one to be read, the setup backups among
+                // them, until the hub was plugged in again.
+                if (link_.opened)
+                    link_.lost = false;
+            }
             const bool there = link_.opened;
             phase = there ? FirmwarePhase::failed : FirmwarePhase::failed_hub_away;
             if (there && retry_)

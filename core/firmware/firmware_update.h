@@ -20,8 +20,10 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "core/device/vantor.h"
+#include "core/firmware/firmware_check.h"
 #include "core/firmware/firmware_image.h"
 
 // Subcommands of group 16.
@@ -112,9 +114,12 @@ public:
     CFirmwareUpdate(const CFirmwareUpdate&) = delete;
     CFirmwareUpdate& operator=(const CFirmwareUpdate&) = delete;
 
-    // Loads the files the hub's release calls for and checks that they fit. Sends
-    // nothing; on a problem returns it, and FirmwareUpdate would refuse to start.
+    // Loads the files the hub's release calls for and checks them (CheckFirmwareFiles).
+    // Sends nothing; on a problem returns it, and FirmwareUpdate would refuse to start.
     std::optional<FirmwareFileError> Prepare();
+    // What the last Prepare that succeeded read, in the order the files go out; empty
+    // after one that failed. Belongs to the thread that calls Prepare.
+    const std::vector<FirmwareFileFacts>& Files() const { return files_; }
 
     // The whole procedure; runs on a thread of its own. Holds the hub for its whole
     // length (CVantor::TakeHub). True when the update completed.
@@ -176,6 +181,7 @@ private:
     std::filesystem::path application_file_;
     std::optional<FirmwareImage> boot_loader_;
     std::optional<FirmwareImage> application_;
+    std::vector<FirmwareFileFacts> files_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> retry_{false};
     // Where the transfer thread stands; its own.

@@ -34,7 +34,7 @@ public:
     CHubSetUp& operator=(const CHubSetUp&) = delete;
     ~CHubSetUp();
 
-    // Runs the sequence from its start; from idle or silent.
+    // Runs the sequence from its start; from any state but running.
     void Start();
     // Where the sequence stands. Gives up on a hub silent for kSilenceMs, then reports
     // silent once the sequence has ended.

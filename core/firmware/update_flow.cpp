@@ -1,7 +1,11 @@
 #include "core/firmware/update_flow.h"
 
+#include "core/device/clock.h"
+#include "core/device/discovery.h"
+
 CUpdateFlow::CUpdateFlow(CVantor& link, const std::filesystem::path& files, CHubSetUp& set_up)
-    : transfer_(link, files),
+    : link_(link),
+      transfer_(link, files),
       set_up_(set_up)
 {}
 
@@ -36,6 +40,7 @@ std::optional<FirmwareFileError> CUpdateFlow::Act()
         return std::nullopt;
     case State::updating:
     case State::setting_up:
+    case State::waiting_for_hub:
         return std::nullopt;
     }
     return std::nullopt;
@@ -45,8 +50,45 @@ std::optional<FirmwareFileError> CUpdateFlow::Act()
 // so the window keeps answering however long the hub takes.
 void CUpdateFlow::StartSetUp()
 {
+    if (!link_.opened) {
+        state_ = State::waiting_for_hub;
+        looked_ms_ = TheClock().NowMs();
+        return;
+    }
     state_ = State::setting_up;
     set_up_.Start();
+}
+
+// Nothing reads the hub between the transfer's end and the set-up, so an unplug meanwhile
+// is found only by the set-up's exchanges, which then fail one after the other and close
+// the link: the studio would go on with the settings from before, and no word.
+bool CUpdateFlow::SetUpEnded()
+{
+    if (link_.opened) {
+        done_ = true;
+        return false;
+    }
+    state_ = State::waiting_for_hub;
+    looked_ms_ = TheClock().NowMs();
+    return true;
+}
+
+// On the window's thread: nothing else reads the hub now (the transfer has ended, the
+// set-up waits, the link worker stays paused until the gate closes), and a look is one
+// listing of the bus.
+bool CUpdateFlow::HubBack()
+{
+    const std::uint64_t now = TheClock().NowMs();
+    if (now - looked_ms_ < kLookForHubMs)
+        return false;
+    looked_ms_ = now;
+    link_.ReadInput();
+    if (!link_.opened)
+        return false;
+    // The paused link worker never takes this connection: the set-up reads the hub.
+    link_.lost = false;
+    // Another hub on an older release is not the one just updated; it is left alone.
+    return link_.rev == kVantorRelease;
 }
 
 bool CUpdateFlow::Tick()
@@ -83,8 +125,7 @@ bool CUpdateFlow::Tick()
     case State::setting_up:
         switch (set_up_.Poll()) {
         case CHubSetUp::State::done:
-            done_ = true;
-            return false;
+            return SetUpEnded();
         case CHubSetUp::State::silent:
             state_ = State::set_up_failed;
             return true;
@@ -93,6 +134,11 @@ bool CUpdateFlow::Tick()
             return false;
         }
         return false;
+    case State::waiting_for_hub:
+        if (!HubBack())
+            return false;
+        StartSetUp();
+        return true;
     case State::offer:
     case State::complete:
     case State::set_up_failed:
@@ -103,12 +149,13 @@ bool CUpdateFlow::Tick()
 
 bool CUpdateFlow::Ticking() const
 {
-    return state_ == State::updating || state_ == State::failed || state_ == State::setting_up;
+    return state_ == State::updating || state_ == State::failed || state_ == State::setting_up ||
+        state_ == State::waiting_for_hub;
 }
 
 bool CUpdateFlow::CloseButtonWorks() const
 {
-    return state_ != State::updating && state_ != State::setting_up;
+    return state_ != State::updating && state_ != State::setting_up && state_ != State::waiting_for_hub;
 }
 
 // The studio works with no other release, so leaving the offer or a failed update ends
@@ -124,6 +171,7 @@ CUpdateFlow::Leave CUpdateFlow::Leaving() const
         return Leave::set_up_first;
     case State::updating:
     case State::setting_up:
+    case State::waiting_for_hub:
     case State::set_up_failed:
         return Leave::at_once;
     }

@@ -7,8 +7,9 @@
 //
 // States: offer (nothing sent yet; a file that cannot be sent keeps it here), updating
 // (the transfer runs on a thread of its own), failed (Retry once the hub is there),
-// complete, setting_up (the restarted hub is set up, CHubSetUp), set_up_failed (the hub
-// stayed silent; Retry).
+// complete, setting_up (the restarted hub is set up, CHubSetUp), waiting_for_hub (the hub
+// was unplugged before it was set up: the set-up runs once it is back), set_up_failed (the
+// hub stayed silent; Retry).
 //
 // The firmware gate sets `updating` and clears `replied` before the flow begins, and
 // reads `replied` once the dialog has closed: the transfer sets it, and clears
@@ -23,6 +24,7 @@
 #include <filesystem>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "core/device/vantor.h"
 #include "core/firmware/firmware_image.h"
@@ -31,7 +33,9 @@
 
 class CUpdateFlow {
 public:
-    enum class State { offer, updating, failed, complete, setting_up, set_up_failed };
+    enum class State { offer, updating, failed, complete, setting_up, waiting_for_hub, set_up_failed };
+    // While the set-up waits for the hub, how often it is looked for.
+    static constexpr std::uint64_t kLookForHubMs = CFirmwareUpdate::kLookForHubMs;
     // What a request to close the dialog leads to.
     enum class Leave {
         at_once,
@@ -48,13 +52,24 @@ public:
     ~CUpdateFlow();
 
     State Shown() const { return state_; }
+    // Whether the hub is in the update's hands: from the press that starts the transfer
+    // until the hub is set up after it. The offer holds nothing, so a newer studio may
+    // end this one then; from the first block on, ending it could leave the hub without
+    // working firmware.
+    bool UnderWay() const { return state_ != State::offer && !done_; }
+
+    // The offer's look at the files, sending nothing: what Act would refuse, or nothing,
+    // and Files() names what the update sends.
+    std::optional<FirmwareFileError> CheckFiles() { return transfer_.Prepare(); }
+    const std::vector<FirmwareFileFacts>& Files() const { return transfer_.Files(); }
 
     // The action button: in the offer, checks both files and starts the update unless
     // one of them cannot be sent (returned; nothing was sent and the offer stays); after
     // a failure, tries again from the first step once the hub is there; once complete or
     // after a silent set-up, sets the hub up. Otherwise nothing.
     std::optional<FirmwareFileError> Act();
-    // Sets the hub up; from complete or set_up_failed.
+    // Sets the hub up; from complete or set_up_failed. Waits for the hub first when it is
+    // away.
     void StartSetUp();
 
     // One tick: follows the transfer or the set-up. True when what the dialog shows
@@ -74,7 +89,8 @@ public:
     // Width of the progress fill, in pixels of the 305-pixel bar.
     std::uint32_t FillWidth() const { return ProgressFillWidth(transfer_.progress, transfer_.packetnum); }
 
-    // The dialog's own close button does nothing while the hub is being written or set up.
+    // The dialog's own close button does nothing while the hub is being written or set up,
+    // or the set-up waits for it.
     bool CloseButtonWorks() const;
     Leave Leaving() const;
 
@@ -85,6 +101,12 @@ public:
     const CFirmwareUpdate& Transfer() const { return transfer_; }
 
 private:
+    // The set-up ended: done, unless the hub was away, which it then waits for.
+    bool SetUpEnded();
+    // Looks for the hub now and then; true once the updated hub is there again.
+    bool HubBack();
+
+    CVantor& link_;
     CFirmwareUpdate transfer_;
     CHubSetUp& set_up_;
     std::thread transfer_thread_;
@@ -92,4 +114,5 @@ private:
     FirmwareStage stage_ = FirmwareStage::boot_loader;
     bool hub_there_ = false;
     bool done_ = false;
+    std::uint64_t looked_ms_ = 0;
 };

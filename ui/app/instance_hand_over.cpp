@@ -125,6 +125,7 @@ void CInstanceHandOver::Answer(QLocalSocket& asker)
         asker.write(kRefused);
         asker.write("\n");
         asker.flush();
+        emit Refused();
         return;
     }
     // Closed before the answer, so the newer one can listen on the name once it has it.

@@ -2,8 +2,8 @@
 // One studio at a time, per program, user and session: the running instance listens on
 // a local socket named after them, and a newer one asks it there to quit. An instance
 // in a firmware update refuses, since ending it could leave the hub without working
-// firmware, and the newer one gives way. An older one that does not answer in time (it
-// hangs, or died and left its socket behind) loses the name to the newer one.
+// firmware, raises the update's window (Refused), and the newer one gives way. An older one that does not answer
+// in time (it hangs, or died and left its socket behind) loses the name to the newer one.
 //     CInstanceHandOver hand_over(InstanceServerName(), updating);
 //     if (hand_over.TakeOver() == CInstanceHandOver::Outcome::other_is_updating)
 //         say so and exit;
@@ -41,6 +41,10 @@ public:
     // and listens on the name in its place; other_is_updating, not listening, when it
     // refused.
     Outcome TakeOver(int answer_wait_ms = kAnswerWaitMs);
+
+signals:
+    // A newer instance was refused: the window it is told about should come to the front.
+    void Refused();
 
 private:
     void TakeAskers();

@@ -7,6 +7,7 @@
 #include "ui/app/instance_hand_over.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/fonts.h"
+#include "ui/controls/label_layout.h"
 #include "ui/controls/language.h"
 #include "ui/controls/picture.h"
 #include "ui/firmware/firmware_form.h"
@@ -17,7 +18,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -46,14 +46,29 @@ void ReportMissingPicture(const MissingPicture& missing)
     std::_Exit(1);
 }
 
-// A firmware update runs while its dialog is open, from the offer until the hub runs the
-// new firmware and is set up, within the firmware gate's hold of the update lock. Ending
-// the studio then could leave the hub without working firmware.
-bool FirmwareUpdateOpen()
+// The firmware dialog whose update is under way: from the first block sent until the
+// hub runs the new firmware and is set up (CUpdateFlow::UnderWay), within the firmware
+// gate's hold of the update lock. Ending the studio then could leave the hub without
+// working firmware; a dialog that only offers the update holds nothing, and the studio
+// yields to a newer one as at any other time.
+Nfirmware_form::Cfirmware_form* FirmwareUpdateUnderWay()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(),
-                       [](QWidget* window) { return qobject_cast<Nfirmware_form::Cfirmware_form*>(window); });
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<Nfirmware_form::Cfirmware_form*>(window);
+        if (dialog && dialog->Flow().UnderWay())
+            return dialog;
+    }
+    return nullptr;
+}
+
+// The refusal a newer studio shows names this update: its dialog comes to the front first,
+// so that the newer one's box, which stays on top, opens over it.
+void RaiseFirmwareUpdate()
+{
+    if (auto* dialog = FirmwareUpdateUnderWay()) {
+        dialog->raise();
+        dialog->activateWindow();
+    }
 }
 
 // The studio's own texts by ShownText, Qt's (file dialogs, message box buttons) by Qt's
@@ -86,13 +101,25 @@ int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
 
     // Outlives the window: an older instance's answer "quitting" is followed by the end
     // of its connection once its window has let go of the hub.
-    CInstanceHandOver hand_over(InstanceServerName(), FirmwareUpdateOpen);
+    CInstanceHandOver hand_over(InstanceServerName(), [] { return FirmwareUpdateUnderWay() != nullptr; });
+    QObject::connect(&hand_over, &CInstanceHandOver::Refused, &RaiseFirmwareUpdate);
     if (hand_over.TakeOver() == CInstanceHandOver::Outcome::other_is_updating) {
-        const QString text =
+        const QString text = ShownText(
+            QStringLiteral("另一个 VANTOR_STUDIO 正在更新方向盘固件。请等待更新完成，然后再次启动。"),
             QStringLiteral("Another VANTOR_STUDIO is updating the hub's firmware. Wait until the update has "
-                           "finished, then start the studio again.");
+                           "finished, then start the studio again."));
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(text));
-        QMessageBox::information(nullptr, QStringLiteral("VANTOR_STUDIO"), text);
+        // No window of this studio exists for the box to belong to; the update's window is
+        // another program's. Openbox, like most X11 window managers, keeps a window above
+        // the others when it asks to be (_NET_WM_STATE_ABOVE) and does not refuse focus to a
+        // new window, so the box opens over the update's dialog, which that studio has just
+        // raised, rather than behind it.
+        QMessageBox box(QMessageBox::Information, QStringLiteral("VANTOR_STUDIO"), text, QMessageBox::Ok);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.show();
+        box.raise();
+        box.activateWindow();
+        box.exec();
         return 1;
     }
 

@@ -35,8 +35,9 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       vantor_worker(vantor, flash, data_ready),
       firmware_dialog([](QWidget* window, CHubSetUp& set_up) {
-          // While it is open a newer studio gives way (studio_start.cpp): it must not end
-          // this one while the hub is half-written, nor between a failed attempt and its retry.
+          // Once its transfer has begun a newer studio gives way (studio_start.cpp): it must
+          // not end this one while the hub is half-written, nor between a failed attempt and
+          // its retry. While it only offers the update, this studio yields as at any time.
           Nfirmware_form::Cfirmware_form dialog(set_up, window);
           dialog.exec();
       }),

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStringList>
 #include <cmath>
 
 #include "core/firmware/firmware_messages.h"
@@ -26,6 +27,9 @@ const QColor kBar(53, 53, 53);
 constexpr int kFillHeight = 10;
 constexpr int kProgressTickMs = 10;
 constexpr int kUpdatingTop = 100;
+// Small enough for a SHA-256's 64 digits on one line of the 330-pixel dialog.
+constexpr int kFilesPoints = 6;
+constexpr int kFilesTop = 40;
 
 QString Text(const std::string& utf8)
 {
@@ -106,12 +110,25 @@ void Cfirmware_form::Build()
     l[8]->setGeometry(0, 0, 1, kFillHeight);
     l[8]->SetBackColor(kOffered);
 
+    files_ = new MyLabel(l[0]);
+    files_->SetAutoSize(true);
+    files_->setFont(StudioFont(StudioFace::Normal, kFilesPoints));
+    files_->move(0, kFilesTop);
+    files_->hide();
+    ShowOffer();
+
     firmware_worker.setInterval(kProgressTickMs);
     connect(&firmware_worker, &QTimer::timeout, this, &Cfirmware_form::FirmwareDoWork);
 }
 
 void Cfirmware_form::OnUpdate(QWidget*, QMouseEvent*)
 {
+    // Files put right after a refusal are shown first: nothing is sent that the user has
+    // not seen named, sized and summed.
+    if (flow_.Shown() == Shown::offer && !listed_) {
+        ShowOffer();
+        return;
+    }
     const Shown before = flow_.Shown();
     if (const auto refusal = flow_.Act()) {
         ShowRefusal(*refusal);
@@ -151,6 +168,9 @@ void Cfirmware_form::Draw()
     case Shown::setting_up:
         ShowSettingUp();
         return;
+    case Shown::waiting_for_hub:
+        ShowWaitingForHub();
+        return;
     case Shown::set_up_failed:
         ShowSetUpFailed();
         return;
@@ -183,6 +203,7 @@ void Cfirmware_form::ShowAction(const QString& chinese, const QString& english, 
 void Cfirmware_form::ShowUpdating()
 {
     l[3]->hide();
+    files_->hide();
     l[7]->show();
     l[5]->hide();
     const FirmwareStage stage = flow_.Stage();
@@ -214,6 +235,13 @@ void Cfirmware_form::ShowSettingUp()
     l[5]->hide();
 }
 
+void Cfirmware_form::ShowWaitingForHub()
+{
+    ShowMessage(QStringLiteral("方向盘已拔出。\n请重新插入，以完成设置。"),
+                QStringLiteral("The hub was unplugged.\nPlug it in again to finish setting it up."));
+    l[5]->hide();
+}
+
 void Cfirmware_form::ShowSetUpFailed()
 {
     ShowMessage(QStringLiteral("更新后的方向盘\n%1 秒内没有应答。\n请拔下再插上，然后按“重试”。")
@@ -224,8 +252,36 @@ void Cfirmware_form::ShowSetUpFailed()
     ShowAction(QStringLiteral("重试"), QStringLiteral("Retry"), kOffered, Qt::black);
 }
 
+void Cfirmware_form::ShowOffer()
+{
+    if (const auto refusal = flow_.CheckFiles()) {
+        ShowRefusal(*refusal);
+        return;
+    }
+    QStringList chinese;
+    QStringList english;
+    for (const FirmwareFileFacts& file : flow_.Files()) {
+        chinese << Text(FileFactsText(file, true));
+        english << Text(FileFactsText(file, false));
+    }
+    SetTexts(files_, chinese.join(QLatin1Char('\n')), english.join(QLatin1Char('\n')));
+    CentreHorizontally(files_);
+    files_->show();
+    l[3]->hide();
+    listed_ = true;
+}
+
 void Cfirmware_form::ShowRefusal(const FirmwareFileError& error)
 {
+    // Both sums, where they differ, in the small lines the files are listed in.
+    listed_ = false;
+    const std::string sums = SumsText(error, false);
+    files_->setVisible(!sums.empty());
+    l[3]->setVisible(sums.empty());
+    if (!sums.empty()) {
+        SetTexts(files_, Text(SumsText(error, true)), Text(sums));
+        CentreHorizontally(files_);
+    }
     SetTexts(l[4], Text(RefusalText(error, true)), Text(RefusalText(error, false)));
     CentreHorizontally(l[4]);
 }

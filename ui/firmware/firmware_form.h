@@ -3,10 +3,9 @@
 // release than 0x0400: the widgets of CUpdateFlow, which holds the course of the update
 // (its states, what each button does in each, the flags the gate reads). The dialog
 // passes on presses, ticks and close requests and draws what the flow says: the offer
-// (alert picture, "Update now"), the progress bar under the stage while updating, what
-// failed and where with what to do (Retry once the hub is there), "Update complete" with
-// Continue, the set-up of the restarted hub, and its silence with Retry. No button shows
-// while there is nothing to press.
+// (the files to be sent with their sizes and sums, "Update now"), the progress bar under the stage while updating,
+// what failed and where with what to do (Retry once the hub is there), "Update complete" with Continue, the set-up
+// of the restarted hub, and its silence with Retry. No button shows while there is nothing to press.
 //     Nfirmware_form::Cfirmware_form dialog(set_up, this);
 //     dialog.exec();
 #include <QDialog>
@@ -54,6 +53,9 @@ public:
     using Shown = CUpdateFlow::State;
     Shown State() const { return flow_.Shown(); }
     const CUpdateFlow& Flow() const { return flow_; }
+    // The files the offer lists, or the two sums of a file that does not match its
+    // .sha256; hidden once the update runs, or when another refusal shows.
+    const MyLabel* FilesShown() const { return files_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -69,11 +71,15 @@ private:
     void StopTransfer();
     // What the flow's state calls for, drawn over what the state before it left.
     void Draw();
+    // The offer: the files to be sent, each with its size and SHA-256, in place of the
+    // alert picture, or why one of them cannot be sent.
+    void ShowOffer();
     void ShowRefusal(const FirmwareFileError& error);
     void ShowUpdating();
     void ShowFailed();
     void ShowComplete();
     void ShowSettingUp();
+    void ShowWaitingForHub();
     void ShowSetUpFailed();
     // The message line, its last line at the height of the one-line "Updating".
     void ShowMessage(const QString& chinese, const QString& english);
@@ -84,6 +90,9 @@ private:
 
     CUpdateFlow flow_;
     CWindowButton* close_ = nullptr;
+    MyLabel* files_ = nullptr;
+    // The offer lists the files as they are now: a press may send them.
+    bool listed_ = false;
 };
 
 }  // namespace Nfirmware_form

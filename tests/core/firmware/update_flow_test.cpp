@@ -27,11 +27,16 @@ struct Closing {
     bool ticking;
     bool close_button;
     Leave leave;
+    bool under_way;  // a newer studio is refused (until the flow is done)
 };
 constexpr Closing kClosing[] = {
-    {State::offer, false, true, Leave::ask_declining},       {State::updating, true, false, Leave::at_once},
-    {State::failed, true, true, Leave::ask_leaving_failure}, {State::complete, false, true, Leave::set_up_first},
-    {State::setting_up, true, false, Leave::at_once},        {State::set_up_failed, false, true, Leave::at_once},
+    {State::offer, false, true, Leave::ask_declining, false},
+    {State::updating, true, false, Leave::at_once, true},
+    {State::failed, true, true, Leave::ask_leaving_failure, true},
+    {State::complete, false, true, Leave::set_up_first, true},
+    {State::setting_up, true, false, Leave::at_once, true},
+    {State::waiting_for_hub, true, false, Leave::at_once, true},
+    {State::set_up_failed, false, true, Leave::at_once, true},
 };
 
 enum class Do {
@@ -102,7 +107,10 @@ std::vector<Case> Cases()
           {Do::tick_until, State::failed, true, ProgressFillWidth(80, 160)},
           {Do::press, State::updating},
           {Do::tick_until, State::complete, true, 305},
+          // The updated hub restarts and stays away too: its set-up waits for it.
           {Do::press, State::setting_up},
+          {Do::tick_until, State::waiting_for_hub},
+          {Do::replug, State::waiting_for_hub},
           {Do::set_up, State::setting_up}},
          true},
         {"failure left behind",
@@ -111,6 +119,20 @@ std::vector<Case> Cases()
          false,
          {{Do::press, State::updating}, {Do::tick_until, State::failed, true}},
          false},
+        // Nothing reads the hub between "Update complete" and Continue: the set-up finds it
+        // gone, waits for it, and runs once it is back.
+        {"unplugged before Continue",
+         2,
+         {},
+         true,
+         {{Do::press, State::updating},
+          {Do::tick_until, State::complete},
+          {Do::unplug, State::complete},
+          {Do::press, State::setting_up},
+          {Do::tick_until, State::waiting_for_hub},
+          {Do::replug, State::waiting_for_hub},
+          {Do::set_up, State::setting_up}},
+         true},
         {"set-up fails and is retried",
          2,
          {},
@@ -175,6 +197,10 @@ protected:
             break;
         case Do::replug:
             hub.Replug();
+            // Nothing else moves the clock while the set-up waits: the dialog's next look
+            // at the bus comes due.
+            if (flow->Shown() == State::waiting_for_hub)
+                clock.SleepMs(CUpdateFlow::kLookForHubMs);
             break;
         case Do::silence:
             hub.Change([](SimConfig& config) {
@@ -204,6 +230,7 @@ protected:
             EXPECT_EQ(flow->Ticking(), closing.ticking);
             EXPECT_EQ(flow->CloseButtonWorks(), closing.close_button);
             EXPECT_EQ(flow->Leaving(), closing.leave);
+            EXPECT_EQ(flow->UnderWay(), closing.under_way && !flow->Done());
         }
     }
 
@@ -217,6 +244,9 @@ TEST_P(UpdateFlowTest, WalksThroughItsStates)
     StartHub(c.release, c.faults);
     if (c.stays_away)
         hub.Change([](SimConfig& config) { config.restart_ms = std::numeric_limits<std::uint32_t>::max(); });
+    // The connection taken by the screens, as before the firmware gate opens the dialog.
+    vantor.connected = false;
+    vantor.lost = false;
     Open();
     ExpectShown({Do::press, State::offer});
     for (std::size_t i = 0; i < c.steps.size(); ++i) {
@@ -225,6 +255,7 @@ TEST_P(UpdateFlowTest, WalksThroughItsStates)
         ExpectShown(c.steps[i]);
     }
     EXPECT_EQ(flow->Done(), c.completed);
+    EXPECT_EQ(flow->UnderWay(), !c.completed && !c.steps.empty()) << "the hub is set up: nothing holds the studio";
 
     // However the dialog then closes, the transfer has ended and the gate reads the flags.
     flow->Stop();
@@ -232,6 +263,9 @@ TEST_P(UpdateFlowTest, WalksThroughItsStates)
     EXPECT_EQ(vantor.updating, !c.completed);
     if (c.completed) {
         EXPECT_EQ(Held(Stage::application, application.size()), application);
+        // The paused link worker never takes a connection the update made as new; left
+        // untaken, it held off the setup backups until a replug.
+        EXPECT_FALSE(vantor.connected && vantor.lost) << "a connection left for nobody to take";
     }
     if (c.steps.empty()) {
         EXPECT_TRUE(FirmwareReports().empty());

@@ -114,8 +114,22 @@ TEST(SingleInstance, AnInstanceInAFirmwareUpdateIsLeftRunning)
         Instance asking(Helper(), {"newer"}, here);
         EXPECT_EQ(asking.NextLine(), "refused");
         EXPECT_TRUE(asking.EndedCleanly());
+        EXPECT_EQ(older.NextLine(), "raised") << "the update's window comes to the front for the refusal";
     }
     EXPECT_EQ(older.Process().state(), QProcess::Running);
+}
+
+// Nothing is sent while the firmware dialog only offers the update: the newest still wins.
+TEST(SingleInstance, AnInstanceOfferingAFirmwareUpdateYields)
+{
+    const QTemporaryDir runtime;
+    const Where here{runtime.path()};
+    Instance older(Helper(), {"older-offering"}, here);
+    ASSERT_EQ(older.NextLine(), "started");
+    Instance newer(Helper(), {"newer"}, here);
+    EXPECT_EQ(newer.NextLine(), "started");
+    EXPECT_EQ(older.NextLine(), "quit");
+    EXPECT_TRUE(older.EndedCleanly());
 }
 
 // Each waits for the other: the later one asks the earlier one, and both never listen.

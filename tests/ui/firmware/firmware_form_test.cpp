@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <limits>
 #include <thread>
 
@@ -93,9 +94,11 @@ protected:
         })) << "the transfer neither ended nor waited";
     }
 
-    void ExpectOffer(const Cfirmware_form& form) const
+    // The files listed (or the sums of a refused one) in place of the alert picture.
+    void ExpectOffer(const Cfirmware_form& form, bool listed = true) const
     {
-        EXPECT_FALSE(form.l[3]->isHidden());
+        EXPECT_EQ(form.l[3]->isHidden(), listed);
+        EXPECT_EQ(form.FilesShown()->isHidden(), !listed);
         EXPECT_TRUE(form.l[7]->isHidden());
         EXPECT_EQ(form.l[6]->text(), "Update now");
         EXPECT_EQ(form.l[5]->BackColor(), kOrange);
@@ -210,14 +213,21 @@ TEST_F(FirmwareFormTest, CloseButtonWorksOnlyOnceTheUpdateCompleted)
 struct BadFileCase {
     const char* name;
     const char* file;
-    std::size_t size;  // 0: removed; 1: a folder in its place
+    std::size_t size;  // 0: removed; 1: a folder in its place; 2: empty; 3: the other file's bytes; 4: a
+                       // .sha256 of other bytes beside it
     QString want;
+    QString small = {};  // the sums, where they differ
 };
 const BadFileCase kBadFileCases[] = {
     {"missing", kApplicationFile, 0, "Firmware file files/can_2.bin\nis missing."},
     {"a folder", kApplicationFile, 1, "Firmware file files/can_2.bin\ncannot be read."},
     {"too large", kBootLoaderFile, 70000,
      "Firmware file files/can_boot_2.bin\nis too large (70000 bytes, 61387 at most)."},
+    {"empty", kBootLoaderFile, 2, "Firmware file files/can_boot_2.bin\nis empty."},
+    {"the boot loader twice", kApplicationFile, 3,
+     "Firmware file files/can_2.bin\nholds the same bytes as files/can_boot_2.bin."},
+    {"sum of other bytes", kApplicationFile, 4, "Firmware file files/can_2.bin\ndoes not match its .sha256 file.",
+     QStringLiteral("the .sha256 file says:\n%1\nthe file's bytes give:\n").arg(QString(64, u'a'))},
 };
 
 class FirmwareFormBadFileTest : public FirmwareFormTest, public ::testing::WithParamInterface<BadFileCase> {};
@@ -225,23 +235,54 @@ class FirmwareFormBadFileTest : public FirmwareFormTest, public ::testing::WithP
 TEST_P(FirmwareFormBadFileTest, BadFileKeepsTheOfferWithAMessage)
 {
     const BadFileCase& c = GetParam();
-    std::filesystem::remove(folder / c.file);
+    if (c.size != 4)
+        std::filesystem::remove(folder / c.file);
     if (c.size == 1)
         std::filesystem::create_directory(folder / c.file);
-    else if (c.size > 1)
+    else if (c.size == 2)
+        WriteBytes(folder / c.file, {});
+    else if (c.size == 3)
+        WriteBytes(folder / c.file, boot_loader);
+    else if (c.size == 4)
+        std::ofstream(folder / (std::string(c.file) + ".sha256"))
+            << std::string(64, 'a') << "  " << c.file << "\n";
+    else if (c.size > 4)
         WriteBytes(folder / c.file, FirmwareBytes(c.size, 5));
     StartHub(0x0300);
     auto& form = Open();
     Press(form.l[5]);
 
     EXPECT_TRUE(form.isVisible());
-    ExpectOffer(form);
+    // The sums that differ show where the files were listed.
+    ExpectOffer(form, !c.small.isEmpty());
     EXPECT_EQ(form.l[4]->text(), c.want);
+    if (!c.small.isEmpty()) {
+        EXPECT_TRUE(form.FilesShown()->text().startsWith(c.small));
+        EXPECT_LE(form.FilesShown()->width(), 330);
+    }
     EXPECT_EQ(form.l[4]->x(), 165 - form.l[4]->width() / 2);
     EXPECT_LE(form.l[4]->width(), 330);
     EXPECT_TRUE(hub.Received().empty());
     EXPECT_TRUE(vantor.updating);
     EXPECT_FALSE(vantor.replied);
+}
+
+// Files put right after a refusal are listed by the next press, and sent only by the one
+// after it.
+TEST_F(FirmwareFormTest, FilesPutRightAreListedBeforeTheyAreSent)
+{
+    WriteBytes(folder / kApplicationFile, {});
+    StartHub(2);
+    auto& form = Open();
+    ExpectOffer(form, false);
+    WriteBytes(folder / kApplicationFile, application);
+    Press(form.l[5]);
+    ExpectOffer(form);
+    EXPECT_TRUE(form.FilesShown()->text().startsWith("can_2.bin, 4223 bytes, SHA-256:\n"));
+    EXPECT_TRUE(hub.Received().empty());
+    Press(form.l[5]);
+    EXPECT_EQ(form.State(), Cfirmware_form::Shown::updating);
+    EXPECT_TRUE(form.Flow().UnderWay());
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, FirmwareFormBadFileTest, ::testing::ValuesIn(kBadFileCases),
@@ -316,7 +357,17 @@ TEST_F(FirmwareFormTest, UnpluggedUpdateSaysWhereWaitsForTheHubAndRetries)
     ASSERT_TRUE(SpinEventsUntil([&] { return form.State() == Cfirmware_form::Shown::complete; }));
     EXPECT_EQ(Held(Stage::application, application.size()), application);
     Press(form.l[5]);
+    // The updated hub restarts, and this one stays away: the set-up waits for it, saying so.
+    ASSERT_TRUE(SpinEventsUntil([&] { return form.State() == Cfirmware_form::Shown::waiting_for_hub; }));
+    EXPECT_EQ(form.l[4]->text(), "The hub was unplugged.\nPlug it in again to finish setting it up.");
+    EXPECT_LE(form.l[4]->width(), 330);
+    EXPECT_TRUE(form.l[5]->isHidden());
+    EXPECT_TRUE(form.isVisible());
+    hub.ClearReceived();
+    hub.Replug();
+    clock.SleepMs(CUpdateFlow::kLookForHubMs);  // the next look at the bus comes due
     ASSERT_TRUE(SpinEventsUntil([&] { return !form.isVisible(); }));
+    EXPECT_TRUE(Requested(kRead, 21)) << "the set-up read the hub once it was back";
     EXPECT_TRUE(vantor.replied);
     EXPECT_FALSE(vantor.updating);
 }

@@ -94,7 +94,7 @@ TEST_F(FirmwareFormOnX, OfferAndUpdating)
     const Case offered[] = {
         {"rounded corner, see-through", {0, 209}, kBackdrop},
         {"action button, left of its text", {20, 190}, kOrange},
-        {"panel", {60, 60}, kPanel},
+        {"panel, below the files listed", {60, 100}, kPanel},
         {"where the bar will be", {300, 130}, kPanel},
     };
     Check(offer, offered);

@@ -119,6 +119,7 @@ TEST_F(FirmwareGateTest, ReplugAndRetryCompletesAndSetsTheHubUp)
             break;
         case Shown::updating:
         case Shown::setting_up:
+        case Shown::waiting_for_hub:
         case Shown::set_up_failed:
             break;
         }
@@ -130,6 +131,50 @@ TEST_F(FirmwareGateTest, ReplugAndRetryCompletesAndSetsTheHubUp)
     // The gate's post-update sequence, as after an update that never failed.
     EXPECT_EQ(Count(kWrite, 21), 26) << "the Haltech reset gives every button and rotary position its key";
     EXPECT_GE(Count(kRead, 21), 1);
+    EXPECT_FALSE(vantor.updating);
+}
+
+// The updated hub restarts and stays away: Continue finds nothing to set up, the dialog
+// waits for the hub, and the studio gets the set-up's read once it is back.
+TEST_F(FirmwareGateTest, HubAwayAtUpdateCompleteIsSetUpOnceBack)
+{
+    // Ready for the application: its one restart is the one after the update.
+    StartHub(2);
+    hub.Change([](SimConfig& config) {
+        config.restart_ms = std::numeric_limits<std::uint32_t>::max();
+        config.live_period_ms = 0;
+    });
+    vantor.Reset();
+    hub.ClearReceived();
+    bool waiting_seen = false;
+    Open([&](QWidget* modal) {
+        auto* form = qobject_cast<Cfirmware_form*>(modal);
+        if (!form)
+            return;
+        switch (form->State()) {
+        case Shown::offer:
+        case Shown::complete:
+            Press(form->l[5]);
+            break;
+        case Shown::waiting_for_hub:
+            if (!waiting_seen) {
+                waiting_seen = true;
+                EXPECT_EQ(Count(kWrite, 21), 0) << "no hub to reset yet";
+                hub.Change([](SimConfig& config) { config.restart_ms = kSimRestartMs; });
+                hub.Replug();
+            }
+            break;
+        case Shown::updating:
+        case Shown::failed:
+        case Shown::setting_up:
+        case Shown::set_up_failed:
+            break;
+        }
+    });
+    ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 1; }));
+    EXPECT_TRUE(waiting_seen);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(Count(kWrite, 21), 26) << "the Haltech reset reached the hub once it was back";
     EXPECT_FALSE(vantor.updating);
 }
 
