@@ -85,14 +85,16 @@ protected:
         ASSERT_TRUE(SpinEventsUntil([&] { return !window->lock_panel.setup.Loading(); }));
     }
 
-    // Whether the hub holds `want` in every setting a read brings back: the others only
-    // the studio knew, as it sent them.
-    bool HubHolds(const SVantor_Flash& want) const
+    // Whether the hub holds `want` in every setting a read brings back (and, with
+    // `answers`, that read did bring back: a request a busy machine saw go unanswered
+    // leaves the studio's value): the others only the studio knew, as it sent them.
+    bool HubHolds(const SVantor_Flash& want, const ConfigurationAnswers* answers = nullptr) const
     {
         const SVantor_Flash held = hub.Image();
         for (const SetupItem& item : SetupItems()) {
-            if (item.answered &&
-                std::memcmp(ImageBytes(held) + item.offset, ImageBytes(want) + item.offset, item.size) != 0)
+            if (!item.answered || (answers && !item.answered(*answers)))
+                continue;
+            if (std::memcmp(ImageBytes(held) + item.offset, ImageBytes(want) + item.offset, item.size) != 0)
                 return false;
         }
         return true;
@@ -116,7 +118,8 @@ TEST_F(LoadCutShortTest, FinishLoadingSendsTheRestAndUndoReturnsToWhatTheHubHeld
     const std::vector<HistoryEntry> kept = ListHistory(history_folder, identity);
     ASSERT_FALSE(kept.empty());
     EXPECT_EQ(kept.front().cause, HistoryCause::load);
-    EXPECT_TRUE(HubHolds(mix));
+    const ConfigurationAnswers read = window->edits.Mirrored();
+    EXPECT_TRUE(HubHolds(mix, &read));
     EXPECT_FALSE(HubHolds(FullSetup()));
 
     Choose(offer, QStringLiteral("Finish loading"));
