@@ -15,7 +15,6 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QFile>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -128,9 +127,8 @@ void VANTOR_STUDIO::OfferCutShort(const CutShortLoad& cut)
 
 void VANTOR_STUDIO::KeepBeforeLoad(const SVantor_Flash& replaced)
 {
-    const HistoryRecord record =
-        RecordSetup(QFile::encodeName(CSetupBackup::DataFolder()).toStdString(), vantor_worker.LastIdentity(),
-                    HistoryCause::load, replaced, vantor.rev, HistoryClock::now());
+    const HistoryRecord record = RecordSetup(history_folder, vantor_worker.LastIdentity(), HistoryCause::load,
+                                             replaced, vantor.rev, HistoryClock::now());
     if (record.error.empty())
         return;
     auto* box =

@@ -18,6 +18,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -45,6 +46,7 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
       setting_panel(flash, edits, selection),
       palette_handlers(flash, edits, selection, setting_panel, keil_panel.led_panel, slot_data, PaletteFile()),
       setup_backup(flash, vantor, this, CSetupBackup::DataFolder()),
+      history_folder(QFile::encodeName(CSetupBackup::DataFolder()).toStdString()),
       ask_restore([this](const QString& date, const std::function<void()>& restore) {
           auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"),
                                       QStringLiteral("Restore the setup from %1?").arg(date),

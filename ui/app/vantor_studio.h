@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
+#include <filesystem>
 #include <functional>
 
 #include "core/app/link_worker.h"
@@ -76,6 +77,8 @@ public:
     Cpalette_handlers palette_handlers;
     // The hub's last known setup in the user's data folder.
     CSetupBackup setup_backup;
+    // Where the hubs' setup histories live; tests give a folder of their own.
+    std::filesystem::path history_folder;
     // Asks whether to restore the setup kept on `date` and calls `restore` on yes: a
     // question box over the window that leaves the window running meanwhile.
     CSetupBackup::Ask ask_restore;

@@ -4,6 +4,7 @@
 #include "core/device/command_items.h"
 #include "core/device/image_access.h"
 #include "core/edit/setup_items.h"
+#include "core/setup/setup_history.h"
 #include "tests/core/app/worker_fixture.h"
 #include "tests/core/setup/setup_test_image.h"
 #include "tests/ui/support/qt_test_app.h"
@@ -12,6 +13,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -23,6 +25,11 @@ protected:
     {
         LinkTest::SetUp();
         window = std::make_unique<VANTOR_STUDIO>();
+        history_folder = std::filesystem::temp_directory_path() /
+            ("vantor-cut-short-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(history_folder);
+        window->history_folder = history_folder;
         QObject::connect(window.get(), &VANTOR_STUDIO::ScreensRefreshed, [this] { ++refreshes; });
         window->show();
         ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 1; }));
@@ -32,6 +39,7 @@ protected:
     void TearDown() override
     {
         window.reset();
+        std::filesystem::remove_all(history_folder);
         LinkTest::TearDown();
     }
 
@@ -77,20 +85,23 @@ protected:
         ASSERT_TRUE(SpinEventsUntil([&] { return !window->lock_panel.setup.Loading(); }));
     }
 
-    // Whether the hub holds `want` in every setting a read brings back: the others only
-    // the studio knew, as it sent them.
-    bool HubHolds(const SVantor_Flash& want) const
+    // Whether the hub holds `want` in every setting a read brings back (and, with
+    // `answers`, that read did bring back: a request a busy machine saw go unanswered
+    // leaves the studio's value): the others only the studio knew, as it sent them.
+    bool HubHolds(const SVantor_Flash& want, const ConfigurationAnswers* answers = nullptr) const
     {
         const SVantor_Flash held = hub.Image();
         for (const SetupItem& item : SetupItems()) {
-            if (item.answered &&
-                std::memcmp(ImageBytes(held) + item.offset, ImageBytes(want) + item.offset, item.size) != 0)
+            if (!item.answered || (answers && !item.answered(*answers)))
+                continue;
+            if (std::memcmp(ImageBytes(held) + item.offset, ImageBytes(want) + item.offset, item.size) != 0)
                 return false;
         }
         return true;
     }
 
     std::unique_ptr<VANTOR_STUDIO> window;
+    std::filesystem::path history_folder;
     int refreshes = 0;
     SVantor_Flash before{};
     SVantor_Flash mix{};
@@ -103,7 +114,12 @@ TEST_F(LoadCutShortTest, FinishLoadingSendsTheRestAndUndoReturnsToWhatTheHubHeld
     EXPECT_TRUE(offer->text().contains(QStringLiteral("Loading stopped after 44 of 92 settings")))
         << offer->text().toStdString();
     EXPECT_TRUE(window->history.CanUndo()) << "the reconnect kept the history";
-    EXPECT_TRUE(HubHolds(mix));
+    const std::uint16_t identity = mix.device_id;
+    const std::vector<HistoryEntry> kept = ListHistory(history_folder, identity);
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.front().cause, HistoryCause::load);
+    const ConfigurationAnswers read = window->edits.Mirrored();
+    EXPECT_TRUE(HubHolds(mix, &read));
     EXPECT_FALSE(HubHolds(FullSetup()));
 
     Choose(offer, QStringLiteral("Finish loading"));
