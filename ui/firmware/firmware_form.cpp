@@ -323,8 +323,10 @@ bool Cfirmware_form::ConfirmLeaving(const QString& why)
                     windowTitle().isEmpty() ? QStringLiteral("VANTOR_STUDIO") : windowTitle(), why,
                     QMessageBox::NoButton, this);
     UseDarkLook(&box);
-    QPushButton* leave = box.addButton(QStringLiteral("Close the studio"), QMessageBox::DestructiveRole);
-    box.setDefaultButton(box.addButton(QStringLiteral("Stay"), QMessageBox::RejectRole));
+    QPushButton* leave = box.addButton(ShownText(QStringLiteral("关闭程序"), QStringLiteral("Close the studio")),
+                                       QMessageBox::DestructiveRole);
+    box.setDefaultButton(
+        box.addButton(ShownText(QStringLiteral("留下"), QStringLiteral("Stay")), QMessageBox::RejectRole));
     box.exec();
     return box.clickedButton() == leave;
 }
@@ -338,17 +340,23 @@ void Cfirmware_form::closeEvent(QCloseEvent* event)
         StartSetUp();
         return;
     case CUpdateFlow::Leave::ask_declining:
-        if (!ConfirmLeaving(QStringLiteral("The studio works with this hub only once its firmware is updated.\n"
-                                           "Closing ends the studio; start it again with the hub plugged in "
-                                           "to update it."))) {
+        if (!ConfirmLeaving(ShownText(
+                QStringLiteral(
+                    "方向盘固件更新后，本程序才能使用它。\n关闭将退出程序；插好方向盘后再次启动即可更新。"),
+                QStringLiteral(
+                    "The studio works with this hub only once its firmware is updated.\n"
+                    "Closing ends the studio; start it again with the hub plugged in to update it.")))) {
             event->ignore();
             return;
         }
         break;
     case CUpdateFlow::Leave::ask_leaving_failure:
-        if (!ConfirmLeaving(QStringLiteral("The hub may not work until its firmware is updated.\n"
-                                           "Closing ends the studio; start it again with the hub plugged in "
-                                           "to finish the update."))) {
+        if (!ConfirmLeaving(ShownText(
+                QStringLiteral(
+                    "固件更新完成前，方向盘可能无法工作。\n关闭将退出程序；插好方向盘后再次启动即可完成更新。"),
+                QStringLiteral("The hub may not work until its firmware is updated.\n"
+                               "Closing ends the studio; start it again with the hub plugged in to finish the "
+                               "update.")))) {
             event->ignore();
             return;
         }
