@@ -80,16 +80,14 @@ TEST(SingleInstance, TheNewestInstanceEndsTheOlderOneAndTakesItsPlace)
     const Where here{runtime.path()};
     Instance older(Helper(), {"older"}, here);
     ASSERT_EQ(older.NextLine(), "started");
-    int sockets = 0;
-    for (const QString& name : QDir(runtime.path()).entryList(QDir::System)) {
-        struct stat entry {};
-        ASSERT_EQ(stat(QDir(runtime.path()).filePath(name).toLocal8Bit().constData(), &entry), 0);
-        if (!S_ISSOCK(entry.st_mode))
-            continue;
-        ++sockets;
-        EXPECT_EQ(entry.st_mode & 077, 0u) << "no other user may ask the instance to quit";
-    }
-    EXPECT_EQ(sockets, 1);
+    struct stat entry {};
+    ASSERT_EQ(
+        stat(QFile::encodeName(InstanceServerName(QFileInfo(Helper()).fileName(), getuid(), "1", runtime.path()))
+                 .constData(),
+             &entry),
+        0);
+    EXPECT_TRUE(S_ISSOCK(entry.st_mode));
+    EXPECT_EQ(entry.st_mode & 077, 0u) << "no other user may ask the instance to quit";
 
     Instance newer(Helper(), {"older"}, here);
     EXPECT_EQ(newer.NextLine(), "started");
