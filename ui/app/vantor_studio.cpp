@@ -7,6 +7,7 @@
 #include "core/image/flash.h"
 #include "ui/app/diagnostics_report.h"
 #include "ui/colour/palette_location.h"
+#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/picture.h"
 #include "ui/firmware/firmware_form.h"
@@ -48,9 +49,11 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
       setup_backup(flash, vantor, this, CSetupBackup::DataFolder()),
       history_folder(QFile::encodeName(CSetupBackup::DataFolder()).toStdString()),
       ask_restore([this](const QString& date, const std::function<void()>& restore) {
-          auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"),
-                                      QStringLiteral("Restore the setup from %1?").arg(date),
-                                      QMessageBox::Yes | QMessageBox::No, this);
+          auto* box = new QMessageBox(
+              QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"),
+              ShownText(QStringLiteral("恢复 %1 的设置？"), QStringLiteral("Restore the setup from %1?"))
+                  .arg(date),
+              QMessageBox::Yes | QMessageBox::No, this);
           box->setAttribute(Qt::WA_DeleteOnClose);
           UseDarkLook(box);
           connect(box, &QMessageBox::buttonClicked, this, [this, box, restore](QAbstractButton* button) {
@@ -164,7 +167,8 @@ void VANTOR_STUDIO::BuildPanels()
     });
     // A loaded setup has been read back: the image holds what the hub holds.
     connect(&lock_panel.setup, &Csetup_section::Loaded, this, &VANTOR_STUDIO::ScreensRefreshed);
-    connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setup_backup, &CSetupBackup::HubRead);
+    connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setup_backup,
+            [this] { setup_backup.HubRead(vantor_worker.LastIdentity()); });
     setup_backup.paused = [this] { return lock_panel.setup.Loading(); };
     // A Load cut short leaves the hub holding part of the setup: the one before it is
     // kept first.

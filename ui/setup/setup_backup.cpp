@@ -16,7 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QThread>
 #include <QWidget>
 #include <chrono>
 #include <iostream>
@@ -54,14 +53,6 @@ CSetupBackup::CSetupBackup(SVantor_Flash& image, CVantor& link, QWidget* window,
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-CSetupBackup::~CSetupBackup()
-{
-    if (identifying_) {
-        identifying_->wait();
-        delete identifying_;
-    }
-}
-
 QString CSetupBackup::DataFolder()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
@@ -75,29 +66,13 @@ std::vector<HistoryEntry> CSetupBackup::Entries() const
     return ListHistory(ToPath(folder_), identity_);
 }
 
-void CSetupBackup::HubRead()
+void CSetupBackup::HubRead(std::optional<std::uint16_t> identity)
 {
-    hub_known_ = false;
-    if (identifying_) {
-        // The answer on its way may be the previous hub's: ask again once it is in.
-        ask_again_ = true;
-        return;
-    }
-    identifying_ = QThread::create([this] { identified_ = ReadHubIdentity(link_, image_); });
-    connect(identifying_, &QThread::finished, this, [this] {
-        delete identifying_;
-        identifying_ = nullptr;
-        if (std::exchange(ask_again_, false)) {
-            HubRead();
-            return;
-        }
-        identity_ = identified_;
-        hub_known_ = true;
-        Write(std::exchange(read_cause_, HistoryCause::read), std::exchange(offer_read_, true));
-        // Another hub, or the same one with nothing new: its list either way.
-        emit EntriesChanged();
-    });
-    identifying_->start();
+    identity_ = identity;
+    hub_known_ = true;
+    Write(std::exchange(read_cause_, HistoryCause::read), std::exchange(offer_read_, true));
+    // Another hub, or the same one with nothing new: its list either way.
+    emit EntriesChanged();
 }
 
 bool CSetupBackup::eventFilter(QObject* watched, QEvent* event)
@@ -189,14 +164,6 @@ void CSetupBackup::Tell(const HistoryRecord& record)
     last_path_ = QFile::decodeName(record.written->file.c_str());
     Log(LogCategory::setup, LogLevel::info, "setup history entry written: " + record.written->file.string());
     emit EntriesChanged();
-}
-
-void CSetupBackup::KeepBeforeUpdate()
-{
-    if (!hub_known_ || (read_whole && !read_whole()))
-        return;
-    Tell(RecordSetup(ToPath(folder_), identity_, HistoryCause::firmware, ImageCopy(link_, image_), link_.rev,
-                     HistoryClock::now()));
 }
 
 bool CSetupBackup::OfferRestore(const Load& load, const Ask& ask)

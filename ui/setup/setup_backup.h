@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -18,7 +17,6 @@
 #include "core/setup/setup_history.h"
 
 class CVantor;
-class QThread;
 class QWidget;
 struct SVantor_Flash;
 
@@ -27,7 +25,6 @@ class CSetupBackup : public QObject {
 public:
     // Edits are the user's input events on `window`. The history is kept in `folder`.
     CSetupBackup(SVantor_Flash& image, CVantor& link, QWidget* window, QString folder);
-    ~CSetupBackup() override;
 
     // The history folder: QStandardPaths::AppDataLocation/setups, the folder
     // SetupHistoryFolder() gives vantorctl for the studio.
@@ -41,9 +38,11 @@ public:
     // restore would write them over the hub's real ones: the last complete backup stays.
     std::function<bool()> read_whole;
 
-    // A full read has filled the image: asks the hub who it is, away from the UI thread,
-    // then keeps the setup in the history.
-    void HubRead();
+    // A full read has filled the image from the hub that answered `identity` (none when
+    // it left that request unanswered): keeps the setup in that hub's history. The read's
+    // own answer, not a question of its own: asking the hub while the worker reads it
+    // would take the hub from that read.
+    void HubRead(std::optional<std::uint16_t> identity);
     // The hub's identification, once known.
     std::optional<std::uint16_t> Identity() const { return identity_; }
     bool HubKnown() const { return hub_known_; }
@@ -51,8 +50,6 @@ public:
     std::vector<HistoryEntry> Entries() const;
     // The entry written last, or empty.
     QString LastFile() const { return last_path_; }
-    // The hub is being asked who it is.
-    bool Identifying() const { return identifying_ != nullptr; }
     // An edit has started the wait before the next write.
     bool Pending() const { return coalesce_.isActive(); }
     // The end of that wait: keeps the edits when the hub is known and its setup changed
@@ -62,9 +59,6 @@ public:
     // `cause`, and a setup far from the one before is no surprise then, so it is not
     // offered back.
     void SetupSent(HistoryCause cause);
-    // Just before a firmware update's reset: keeps the setup the hub holds, with cause
-    // firmware, when its read was whole.
-    void KeepBeforeUpdate();
 
     // Puts the question of a restore offer; `restore` loads the setup when called.
     using Ask = std::function<void(const QString& date, std::function<void()> restore)>;
@@ -100,13 +94,9 @@ private:
     CVantor& link_;
     QWidget* window_;
     QString folder_;
-    // From a finished identification until the next full read starts another.
+    // From the first full read on.
     bool hub_known_ = false;
     std::optional<std::uint16_t> identity_;
-    QThread* identifying_ = nullptr;
-    bool ask_again_ = false;
-    // Written by the identifying thread, read once it has finished.
-    std::optional<std::uint16_t> identified_;
     QString last_path_;
     std::string last_body_;
     // What the next read's entry is given, and whether a setup far from the newest entry

@@ -16,6 +16,7 @@
 
 #include "core/device/command_items.h"
 #include "core/edit/setup_items.h"
+#include "core/setup/hub_identity.h"
 #include "core/setup/setup_store.h"
 #include "tests/core/setup/setup_test_image.h"
 #include "tests/ui/screens/screen_fixture.h"
@@ -279,9 +280,7 @@ TEST_F(SetupSectionTest, RestoreAfterAFirmwareUpdateBringsBackWhatTheResetOverwr
     vantor.connected = false;
     vantor.lost = false;
     CSetupBackup backup(flash, vantor, base.get(), folder.filePath("setups"));
-    backup.HubRead();
-    for (int spins = 0; spins < 1000 && backup.LastFile().isEmpty(); ++spins)
-        QTest::qWait(1);
+    backup.HubRead(ReadHubIdentity(vantor, flash));
     ASSERT_EQ(QFileInfo(backup.LastFile()).dir().dirName(), "history-2A01");
 
     // The update ends with the Haltech reset and a new read.
@@ -321,12 +320,7 @@ TEST_F(SetupSectionTest, TheSetupFromBeforeAnUpdateOutlivesTheRefreshAndADecline
     vantor.connected = false;
     vantor.lost = false;
     CSetupBackup backup(flash, vantor, base.get(), folder.filePath("setups"));
-    const auto refresh = [&] {
-        backup.HubRead();
-        for (int spins = 0; spins < 1000 && backup.Identifying(); ++spins)
-            QTest::qWait(1);
-        ASSERT_FALSE(backup.Identifying());
-    };
+    const auto refresh = [&] { backup.HubRead(ReadHubIdentity(vantor, flash)); };
     refresh();
     ASSERT_EQ(backup.Entries().size(), 1U);
     const HistoryEntry tuned = backup.Entries()[0];
@@ -379,12 +373,7 @@ TEST_F(SetupSectionTest, TheHistoryListsTheHubsEntriesAndRestoresTheChosenOne)
     CSetupBackup backup(flash, vantor, base.get(), folder.filePath("setups"));
     section().history = [&] { return backup.Entries(); };
     QObject::connect(&backup, &CSetupBackup::EntriesChanged, &section(), &Csetup_section::ShowHistory);
-    const auto refresh = [&] {
-        backup.HubRead();
-        for (int spins = 0; spins < 1000 && backup.Identifying(); ++spins)
-            QTest::qWait(1);
-        ASSERT_FALSE(backup.Identifying());
-    };
+    const auto refresh = [&] { backup.HubRead(ReadHubIdentity(vantor, flash)); };
     EXPECT_EQ(section().entries->topLevelItemCount(), 0) << "no hub known yet";
     refresh();
     // One setting changed on the hub by another program.

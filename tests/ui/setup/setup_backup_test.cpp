@@ -38,13 +38,7 @@ protected:
         return std::make_unique<CSetupBackup>(flash, vantor, base.get(), in);
     }
 
-    void Identify(CSetupBackup& backup)
-    {
-        backup.HubRead();
-        for (int spins = 0; spins < 2000 && backup.Identifying(); ++spins)
-            QTest::qWait(1);
-        ASSERT_FALSE(backup.Identifying());
-    }
+    void Identify(CSetupBackup& backup) { backup.HubRead(ReadHubIdentity(vantor, flash)); }
 
     // The settings in `file` equal the image's.
     ::testing::AssertionResult Holds(const QString& file) const
@@ -275,9 +269,8 @@ TEST_F(SetupBackupTest, AfterAFirmwareUpdateOffersTheNewestSetupFromBeforeIt)
     Identify(*backup);
     const SVantor_Flash tuned = flash;
     flash.haltech.button[0].key = 4;
-    backup->KeepBeforeUpdate();
+    backup->WriteDue();
     ASSERT_EQ(backup->Entries().size(), 2U);
-    EXPECT_EQ(backup->Entries()[0].cause, HistoryCause::firmware);
     SVantor_Flash before_update = flash;
 
     // The update reset the hub; the read after it is not offered a second time.

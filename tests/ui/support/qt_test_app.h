@@ -5,6 +5,7 @@
 // drew. Call it from SetUpTestSuite or at the start of a test; later calls do nothing.
 #include <QCoreApplication>
 
+#include <chrono>
 #include <thread>
 
 class QApplication;
@@ -12,10 +13,13 @@ class QApplication;
 QApplication& StartQtTests();
 
 // Runs the UI thread's events until `condition` holds, spinning as a modal dialog's own
-// loop would while other threads work; false when it never does.
-template <typename Condition> bool SpinEventsUntil(Condition condition)
+// loop would while other threads work; false when it never does within `limit` of real
+// time, which only ends a test that would otherwise hang.
+template <typename Condition>
+bool SpinEventsUntil(Condition condition, std::chrono::seconds limit = std::chrono::seconds(60))
 {
-    for (long spin = 0; spin < 20'000'000; ++spin) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
         QCoreApplication::processEvents();
         if (condition())
             return true;
