@@ -7,6 +7,7 @@
 #include "ui/controls/notice_label.h"
 #include "ui/window/window_button.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 #include <iterator>
 
@@ -33,10 +34,18 @@ void Chome_panel::Set()
         {.entry = 1, .at = {1090, 10}, .size = {45, 28}, .picture = "min_normal.png"},
         {.entry = 2, .at = {1145, 10}, .size = {45, 28}, .picture = "close_normal.png"},
         {.entry = 3, .at = {30, 194}, .size = {762, 399}, .picture = "vantor.png"},
-        {.entry = 4, .at = {205, 20}, .english = "Vantor", .face = StudioFace::Medium, .points = 12},
-        {.entry = 5, .at = {300, 20}, .english = "V1", .points = 12, .colour = kVersionGrey},
+        {.entry = 4,
+         .at = {205, 20},
+         .text = QT_TRANSLATE_NOOP("HomePanel", "Vantor"),
+         .face = StudioFace::Medium,
+         .points = 12},
+        {.entry = 5,
+         .at = {300, 20},
+         .text = QT_TRANSLATE_NOOP("HomePanel", "V1"),
+         .points = 12,
+         .colour = kVersionGrey},
     };
-    BuildLabels(l, parent, chrome);
+    BuildLabels(l, parent, chrome, "HomePanel");
 
     // Laid out once, after "V1": a later version text does not move the icon or the
     // disclaimer.
@@ -46,30 +55,30 @@ void Chome_panel::Set()
         {.entry = 6, .at = {icon_left, 20}, .size = {32, 32}, .picture = "warnning_icon.png"},
         {.entry = 7,
          .at = {disclaimer_left, 25},
-         .chinese = "如需设置请联系您的ECU电脑技师，由专业人士操作，因非专业操作造成的设备损害概不负责",
-         .english = "Disclaimer: This software can modify and control critical engine and transmission "
-                    "functions and as such it is intended to be used by a professional. ",
+         .text =
+             QT_TRANSLATE_NOOP("HomePanel",
+                               "Disclaimer: This software can modify and control critical engine and transmission "
+                               "functions and as such it is intended to be used by a professional. "),
          .points = 8,
          .colour = kDisclaimerGrey},
         {.entry = 8,
          .at = {disclaimer_left, 45},
-         .chinese = "（此设备仅用于赛车）",
-         .english = "Any damage caused by improper use of the software is not covered by any warranty. We "
-                    "recommend you contact your ECU tuner for complete setup.",
+         .text = QT_TRANSLATE_NOOP(
+             "HomePanel",
+             "Any damage caused by improper use of the software is not covered by any warranty. We "
+             "recommend you contact your ECU tuner for complete setup."),
          .points = 8},
         {.entry = 9, .at = {1, 1}, .size = {1210, 700}, .picture = "disconnected.png"},
         {.entry = 10,
          .parent = 9,
          .at = {905, 565},
-         .chinese = "将您的设备成功连接至PC",
-         .english = "Connecting your Vantor",
+         .text = QT_TRANSLATE_NOOP("HomePanel", "Connecting your Vantor"),
          .face = StudioFace::Medium,
          .points = 16},
         {.entry = 11,
          .parent = 9,
          .at = {905, 605},
-         .chinese = "将进入设置",
-         .english = "button hub to your PC\nLoading...",
+         .text = QT_TRANSLATE_NOOP("HomePanel", "button hub to your PC\nLoading..."),
          .face = StudioFace::Medium,
          .points = 16},
         // Left of the cable, clear of the picture's drawing. Its text is set when first
@@ -79,11 +88,11 @@ void Chome_panel::Set()
         {.entry = 13, .parent = 9, .at = {60, 625}, .points = 10, .colour = kNoticeAmber},
         {.entry = 14, .parent = 9, .at = {905, 675}, .points = 10, .colour = kNoticeAmber},
     };
-    BuildLabels(l, parent, rest);
+    BuildLabels(l, parent, rest, "HomePanel");
     l[6]->setToolTip(
-        ShownText(QStringLiteral("小心：本软件会改变发动机和变速箱的控制功能，请由专业人士操作。"),
-                  QStringLiteral("Take care: this software changes engine and transmission controls;\n"
-                                 "leave the setup to a professional.")));
+        QCoreApplication::translate("HomePanel",
+                                    "Take care: this software changes engine and transmission controls;\n"
+                                    "leave the setup to a professional."));
     l[12]->hide();
     l[13]->hide();
     l[14]->hide();
@@ -105,8 +114,7 @@ void Chome_panel::Set()
 void Chome_panel::ShowRelease(std::int32_t release)
 {
     l[5]->setText(QString::fromStdString(VersionText(release)));
-    l[5]->setToolTip(ShownText(QStringLiteral("方向盘固件版本 %1"), QStringLiteral("Hub firmware release %1"))
-                         .arg(release >> 8));
+    l[5]->setToolTip(QCoreApplication::translate("HomePanel", "Hub firmware release %1").arg(release >> 8));
 }
 
 void Chome_panel::ShowIntroduction()
@@ -132,10 +140,11 @@ void Chome_panel::HideIntroduction()
 void Chome_panel::ShowRefused(bool refused)
 {
     if (refused && l[12]->text().isEmpty()) {
-        l[12]->setText(ShownText(QStringLiteral("已找到设备，但无法打开：请按 README 安装 udev 规则"),
-                                 QStringLiteral("The hub was found but could not be opened (permission denied). "
-                                                "Install the udev rule from the README: \"Access to the hub as a "
-                                                "normal user\".")));
+        l[12]->setText(
+            QCoreApplication::translate("HomePanel",
+                                        "The hub was found but could not be opened (permission denied). "
+                                        "Install the udev rule from the README: \"Access to the hub as a "
+                                        "normal user\"."));
     }
     if (l[12]->isHidden() == refused)
         l[12]->setVisible(refused);

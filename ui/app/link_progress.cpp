@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -29,8 +30,7 @@ QString EditNames(const std::vector<PendingEdit>& edits, bool rpm_unsent)
     for (const PendingEdit& pending : edits)
         names << QStringLiteral("• ") + StepName(EditStep{{pending.record}});
     if (rpm_unsent) {
-        names << ShownText(QStringLiteral("• 转速灯图编辑器中尚未保存的修改"),
-                           QStringLiteral("• the RPM light map editor's edits, not saved yet"));
+        names << QCoreApplication::translate("LinkProgress", "• the RPM light map editor's edits, not saved yet");
     }
     return names.join(QLatin1Char('\n'));
 }
@@ -57,8 +57,7 @@ void VANTOR_STUDIO::LinkProgressChanged()
             const bool rpm_unsent = rpm_panel.session.HasUnsent();
             rpm_panel.session.DropUnsent();
             TellDropped(edits.DropPending(), rpm_unsent,
-                        ShownText(QStringLiteral("固件更新已将方向盘恢复为默认设置。"),
-                                  QStringLiteral("The firmware update reset the hub.")));
+                        QCoreApplication::translate("LinkProgress", "The firmware update reset the hub."));
             OfferRestore();
         }
     }
@@ -83,7 +82,7 @@ void VANTOR_STUDIO::AfterHubRead()
     if (rpm_dropped)
         rpm_panel.session.DropUnsent();
     TellDropped(pending.dropped, rpm_dropped,
-                ShownText(QStringLiteral("连接的是另一个方向盘。"), QStringLiteral("Another hub is connected.")));
+                QCoreApplication::translate("LinkProgress", "Another hub is connected."));
     // A Load the same hub went away from stays undoable: its step now ends with what the
     // hub holds, and undo goes back to the setup before it.
     const std::optional<CutShortLoad> cut = lock_panel.setup.CutShort();
@@ -102,18 +101,18 @@ void VANTOR_STUDIO::OfferCutShort(const CutShortLoad& cut)
 {
     auto* box = new QMessageBox(
         QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"),
-        ShownText(QStringLiteral("载入在 %2 项设置中的第 %1 项后中断：方向盘只保存了该设置的一部分。"),
-                  QStringLiteral("Loading stopped after %1 of %2 settings: the hub holds part of the setup."))
+        QCoreApplication::translate("LinkProgress",
+                                    "Loading stopped after %1 of %2 settings: the hub holds part of the setup.")
             .arg(cut.sent)
             .arg(cut.total),
         QMessageBox::NoButton, this);
     box->setObjectName(QStringLiteral("cut_short_offer"));
-    QPushButton* finish = box->addButton(ShownText(QStringLiteral("完成载入"), QStringLiteral("Finish loading")),
-                                         QMessageBox::AcceptRole);
-    QPushButton* back = box->addButton(
-        ShownText(QStringLiteral("恢复载入前的设置"), QStringLiteral("Go back to the setup before the Load")),
-        QMessageBox::DestructiveRole);
-    box->addButton(ShownText(QStringLiteral("暂不"), QStringLiteral("Not now")), QMessageBox::RejectRole);
+    QPushButton* finish =
+        box->addButton(QCoreApplication::translate("LinkProgress", "Finish loading"), QMessageBox::AcceptRole);
+    QPushButton* back =
+        box->addButton(QCoreApplication::translate("LinkProgress", "Go back to the setup before the Load"),
+                       QMessageBox::DestructiveRole);
+    box->addButton(QCoreApplication::translate("LinkProgress", "Not now"), QMessageBox::RejectRole);
     box->setAttribute(Qt::WA_DeleteOnClose);
     UseDarkLook(box);
     const auto load = [this](const SVantor_Flash& setup) {
@@ -133,8 +132,8 @@ void VANTOR_STUDIO::KeepBeforeLoad(const SVantor_Flash& replaced)
         return;
     auto* box =
         new QMessageBox(QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
-                        ShownText(QStringLiteral("载入前的设置未能保存到历史记录中：%1"),
-                                  QStringLiteral("The setup before the Load could not be kept in the history: %1"))
+                        QCoreApplication::translate(
+                            "LinkProgress", "The setup before the Load could not be kept in the history: %1")
                             .arg(QString::fromStdString(record.error)),
                         QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -146,12 +145,11 @@ void VANTOR_STUDIO::TellDropped(const std::vector<PendingEdit>& dropped, bool rp
 {
     if (dropped.empty() && !rpm_dropped)
         return;
-    auto* box =
-        new QMessageBox(QMessageBox::Information, QStringLiteral("VANTOR_STUDIO"),
-                        ShownText(QStringLiteral("%1以下修改未能送达方向盘，现已放弃：\n%2"),
-                                  QStringLiteral("%1 These edits never reached the hub and are dropped:\n%2"))
-                            .arg(why, EditNames(dropped, rpm_dropped)),
-                        QMessageBox::Ok, this);
+    auto* box = new QMessageBox(
+        QMessageBox::Information, QStringLiteral("VANTOR_STUDIO"),
+        QCoreApplication::translate("LinkProgress", "%1 These edits never reached the hub and are dropped:\n%2")
+            .arg(why, EditNames(dropped, rpm_dropped)),
+        QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     UseDarkLook(box);
     box->open();
@@ -166,17 +164,17 @@ void VANTOR_STUDIO::closeEvent(QCloseEvent* event)
         return;
     }
     const QString names = EditNames(waiting, rpm_unsent);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
-                    ShownText(QStringLiteral("以下修改尚未送达方向盘，关闭后将丢失：\n%1\n\n现在发送吗？"),
-                              QStringLiteral("These edits have not reached the hub yet and are lost if the studio "
-                                             "closes now:\n%1\n\nSend them now?"))
-                        .arg(names),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.button(QMessageBox::Save)
-        ->setText(ShownText(QStringLiteral("发送并关闭"), QStringLiteral("Send and close")));
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
+        QCoreApplication::translate("LinkProgress",
+                                    "These edits have not reached the hub yet and are lost if the studio "
+                                    "closes now:\n%1\n\nSend them now?")
+            .arg(names),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.button(QMessageBox::Save)->setText(QCoreApplication::translate("LinkProgress", "Send and close"));
     box.button(QMessageBox::Discard)
-        ->setText(ShownText(QStringLiteral("不发送直接关闭"), QStringLiteral("Close without sending")));
-    box.button(QMessageBox::Cancel)->setText(ShownText(QStringLiteral("留下"), QStringLiteral("Stay")));
+        ->setText(QCoreApplication::translate("LinkProgress", "Close without sending"));
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("LinkProgress", "Stay"));
     box.setDefaultButton(QMessageBox::Cancel);
     UseDarkLook(&box);
     const int answer = box.exec();
@@ -196,11 +194,11 @@ bool VANTOR_STUDIO::SendBeforeClosing()
     const std::vector<PendingEdit> failed = edits.Pending().List();
     if (failed.empty())
         return true;
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
-                    ShownText(QStringLiteral("以下修改未能发送，工作室保持打开：\n%1"),
-                              QStringLiteral("These edits could not be sent, so the studio stays open:\n%1"))
-                        .arg(WaitingNote(failed)),
-                    QMessageBox::Ok, this);
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
+        QCoreApplication::translate("LinkProgress", "These edits could not be sent, so the studio stays open:\n%1")
+            .arg(WaitingNote(failed)),
+        QMessageBox::Ok, this);
     UseDarkLook(&box);
     box.exec();
     return false;

@@ -14,6 +14,7 @@
 #include "ui/window/qt_runtime.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -104,10 +105,10 @@ int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
     CInstanceHandOver hand_over(InstanceServerName(), [] { return FirmwareUpdateUnderWay() != nullptr; });
     QObject::connect(&hand_over, &CInstanceHandOver::Refused, &RaiseFirmwareUpdate);
     if (hand_over.TakeOver() == CInstanceHandOver::Outcome::other_is_updating) {
-        const QString text = ShownText(
-            QStringLiteral("另一个 VANTOR_STUDIO 正在更新方向盘固件。请等待更新完成，然后再次启动。"),
-            QStringLiteral("Another VANTOR_STUDIO is updating the hub's firmware. Wait until the update has "
-                           "finished, then start the studio again."));
+        const QString text = QCoreApplication::translate(
+            "StudioStart",
+            "Another VANTOR_STUDIO is updating the hub's firmware. Wait until the update has "
+            "finished, then start the studio again.");
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(text));
         // No window of this studio exists for the box to belong to; the update's window is
         // another program's. Openbox, like most X11 window managers, keeps a window above

@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -49,11 +50,10 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
       setup_backup(flash, vantor, this, CSetupBackup::DataFolder()),
       history_folder(QFile::encodeName(CSetupBackup::DataFolder()).toStdString()),
       ask_restore([this](const QString& date, const std::function<void()>& restore) {
-          auto* box = new QMessageBox(
-              QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"),
-              ShownText(QStringLiteral("恢复 %1 的设置？"), QStringLiteral("Restore the setup from %1?"))
-                  .arg(date),
-              QMessageBox::Yes | QMessageBox::No, this);
+          auto* box =
+              new QMessageBox(QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"),
+                              QCoreApplication::translate("VantorStudio", "Restore the setup from %1?").arg(date),
+                              QMessageBox::Yes | QMessageBox::No, this);
           box->setAttribute(Qt::WA_DeleteOnClose);
           UseDarkLook(box);
           connect(box, &QMessageBox::buttonClicked, this, [this, box, restore](QAbstractButton* button) {

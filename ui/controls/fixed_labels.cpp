@@ -1,7 +1,8 @@
 #include "ui/controls/fixed_labels.h"
 
-#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+
+#include <QCoreApplication>
 
 MyLabel* MakeLabel(QWidget* on, QPoint at)
 {
@@ -10,7 +11,7 @@ MyLabel* MakeLabel(QWidget* on, QPoint at)
     return label;
 }
 
-void BuildLabels(std::span<MyLabel*> l, QWidget* base, std::span<const FixedLabel> table)
+void BuildLabels(std::span<MyLabel*> l, QWidget* base, std::span<const FixedLabel> table, const char* context)
 {
     for (const FixedLabel& row : table) {
         MyLabel* label = MakeLabel(row.parent < 0 ? base : l[row.parent], row.at);
@@ -23,7 +24,8 @@ void BuildLabels(std::span<MyLabel*> l, QWidget* base, std::span<const FixedLabe
         if (row.points > 0)
             label->setFont(StudioFont(row.face, row.points));
         label->SetForeColor(row.colour);
-        SetTexts(label, QString::fromUtf8(row.chinese), QString::fromUtf8(row.english));
+        if (row.text)
+            label->setText(QCoreApplication::translate(context, row.text));
         l[row.entry] = label;
     }
 }

@@ -4,9 +4,9 @@
 //
 //     const FixedLabel labels[] = {
 //         {.entry = 1, .at = {1090, 10}, .size = {45, 28}, .picture = "min_normal.png"},
-//         {.entry = 4, .at = {205, 20}, .english = "Vantor", .face = StudioFace::Medium, .points = 12},
+//         {.entry = 4, .at = {205, 20}, .text = QT_TRANSLATE_NOOP("HomePanel", "Vantor")},
 //     };
-//     BuildLabels(l, base, labels);
+//     BuildLabels(l, base, labels, "HomePanel");
 #include <QColor>
 #include <QPoint>
 #include <QSize>
@@ -27,9 +27,8 @@ struct FixedLabel {
     QSize size{};
     // A file in images/, or nullptr.
     const char* picture = nullptr;
-    // UTF-8; set Chinese first, then English (see SetTexts).
-    const char* chinese = nullptr;
-    const char* english = nullptr;
+    // English, translated in the context BuildLabels is given; or nullptr.
+    const char* text = nullptr;
     StudioFace face = StudioFace::Normal;
     // 0: the label keeps its default font.
     double points = 0;
@@ -40,5 +39,6 @@ struct FixedLabel {
 MyLabel* MakeLabel(QWidget* on, QPoint at);
 
 // Creates l[entry] for every row of `table`, in its order; a row's parent must come
-// before it.
-void BuildLabels(std::span<MyLabel*> l, QWidget* base, std::span<const FixedLabel> table);
+// before it. The rows' texts are translated in `context`, the one their
+// QT_TRANSLATE_NOOP names.
+void BuildLabels(std::span<MyLabel*> l, QWidget* base, std::span<const FixedLabel> table, const char* context);

@@ -2,12 +2,28 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include <cstdio>
 #include <optional>
 
 namespace {
 Language shown = Language::kEnglish;
+
+// The studio's own texts, and Qt's (the buttons of its message boxes and file dialogs).
+QTranslator& StudioTranslator()
+{
+    static QTranslator translator;
+    return translator;
+}
+
+QTranslator& QtTranslator()
+{
+    static QTranslator translator;
+    return translator;
+}
 
 std::optional<Language> Named(const QString& value)
 {
@@ -49,6 +65,17 @@ Language ShownLanguage()
 void SetLanguage(Language language)
 {
     shown = language;
+    QCoreApplication::removeTranslator(&StudioTranslator());
+    QCoreApplication::removeTranslator(&QtTranslator());
+    if (language == Language::kEnglish)
+        return;
+    // The studio's translation is built in, so it cannot be missing; Qt's comes with the
+    // system's Qt translations and, when absent, leaves only Qt's own buttons in English.
+    if (!StudioTranslator().load(QStringLiteral(":/i18n/vantor_studio_zh_CN.qm")))
+        std::fprintf(stderr, "the studio's Chinese translation is missing from this build\n");
+    QCoreApplication::installTranslator(&StudioTranslator());
+    if (QtTranslator().load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&QtTranslator());
 }
 
 Language ChosenLanguage(const QStringList& arguments, const QString& system)

@@ -9,6 +9,8 @@ enum class Language { kChinese, kEnglish };
 
 // English until SetLanguage is called.
 Language ShownLanguage();
+// Installs the translation of `language` (none for English, whose texts the sources
+// hold) into the running application, for every text translated after it.
 void SetLanguage(Language language);
 
 // The language `--language zh|en` (or `--language=zh|en`) in `arguments` asks for;

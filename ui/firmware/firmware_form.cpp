@@ -75,7 +75,7 @@ void Cfirmware_form::Build()
 
     l[1]->SetAutoSize(true);
     l[1]->setFont(StudioFont(StudioFace::Normal, 9));
-    SetTexts(l[1], QStringLiteral("方向盘固件更新"), QStringLiteral("Button hub firmware Update required"));
+    l[1]->setText(QCoreApplication::translate("FirmwareForm", "Button hub firmware Update required"));
     l[1]->move(15, 10);
 
     l[2]->setGeometry(275, 10, 45, 28);
@@ -89,8 +89,7 @@ void Cfirmware_form::Build()
 
     l[4]->SetAutoSize(true);
     l[4]->setFont(StudioFont(StudioFace::Medium, 9));
-    SetTexts(l[4], QStringLiteral("需要更新方向盘固件"),
-             QStringLiteral("We need to update your button hub firmware"));
+    l[4]->setText(QCoreApplication::translate("FirmwareForm", "We need to update your button hub firmware"));
     l[4]->move(0, 125);
     CentreHorizontally(l[4]);
 
@@ -99,7 +98,7 @@ void Cfirmware_form::Build()
     l[6]->SetAutoSize(true);
     l[6]->setFont(StudioFont(StudioFace::Medium, 9));
     l[6]->SetForeColor(Qt::black);
-    SetTexts(l[6], QStringLiteral("更新"), QStringLiteral("Update now"));
+    l[6]->setText(QCoreApplication::translate("FirmwareForm", "Update now"));
     l[6]->move(l[5]->width() / 2 - l[6]->width() / 2, l[5]->height() / 2 - l[6]->height() / 2);
     connect(l[5], &MyLabel::MouseDown, this, &Cfirmware_form::OnUpdate);
     connect(l[6], &MyLabel::MouseDown, this, &Cfirmware_form::OnUpdate);
@@ -223,7 +222,7 @@ void Cfirmware_form::ShowFailed()
 
 void Cfirmware_form::ShowComplete()
 {
-    SetTexts(l[1], QStringLiteral("方向盘固件已更新"), QStringLiteral("Button hub firmware updated"));
+    l[1]->setText(QCoreApplication::translate("FirmwareForm", "Button hub firmware updated"));
     ShowMessage(QStringLiteral("更新完成"), QStringLiteral("Update complete"));
     l[5]->show();
     ShowAction(QStringLiteral("继续"), QStringLiteral("Continue"), kOffered, Qt::black);
@@ -323,10 +322,10 @@ bool Cfirmware_form::ConfirmLeaving(const QString& why)
                     windowTitle().isEmpty() ? QStringLiteral("VANTOR_STUDIO") : windowTitle(), why,
                     QMessageBox::NoButton, this);
     UseDarkLook(&box);
-    QPushButton* leave = box.addButton(ShownText(QStringLiteral("关闭程序"), QStringLiteral("Close the studio")),
+    QPushButton* leave = box.addButton(QCoreApplication::translate("FirmwareForm", "Close the studio"),
                                        QMessageBox::DestructiveRole);
     box.setDefaultButton(
-        box.addButton(ShownText(QStringLiteral("留下"), QStringLiteral("Stay")), QMessageBox::RejectRole));
+        box.addButton(QCoreApplication::translate("FirmwareForm", "Stay"), QMessageBox::RejectRole));
     box.exec();
     return box.clickedButton() == leave;
 }

@@ -9,6 +9,7 @@
 #include "ui/controls/my_label.h"
 #include "ui/controls/my_text_box_a.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -26,18 +27,14 @@ QString Why(const ThresholdCorrection& correction)
     using Reason = ThresholdCorrection::Reason;
     switch (correction.reason) {
     case Reason::below_row_above:
-        return ShownText(QStringLiteral("已改为低于上一行的 %1"), QStringLiteral("Kept below %1, the row above"))
-            .arg(correction.bound);
+        return QCoreApplication::translate("RpmInterval", "Kept below %1, the row above").arg(correction.bound);
     case Reason::below_ceiling:
-        return ShownText(QStringLiteral("已改为低于最高值 %1"),
-                         QStringLiteral("Kept below %1, the highest allowed"))
+        return QCoreApplication::translate("RpmInterval", "Kept below %1, the highest allowed")
             .arg(correction.bound);
     case Reason::above_row_below:
-        return ShownText(QStringLiteral("已改为高于下一行的 %1"), QStringLiteral("Kept above %1, the row below"))
-            .arg(correction.bound);
+        return QCoreApplication::translate("RpmInterval", "Kept above %1, the row below").arg(correction.bound);
     case Reason::no_number:
-        return ShownText(QStringLiteral("没有数字：已改为高于下一行的 %1"),
-                         QStringLiteral("No number: kept above %1, the row below"))
+        return QCoreApplication::translate("RpmInterval", "No number: kept above %1, the row below")
             .arg(correction.bound);
     case Reason::none:
         break;
@@ -116,9 +113,7 @@ void Crpm_interval::OnLostFocus(int i)
 
 void Crpm_interval::OnRefused(QWidget*, const QString& typed)
 {
-    Tell(ShownText(QStringLiteral("只能输入数字：“%1”未被接受"),
-                   QStringLiteral("Digits only: \"%1\" was not taken"))
-             .arg(typed));
+    Tell(QCoreApplication::translate("RpmInterval", "Digits only: \"%1\" was not taken").arg(typed));
 }
 
 void Crpm_interval::Tell(const QString& text)

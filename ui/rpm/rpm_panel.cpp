@@ -13,6 +13,7 @@
 #include "ui/screens/selection.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 namespace Nrpm_panel {
@@ -24,10 +25,8 @@ const QColor kHeadingGrey(118, 118, 118);
 const QColor kButtonGrey(40, 40, 40);
 const QColor kSaveAmber(255, 187, 40);
 // Sweep's texts at rest and while it plays.
-constexpr const char* kSweepChinese = "扫描预览";
-constexpr const char* kSweepEnglish = "Sweep";
-constexpr const char* kStopChinese = "停止预览";
-constexpr const char* kStopEnglish = "Stop";
+constexpr const char* kSweep = QT_TRANSLATE_NOOP("RpmPanel", "Sweep");
+constexpr const char* kStop = QT_TRANSLATE_NOOP("RpmPanel", "Stop");
 // Between the title and the line saying what the hub did not answer for.
 constexpr int kUnreadGap = 30;
 // Beyond every column and row: selecting it takes every highlight away.
@@ -130,35 +129,30 @@ void Crpm_panel::BuildLabels()
         {.entry = 1, .at = {1110, 10}, .size = {30, 30}, .picture = "back_2.png"},
         {.entry = 2,
          .at = {45, 15},
-         .chinese = "转速灯map设置",
-         .english = "RPM light setup",
+         .text = QT_TRANSLATE_NOOP("RpmPanel", "RPM light setup"),
          .face = kMedium,
          .points = 10.5},
         {.entry = 3,
          .at = {45, 70},
-         .chinese = "转速/RPM",
-         .english = "RPM",
+         .text = QT_TRANSLATE_NOOP("RpmPanel", "RPM"),
          .face = kMedium,
          .points = 10.5,
          .colour = kHeadingGrey},
         {.entry = 4,
          .at = {291, 70},
-         .chinese = "灯光/LED",
-         .english = "LED",
+         .text = QT_TRANSLATE_NOOP("RpmPanel", "LED"),
          .face = kMedium,
          .points = 10.5,
          .colour = kHeadingGrey},
         {.entry = 5,
          .at = {553, 70},
-         .chinese = "换挡提示",
-         .english = "Shift warning light",
+         .text = QT_TRANSLATE_NOOP("RpmPanel", "Shift warning light"),
          .face = kMedium,
          .points = 10.5,
          .colour = kHeadingGrey},
         {.entry = 6,
          .at = {772, 70},
-         .chinese = "MAP表格灯光",
-         .english = "RPM Light",
+         .text = QT_TRANSLATE_NOOP("RpmPanel", "RPM Light"),
          .face = kMedium,
          .points = 10.5,
          .colour = kHeadingGrey},
@@ -168,26 +162,19 @@ void Crpm_panel::BuildLabels()
         {.entry = 13, .at = {323, 560}, .size = {135, 32}},
         {.entry = 7,
          .parent = 10,
-         .chinese = "清空配置",
-         .english = "Clear settings",
+         .text = QT_TRANSLATE_NOOP("RpmPanel", "Clear settings"),
          .face = kMedium,
          .points = 10.5},
-        {.entry = 8, .parent = 11, .chinese = "恢复到修改前", .english = "Undo", .face = kMedium, .points = 10.5},
+        {.entry = 8, .parent = 11, .text = QT_TRANSLATE_NOOP("RpmPanel", "Undo"), .face = kMedium, .points = 10.5},
         {.entry = 9,
          .parent = 12,
-         .chinese = "完成编辑",
-         .english = "Save",
+         .text = QT_TRANSLATE_NOOP("RpmPanel", "Save"),
          .face = kMedium,
          .points = 10.5,
          .colour = Qt::black},
-        {.entry = 14,
-         .parent = 13,
-         .chinese = kSweepChinese,
-         .english = kSweepEnglish,
-         .face = kMedium,
-         .points = 10.5},
+        {.entry = 14, .parent = 13, .text = kSweep, .face = kMedium, .points = 10.5},
     };
-    ::BuildLabels(l, l[0], labels);
+    ::BuildLabels(l, l[0], labels, "RpmPanel");
     l[10]->SetBackColor(kButtonGrey);
     l[11]->SetBackColor(kButtonGrey);
     l[12]->SetBackColor(kSaveAmber);
@@ -198,8 +185,7 @@ void Crpm_panel::BuildLabels()
 
 void Crpm_panel::ShowSweepText(bool playing)
 {
-    SetTexts(l[14], QString::fromUtf8(playing ? kStopChinese : kSweepChinese),
-             QString::fromUtf8(playing ? kStopEnglish : kSweepEnglish));
+    l[14]->setText(QCoreApplication::translate("RpmPanel", playing ? kStop : kSweep));
     CentreText(l[14]);
 }
 

@@ -9,6 +9,7 @@
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <algorithm>
 #include <limits>
@@ -52,10 +53,10 @@ void Csparkle::Set()
     value_label = MakeLabel(parent, {});
     value_label->SetAutoSize(true);
     value_label->setFont(StudioFont(StudioFace::Normal, 10));
-    const QString tip =
-        ShownText(QStringLiteral("换挡警示闪烁：拖到 1..10 级；单击关闭或重新打开"),
-                  QStringLiteral("Shift warning flash: drag the knob to a level 1..10; a click switches it off, "
-                                 "or on again"));
+    const QString tip = QCoreApplication::translate(
+        "Sparkle",
+        "Shift warning flash: drag the knob to a level 1..10; a click switches it off, "
+        "or on again");
     for (MyLabel* part : {base, l[3], value_label})
         part->setToolTip(tip);
 }
@@ -75,8 +76,8 @@ void Csparkle::Update()
         l[3]->SetImage(QStringLiteral("sparkle_on.png"));
         PlaceKnob(FlashKnobTop(level));
     }
-    value_label->setText(level == 0 ? ShownText(QStringLiteral("关闭"), QStringLiteral("Off"))
-                                    : ShownText(QStringLiteral("%1 级"), QStringLiteral("Level %1")).arg(level));
+    value_label->setText(level == 0 ? QCoreApplication::translate("Sparkle", "Off")
+                                    : QCoreApplication::translate("Sparkle", "Level %1").arg(level));
     value_label->move(base->geometry().center().x() - value_label->width() / 2,
                       base->geometry().bottom() + 1 + kValueGap);
     base->update();

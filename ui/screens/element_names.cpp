@@ -1,5 +1,6 @@
 #include "ui/screens/element_names.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "core/image/address.h"
@@ -126,8 +127,8 @@ QString SendersText(const std::vector<KeyInput>& senders)
     QStringList names;
     for (const KeyInput& input : senders)
         names << InSentence(InputName(input));
-    return ShownText(QStringLiteral("同样发送此键：%1"), QStringLiteral("Also sent by: %1"))
-        .arg(names.join(ShownText(QStringLiteral("、"), QStringLiteral(", "))));
+    return QCoreApplication::translate("ElementNames", "Also sent by: %1")
+        .arg(names.join(QCoreApplication::translate("ElementNames", ", ")));
 }
 
 QString ElementTip(SVantor_Flash& image, int index)
@@ -148,31 +149,27 @@ QString ElementTip(SVantor_Flash& image, int index)
                     blinking << LedModeName(mode);
             }
             if (!blinking.isEmpty())
-                now += ShownText(QStringLiteral("，%1 闪烁"), QStringLiteral(", %1 blinking"))
-                           .arg(blinking.join(ShownText(QStringLiteral("、"), QStringLiteral(", "))));
+                now += QCoreApplication::translate("ElementNames", ", %1 blinking")
+                           .arg(blinking.join(QCoreApplication::translate("ElementNames", ", ")));
         }
         click = kind == ElementKind::side_key
-            ? ShownText(QStringLiteral("单击选择它的按键"), QStringLiteral("Click to choose its key"))
-            : ShownText(QStringLiteral("单击选择它的按键和灯光颜色"),
-                        QStringLiteral("Click to choose its key and light colours"));
+            ? QCoreApplication::translate("ElementNames", "Click to choose its key")
+            : QCoreApplication::translate("ElementNames", "Click to choose its key and light colours");
         break;
     }
     case ElementKind::rotary_switch:
-        now = ShownText(QStringLiteral("8 个位置，每个位置一个按键"),
-                        QStringLiteral("a key for each of 8 positions"));
-        click = ShownText(QStringLiteral("单击选择两个旋钮的按键"),
-                          QStringLiteral("Click to choose the keys of both switches"));
+        now = QCoreApplication::translate("ElementNames", "a key for each of 8 positions");
+        click = QCoreApplication::translate("ElementNames", "Click to choose the keys of both switches");
         break;
     case ElementKind::extra_led:
-        click = ShownText(QStringLiteral("单击选择它的颜色"), QStringLiteral("Click to choose its colour"));
+        click = QCoreApplication::translate("ElementNames", "Click to choose its colour");
         break;
     case ElementKind::rpm_strip:
     case ElementKind::none:
         return {};
     }
     const QString name = ElementName(index);
-    const QString first =
-        now.isEmpty() ? name : name + ShownText(QStringLiteral("："), QStringLiteral(": ")) + now;
+    const QString first = now.isEmpty() ? name : name + QCoreApplication::translate("ElementNames", ": ") + now;
     return first + QLatin1Char('\n') + click;
 }
 

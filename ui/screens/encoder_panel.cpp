@@ -35,7 +35,6 @@ void Cencoder_panel::Set()
     l[0]->SetImage(QPixmap::fromImage(
         PaintLabelA(1, 1, kWidth, kHeight, QColor(255, 255, 255, 30), QColor(28, 28, 28), QColor(28, 28, 28))));
 
-    // The captions stand further right while they hold the shorter Chinese texts.
     const FixedLabel fixed[] = {
         {.entry = 1, .at = {1101, 10}, .size = {30, 30}, .picture = "back_2.png"},
         {.entry = 2, .at = {261, 279}, .size = {69, 69}, .picture = "encoder_icon.png"},
@@ -43,27 +42,27 @@ void Cencoder_panel::Set()
         {.entry = 4, .at = {574, 78}, .size = {4, 484}},
         {.entry = 5,
          .at = {15, 10},
-         .chinese = "旋钮键盘位设置",
-         .english = "Rotary switch function setup",
+         .text = QT_TRANSLATE_NOOP("EncoderPanel", "Rotary switch function setup"),
          .face = StudioFace::Medium,
          .points = 10.5},
-        {.entry = 22, .at = {267, 373}, .chinese = "左侧旋钮", .points = 10.5},
-        {.entry = 23, .at = {832, 373}, .chinese = "右侧旋钮", .points = 10.5},
+        {.entry = 22,
+         .at = {267, 373},
+         .text = QT_TRANSLATE_NOOP("EncoderPanel", "Left rotary switch"),
+         .points = 10.5},
+        {.entry = 23,
+         .at = {832, 373},
+         .text = QT_TRANSLATE_NOOP("EncoderPanel", "Right rotary switch"),
+         .points = 10.5},
     };
-    BuildLabels(l, l[0], fixed);
+    BuildLabels(l, l[0], fixed, "EncoderPanel");
     l[4]->SetBackColor(QColor(62, 62, 62));
-    // The English captions are longer: each is centred under its switch's picture, clear
-    // of the position numbers on either side. The Chinese ones keep their places.
+    // A caption wider than its switch's picture (the English ones) is centred under it,
+    // clear of the position numbers on either side; a narrower one keeps its place.
     for (int side = 0; side < kRotarySwitches; ++side) {
         MyLabel* caption = l[22 + side];
         const MyLabel* picture = l[2 + side];
-        const QString shown =
-            ShownText(caption->text(),
-                      side == 0 ? QStringLiteral("Left rotary switch") : QStringLiteral("Right rotary switch"));
-        if (shown == caption->text())
-            continue;
-        caption->setText(shown);
-        caption->move(picture->geometry().center().x() - caption->width() / 2, caption->y());
+        if (caption->width() > picture->width())
+            caption->move(picture->geometry().center().x() - caption->width() / 2, caption->y());
     }
 
     for (int n = 0; n < kRotarySwitches * kRotaryPositions; ++n) {

@@ -8,6 +8,7 @@
 #include "ui/controls/my_label.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPainter>
 #include <array>
 
@@ -63,8 +64,7 @@ void CHaltech_Panel::Set()
         key[j] = MakeLabel(base, GridPosition(kFirstKey, kKeyStep, kKeysPerRow, j));
         key[j]->resize(kKeySize);
         key[j]->setToolTip(
-            ShownText(QStringLiteral("键位 %1：按下时变蓝"), QStringLiteral("Key %1: blue while pressed"))
-                .arg(KeyNumber(j)));
+            QCoreApplication::translate("HaltechPanel", "Key %1: blue while pressed").arg(KeyNumber(j)));
         const QPoint lamps = GridPosition(kFirstLamp, kKeyStep, kKeysPerRow, j);
         for (int c = 0; c < kLampsPerKey; ++c) {
             MyLabel*& lamp = led[kLampsPerKey * j + c];

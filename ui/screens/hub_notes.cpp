@@ -6,22 +6,21 @@
 #include "ui/screens/element_names.h"
 #include "ui/screens/hub_read_texts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QString UnreadNote(const std::vector<HubSetting>& unread)
 {
     if (unread.empty())
         return {};
-    return ShownText(QStringLiteral("未从方向盘读取：%1"), QStringLiteral("Not read from the hub: %1"))
-        .arg(SettingNames(unread));
+    return QCoreApplication::translate("HubNotes", "Not read from the hub: %1").arg(SettingNames(unread));
 }
 
 QString WaitingNote(const std::vector<PendingEdit>& waiting)
 {
     QStringList lines;
     for (const PendingEdit& pending : waiting) {
-        lines << ShownText(QStringLiteral("尚未送达方向盘：%1（%2）"),
-                           QStringLiteral("Not on the hub yet: %1 (%2)"))
+        lines << QCoreApplication::translate("HubNotes", "Not on the hub yet: %1 (%2)")
                      .arg(StepName(EditStep{{pending.record}}), QString::fromStdString(pending.why.Text()));
     }
     return lines.join(QLatin1Char('\n'));
@@ -39,7 +38,7 @@ ElementNote NoteOf(int index, const ConfigurationAnswers& answers, const CPendin
     if (unread.isEmpty() && waiting.isEmpty())
         return {};
     // Waiting comes first: the user made that edit, and it is not on the hub.
-    const QString word = waiting.isEmpty() ? ShownText(QStringLiteral("未读取"), QStringLiteral("not read"))
-                                           : ShownText(QStringLiteral("等待发送"), QStringLiteral("waiting"));
+    const QString word = waiting.isEmpty() ? QCoreApplication::translate("HubNotes", "not read")
+                                           : QCoreApplication::translate("HubNotes", "waiting");
     return {word, unread.isEmpty() ? waiting : WithNote(waiting, unread)};
 }

@@ -3,6 +3,7 @@
 #include "core/app/link_worker.h"
 #include "ui/controls/label_layout.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QString SettingName(HubSetting setting)
@@ -44,16 +45,15 @@ QString SettingNames(const std::vector<HubSetting>& settings)
     QStringList names;
     for (const HubSetting setting : settings)
         names << SettingName(setting);
-    return names.join(ShownText(QStringLiteral("、"), QStringLiteral(", ")));
+    return names.join(QCoreApplication::translate("HubReadTexts", ", "));
 }
 
 QString ReadingText(HubSetting setting, std::uint64_t waited_ms)
 {
     const QString name = SettingName(setting);
     if (waited_ms < kAnswerAwaitedMs)
-        return ShownText(QStringLiteral("正在读取%1…"), QStringLiteral("Reading %1...")).arg(name);
-    return ShownText(QStringLiteral("正在读取%1：尚无应答（%2 秒）"),
-                     QStringLiteral("Reading %1: no answer yet (%2 s)"))
+        return QCoreApplication::translate("HubReadTexts", "Reading %1...").arg(name);
+    return QCoreApplication::translate("HubReadTexts", "Reading %1: no answer yet (%2 s)")
         .arg(name)
         .arg(waited_ms / 1000);
 }

@@ -13,6 +13,8 @@
 #include "ui/screens/element_names.h"
 #include "ui/screens/selection.h"
 
+#include <QCoreApplication>
+
 namespace Nkeil_panel {
 
 namespace {
@@ -54,19 +56,17 @@ void Ckeil_panel::Set()
     const FixedLabel fixed[] = {
         {.entry = 3,
          .at = {15, 10},
-         .chinese = "当前按钮设置",
-         .english = "Current button setup",
+         .text = QT_TRANSLATE_NOOP("KeilPanel", "Current button setup"),
          .face = StudioFace::Medium,
          .points = 10.5},
         {.entry = 1, .at = {320, 10}, .size = {30, 30}, .picture = "back_2.png"},
         {.entry = 4,
          .at = {15, 50},
-         .chinese = "功能选择",
-         .english = "Select function",
+         .text = QT_TRANSLATE_NOOP("KeilPanel", "Select function"),
          .face = StudioFace::Medium,
          .points = 10.5},
     };
-    BuildLabels(l, l[0], fixed);
+    BuildLabels(l, l[0], fixed, "KeilPanel");
     note = MakeNoticeLabel(l[0], {});
 
     keyboard.parent = l[0];
@@ -89,7 +89,7 @@ void Ckeil_panel::Set()
     l[5]->setFont(StudioFont(StudioFace::Medium, 10.5));
     l[5]->setText(QStringLiteral("保存"));
     l[5]->move(kSaveWidth / 2 - l[5]->width() / 2, kSaveHeight / 2 - l[5]->height() / 2);
-    SetTexts(l[5], QStringLiteral("保存"), QStringLiteral("Save"));
+    l[5]->setText(QCoreApplication::translate("KeilPanel", "Save"));
 }
 
 void Ckeil_panel::ShowElement(int index, int led_mode, const ElementNote& element_note)

@@ -1,5 +1,6 @@
 #include "ui/screens/led_panel.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -25,8 +26,12 @@ constexpr int kDotTop = 14;
 const QColor kDotGrey(73, 73, 73);
 const QColor kTabGrey(169, 169, 169);
 
-const char* const kTabChinese[kLedModes] = {"照明", "G", "O", "R"};
-const char* const kTabEnglish[kLedModes] = {"Light", "Green", "Orange", "Red"};
+const char* const kTabs[kLedModes] = {
+    QT_TRANSLATE_NOOP("LedPanel", "Light"),
+    QT_TRANSLATE_NOOP("LedPanel", "Green"),
+    QT_TRANSLATE_NOOP("LedPanel", "Orange"),
+    QT_TRANSLATE_NOOP("LedPanel", "Red"),
+};
 }  // namespace
 
 void Cled_panel::Set()
@@ -41,7 +46,7 @@ void Cled_panel::Set()
         tab->setObjectName(QString::number(m));
         tab->SetAutoSize(true);
         tab->setFont(StudioFont(StudioFace::Medium, 10.5));
-        SetTexts(tab, QString::fromUtf8(kTabChinese[m]), QString::fromUtf8(kTabEnglish[m]));
+        tab->setText(QCoreApplication::translate("LedPanel", kTabs[m]));
         widths[m] = tab->width();
         l[1 + m] = tab;
     }
@@ -59,11 +64,11 @@ void Cled_panel::Set()
         {.entry = 10, .at = {90, 90}, .size = {172, 172}, .picture = "palette.png"},
         {.entry = 11, .parent = 10, .at = {33, 33}, .size = {23, 23}},
         {.entry = 14, .at = {kEffectDotLeft, kDotTop}, .size = {kEffectDotUnselected, kEffectDotUnselected}},
-        {.entry = 12, .at = {0, kCaptionTop}, .chinese = "常亮", .english = "Constant", .points = 9},
+        {.entry = 12, .at = {0, kCaptionTop}, .text = QT_TRANSLATE_NOOP("LedPanel", "Constant"), .points = 9},
         {.entry = 15, .at = {0, kDotTop}, .size = {kEffectDotSelected, kEffectDotSelected}},
-        {.entry = 13, .at = {0, kCaptionTop}, .chinese = "闪烁", .english = "Blinking", .points = 9},
+        {.entry = 13, .at = {0, kCaptionTop}, .text = QT_TRANSLATE_NOOP("LedPanel", "Blinking"), .points = 9},
     };
-    BuildLabels(l, l[0], fixed);
+    BuildLabels(l, l[0], fixed, "LedPanel");
     PaintCursor(Qt::blue);
     ShowDot(l[14], false);
     ShowDot(l[15], true);

@@ -8,6 +8,7 @@
 #include "ui/controls/notice_label.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMouseEvent>
 
@@ -55,24 +56,22 @@ void Clock_panel::Set()
         {.entry = 0, .at = {30, 15}, .size = {20, 20}, .picture = "setting_icon.png"},
         {.entry = 1, .at = {1110, 10}, .size = {30, 30}, .picture = "back_2.png"},
     };
-    BuildLabels(limage, base, images);
+    BuildLabels(limage, base, images, "LockPanel");
     const FixedLabel texts[] = {
         {.entry = 0,
          .at = {55, 15},
-         .chinese = "方向盘设置",
-         .english = "Steering wheel settings",
+         .text = QT_TRANSLATE_NOOP("LockPanel", "Steering wheel settings"),
          .face = StudioFace::Medium,
          .points = 10.5},
         {.entry = 1,
          .at = {55, 75},
-         .chinese = "重新上电后按钮锁定状态",
-         .english = "Latched buttons at power-up",
+         .text = QT_TRANSLATE_NOOP("LockPanel", "Latched buttons at power-up"),
          .face = StudioFace::Medium,
          .points = 10.5},
-        {.entry = 2, .chinese = "重置", .english = "Reset", .face = StudioFace::Medium, .points = 10.5},
-        {.entry = 3, .chinese = "保持", .english = "Keep", .face = StudioFace::Medium, .points = 10.5},
+        {.entry = 2, .text = QT_TRANSLATE_NOOP("LockPanel", "Reset"), .face = StudioFace::Medium, .points = 10.5},
+        {.entry = 3, .text = QT_TRANSLATE_NOOP("LockPanel", "Keep"), .face = StudioFace::Medium, .points = 10.5},
     };
-    BuildLabels(ltext, base, texts);
+    BuildLabels(ltext, base, texts, "LockPanel");
     // The marked choice shows its 12-pixel picture stretched to 16 pixels.
     marked_ = QPixmap::fromImage(PaintCircle(12, 3, kMarkerGrey, Qt::white));
     unmarked_ = QPixmap::fromImage(PaintCircle(12, 0, kMarkerGrey, kMarkerGrey));
@@ -117,26 +116,24 @@ void Clock_panel::BuildDiagnostics()
     const FixedLabel texts[] = {
         {.entry = 0,
          .at = kDiagnosticsAt,
-         .chinese = "复制诊断信息",
-         .english = "Copy diagnostics",
+         .text = QT_TRANSLATE_NOOP("LockPanel", "Copy diagnostics"),
          .points = 10.5,
          .colour = kDiagnosticsGrey},
         {.entry = 1,
-         .chinese = "诊断信息已复制到剪贴板",
-         .english = "Diagnostics copied to the clipboard",
+         .text = QT_TRANSLATE_NOOP("LockPanel", "Diagnostics copied to the clipboard"),
          .points = 10.5},
     };
-    BuildLabels(labels, base, texts);
+    BuildLabels(labels, base, texts, "LockPanel");
     copy_diagnostics = labels[0];
     copied = labels[1];
     copied->move(RightOf(copy_diagnostics) + kCopiedGap, copy_diagnostics->y());
     copied->hide();
 
     copy_diagnostics->setAccessibleName(copy_diagnostics->text());
-    copy_diagnostics->setToolTip(ShownText(
-        QStringLiteral("复制工作室和桌面的版本、方向盘和日志的最后几行，以便粘贴到问题报告中"),
-        QStringLiteral("Copies the versions of the studio and the desktop, the hub and the log's last lines, to "
-                       "paste into a report")));
+    copy_diagnostics->setToolTip(QCoreApplication::translate(
+        "LockPanel",
+        "Copies the versions of the studio and the desktop, the hub and the log's last lines, to "
+        "paste into a report"));
     copy_diagnostics->setCursor(Qt::PointingHandCursor);
     connect(copy_diagnostics, &MyLabel::MouseDown, this, &Clock_panel::CopyDiagnostics);
     connect(copy_diagnostics, &MyLabel::MouseEnter, this, [this] { copy_diagnostics->SetForeColor(Qt::white); });
@@ -164,7 +161,7 @@ void Clock_panel::ShowHeld(int reset, bool read)
         return;
     }
     if (unread_->text().isEmpty())
-        unread_->setText(ShownText(QStringLiteral("未从方向盘读取"), QStringLiteral("Not read from the hub")));
+        unread_->setText(QCoreApplication::translate("LockPanel", "Not read from the hub"));
     for (MyLabel* marker : {limage[2], limage[3]}) {
         marker->resize(kUnmarked);
         marker->SetImage(unmarked_);

@@ -22,6 +22,7 @@
 #include "ui/screens/selection.h"
 #include "ui/screens/shift_light_picture.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -108,43 +109,38 @@ void Csetting_panel::Set()
         {.entry = 2, .at = {240, 565}, .size = {30, 30}, .picture = "light_day.png"},
         {.entry = 10,
          .at = {273, 54},
-         .chinese = "LED功能灯亮度",
-         .english = "RPM LED brightness",
+         .text = QT_TRANSLATE_NOOP("SettingPanel", "RPM LED brightness"),
          .face = StudioFace::Medium,
          .points = 9},
         {.entry = 11,
          .at = {273, 569},
-         .chinese = "按钮灯光亮度",
-         .english = "Button LED brightness",
+         .text = QT_TRANSLATE_NOOP("SettingPanel", "Button LED brightness"),
          .face = StudioFace::Medium,
          .points = 9},
     };
-    BuildLabels(l, l[0], labels);
+    BuildLabels(l, l[0], labels, "SettingPanel");
 
     BuildHubElements();
 
     const FixedLabel captions[] = {
         {.entry = 35,
          .at = {801, 98},
-         .chinese = "当前haltech 通道触发",
-         .english = "Haltech channels",
+         .text = QT_TRANSLATE_NOOP("SettingPanel", "Haltech channels"),
          .points = 10.5,
          .colour = kCaptionGrey},
         {.entry = 36,
          .at = {801, 447},
-         .chinese = "键盘模式：",
-         .english = "Haltech keypad mode:",
+         .text = QT_TRANSLATE_NOOP("SettingPanel", "Haltech keypad mode:"),
          .points = 10.5,
          .colour = kCaptionGrey},
         {.entry = 37,
          .at = {801, 478},
-         .chinese = "当前转速：",
-         .english = "Current RPM:",
+         .text = QT_TRANSLATE_NOOP("SettingPanel", "Current RPM:"),
          .points = 10.5,
          .colour = kCaptionGrey},
         {.entry = 12, .at = {0, 481}, .face = StudioFace::Medium, .points = 12},
     };
-    BuildLabels(l, l[0], captions);
+    BuildLabels(l, l[0], captions, "SettingPanel");
     AlignRight(l[12], kSpeedMargin);
 
     combobox1.parent = l[0];
@@ -175,7 +171,7 @@ void Csetting_panel::Set()
     }
 
     const FixedLabel owner[] = {{.entry = 48, .at = {30, 560}, .points = 9}};
-    BuildLabels(l, l[0], owner);
+    BuildLabels(l, l[0], owner, "SettingPanel");
     l[48]->raise();
     BuildLockOpeners();
 
@@ -312,9 +308,9 @@ void Csetting_panel::BuildSliders()
         slider.value_text = [](int value) { return QStringLiteral("%1 %").arg(BrightnessPercent(value)); };
         slider.Set();
         const QString tip =
-            ShownText(QStringLiteral("亮度（满亮度的百分比）。+ 和 - 每次 5 %，按住 Shift 每次一级"),
-                      QStringLiteral("Brightness, as a percentage of full. + and - move it by 5 %; "
-                                     "with Shift held, by one step of 255"));
+            QCoreApplication::translate("SettingPanel",
+                                        "Brightness, as a percentage of full. + and - move it by 5 %; "
+                                        "with Shift held, by one step of 255");
         for (MyLabel* part : {slider.back_slider, slider.add, slider.minus, slider.value_label})
             part->setToolTip(tip);
     };

@@ -14,6 +14,7 @@
 #include "ui/screens/hub_notes.h"
 #include "ui/window/dark_look.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -78,15 +79,15 @@ QString CauseText(HistoryCause cause)
 {
     switch (cause) {
     case HistoryCause::read:
-        return ShownText(QStringLiteral("读取自方向盘"), QStringLiteral("Read from the hub"));
+        return QCoreApplication::translate("SetupSection", "Read from the hub");
     case HistoryCause::edits:
-        return ShownText(QStringLiteral("工作室中的编辑"), QStringLiteral("Edits in the studio"));
+        return QCoreApplication::translate("SetupSection", "Edits in the studio");
     case HistoryCause::load:
-        return ShownText(QStringLiteral("载入设置之前"), QStringLiteral("Before a Load"));
+        return QCoreApplication::translate("SetupSection", "Before a Load");
     case HistoryCause::firmware:
-        return ShownText(QStringLiteral("固件更新之前"), QStringLiteral("Before a firmware update"));
+        return QCoreApplication::translate("SetupSection", "Before a firmware update");
     case HistoryCause::restore:
-        return ShownText(QStringLiteral("从历史恢复"), QStringLiteral("Restored from the history"));
+        return QCoreApplication::translate("SetupSection", "Restored from the history");
     }
     return {};
 }
@@ -98,8 +99,8 @@ QStringList EntryRow(const HistoryEntry& entry)
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(entry.when.time_since_epoch());
     const QString date = QDateTime::fromMSecsSinceEpoch(ms.count()).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     const QString changed = entry.differences == 1
-        ? ShownText(QStringLiteral("1 项设置不同"), QStringLiteral("1 setting changed"))
-        : ShownText(QStringLiteral("%1 项设置不同"), QStringLiteral("%1 settings changed")).arg(entry.differences);
+        ? QCoreApplication::translate("SetupSection", "1 setting changed")
+        : QCoreApplication::translate("SetupSection", "%1 settings changed").arg(entry.differences);
     return {date, CauseText(entry.cause), changed};
 }
 
@@ -118,13 +119,12 @@ Csetup_section::Csetup_section(SVantor_Flash& image, CEdits& edits)
       load_(edits)
 {
     ask_save_path = [this](const QString& folder) {
-        return AskPath(parent, QFileDialog::AcceptSave,
-                       ShownText(QStringLiteral("保存设置"), QStringLiteral("Save setup")),
+        return AskPath(parent, QFileDialog::AcceptSave, QCoreApplication::translate("SetupSection", "Save setup"),
                        QDir(folder).filePath(QStringLiteral("wheel-setup.json")));
     };
     ask_load_path = [this](const QString& folder) {
-        return AskPath(parent, QFileDialog::AcceptOpen,
-                       ShownText(QStringLiteral("载入设置"), QStringLiteral("Load setup")), folder);
+        return AskPath(parent, QFileDialog::AcceptOpen, QCoreApplication::translate("SetupSection", "Load setup"),
+                       folder);
     };
     progress_timer_.setInterval(kProgressTickMs);
     connect(&progress_timer_, &QTimer::timeout, this, &Csetup_section::ShowProgress);
@@ -136,41 +136,51 @@ void Csetup_section::Set()
     const FixedLabel labels[] = {
         {.entry = 1,
          .at = {55, 135},
-         .chinese = "设置文件",
-         .english = "Setup files",
+         .text = QT_TRANSLATE_NOOP("SetupSection", "Setup files"),
          .face = kMedium,
          .points = 10.5},
         {.entry = 2,
          .at = {55, 165},
-         .chinese = "把方向盘的全部设置保存到文件，或从文件载入到方向盘",
-         .english = "Keep the whole setup of the wheel in a file, or put one from a file onto the hub",
+         .text = QT_TRANSLATE_NOOP(
+             "SetupSection", "Keep the whole setup of the wheel in a file, or put one from a file onto the hub"),
          .points = 10.5,
          .colour = kHeadingGrey},
         {.entry = 3, .at = {55, 200}, .size = {135, 32}},
         {.entry = 4, .at = {210, 200}, .size = {135, 32}},
-        {.entry = 5, .parent = 3, .chinese = "保存设置", .english = "Save setup", .face = kMedium, .points = 10.5},
-        {.entry = 6, .parent = 4, .chinese = "载入设置", .english = "Load setup", .face = kMedium, .points = 10.5},
+        {.entry = 5,
+         .parent = 3,
+         .text = QT_TRANSLATE_NOOP("SetupSection", "Save setup"),
+         .face = kMedium,
+         .points = 10.5},
+        {.entry = 6,
+         .parent = 4,
+         .text = QT_TRANSLATE_NOOP("SetupSection", "Load setup"),
+         .face = kMedium,
+         .points = 10.5},
         {.entry = 7, .at = {55, 250}, .size = {kTrackWidth, 6}},
         {.entry = 8, .parent = 7, .size = {0, 6}},
         {.entry = 9, .at = {55, 270}, .points = 10.5},
         {.entry = 10,
          .at = {55, 320},
-         .chinese = "设置历史",
-         .english = "Setup history",
+         .text = QT_TRANSLATE_NOOP("SetupSection", "Setup history"),
          .face = kMedium,
          .points = 10.5},
         {.entry = 11,
          .at = {55, 350},
-         .chinese = "每次完整读取和编辑后，方向盘的设置都会保存在这里，最新的在最上面",
-         .english = "The hub's setup is kept here after every complete read and edit, the newest first",
+         .text = QT_TRANSLATE_NOOP(
+             "SetupSection", "The hub's setup is kept here after every complete read and edit, the newest first"),
          .points = 10.5,
          .colour = kHeadingGrey},
         {.entry = 12,
          .at = {kHistoryListAt.x() + kHistoryListSize.width() + 20, kHistoryListAt.y()},
          .size = {135, 32}},
-        {.entry = 13, .parent = 12, .chinese = "恢复", .english = "Restore", .face = kMedium, .points = 10.5},
+        {.entry = 13,
+         .parent = 12,
+         .text = QT_TRANSLATE_NOOP("SetupSection", "Restore"),
+         .face = kMedium,
+         .points = 10.5},
     };
-    BuildLabels(l, parent, labels);
+    BuildLabels(l, parent, labels, "SetupSection");
     // Each button with its text.
     for (const auto& [button, text] : {std::pair{3, 5}, std::pair{4, 6}, std::pair{12, 13}}) {
         l[button]->SetBackColor(kButtonGrey);
@@ -185,8 +195,8 @@ void Csetup_section::Set()
     connect(l[3], &MyLabel::MouseDown, this, &Csetup_section::OnSave);
     connect(l[4], &MyLabel::MouseDown, this, &Csetup_section::OnLoad);
     connect(l[12], &MyLabel::MouseDown, this, &Csetup_section::OnRestore);
-    l[12]->setToolTip(ShownText(QStringLiteral("把选中的设置载入方向盘，可以撤销"),
-                                QStringLiteral("Loads the chosen setup onto the hub; undo takes it back")));
+    l[12]->setToolTip(
+        QCoreApplication::translate("SetupSection", "Loads the chosen setup onto the hub; undo takes it back"));
 
     entries = new QTreeWidget(parent);
     entries->setGeometry(QRect(kHistoryListAt, kHistoryListSize));
@@ -229,14 +239,13 @@ void Csetup_section::OnRestore(QWidget*, QMouseEvent*)
         return;
     const int row = entries->indexOfTopLevelItem(entries->currentItem());
     if (row < 0 || static_cast<std::size_t>(row) >= shown_entries_.size()) {
-        Say(ShownText(QStringLiteral("未恢复：请先在设置历史中选择一项。"),
-                      QStringLiteral("Not restored: choose an entry of the setup history first.")));
+        Say(QCoreApplication::translate("SetupSection",
+                                        "Not restored: choose an entry of the setup history first."));
         return;
     }
     const SetupRead read = LoadEntry(shown_entries_[static_cast<std::size_t>(row)], ImageCopy(link_, image_));
     if (!read.image) {
-        Say(ShownText(QStringLiteral("未恢复，未发送任何设置：%1"),
-                      QStringLiteral("Not restored, nothing was sent: %1"))
+        Say(QCoreApplication::translate("SetupSection", "Not restored, nothing was sent: %1")
                 .arg(QString::fromStdString(read.error)));
         return;
     }
@@ -271,8 +280,8 @@ void Csetup_section::OnSave(QWidget*, QMouseEvent*)
         const QString saved = QStringLiteral("Setup saved to %1").arg(QDir::toNativeSeparators(path));
         Say(unread.empty() ? saved
                            : saved +
-                    ShownText(QStringLiteral("。%1，保存的是工作室中的值"),
-                              QStringLiteral(". %1; the file holds the studio's values for them"))
+                    QCoreApplication::translate("SetupSection",
+                                                ". %1; the file holds the studio's values for them")
                         .arg(UnreadNote(unread)));
     } else
         Say(QStringLiteral("Not saved: %1 cannot be written").arg(QDir::toNativeSeparators(path)));
@@ -292,8 +301,7 @@ void Csetup_section::OnLoad(QWidget*, QMouseEvent*)
     folder_ = QFileInfo(path).absolutePath();
     const SetupRead read = LoadSetupFile(ToPath(path), ImageCopy(link_, image_));
     if (!read.image) {
-        Say(ShownText(QStringLiteral("未载入，未发送任何设置：%1"),
-                      QStringLiteral("Not loaded, nothing was sent: %1"))
+        Say(QCoreApplication::translate("SetupSection", "Not loaded, nothing was sent: %1")
                 .arg(QString::fromStdString(read.error)));
         return;
     }

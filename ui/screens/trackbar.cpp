@@ -8,6 +8,7 @@
 #include "ui/controls/my_label.h"
 #include "ui/controls/notice_label.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -59,14 +60,13 @@ void Ctrackbar::Update()
     fore_container->resize(std::max(0, kSliderKnobWidth / 2 + offset), kSliderKnobWidth);
     back_slider->move(offset, 0);
     fore_slider->move(offset, 0);
-    value_label->setText(unread ? ShownText(QStringLiteral("未读取"), QStringLiteral("not read"))
-                                : value_text(value));
+    value_label->setText(unread ? QCoreApplication::translate("Trackbar", "not read") : value_text(value));
     value_label->SetForeColor(unread ? kNoticeAmber : Qt::white);
-    value_label->setToolTip(unread
-                                ? ShownText(QStringLiteral("方向盘未应答此设置：显示的不是方向盘上的值"),
-                                            QStringLiteral("The hub did not answer for this setting: what shows "
-                                                           "is not the hub's"))
-                                : QString());
+    value_label->setToolTip(
+        unread ? QCoreApplication::translate("Trackbar",
+                                             "The hub did not answer for this setting: what shows "
+                                             "is not the hub's")
+               : QString());
     value_label->move(value_label->x(), base->y() + (base->height() - value_label->height()) / 2);
 }
 

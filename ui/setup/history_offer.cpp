@@ -1,5 +1,6 @@
 #include "ui/setup/history_offer.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -11,20 +12,20 @@ void AskRestoreNewest(QWidget* window, const QString& date, bool factory, int di
                       std::function<void()> restore)
 {
     const QString text = factory
-        ? ShownText(QStringLiteral("方向盘现在是出厂设置。要恢复 %1 保存的设置吗？"),
-                    QStringLiteral("The hub holds its factory settings. Restore the setup kept on %1?"))
+        ? QCoreApplication::translate("HistoryOffer",
+                                      "The hub holds its factory settings. Restore the setup kept on %1?")
               .arg(date)
-        : ShownText(QStringLiteral("方向盘的设置与 %1 保存的设置有 %2 项不同。要恢复保存的设置吗？"),
-                    QStringLiteral("The hub's setup differs in %2 settings from the one kept on %1. "
-                                   "Restore the kept setup?"))
+        : QCoreApplication::translate("HistoryOffer",
+                                      "The hub's setup differs in %2 settings from the one kept on %1. "
+                                      "Restore the kept setup?")
               .arg(date)
               .arg(differences);
     auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"), text,
                                 QMessageBox::NoButton, window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* restore_button =
-        box->addButton(ShownText(QStringLiteral("恢复"), QStringLiteral("Restore")), QMessageBox::AcceptRole);
-    box->addButton(ShownText(QStringLiteral("保留方向盘的设置"), QStringLiteral("Keep what the hub holds")),
+        box->addButton(QCoreApplication::translate("HistoryOffer", "Restore"), QMessageBox::AcceptRole);
+    box->addButton(QCoreApplication::translate("HistoryOffer", "Keep what the hub holds"),
                    QMessageBox::RejectRole);
     UseDarkLook(box);
     QObject::connect(box, &QMessageBox::buttonClicked, box,

@@ -151,9 +151,9 @@ void CSetupBackup::Tell(const HistoryRecord& record)
         std::cerr << "vantor_studio: " << record.error << "\n";
         Log(LogCategory::setup, LogLevel::error, record.error);
         told_problem_ = true;
-        emit Problem(ShownText(QStringLiteral("设置历史无法保存在 %1，方向盘的设置没有备份。"),
-                               QStringLiteral("The setup history cannot be kept in %1: the hub's setup is not "
-                                              "backed up."))
+        emit Problem(QCoreApplication::translate("SetupBackup",
+                                                 "The setup history cannot be kept in %1: the hub's setup is not "
+                                                 "backed up.")
                          .arg(QDir::toNativeSeparators(folder_)));
         return;
     }

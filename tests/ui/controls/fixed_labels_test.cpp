@@ -2,6 +2,7 @@
 #include "tests/ui/support/qt_test_app.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
+#include "ui/controls/language.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/picture.h"
 
@@ -30,21 +31,19 @@ TEST_F(FixedLabelsTest, EachRowBecomesItsLabel)
 {
     const FixedLabel table[] = {
         {.entry = 1, .at = {30, 194}, .size = {762, 399}, .picture = "vantor.png"},
-        {.entry = 2,
-         .at = {273, 54},
-         .chinese = "LED功能灯亮度",
-         .english = "RPM LED brightness",
-         .face = StudioFace::Medium,
-         .points = 9},
+        {.entry = 2, .at = {273, 54}, .text = "RPM LED brightness", .face = StudioFace::Medium, .points = 9},
         {.entry = 3,
          .parent = 1,
          .at = {5, 6},
-         .chinese = "键盘模式：",
+         .text = "Haltech keypad mode:",
          .points = 10.5,
          .colour = QColor(138, 138, 138)},
         {.entry = 5, .at = {7, 8}, .size = {36, 36}},
     };
-    BuildLabels(l, base.get(), table);
+    // The texts are the settings panel's, so the studio's translation holds them.
+    SetLanguage(Language::kChinese);
+    BuildLabels(l, base.get(), table, "SettingPanel");
+    SetLanguage(Language::kEnglish);
 
     ASSERT_NE(l[1], nullptr);
     EXPECT_EQ(l[1]->parentWidget(), base.get());
@@ -52,17 +51,17 @@ TEST_F(FixedLabelsTest, EachRowBecomesItsLabel)
     EXPECT_FALSE(l[1]->AutoSize());
     EXPECT_EQ(l[1]->Image().toImage(), LoadPicture("vantor.png").toImage());
 
-    // English shows when there is one; sized to the text it shows.
+    // Each text is translated in the table's context; sized to the text it shows.
     ASSERT_NE(l[2], nullptr);
-    EXPECT_EQ(l[2]->text(), "RPM LED brightness");
+    EXPECT_EQ(l[2]->text(), QString::fromUtf8("LED功能灯亮度"));
     EXPECT_TRUE(l[2]->AutoSize());
     EXPECT_EQ(l[2]->pos(), QPoint(273, 54));
     EXPECT_EQ(l[2]->font().family(), "Source Han Sans SC Medium");
     EXPECT_EQ(l[2]->font().pointSizeF(), 9);
     EXPECT_EQ(l[2]->ForeColor(), QColor(Qt::white));
-    EXPECT_GT(l[2]->width(), 80);
+    EXPECT_GT(l[2]->width(), 60);
 
-    // A screen with no English text keeps the Chinese; a row may sit on an earlier row.
+    // A row may sit on an earlier row.
     ASSERT_NE(l[3], nullptr);
     EXPECT_EQ(l[3]->parentWidget(), l[1]);
     EXPECT_EQ(l[3]->text(), QString::fromUtf8("键盘模式："));
