@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks every C++ file against .clang-format, builds every
-# configuration with warnings as errors, and runs every test: the core under
-# AddressSanitizer + UndefinedBehaviorSanitizer, the threaded link tests under
-# ThreadSanitizer, the threaded UI tests under ThreadSanitizer in a build of the Qt layer
-# that holds only them, the fuzz targets for a short while, the whole suite, clang-tidy,
-# and last the Debian package: built, installed, run as a normal user and purged again.
-# Exits non-zero on the first failure.
+# Installs what is missing, checks every C++ file against .clang-format, the include order
+# and the translations, builds every configuration with warnings as errors, and runs
+# every test: the core under AddressSanitizer + UndefinedBehaviorSanitizer, the threaded
+# link tests under ThreadSanitizer, the threaded UI tests under ThreadSanitizer in a build
+# of the Qt layer that holds only them, the fuzz targets for a short while, the whole
+# suite, clang-tidy, and last the Debian package: built, installed, run as a normal user
+# and purged again. Exits non-zero on the first failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -19,6 +19,11 @@ git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 stage "includes: none runs back up the folder order (README.md)"
 scripts/check-includes.py
+
+stage "translations: each is what lupdate makes from the sources, every message translated"
+# lupdate needs only a configured build of the Qt layer, the one the full build uses.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" >/dev/null
+scripts/check-translations.py build
 
 stage "sanitizers: address + undefined (core)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTOR_CORE_ONLY=ON \
