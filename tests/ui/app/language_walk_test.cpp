@@ -5,6 +5,7 @@
 // English no Chinese character may show. Each offender is named with where it showed.
 #include "core/device/command_items.h"
 #include "core/image/element.h"
+#include "core/setup/setup_history.h"
 #include "tests/core/firmware/firmware_fixture.h"
 #include "tests/core/setup/setup_test_image.h"
 #include "tests/support/case_name.h"
@@ -18,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -256,6 +258,11 @@ protected:
     void OpenStudio()
     {
         FailingOldHub();
+        // A setup kept of this hub before: the studio offers it back after the update.
+        const HistoryRecord kept =
+            RecordSetup(QFile::encodeName(CSetupBackup::DataFolder()).toStdString(), hub.Image().device_id,
+                        HistoryCause::read, FullSetup(), kVantorRelease, HistoryClock::now());
+        ASSERT_TRUE(kept.error.empty()) << kept.error;
         window = std::make_unique<VANTOR_STUDIO>();
         window->history_folder = folder / "history";
         window->firmware_dialog = [this](QWidget* parent, CHubSetUp& set_up) {
@@ -282,7 +289,9 @@ protected:
             EXPECT_TRUE(states_taken.count(state))
                 << "the update dialog never showed state " << static_cast<int>(state);
         EXPECT_TRUE(asked_leaving);
-        // Whatever the update left over the window (the restore of a kept setup).
+        ASSERT_TRUE(SpinEventsUntil([&] { return !window->findChildren<QMessageBox*>().isEmpty(); },
+                                    std::chrono::seconds(10)))
+            << "no restore offered after the update";
         TakeBoxes(QStringLiteral("after the update"));
     }
 
