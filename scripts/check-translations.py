@@ -39,7 +39,7 @@ def named(key):
 
 
 def run_lupdate(build, files):
-    """Each file as committed and as update_translations writes it; put back afterwards."""
+    """Each file as it was and as update_translations writes it; each is put back after."""
     kept = {path: (path.read_bytes(), path.stat()) for path in files}
     try:
         result = subprocess.run(["cmake", "--build", str(build), "--target", "update_translations"],
