@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>ColorSlot</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>ElementNames</name>
     <message>
         <source>Also sent by: %1</source>
@@ -38,6 +49,126 @@
     <message>
         <source>: </source>
         <translation>：</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>照明</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Round button %1</source>
+        <translation>圆形按键 %1</translation>
+    </message>
+    <message>
+        <source>Small button left</source>
+        <translation>左侧小按键</translation>
+    </message>
+    <message>
+        <source>Small button right</source>
+        <translation>右侧小按键</translation>
+    </message>
+    <message>
+        <source>Side key left</source>
+        <translation>左侧侧键</translation>
+    </message>
+    <message>
+        <source>Side key right</source>
+        <translation>右侧侧键</translation>
+    </message>
+    <message>
+        <source>Rotary switch left</source>
+        <translation>左侧旋钮</translation>
+    </message>
+    <message>
+        <source>Rotary switch right</source>
+        <translation>右侧旋钮</translation>
+    </message>
+    <message>
+        <source>Extra LED %1</source>
+        <translation>附加灯 %1</translation>
+    </message>
+    <message>
+        <source>Left rotary position %1</source>
+        <translation>左侧旋钮位置 %1</translation>
+    </message>
+    <message>
+        <source>Right rotary position %1</source>
+        <translation>右侧旋钮位置 %1</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>键位 %1</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>无按键</translation>
+    </message>
+    <message>
+        <source>button %1</source>
+        <translation>圆形按键 %1</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>元素 %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1, colour</source>
+        <translation>%1，颜色</translation>
+    </message>
+    <message>
+        <source>%1, %2 colour</source>
+        <translation>%1，%2模式颜色</translation>
+    </message>
+    <message>
+        <source>%1, %2 blinking</source>
+        <translation>%1，%2模式闪烁</translation>
+    </message>
+    <message>
+        <source>Haltech keypad mode</source>
+        <translation>Haltech 键盘模式</translation>
+    </message>
+    <message>
+        <source>RPM LED brightness</source>
+        <translation>LED功能灯亮度</translation>
+    </message>
+    <message>
+        <source>Button LED brightness</source>
+        <translation>按钮灯光亮度</translation>
+    </message>
+    <message>
+        <source>power-up lock</source>
+        <translation>重新上电后按钮锁定状态</translation>
+    </message>
+    <message>
+        <source>RPM light map</source>
+        <translation>转速灯映射</translation>
+    </message>
+    <message>
+        <source>RPM thresholds</source>
+        <translation>转速阈值</translation>
+    </message>
+    <message>
+        <source>shift warning</source>
+        <translation>换挡提示</translation>
+    </message>
+    <message>
+        <source>setup load</source>
+        <translation>载入设置</translation>
     </message>
 </context>
 <context>
@@ -96,7 +227,7 @@
         <translation>方向盘现在是出厂设置。要恢复 %1 保存的设置吗？</translation>
     </message>
     <message>
-        <source>The hub&apos;s setup differs in %2 settings from the one kept on %1. Restore the kept setup?</source>
+        <source>The hub's setup differs in %2 settings from the one kept on %1. Restore the kept setup?</source>
         <translation>方向盘的设置与 %1 保存的设置有 %2 项不同。要恢复保存的设置吗？</translation>
     </message>
     <message>
@@ -145,7 +276,7 @@ leave the setup to a professional.</source>
         <translation>方向盘固件版本 %1</translation>
     </message>
     <message>
-        <source>The hub was found but could not be opened (permission denied). Install the udev rule from the README: &quot;Access to the hub as a normal user&quot;.</source>
+        <source>The hub was found but could not be opened (permission denied). Install the udev rule from the README: "Access to the hub as a normal user".</source>
         <translation>已找到设备，但无法打开：请按 README 安装 udev 规则</translation>
     </message>
 </context>
@@ -228,7 +359,7 @@ leave the setup to a professional.</source>
 <context>
     <name>LinkProgress</name>
     <message>
-        <source>• the RPM light map editor&apos;s edits, not saved yet</source>
+        <source>• the RPM light map editor's edits, not saved yet</source>
         <translation>• 转速灯图编辑器中尚未保存的修改</translation>
     </message>
     <message>
@@ -321,12 +452,28 @@ Send them now?</source>
         <translation>诊断信息已复制到剪贴板</translation>
     </message>
     <message>
-        <source>Copies the versions of the studio and the desktop, the hub and the log&apos;s last lines, to paste into a report</source>
+        <source>Copies the versions of the studio and the desktop, the hub and the log's last lines, to paste into a report</source>
         <translation>复制工作室和桌面的版本、方向盘和日志的最后几行，以便粘贴到问题报告中</translation>
     </message>
     <message>
         <source>Not read from the hub</source>
         <translation>未从方向盘读取</translation>
+    </message>
+    <message>
+        <source>Steering wheel settings: what latched buttons do at power-up</source>
+        <translation>方向盘设置：重新上电后锁定按钮的状态</translation>
+    </message>
+    <message>
+        <source>Reset: latched buttons start released after power-up</source>
+        <translation>重置：重新上电后锁定按钮恢复为松开状态</translation>
+    </message>
+    <message>
+        <source>Keep: latched buttons keep their state after power-up</source>
+        <translation>保持：重新上电后锁定按钮保持原来的状态</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
     </message>
 </context>
 <context>
@@ -348,7 +495,7 @@ Send them now?</source>
         <translation>没有数字：已改为高于下一行的 %1</translation>
     </message>
     <message>
-        <source>Digits only: &quot;%1&quot; was not taken</source>
+        <source>Digits only: "%1" was not taken</source>
         <translation>只能输入数字：“%1”未被接受</translation>
     </message>
 </context>
@@ -364,7 +511,7 @@ Send them now?</source>
     </message>
     <message>
         <source>RPM light setup</source>
-        <translation>转速灯map设置</translation>
+        <translation>转速灯映射设置</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -380,7 +527,7 @@ Send them now?</source>
     </message>
     <message>
         <source>RPM Light</source>
-        <translation>MAP表格灯光</translation>
+        <translation>映射表格灯光</translation>
     </message>
     <message>
         <source>Clear settings</source>
@@ -407,7 +554,7 @@ Send them now?</source>
     </message>
     <message>
         <source>Haltech channels</source>
-        <translation>当前haltech 通道触发</translation>
+        <translation>当前 Haltech 通道触发</translation>
     </message>
     <message>
         <source>Haltech keypad mode:</source>
@@ -421,11 +568,30 @@ Send them now?</source>
         <source>Brightness, as a percentage of full. + and - move it by 5 %; with Shift held, by one step of 255</source>
         <translation>亮度（满亮度的百分比）。+ 和 - 每次 5 %，按住 Shift 每次一级</translation>
     </message>
+    <message>
+        <source>Steering wheel settings</source>
+        <translation>方向盘设置</translation>
+    </message>
+    <message>
+        <source>The shift lights at the live engine speed, as the studio works them out.
+The flashing at the top row is approximate.</source>
+        <translation>按实时发动机转速显示的换挡灯，由工作室计算得出。
+最高一行的闪烁为近似效果。</translation>
+    </message>
+    <message>
+        <source>Haltech keypad mode, A or B: choose the one the Haltech ECU's keypad setting expects.
+The hub is set to A after a firmware update; a choice is sent to the hub at once.</source>
+        <translation>Haltech 键盘模式：A 或 B，须与 Haltech ECU 的键盘设置一致。固件更新后为 A。选择后立即发送到方向盘。</translation>
+    </message>
+    <message>
+        <source>%1's VANTOR</source>
+        <translation>%1的VANTOR</translation>
+    </message>
 </context>
 <context>
     <name>SetupBackup</name>
     <message>
-        <source>The setup history cannot be kept in %1: the hub&apos;s setup is not backed up.</source>
+        <source>The setup history cannot be kept in %1: the hub's setup is not backed up.</source>
         <translation>设置历史无法保存在 %1，方向盘的设置没有备份。</translation>
     </message>
 </context>
@@ -480,7 +646,7 @@ Send them now?</source>
         <translation>设置历史</translation>
     </message>
     <message>
-        <source>The hub&apos;s setup is kept here after every complete read and edit, the newest first</source>
+        <source>The hub's setup is kept here after every complete read and edit, the newest first</source>
         <translation>每次完整读取和编辑后，方向盘的设置都会保存在这里，最新的在最上面</translation>
     </message>
     <message>
@@ -500,12 +666,73 @@ Send them now?</source>
         <translation>未恢复，未发送任何设置：%1</translation>
     </message>
     <message>
-        <source>. %1; the file holds the studio&apos;s values for them</source>
+        <source>. %1; the file holds the studio's values for them</source>
         <translation>。%1，保存的是工作室中的值</translation>
     </message>
     <message>
         <source>Not loaded, nothing was sent: %1</source>
         <translation>未载入，未发送任何设置：%1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 及另外 %2 项</translation>
+    </message>
+    <message>
+        <source>Not loaded: no hub is connected. Plug the hub in and load again.</source>
+        <translation>未载入：没有连接方向盘。请连接方向盘后重新载入。</translation>
+    </message>
+    <message>
+        <source>Setup files (*.json);;All files (*)</source>
+        <translation>设置文件 (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Setup saved to %1</source>
+        <translation>设置已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 cannot be written</source>
+        <translation>未保存：无法写入 %1</translation>
+    </message>
+    <message>
+        <source>Loading the setup onto the hub...</source>
+        <translation>正在把设置载入方向盘…</translation>
+    </message>
+    <message>
+        <source>the hub holds other values for %1</source>
+        <translation>方向盘上%1的值不同</translation>
+    </message>
+    <message>
+        <source>the hub did not answer the read back of %1</source>
+        <translation>方向盘未应答%1的回读</translation>
+    </message>
+    <message>
+        <source>Setup loaded: the hub holds all of it.</source>
+        <translation>设置已载入：方向盘已保存全部设置。</translation>
+    </message>
+    <message>
+        <source>Setup sent, but %1</source>
+        <translation>设置已发送，但%1</translation>
+    </message>
+    <message>
+        <source>; and </source>
+        <translation>；并且</translation>
+    </message>
+    <message>
+        <source>Loading stopped: the hub went away after %1 of %2 settings. Plug it in again; the studio then shows what it holds.</source>
+        <translation>载入中断：方向盘在 %2 项设置中的第 %1 项后断开。请重新连接，工作室随后会显示方向盘上的设置。</translation>
+    </message>
+</context>
+<context>
+    <name>ShiftPreview</name>
+    <message>
+        <source>The shift lights at this engine speed, as the studio works them out.
+The flashing at the top row is approximate.</source>
+        <translation>此转速下的换挡灯，由工作室计算得出。
+最高一行的闪烁为近似效果。</translation>
     </message>
 </context>
 <context>
@@ -526,7 +753,7 @@ Send them now?</source>
 <context>
     <name>StudioStart</name>
     <message>
-        <source>Another VANTOR_STUDIO is updating the hub&apos;s firmware. Wait until the update has finished, then start the studio again.</source>
+        <source>Another VANTOR_STUDIO is updating the hub's firmware. Wait until the update has finished, then start the studio again.</source>
         <translation>另一个 VANTOR_STUDIO 正在更新方向盘固件。请等待更新完成，然后再次启动。</translation>
     </message>
 </context>
@@ -537,7 +764,7 @@ Send them now?</source>
         <translation>未读取</translation>
     </message>
     <message>
-        <source>The hub did not answer for this setting: what shows is not the hub&apos;s</source>
+        <source>The hub did not answer for this setting: what shows is not the hub's</source>
         <translation>方向盘未应答此设置：显示的不是方向盘上的值</translation>
     </message>
 </context>
