@@ -227,7 +227,7 @@
         <translation>方向盘现在是出厂设置。要恢复 %1 保存的设置吗？</translation>
     </message>
     <message>
-        <source>The hub's setup differs in %2 settings from the one kept on %1. Restore the kept setup?</source>
+        <source>The hub&apos;s setup differs in %2 settings from the one kept on %1. Restore the kept setup?</source>
         <translation>方向盘的设置与 %1 保存的设置有 %2 项不同。要恢复保存的设置吗？</translation>
     </message>
     <message>
@@ -276,7 +276,7 @@ leave the setup to a professional.</source>
         <translation>方向盘固件版本 %1</translation>
     </message>
     <message>
-        <source>The hub was found but could not be opened (permission denied). Install the udev rule from the README: "Access to the hub as a normal user".</source>
+        <source>The hub was found but could not be opened (permission denied). Install the udev rule from the README: &quot;Access to the hub as a normal user&quot;.</source>
         <translation>已找到设备，但无法打开：请按 README 安装 udev 规则</translation>
     </message>
 </context>
@@ -359,7 +359,7 @@ leave the setup to a professional.</source>
 <context>
     <name>LinkProgress</name>
     <message>
-        <source>• the RPM light map editor's edits, not saved yet</source>
+        <source>• the RPM light map editor&apos;s edits, not saved yet</source>
         <translation>• 转速灯图编辑器中尚未保存的修改</translation>
     </message>
     <message>
@@ -452,7 +452,7 @@ Send them now?</source>
         <translation>诊断信息已复制到剪贴板</translation>
     </message>
     <message>
-        <source>Copies the versions of the studio and the desktop, the hub and the log's last lines, to paste into a report</source>
+        <source>Copies the versions of the studio and the desktop, the hub and the log&apos;s last lines, to paste into a report</source>
         <translation>复制工作室和桌面的版本、方向盘和日志的最后几行，以便粘贴到问题报告中</translation>
     </message>
     <message>
@@ -495,7 +495,7 @@ Send them now?</source>
         <translation>没有数字：已改为高于下一行的 %1</translation>
     </message>
     <message>
-        <source>Digits only: "%1" was not taken</source>
+        <source>Digits only: &quot;%1&quot; was not taken</source>
         <translation>只能输入数字：“%1”未被接受</translation>
     </message>
 </context>
@@ -579,19 +579,19 @@ The flashing at the top row is approximate.</source>
 最高一行的闪烁为近似效果。</translation>
     </message>
     <message>
-        <source>Haltech keypad mode, A or B: choose the one the Haltech ECU's keypad setting expects.
+        <source>Haltech keypad mode, A or B: choose the one the Haltech ECU&apos;s keypad setting expects.
 The hub is set to A after a firmware update; a choice is sent to the hub at once.</source>
         <translation>Haltech 键盘模式：A 或 B，须与 Haltech ECU 的键盘设置一致。固件更新后为 A。选择后立即发送到方向盘。</translation>
     </message>
     <message>
-        <source>%1's VANTOR</source>
+        <source>%1&apos;s VANTOR</source>
         <translation>%1的VANTOR</translation>
     </message>
 </context>
 <context>
     <name>SetupBackup</name>
     <message>
-        <source>The setup history cannot be kept in %1: the hub's setup is not backed up.</source>
+        <source>The setup history cannot be kept in %1: the hub&apos;s setup is not backed up.</source>
         <translation>设置历史无法保存在 %1，方向盘的设置没有备份。</translation>
     </message>
 </context>
@@ -646,7 +646,7 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
         <translation>设置历史</translation>
     </message>
     <message>
-        <source>The hub's setup is kept here after every complete read and edit, the newest first</source>
+        <source>The hub&apos;s setup is kept here after every complete read and edit, the newest first</source>
         <translation>每次完整读取和编辑后，方向盘的设置都会保存在这里，最新的在最上面</translation>
     </message>
     <message>
@@ -666,7 +666,7 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
         <translation>未恢复，未发送任何设置：%1</translation>
     </message>
     <message>
-        <source>. %1; the file holds the studio's values for them</source>
+        <source>. %1; the file holds the studio&apos;s values for them</source>
         <translation>。%1，保存的是工作室中的值</translation>
     </message>
     <message>
@@ -753,7 +753,7 @@ The flashing at the top row is approximate.</source>
 <context>
     <name>StudioStart</name>
     <message>
-        <source>Another VANTOR_STUDIO is updating the hub's firmware. Wait until the update has finished, then start the studio again.</source>
+        <source>Another VANTOR_STUDIO is updating the hub&apos;s firmware. Wait until the update has finished, then start the studio again.</source>
         <translation>另一个 VANTOR_STUDIO 正在更新方向盘固件。请等待更新完成，然后再次启动。</translation>
     </message>
 </context>
@@ -764,7 +764,7 @@ The flashing at the top row is approximate.</source>
         <translation>未读取</translation>
     </message>
     <message>
-        <source>The hub did not answer for this setting: what shows is not the hub's</source>
+        <source>The hub did not answer for this setting: what shows is not the hub&apos;s</source>
         <translation>方向盘未应答此设置：显示的不是方向盘上的值</translation>
     </message>
 </context>
