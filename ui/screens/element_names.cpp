@@ -177,11 +177,6 @@ QString ElementTip(SVantor_Flash& image, int index)
 }
 
 namespace {
-QString Translated(const char* text)
-{
-    return QCoreApplication::translate("ElementNames", text);
-}
-
 // The element a step names, in the history's words: a round button by its number alone,
 // a rotary switch as the one selected with the position the key write numbers (0..15
 // over both switches, as the rotary panel shows them together).
@@ -189,7 +184,7 @@ QString StepElement(const StepSubject& subject, int mode)
 {
     switch (KindOf(subject.index)) {
     case ElementKind::round_button:
-        return Translated(QT_TRANSLATE_NOOP("ElementNames", "button %1")).arg(subject.index - kFirstButton + 1);
+        return QCoreApplication::translate("ElementNames", "button %1").arg(subject.index - kFirstButton + 1);
     case ElementKind::rotary_switch:
         return InSentence(RotaryPositionWords(subject.index == kLeftRotarySwitch ? 0 : 1, mode + 1).Shown());
     case ElementKind::small_button:
@@ -200,7 +195,7 @@ QString StepElement(const StepSubject& subject, int mode)
     case ElementKind::none:
         break;
     }
-    return Translated(QT_TRANSLATE_NOOP("ElementNames", "element %1")).arg(subject.index);
+    return QCoreApplication::translate("ElementNames", "element %1").arg(subject.index);
 }
 
 // A mode out of range reads as the light colour, as the LED write sends it.
@@ -217,32 +212,32 @@ QString StepName(const EditStep& step)
         return {};
     switch (subject->kind) {
     case EditKind::key:
-        return Translated(QT_TRANSLATE_NOOP("ElementNames", "%1, %2"))
+        return QCoreApplication::translate("ElementNames", "%1, %2")
             .arg(StepElement(*subject, subject->mode), InSentence(AssignedKeyWords(subject->key).Shown()));
     case EditKind::led_colour:
         if (KindOf(subject->index) == ElementKind::extra_led)
-            return Translated(QT_TRANSLATE_NOOP("ElementNames", "%1, colour")).arg(StepElement(*subject, 0));
-        return Translated(QT_TRANSLATE_NOOP("ElementNames", "%1, %2 colour"))
+            return QCoreApplication::translate("ElementNames", "%1, colour").arg(StepElement(*subject, 0));
+        return QCoreApplication::translate("ElementNames", "%1, %2 colour")
             .arg(StepElement(*subject, 0), StepMode(subject->mode));
     case EditKind::effect:
-        return Translated(QT_TRANSLATE_NOOP("ElementNames", "%1, %2 blinking"))
+        return QCoreApplication::translate("ElementNames", "%1, %2 blinking")
             .arg(StepElement(*subject, 0), StepMode(subject->mode));
     case EditKind::keypad_mode:
-        return Translated(QT_TRANSLATE_NOOP("ElementNames", "Haltech keypad mode"));
+        return QCoreApplication::translate("ElementNames", "Haltech keypad mode");
     case EditKind::brightness:
         return subject->mode == static_cast<int>(Brightness::rpm_leds)
-            ? Translated(QT_TRANSLATE_NOOP("ElementNames", "RPM LED brightness"))
-            : Translated(QT_TRANSLATE_NOOP("ElementNames", "Button LED brightness"));
+            ? QCoreApplication::translate("ElementNames", "RPM LED brightness")
+            : QCoreApplication::translate("ElementNames", "Button LED brightness");
     case EditKind::power_up_lock:
-        return Translated(QT_TRANSLATE_NOOP("ElementNames", "power-up lock"));
+        return QCoreApplication::translate("ElementNames", "power-up lock");
     case EditKind::rpm_map:
-        return Translated(QT_TRANSLATE_NOOP("ElementNames", "RPM light map"));
+        return QCoreApplication::translate("ElementNames", "RPM light map");
     case EditKind::rpm_thresholds:
-        return Translated(QT_TRANSLATE_NOOP("ElementNames", "RPM thresholds"));
+        return QCoreApplication::translate("ElementNames", "RPM thresholds");
     case EditKind::flash_level:
-        return Translated(QT_TRANSLATE_NOOP("ElementNames", "shift warning"));
+        return QCoreApplication::translate("ElementNames", "shift warning");
     case EditKind::setup:
-        return Translated(QT_TRANSLATE_NOOP("ElementNames", "setup load"));
+        return QCoreApplication::translate("ElementNames", "setup load");
     }
     return {};
 }
