@@ -13,7 +13,7 @@ namespace {
 constexpr int kFrame = 36;
 constexpr int kSwatch = 26;
 
-// `text` as its QT_TRANSLATE_NOOP names it.
+// `text` is the item's English, marked by QT_TRANSLATE_NOOP in this file's context.
 QMenu* MakeMenu(MyLabel* owner, const char* text, QAction*& item)
 {
     auto* menu = new QMenu(owner);
