@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>ColorSlot</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
     <name>ElementNames</name>
     <message>
         <source>Also sent by: %1</source>
@@ -38,6 +49,126 @@
     <message>
         <source>: </source>
         <translation>：</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>照明</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Round button %1</source>
+        <translation>圆形按键 %1</translation>
+    </message>
+    <message>
+        <source>Small button left</source>
+        <translation>左侧小按键</translation>
+    </message>
+    <message>
+        <source>Small button right</source>
+        <translation>右侧小按键</translation>
+    </message>
+    <message>
+        <source>Side key left</source>
+        <translation>左侧侧键</translation>
+    </message>
+    <message>
+        <source>Side key right</source>
+        <translation>右侧侧键</translation>
+    </message>
+    <message>
+        <source>Rotary switch left</source>
+        <translation>左侧旋钮</translation>
+    </message>
+    <message>
+        <source>Rotary switch right</source>
+        <translation>右侧旋钮</translation>
+    </message>
+    <message>
+        <source>Extra LED %1</source>
+        <translation>附加灯 %1</translation>
+    </message>
+    <message>
+        <source>Left rotary position %1</source>
+        <translation>左侧旋钮位置 %1</translation>
+    </message>
+    <message>
+        <source>Right rotary position %1</source>
+        <translation>右侧旋钮位置 %1</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>键位 %1</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>无按键</translation>
+    </message>
+    <message>
+        <source>button %1</source>
+        <translation>圆形按键 %1</translation>
+    </message>
+    <message>
+        <source>element %1</source>
+        <translation>元素 %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1, colour</source>
+        <translation>%1，颜色</translation>
+    </message>
+    <message>
+        <source>%1, %2 colour</source>
+        <translation>%1，%2模式颜色</translation>
+    </message>
+    <message>
+        <source>%1, %2 blinking</source>
+        <translation>%1，%2模式闪烁</translation>
+    </message>
+    <message>
+        <source>Haltech keypad mode</source>
+        <translation>Haltech 键盘模式</translation>
+    </message>
+    <message>
+        <source>RPM LED brightness</source>
+        <translation>LED功能灯亮度</translation>
+    </message>
+    <message>
+        <source>Button LED brightness</source>
+        <translation>按钮灯光亮度</translation>
+    </message>
+    <message>
+        <source>power-up lock</source>
+        <translation>重新上电后按钮锁定状态</translation>
+    </message>
+    <message>
+        <source>RPM light map</source>
+        <translation>转速灯映射</translation>
+    </message>
+    <message>
+        <source>RPM thresholds</source>
+        <translation>转速阈值</translation>
+    </message>
+    <message>
+        <source>shift warning</source>
+        <translation>换挡提示</translation>
+    </message>
+    <message>
+        <source>setup load</source>
+        <translation>载入设置</translation>
     </message>
 </context>
 <context>
@@ -328,6 +459,22 @@ Send them now?</source>
         <source>Not read from the hub</source>
         <translation>未从方向盘读取</translation>
     </message>
+    <message>
+        <source>Steering wheel settings: what latched buttons do at power-up</source>
+        <translation>方向盘设置：重新上电后锁定按钮的状态</translation>
+    </message>
+    <message>
+        <source>Reset: latched buttons start released after power-up</source>
+        <translation>重置：重新上电后锁定按钮恢复为松开状态</translation>
+    </message>
+    <message>
+        <source>Keep: latched buttons keep their state after power-up</source>
+        <translation>保持：重新上电后锁定按钮保持原来的状态</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
 </context>
 <context>
     <name>RpmInterval</name>
@@ -364,7 +511,7 @@ Send them now?</source>
     </message>
     <message>
         <source>RPM light setup</source>
-        <translation>转速灯map设置</translation>
+        <translation>转速灯映射设置</translation>
     </message>
     <message>
         <source>RPM</source>
@@ -380,7 +527,7 @@ Send them now?</source>
     </message>
     <message>
         <source>RPM Light</source>
-        <translation>MAP表格灯光</translation>
+        <translation>映射表格灯光</translation>
     </message>
     <message>
         <source>Clear settings</source>
@@ -407,7 +554,7 @@ Send them now?</source>
     </message>
     <message>
         <source>Haltech channels</source>
-        <translation>当前haltech 通道触发</translation>
+        <translation>当前 Haltech 通道触发</translation>
     </message>
     <message>
         <source>Haltech keypad mode:</source>
@@ -420,6 +567,25 @@ Send them now?</source>
     <message>
         <source>Brightness, as a percentage of full. + and - move it by 5 %; with Shift held, by one step of 255</source>
         <translation>亮度（满亮度的百分比）。+ 和 - 每次 5 %，按住 Shift 每次一级</translation>
+    </message>
+    <message>
+        <source>Steering wheel settings</source>
+        <translation>方向盘设置</translation>
+    </message>
+    <message>
+        <source>The shift lights at the live engine speed, as the studio works them out.
+The flashing at the top row is approximate.</source>
+        <translation>按实时发动机转速显示的换挡灯，由工作室计算得出。
+最高一行的闪烁为近似效果。</translation>
+    </message>
+    <message>
+        <source>Haltech keypad mode, A or B: choose the one the Haltech ECU&apos;s keypad setting expects.
+The hub is set to A after a firmware update; a choice is sent to the hub at once.</source>
+        <translation>Haltech 键盘模式：A 或 B，须与 Haltech ECU 的键盘设置一致。固件更新后为 A。选择后立即发送到方向盘。</translation>
+    </message>
+    <message>
+        <source>%1&apos;s VANTOR</source>
+        <translation>%1的VANTOR</translation>
     </message>
 </context>
 <context>
@@ -506,6 +672,67 @@ Send them now?</source>
     <message>
         <source>Not loaded, nothing was sent: %1</source>
         <translation>未载入，未发送任何设置：%1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>%1 and %2 more</source>
+        <translation>%1 及另外 %2 项</translation>
+    </message>
+    <message>
+        <source>Not loaded: no hub is connected. Plug the hub in and load again.</source>
+        <translation>未载入：没有连接方向盘。请连接方向盘后重新载入。</translation>
+    </message>
+    <message>
+        <source>Setup files (*.json);;All files (*)</source>
+        <translation>设置文件 (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Setup saved to %1</source>
+        <translation>设置已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 cannot be written</source>
+        <translation>未保存：无法写入 %1</translation>
+    </message>
+    <message>
+        <source>Loading the setup onto the hub...</source>
+        <translation>正在把设置载入方向盘…</translation>
+    </message>
+    <message>
+        <source>the hub holds other values for %1</source>
+        <translation>方向盘上%1的值不同</translation>
+    </message>
+    <message>
+        <source>the hub did not answer the read back of %1</source>
+        <translation>方向盘未应答%1的回读</translation>
+    </message>
+    <message>
+        <source>Setup loaded: the hub holds all of it.</source>
+        <translation>设置已载入：方向盘已保存全部设置。</translation>
+    </message>
+    <message>
+        <source>Setup sent, but %1</source>
+        <translation>设置已发送，但%1</translation>
+    </message>
+    <message>
+        <source>; and </source>
+        <translation>；并且</translation>
+    </message>
+    <message>
+        <source>Loading stopped: the hub went away after %1 of %2 settings. Plug it in again; the studio then shows what it holds.</source>
+        <translation>载入中断：方向盘在 %2 项设置中的第 %1 项后断开。请重新连接，工作室随后会显示方向盘上的设置。</translation>
+    </message>
+</context>
+<context>
+    <name>ShiftPreview</name>
+    <message>
+        <source>The shift lights at this engine speed, as the studio works them out.
+The flashing at the top row is approximate.</source>
+        <translation>此转速下的换挡灯，由工作室计算得出。
+最高一行的闪烁为近似效果。</translation>
     </message>
 </context>
 <context>

@@ -1,19 +1,20 @@
 #include "ui/colour/color_slot.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 #include "core/colour/palette_store.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fonts.h"
-#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 
 namespace {
 constexpr int kFrame = 36;
 constexpr int kSwatch = 26;
 
-QMenu* MakeMenu(MyLabel* owner, const char* chinese, const char* english, QAction*& item)
+// `text` is the item's English, marked by QT_TRANSLATE_NOOP in this file's context.
+QMenu* MakeMenu(MyLabel* owner, const char* text, QAction*& item)
 {
     auto* menu = new QMenu(owner);
     menu->setStyleSheet(
@@ -21,8 +22,7 @@ QMenu* MakeMenu(MyLabel* owner, const char* chinese, const char* english, QActio
                        "QMenu::item { background: rgb(44, 44, 44); color: white; padding: 4px 18px; }"
                        "QMenu::item:selected { background: rgb(53, 53, 53); }"));
     menu->setFont(StudioFont(StudioFace::Normal, 9));
-    item = menu->addAction(QString::fromUtf8(chinese));
-    item->setText(ShownText(QString::fromUtf8(chinese), QString::fromUtf8(english)));
+    item = menu->addAction(QCoreApplication::translate("ColorSlot", text));
     owner->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(owner, &QWidget::customContextMenuRequested, menu,
                      [owner, menu](const QPoint& at) { menu->popup(owner->mapToGlobal(at)); });
@@ -39,8 +39,8 @@ void Ccolor_slot::Set()
     slot = new MyLabel(base);
     slot->setObjectName(name);
     slot->setGeometry(5, 5, kSwatch, kSwatch);
-    menu_add = MakeMenu(base, "添加", "Add", item_add);
-    menu_delete = MakeMenu(slot, "删除", "Delete", item_delete);
+    menu_add = MakeMenu(base, QT_TRANSLATE_NOOP("ColorSlot", "Add"), item_add);
+    menu_delete = MakeMenu(slot, QT_TRANSLATE_NOOP("ColorSlot", "Delete"), item_delete);
     connect(item_add, &QAction::triggered, this, &Ccolor_slot::AddChosen);
     connect(item_delete, &QAction::triggered, this, &Ccolor_slot::DeleteChosen);
 }

@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 QString ShownText(const QString& chinese, const QString& english)
 {
@@ -20,14 +21,25 @@ void SetTexts(MyLabel* label, const QString& chinese, const QString& english)
 
 QString BrokenToWidth(const QString& text, const QFont& font, int width)
 {
+    // Unicode's line breaking finds where a line may end: after a space, and between two
+    // Chinese characters, which a Chinese sentence runs together without any.
     const QFontMetricsF metrics(font);
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     QStringList lines;
-    for (const QString& word : text.split(QLatin1Char(' '))) {
-        if (!lines.isEmpty() && metrics.horizontalAdvance(lines.last() + QLatin1Char(' ') + word) <= width)
-            lines.last() += QLatin1Char(' ') + word;
-        else
-            lines << word;
+    QString line;
+    qsizetype from = 0;
+    for (qsizetype to = breaks.toNextBoundary(); to > 0; to = breaks.toNextBoundary()) {
+        const QString piece = text.mid(from, to - from);
+        from = to;
+        // The space a line ends in goes with the break.
+        const QString longer = line + piece;
+        if (!line.isEmpty() && metrics.horizontalAdvance(longer.trimmed()) > width) {
+            lines << line.chopped(line.endsWith(QLatin1Char(' ')) ? 1 : 0);
+            line = piece;
+        } else
+            line = longer;
     }
+    lines << line;
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -17,8 +17,9 @@ QString ShownText(const QString& chinese, const QString& english);
 // without a text in one language passes an empty one and shows the other.
 void SetTexts(MyLabel* label, const QString& chinese, const QString& english);
 
-// `text` with its spaces turned into line breaks wherever the next word would reach past
-// `width` pixels in `font`; a word wider than `width` keeps a line of its own.
+// `text` broken into lines wherever the next word, or in Chinese the next character,
+// would reach past `width` pixels in `font`; a space where a line breaks becomes the
+// break, and a word wider than `width` keeps a line of its own.
 QString BrokenToWidth(const QString& text, const QFont& font, int width);
 
 // Moves `control` so that it is centred across its parent's width; its top stays.

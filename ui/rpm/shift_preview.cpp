@@ -10,6 +10,7 @@
 #include "ui/rpm/rpm_interval.h"
 #include "ui/screens/shift_light_picture.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPolygonF>
 #include <array>
@@ -31,8 +32,6 @@ constexpr QSize kMark(12, 16);
 constexpr int kColumnWidth = 70;
 const QColor kMarkAmber(255, 187, 40);
 const QColor kDarkLed(45, 45, 45);
-const QString kBarTip = QStringLiteral("The shift lights at this engine speed, as the studio works them out.\n"
-                                       "The flashing at the top row is approximate.");
 
 std::array<QPointF, kShiftLeds> BarLenses()
 {
@@ -71,7 +70,9 @@ void Cshift_preview::Set()
 {
     bar = MakeLabel(parent, grid - QPoint(kBarMargin, kBarAboveGrid));
     bar->resize(kBar);
-    bar->setToolTip(kBarTip);
+    bar->setToolTip(QCoreApplication::translate("ShiftPreview",
+                                                "The shift lights at this engine speed, as the studio works them "
+                                                "out.\nThe flashing at the top row is approximate."));
     bar->hide();
     figures = MakeLabel(parent, figures_at);
     figures->setFont(StudioFont(StudioFace::Medium, 12));

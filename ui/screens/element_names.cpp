@@ -2,49 +2,56 @@
 
 #include <QCoreApplication>
 #include <QStringList>
+#include <optional>
 
 #include "core/image/address.h"
 #include "core/image/brightness.h"
 #include "core/image/element.h"
-#include "ui/controls/label_layout.h"
 
 namespace {
-// A name in both languages, for ShownText to pick from.
+// A name as the sources write it in English, translated where it is shown, with the
+// number its %1 takes.
 struct Words {
-    QString chinese;
-    QString english;
-    QString Shown() const { return ShownText(chinese, english); }
+    const char* text = nullptr;
+    std::optional<int> number = std::nullopt;
+    QString Shown() const
+    {
+        if (!text)
+            return {};
+        const QString shown = QCoreApplication::translate("ElementNames", text);
+        return number ? shown.arg(*number) : shown;
+    }
 };
 
 // The hub's left and right as the racer sees them from the seat.
-Words Side(int which, const QString& left_chinese, const QString& left, const QString& right_chinese,
-           const QString& right)
+const char* Side(int which, const char* left, const char* right)
 {
-    return which == 0 ? Words{left_chinese, left} : Words{right_chinese, right};
+    return which == 0 ? left : right;
 }
 
-Words Numbered(const Words& words, int number)
-{
-    return {words.chinese.arg(number), words.english.arg(number)};
-}
+const char* const kLedModeNames[kLedModes] = {
+    QT_TRANSLATE_NOOP("ElementNames", "Light"),
+    QT_TRANSLATE_NOOP("ElementNames", "Green"),
+    QT_TRANSLATE_NOOP("ElementNames", "Orange"),
+    QT_TRANSLATE_NOOP("ElementNames", "Red"),
+};
 
 Words ElementWords(int index)
 {
     switch (KindOf(index)) {
     case ElementKind::round_button:
-        return Numbered({QStringLiteral("圆形按键 %1"), QStringLiteral("Round button %1")},
-                        index - kFirstButton + 1);
+        return {QT_TRANSLATE_NOOP("ElementNames", "Round button %1"), index - kFirstButton + 1};
     case ElementKind::small_button:
-        return Side(index - kFirstSmallButton, QStringLiteral("左侧小按键"), QStringLiteral("Small button left"),
-                    QStringLiteral("右侧小按键"), QStringLiteral("Small button right"));
+        return {.text = Side(index - kFirstSmallButton, QT_TRANSLATE_NOOP("ElementNames", "Small button left"),
+                             QT_TRANSLATE_NOOP("ElementNames", "Small button right"))};
     case ElementKind::side_key:
-        return Side(index - kFirstSideKey, QStringLiteral("左侧侧键"), QStringLiteral("Side key left"),
-                    QStringLiteral("右侧侧键"), QStringLiteral("Side key right"));
+        return {.text = Side(index - kFirstSideKey, QT_TRANSLATE_NOOP("ElementNames", "Side key left"),
+                             QT_TRANSLATE_NOOP("ElementNames", "Side key right"))};
     case ElementKind::rotary_switch:
-        return Side(index - kLeftRotarySwitch, QStringLiteral("左侧旋钮"), QStringLiteral("Rotary switch left"),
-                    QStringLiteral("右侧旋钮"), QStringLiteral("Rotary switch right"));
+        return {.text = Side(index - kLeftRotarySwitch, QT_TRANSLATE_NOOP("ElementNames", "Rotary switch left"),
+                             QT_TRANSLATE_NOOP("ElementNames", "Rotary switch right"))};
     case ElementKind::extra_led:
-        return Numbered({QStringLiteral("附加灯 %1"), QStringLiteral("Extra LED %1")}, index - kFirstExtraLed + 1);
+        return {QT_TRANSLATE_NOOP("ElementNames", "Extra LED %1"), index - kFirstExtraLed + 1};
     case ElementKind::rpm_strip:
     case ElementKind::none:
         break;
@@ -54,33 +61,29 @@ Words ElementWords(int index)
 
 Words LedModeWords(int led_mode)
 {
-    switch (led_mode) {
-    case 0:
-        return {QStringLiteral("照明"), QStringLiteral("Light")};
-    case 1:
-        return {QStringLiteral("绿色"), QStringLiteral("Green")};
-    case 2:
-        return {QStringLiteral("橙色"), QStringLiteral("Orange")};
-    case 3:
-        return {QStringLiteral("红色"), QStringLiteral("Red")};
-    default:
+    if (led_mode < 0 || led_mode >= kLedModes)
         return {};
-    }
+    return {.text = kLedModeNames[led_mode]};
+}
+
+// Position `position` (1-based) of switch `which` (0 left, 1 right).
+Words RotaryPositionWords(int which, int position)
+{
+    return {Side(which, QT_TRANSLATE_NOOP("ElementNames", "Left rotary position %1"),
+                 QT_TRANSLATE_NOOP("ElementNames", "Right rotary position %1")),
+            position};
 }
 
 Words InputWords(KeyInput input)
 {
     if (input.kind == KeyInput::Kind::button)
         return ElementWords(kFirstButton + input.number);
-    return Numbered(Side(input.number / kRotaryPositions, QStringLiteral("左侧旋钮位置 %1"),
-                         QStringLiteral("Left rotary position %1"), QStringLiteral("右侧旋钮位置 %1"),
-                         QStringLiteral("Right rotary position %1")),
-                    input.number % kRotaryPositions + 1);
+    return RotaryPositionWords(input.number / kRotaryPositions, input.number % kRotaryPositions + 1);
 }
 
 Words KeyWords(int code)
 {
-    return Numbered({QStringLiteral("键位 %1"), QStringLiteral("Key %1")}, KeyNumber(code));
+    return {QT_TRANSLATE_NOOP("ElementNames", "Key %1"), KeyNumber(code)};
 }
 
 // The key an entry holding `code` sends, or none.
@@ -88,7 +91,7 @@ Words AssignedKeyWords(int code)
 {
     if (code >= 0 && code < kKeypadKeys)
         return KeyWords(code);
-    return {QStringLiteral("无按键"), QStringLiteral("no key")};
+    return {.text = QT_TRANSLATE_NOOP("ElementNames", "no key")};
 }
 
 // Names start a title; inside a sentence they read in lower case.
@@ -181,26 +184,24 @@ QString StepElement(const StepSubject& subject, int mode)
 {
     switch (KindOf(subject.index)) {
     case ElementKind::round_button:
-        return QStringLiteral("button %1").arg(subject.index - kFirstButton + 1);
+        return QCoreApplication::translate("ElementNames", "button %1").arg(subject.index - kFirstButton + 1);
     case ElementKind::rotary_switch:
-        return QStringLiteral("%1 rotary position %2")
-            .arg(subject.index == kLeftRotarySwitch ? QStringLiteral("left") : QStringLiteral("right"))
-            .arg(mode + 1);
+        return InSentence(RotaryPositionWords(subject.index == kLeftRotarySwitch ? 0 : 1, mode + 1).Shown());
     case ElementKind::small_button:
     case ElementKind::side_key:
     case ElementKind::extra_led:
-        return InSentence(ElementWords(subject.index).english);
+        return InSentence(ElementName(subject.index));
     case ElementKind::rpm_strip:
     case ElementKind::none:
         break;
     }
-    return QStringLiteral("element %1").arg(subject.index);
+    return QCoreApplication::translate("ElementNames", "element %1").arg(subject.index);
 }
 
 // A mode out of range reads as the light colour, as the LED write sends it.
 QString StepMode(int mode)
 {
-    return LedModeWords(mode >= 0 && mode < kLedModes ? mode : 0).english;
+    return LedModeName(mode >= 0 && mode < kLedModes ? mode : 0);
 }
 }  // namespace
 
@@ -210,31 +211,33 @@ QString StepName(const EditStep& step)
     if (!subject)
         return {};
     switch (subject->kind) {
-    case EditKind::key: {
-        return StepElement(*subject, subject->mode) + QStringLiteral(", ") +
-            InSentence(AssignedKeyWords(subject->key).english);
-    }
+    case EditKind::key:
+        return QCoreApplication::translate("ElementNames", "%1, %2")
+            .arg(StepElement(*subject, subject->mode), InSentence(AssignedKeyWords(subject->key).Shown()));
     case EditKind::led_colour:
         if (KindOf(subject->index) == ElementKind::extra_led)
-            return StepElement(*subject, 0) + QStringLiteral(", colour");
-        return StepElement(*subject, 0) + QStringLiteral(", %1 colour").arg(StepMode(subject->mode));
+            return QCoreApplication::translate("ElementNames", "%1, colour").arg(StepElement(*subject, 0));
+        return QCoreApplication::translate("ElementNames", "%1, %2 colour")
+            .arg(StepElement(*subject, 0), StepMode(subject->mode));
     case EditKind::effect:
-        return StepElement(*subject, 0) + QStringLiteral(", %1 blinking").arg(StepMode(subject->mode));
+        return QCoreApplication::translate("ElementNames", "%1, %2 blinking")
+            .arg(StepElement(*subject, 0), StepMode(subject->mode));
     case EditKind::keypad_mode:
-        return QStringLiteral("Haltech keypad mode");
+        return QCoreApplication::translate("ElementNames", "Haltech keypad mode");
     case EditKind::brightness:
-        return subject->mode == static_cast<int>(Brightness::rpm_leds) ? QStringLiteral("RPM LED brightness")
-                                                                       : QStringLiteral("Button LED brightness");
+        return subject->mode == static_cast<int>(Brightness::rpm_leds)
+            ? QCoreApplication::translate("ElementNames", "RPM LED brightness")
+            : QCoreApplication::translate("ElementNames", "Button LED brightness");
     case EditKind::power_up_lock:
-        return QStringLiteral("power-up lock");
+        return QCoreApplication::translate("ElementNames", "power-up lock");
     case EditKind::rpm_map:
-        return QStringLiteral("RPM light map");
+        return QCoreApplication::translate("ElementNames", "RPM light map");
     case EditKind::rpm_thresholds:
-        return QStringLiteral("RPM thresholds");
+        return QCoreApplication::translate("ElementNames", "RPM thresholds");
     case EditKind::flash_level:
-        return QStringLiteral("shift warning");
+        return QCoreApplication::translate("ElementNames", "shift warning");
     case EditKind::setup:
-        return QStringLiteral("setup load");
+        return QCoreApplication::translate("ElementNames", "setup load");
     }
     return {};
 }

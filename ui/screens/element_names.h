@@ -31,6 +31,6 @@ QString SendersText(const std::vector<KeyInput>& senders);
 QString ElementTip(SVantor_Flash& image, int index);
 
 // What `step` changed: "button 3, Green colour", "left rotary position 2, no key", "RPM
-// LED brightness"; empty for a step without records. English in either language until
-// the steps are translated.
+// LED brightness"; empty for a step without records. In English the words are the
+// diagnostics log's (StepLogName).
 QString StepName(const EditStep& step);

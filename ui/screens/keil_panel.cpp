@@ -83,13 +83,11 @@ void Ckeil_panel::Set()
     l[2]->SetImage(QPixmap::fromImage(PaintLabelA(4, 1, kSaveWidth, kSaveHeight, QColor(255, 255, 255, 46),
                                                   QColor(38, 38, 38), QColor(38, 38, 38))));
     l[2]->raise();
-    // Centred for its Chinese text and left there for the English one.
     l[5] = MakeLabel(l[2], {});
     l[5]->SetAutoSize(true);
     l[5]->setFont(StudioFont(StudioFace::Medium, 10.5));
-    l[5]->setText(QStringLiteral("保存"));
-    l[5]->move(kSaveWidth / 2 - l[5]->width() / 2, kSaveHeight / 2 - l[5]->height() / 2);
     l[5]->setText(QCoreApplication::translate("KeilPanel", "Save"));
+    l[5]->move(kSaveWidth / 2 - l[5]->width() / 2, kSaveHeight / 2 - l[5]->height() / 2);
 }
 
 void Ckeil_panel::ShowElement(int index, int led_mode, const ElementNote& element_note)

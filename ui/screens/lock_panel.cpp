@@ -88,9 +88,12 @@ void Clock_panel::Set()
     unread_ = MakeNoticeLabel(base, {RightOf(ltext[3]) + 3 * kMarkerGap, top});
 
     // The short texts leave out what each choice does; the tooltips say it.
-    ltext[0]->setToolTip(QStringLiteral("Steering wheel settings: what latched buttons do at power-up"));
-    const QString reset = QStringLiteral("Reset: latched buttons start released after power-up");
-    const QString keep = QStringLiteral("Keep: latched buttons keep their state after power-up");
+    ltext[0]->setToolTip(
+        QCoreApplication::translate("LockPanel", "Steering wheel settings: what latched buttons do at power-up"));
+    const QString reset =
+        QCoreApplication::translate("LockPanel", "Reset: latched buttons start released after power-up");
+    const QString keep =
+        QCoreApplication::translate("LockPanel", "Keep: latched buttons keep their state after power-up");
     for (MyLabel* label : {limage[2], ltext[2]}) {
         label->setToolTip(reset);
         label->setCursor(Qt::PointingHandCursor);
@@ -101,7 +104,7 @@ void Clock_panel::Set()
         label->setCursor(Qt::PointingHandCursor);
         connect(label, &MyLabel::MouseDown, this, &Clock_panel::Preserve);
     }
-    limage[1]->setToolTip(QStringLiteral("Back"));
+    limage[1]->setToolTip(QCoreApplication::translate("LockPanel", "Back"));
     limage[1]->setCursor(Qt::PointingHandCursor);
     connect(limage[1], &MyLabel::MouseDown, this, &Clock_panel::HideBase);
 

@@ -26,10 +26,10 @@ public:
     // Set by the main window before Set(): its base label (1200 x 700).
     QWidget* parent = nullptr;
     MyLabel* base = nullptr;
-    // limage[0] settings icon, limage[1] back arrow, limage[2] marker of "重置" (reset),
-    // limage[3] marker of "保持" (keep).
+    // limage[0] settings icon, limage[1] back arrow, limage[2] marker of "Reset",
+    // limage[3] marker of "Keep".
     MyLabel* limage[4] = {};
-    // ltext[0] title, ltext[1] the setting's caption, ltext[2] "重置", ltext[3] "保持".
+    // ltext[0] title, ltext[1] the setting's caption, ltext[2] "Reset", ltext[3] "Keep".
     MyLabel* ltext[4] = {};
     Csetup_section setup;
     // Set by the main window before the first click on it: the text Copy diagnostics puts
@@ -39,9 +39,9 @@ public:
     MyLabel* copy_diagnostics = nullptr;
     MyLabel* copied = nullptr;
 
-    // Builds the panel hidden, with "重置" marked.
+    // Builds the panel hidden, with "Reset" marked.
     void Set();
-    // Marks "重置" for 1 and "保持" for 0; any other value changes nothing.
+    // Marks "Reset" for 1 and "Keep" for 0; any other value changes nothing.
     void Update(int reset);
     // What the image holds, when the hub answered for it; else neither choice marked and
     // a line saying the hub did not say.

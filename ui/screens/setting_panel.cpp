@@ -40,10 +40,16 @@ constexpr int kOpenerGap = 6;
 constexpr int kModeListGap = 4;
 // The dot on an element with an edit that has not reached the hub yet.
 constexpr int kWaitingMark = 10;
-const QString kOpenerTip = QStringLiteral("Steering wheel settings");
-const QString kStripTip =
-    QStringLiteral("The shift lights at the live engine speed, as the studio works them out.\n"
-                   "The flashing at the top row is approximate.");
+constexpr const char* kOpenerTip = QT_TRANSLATE_NOOP("SettingPanel", "Steering wheel settings");
+constexpr const char* kStripTip =
+    QT_TRANSLATE_NOOP("SettingPanel",
+                      "The shift lights at the live engine speed, as the studio works "
+                      "them out.\nThe flashing at the top row is approximate.");
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("SettingPanel", text);
+}
 
 QPixmap Picture(const QImage& image)
 {
@@ -152,11 +158,11 @@ void Csetting_panel::Set()
     // it covers captions only: below lies the live engine speed, above the live monitor.
     combobox1.base->resize(combobox1.base->width(), 75);
     combobox1.base->move(combobox1.location.x() - combobox1.base->width() - kModeListGap, combobox1.location.y());
-    const QString mode_tip = ShownText(
-        QStringLiteral(
-            "Haltech 键盘模式：A 或 B，须与 Haltech ECU 的键盘设置一致。固件更新后为 A。选择后立即发送到方向盘。"),
-        QStringLiteral("Haltech keypad mode, A or B: choose the one the Haltech ECU's keypad setting expects.\n"
-                       "The hub is set to A after a firmware update; a choice is sent to the hub at once."));
+    const QString mode_tip =
+        QCoreApplication::translate("SettingPanel",
+                                    "Haltech keypad mode, A or B: choose the one the Haltech ECU's keypad setting "
+                                    "expects.\nThe hub is set to A after a firmware update; a choice is sent to "
+                                    "the hub at once.");
     for (MyLabel* part : combobox1.item1.l)
         part->setToolTip(mode_tip);
     l[36]->setToolTip(mode_tip);
@@ -213,7 +219,7 @@ void Csetting_panel::BuildHubElements()
     place(46, picture);
     l[46]->setObjectName(QStringLiteral("46"));
     connect(l[46], &MyLabel::MouseDown, this, [this] { ShowRPMPanel(46); });
-    l[46]->setToolTip(kStripTip);
+    l[46]->setToolTip(Translated(kStripTip));
     l[46]->raise();
     // Dark until a hub streams.
     l[46]->SetImage(StripPicture(strip_shown_));
@@ -277,7 +283,7 @@ void Csetting_panel::ShowWaiting()
     std::erase_if(strip, [](const PendingEdit& waiting) { return !HeldBack(waiting.record.kind); });
     mark(46, !strip.empty());
     l[46]->setToolTip(
-        WithNote(WithNote(kStripTip, UnreadNote(UnreadOfMap(edits_.Mirrored()))), WaitingNote(strip)));
+        WithNote(WithNote(Translated(kStripTip), UnreadNote(UnreadOfMap(edits_.Mirrored()))), WaitingNote(strip)));
     // An open side panel says it beside its title.
     const int index = selection_.index;
     const ElementKind kind = KindOf(index);
@@ -336,7 +342,7 @@ void Csetting_panel::BuildLockOpeners()
     connect(l[51], &MyLabel::MouseLeave, this, [this] { l[51]->SetImage(QStringLiteral("settings_normal.png")); });
     l[52] = MakeLabel(l[0], {});
     for (int opener : {51, 52}) {
-        l[opener]->setToolTip(kOpenerTip);
+        l[opener]->setToolTip(Translated(kOpenerTip));
         l[opener]->setCursor(Qt::PointingHandCursor);
         l[opener]->raise();
     }
@@ -345,16 +351,15 @@ void Csetting_panel::BuildLockOpeners()
 
 void Csetting_panel::ShowOwner(const QString& owner)
 {
-    const QString chinese = QStringLiteral("的VANTOR");
-    const QString english = QStringLiteral("'s VANTOR");
+    const QString line = QCoreApplication::translate("SettingPanel", "%1's VANTOR");
     // The line and the gear after it end before the "Button LED brightness" row's icon:
     // reaching over it would turn a click on the caption into opening the lock panel.
     const int room = l[2]->x() - 2 * kOpenerGap - kOpenerSize.width() - l[48]->x();
     const QFontMetrics metrics(l[48]->font());
     QString shown = owner;
-    int budget = room - metrics.horizontalAdvance(english);
+    int budget = room - metrics.horizontalAdvance(line.arg(QString()));
     for (;;) {
-        SetTexts(l[48], shown + chinese, shown + english);
+        l[48]->setText(line.arg(shown));
         // The label measures its text a little differently from the elision.
         const int over = l[48]->width() - room;
         if (over <= 0 || shown.isEmpty())
@@ -362,7 +367,8 @@ void Csetting_panel::ShowOwner(const QString& owner)
         budget -= over;
         shown = metrics.elidedText(owner, Qt::ElideRight, budget);
     }
-    l[52]->setToolTip(shown == owner ? kOpenerTip : owner + english + QLatin1Char('\n') + kOpenerTip);
+    const QString opener_tip = Translated(kOpenerTip);
+    l[52]->setToolTip(shown == owner ? opener_tip : line.arg(owner) + QLatin1Char('\n') + opener_tip);
     PlaceLockOpeners();
 }
 

@@ -43,7 +43,6 @@ constexpr int kHistoryCauseWidth = 230;
 constexpr int kProgressTickMs = 30;
 // A message names at most this many items of each finding, then counts the rest.
 constexpr int kNamedItems = 6;
-const QString kFilter = QStringLiteral("Setup files (*.json);;All files (*)");
 
 std::filesystem::path ToPath(const QString& path)
 {
@@ -56,16 +55,24 @@ QString Names(const std::vector<std::string>& items)
     QStringList names;
     for (std::size_t n = 0; n < items.size() && n < kNamedItems; ++n)
         names << QString::fromStdString(items[n]);
-    QString text = names.join(QStringLiteral(", "));
-    if (items.size() > kNamedItems)
-        text += QStringLiteral(" and %1 more").arg(items.size() - kNamedItems);
-    return text;
+    const QString text = names.join(QCoreApplication::translate("SetupSection", ", "));
+    if (items.size() <= kNamedItems)
+        return text;
+    return QCoreApplication::translate("SetupSection", "%1 and %2 more").arg(text).arg(items.size() - kNamedItems);
+}
+
+// A Load asked for without a hub, and one whose hub went away before it started.
+QString NoHub()
+{
+    return QCoreApplication::translate("SetupSection",
+                                       "Not loaded: no hub is connected. Plug the hub in and load again.");
 }
 
 // Qt's own file dialog rather than the desktop's, so that it takes the studio's look.
 QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& start)
 {
-    QFileDialog dialog(parent, title, start, kFilter);
+    QFileDialog dialog(parent, title, start,
+                       QCoreApplication::translate("SetupSection", "Setup files (*.json);;All files (*)"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -277,14 +284,16 @@ void Csetup_section::OnSave(QWidget*, QMouseEvent*)
         Log(LogCategory::setup, LogLevel::info, "setup saved to " + path.toStdString());
         // The file holds what the studio shows; where that is not the hub's, it says so.
         const std::vector<HubSetting> unread = UnreadSettings(edits_.Mirrored());
-        const QString saved = QStringLiteral("Setup saved to %1").arg(QDir::toNativeSeparators(path));
+        const QString saved =
+            QCoreApplication::translate("SetupSection", "Setup saved to %1").arg(QDir::toNativeSeparators(path));
         Say(unread.empty() ? saved
                            : saved +
                     QCoreApplication::translate("SetupSection",
                                                 ". %1; the file holds the studio's values for them")
                         .arg(UnreadNote(unread)));
     } else
-        Say(QStringLiteral("Not saved: %1 cannot be written").arg(QDir::toNativeSeparators(path)));
+        Say(QCoreApplication::translate("SetupSection", "Not saved: %1 cannot be written")
+                .arg(QDir::toNativeSeparators(path)));
 }
 
 void Csetup_section::OnLoad(QWidget*, QMouseEvent*)
@@ -292,7 +301,7 @@ void Csetup_section::OnLoad(QWidget*, QMouseEvent*)
     if (Loading())
         return;
     if (!link_.opened) {
-        Say(QStringLiteral("Not loaded: no hub is connected. Plug the hub in and load again."));
+        Say(NoHub());
         return;
     }
     const QString path = ask_load_path(folder_);
@@ -312,11 +321,11 @@ void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as)
 {
     sent_as_.reset();
     if (!load_.Start(setup)) {
-        Say(QStringLiteral("Not loaded: no hub is connected. Plug the hub in and load again."));
+        Say(NoHub());
         return;
     }
     sent_as_ = sent_as;
-    Say(QStringLiteral("Loading the setup onto the hub..."));
+    Say(QCoreApplication::translate("SetupSection", "Loading the setup onto the hub..."));
     l[8]->resize(0, l[8]->height());
     l[7]->show();
     progress_timer_.start();
@@ -341,19 +350,24 @@ void Csetup_section::Finish(const SetupLoadResult& result)
         edits_.Mirror(result.answers);
         QStringList findings;
         if (!result.differing.empty())
-            findings << QStringLiteral("the hub holds other values for %1").arg(Names(result.differing));
+            findings << QCoreApplication::translate("SetupSection", "the hub holds other values for %1")
+                            .arg(Names(result.differing));
         // A setting the hub did not answer for still shows what was sent: only the hub's
         // silence is known, never that it holds the setting.
         if (!result.unread.empty())
-            findings << QStringLiteral("the hub did not answer the read back of %1").arg(Names(result.unread));
-        Say(findings.isEmpty() ? QStringLiteral("Setup loaded: the hub holds all of it.")
-                               : QStringLiteral("Setup sent, but ") + findings.join(QStringLiteral("; and ")));
+            findings << QCoreApplication::translate("SetupSection", "the hub did not answer the read back of %1")
+                            .arg(Names(result.unread));
+        Say(findings.isEmpty()
+                ? QCoreApplication::translate("SetupSection", "Setup loaded: the hub holds all of it.")
+                : QCoreApplication::translate("SetupSection", "Setup sent, but %1")
+                      .arg(findings.join(QCoreApplication::translate("SetupSection", "; and "))));
         break;
     }
     case SetupLoadResult::Outcome::unplugged:
         sent_as_.reset();
-        Say(QStringLiteral("Loading stopped: the hub went away after %1 of %2 settings. Plug it in again; the "
-                           "studio then shows what it holds.")
+        Say(QCoreApplication::translate("SetupSection",
+                                        "Loading stopped: the hub went away after %1 of %2 settings. Plug it in "
+                                        "again; the studio then shows what it holds.")
                 .arg(load_.Sent())
                 .arg(load_.Total()));
         break;

@@ -125,6 +125,20 @@ TEST_F(FixedLabelsTest, BrokenTextFitsItsWidthAndKeepsEveryWord)
     }
 }
 
+// A Chinese sentence has no spaces: it breaks between its characters.
+TEST_F(FixedLabelsTest, ChineseTextBreaksBetweenCharacters)
+{
+    MyLabel* label = MakeLabel(base.get(), {55, 270});
+    label->SetAutoSize(true);
+    const QString sentence = QString::fromUtf8("以下修改尚未送达方向盘，关闭工作室后将丢失，现在发送吗？");
+    const int width = static_cast<int>(QFontMetricsF(label->font()).horizontalAdvance(sentence) / 3);
+    const QString broken = BrokenToWidth(sentence, label->font(), width);
+    EXPECT_EQ(QString(broken).remove(QLatin1Char('\n')), sentence);
+    EXPECT_GE(broken.count(QLatin1Char('\n')), 2);
+    label->setText(broken);
+    EXPECT_LE(label->width(), width);
+}
+
 TEST(GridPosition, RowsOfLikeElementsMeetTheirAnchors)
 {
     // The keypad selector: 15 keys in rows of 5, 30 pixels apart, rows 29 apart.

@@ -10,6 +10,7 @@
 #include "core/rpm/rpm_map_temp.h"
 #include "tests/ui/screens/side_panel_fixture.h"
 #include "ui/colour/drawing.h"
+#include "ui/controls/language.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/my_text_box_a.h"
 #include "ui/controls/picture.h"
@@ -210,6 +211,33 @@ TEST_F(RpmPanelTest, LaidOutAsAPanelOverTheWindowWithTheReducedColourPanel)
     // Every label of the editor itself is unnamed: a click on it takes the focus.
     for (const MyLabel* label : editor.l)
         EXPECT_TRUE(label->objectName().isEmpty());
+}
+
+// In Chinese the editor names the map in words, not by its English name, and each
+// button's text is centred on it as the English one is.
+TEST_F(RpmPanelTest, InChineseTheEditorShowsTheChineseTextsCentredOnTheirButtons)
+{
+    SetLanguage(Language::kChinese);
+    Crpm_panel chinese{flash, edits, selection};
+    chinese.parent = base.get();
+    chinese.Set();
+    const struct {
+        int entry;
+        const char* text;
+    } cases[] = {
+        {2, "转速灯映射设置"}, {3, "转速/RPM"},     {4, "灯光/LED"}, {5, "换挡提示"},  {6, "映射表格灯光"},
+        {7, "清空配置"},       {8, "恢复到修改前"}, {9, "完成编辑"}, {14, "扫描预览"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(chinese.l[c.entry]->text(), QString::fromUtf8(c.text));
+    }
+    for (int text : {7, 8, 9, 14}) {
+        SCOPED_TRACE(text);
+        const MyLabel* shown = chinese.l[text];
+        EXPECT_EQ(shown->x(), shown->parentWidget()->width() / 2 - shown->width() / 2 + 5);
+        EXPECT_LT(shown->width(), shown->parentWidget()->width());
+    }
 }
 
 TEST_F(RpmPanelTest, PressAndReleaseSelectARectangleAndOpenTheColourPanel)

@@ -56,10 +56,11 @@ TEST_F(LockPanelTest, BuiltHiddenInTheShownLanguageAndResetMarked)
     struct Case {
         Language language;
         const char* texts[4];
+        const char* back;
     };
     const Case cases[] = {
-        {Language::kEnglish, {"Steering wheel settings", "Latched buttons at power-up", "Reset", "Keep"}},
-        {Language::kChinese, {"方向盘设置", "重新上电后按钮锁定状态", "重置", "保持"}},
+        {Language::kEnglish, {"Steering wheel settings", "Latched buttons at power-up", "Reset", "Keep"}, "Back"},
+        {Language::kChinese, {"方向盘设置", "重新上电后按钮锁定状态", "重置", "保持"}, "返回"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.texts[0]);
@@ -95,9 +96,13 @@ TEST_F(LockPanelTest, BuiltHiddenInTheShownLanguageAndResetMarked)
         EXPECT_EQ(panel->limage[3]->pos(), QPoint(Right(panel->ltext[2]) + 10, top + 4));
         EXPECT_EQ(panel->ltext[3]->pos(), QPoint(Right(panel->limage[3]) + 10, top));
         ExpectMarked(1);
-        EXPECT_FALSE(panel->ltext[0]->toolTip().isEmpty());
-        EXPECT_FALSE(panel->ltext[2]->toolTip().isEmpty());
-        EXPECT_FALSE(panel->ltext[3]->toolTip().isEmpty());
+        // Each tooltip says, in the language shown, what its short text leaves out.
+        for (int t : {0, 2, 3}) {
+            SCOPED_TRACE(t);
+            EXPECT_TRUE(panel->ltext[t]->toolTip().startsWith(panel->ltext[t]->text()));
+            EXPECT_GT(panel->ltext[t]->toolTip().size(), panel->ltext[t]->text().size() + 5);
+        }
+        EXPECT_EQ(panel->limage[1]->toolTip(), QString::fromUtf8(c.back));
     }
 }
 

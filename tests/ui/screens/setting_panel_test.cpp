@@ -8,6 +8,7 @@
 #include "core/screens/hub_elements.h"
 #include "tests/ui/screens/screen_fixture.h"
 #include "ui/colour/drawing.h"
+#include "ui/controls/language.h"
 #include "ui/controls/picture.h"
 
 #include <QEnterEvent>
@@ -327,28 +328,36 @@ TEST_F(SettingPanelTest, FullReadWithAButtonSelectedShowsTheHubAgain)
     EXPECT_EQ(panel->led_brightness.back_slider->x(), (120 - 50) * 263 / 205);
 }
 
+// In either language: the line is fitted to the words around the name as shown.
 TEST_F(SettingPanelTest, ALongOwnerNameIsElidedSoTheOpenersStayOffTheNextCaption)
 {
     struct Case {
+        Language language;
         const char* owner;
         bool elided;
     };
     const Case cases[] = {
-        {"Kelvin", false},
-        {"Scuderia Rossa Corse", true},
-        {"Scuderia Rossa Corse Endurance Team Number Seven 7", true},
+        {Language::kEnglish, "Kelvin", false},
+        {Language::kEnglish, "Scuderia Rossa Corse", true},
+        {Language::kEnglish, "Scuderia Rossa Corse Endurance Team Number Seven 7", true},
+        {Language::kChinese, "Kelvin", false},
+        {Language::kChinese, "Scuderia Rossa Corse Endurance Team Number Seven 7", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owner);
+        const bool chinese = c.language == Language::kChinese;
+        SetLanguage(c.language);
         std::memset(flash.factory.user_name, 0, sizeof flash.factory.user_name);
         std::memcpy(flash.factory.user_name, c.owner, std::strlen(c.owner));
         panel->UpdateSettings();
-        const QString whole = QString::fromLatin1(c.owner) + "'s VANTOR";
+        const QString suffix = chinese ? QString::fromUtf8("的VANTOR") : QStringLiteral("'s VANTOR");
+        const QString whole = QString::fromLatin1(c.owner) + suffix;
         const QString shown = panel->l[48]->text();
         EXPECT_EQ(shown != whole, c.elided);
-        EXPECT_TRUE(shown.endsWith("'s VANTOR"));
+        EXPECT_TRUE(shown.endsWith(suffix));
         EXPECT_EQ(panel->l[52]->toolTip().contains(whole), c.elided);
-        EXPECT_TRUE(panel->l[52]->toolTip().endsWith("Steering wheel settings"));
+        EXPECT_TRUE(panel->l[52]->toolTip().endsWith(chinese ? QString::fromUtf8("方向盘设置")
+                                                             : QStringLiteral("Steering wheel settings")));
         // A click anywhere on the brightness row's icon or caption reaches no opener.
         const QRect row = panel->l[2]->geometry().united(panel->l[11]->geometry());
         for (int opener : {51, 52})

@@ -20,6 +20,7 @@
 #include "core/setup/setup_store.h"
 #include "tests/core/setup/setup_test_image.h"
 #include "tests/ui/screens/screen_fixture.h"
+#include "ui/controls/language.h"
 #include "ui/screens/lock_panel.h"
 #include "ui/setup/setup_backup.h"
 
@@ -209,6 +210,21 @@ TEST_F(SetupSectionTest, BadFilesAndAMissingHubAreRefusedWithNothingSent)
     EXPECT_TRUE(Writes().empty());
     EXPECT_EQ(std::memcmp(&before, &flash, sizeof flash), 0);
     EXPECT_EQ(loaded, 0);
+}
+
+// The messages are worded when they are said, in the language shown.
+TEST_F(SetupSectionTest, InChineseALoadSaysWhatHappenedInChinese)
+{
+    SetLanguage(Language::kChinese);
+    load_path = WriteFile("setup.json", SetupText(FullSetup(), 0x0400, ""));
+    Click(section().l[4]);
+    EXPECT_EQ(Said(), "正在把设置载入方向盘…");
+    FinishLoad();
+    EXPECT_EQ(Said(), "设置已载入：方向盘已保存全部设置。");
+
+    vantor.Reset();
+    Click(section().l[4]);
+    EXPECT_EQ(Said(), "未载入：没有连接方向盘。请连接方向盘后重新载入。");
 }
 
 TEST_F(SetupSectionTest, UnplugPartWayStopsSaysSoAndTheNextReadShowsTheTruth)

@@ -357,9 +357,9 @@ TEST_F(SidePanelsTest, PanelsAreLaidOutAsTheirTextsNeed)
     for (int mode = 1; mode < 4; ++mode)
         EXPECT_GT(led().Tab(mode)->x(), led().Tab(mode - 1)->geometry().right());
     EXPECT_LT(led().Tab(3)->geometry().right(), kEffectDotLeft);
-    // The Save caption stays where "保存" was centred.
+    // The Save caption is centred on its button.
     const MyLabel* caption = keil.SaveCaption();
-    EXPECT_NEAR(caption->x() + caption->fontMetrics().horizontalAdvance(QStringLiteral("保存")) / 2, 165, 1);
+    EXPECT_NEAR(caption->geometry().center().x(), 165, 1);
     // The rotary captions sit under their switch pictures.
     for (int side = 0; side < 2; ++side) {
         EXPECT_NEAR(encoder.l[22 + side]->geometry().center().x(), encoder.l[2 + side]->geometry().center().x(),
@@ -375,7 +375,7 @@ TEST_F(SidePanelsTest, PanelsAreLaidOutAsTheirTextsNeed)
 // In Chinese the side panels show the Chinese texts the English ones replace, laid out
 // from what is shown: the LED tabs sized to the Chinese words, the rotary captions where
 // the Chinese ones stand (the longer English ones move to stay centred), and Save
-// centred on its button for the Chinese text in either language.
+// centred on its button for the text it shows.
 TEST_F(SidePanelsTest, InChineseThePanelsShowAndPlaceTheChineseTexts)
 {
     SetLanguage(Language::kChinese);
@@ -388,7 +388,8 @@ TEST_F(SidePanelsTest, InChineseThePanelsShowAndPlaceTheChineseTexts)
 
     EXPECT_EQ(chinese_keil.l[5]->text(), QStringLiteral("保存"));
     EXPECT_EQ(keil.l[5]->text(), QStringLiteral("Save"));
-    EXPECT_EQ(chinese_keil.l[5]->pos(), keil.l[5]->pos());
+    EXPECT_NEAR(chinese_keil.l[5]->geometry().center().x(), keil.l[5]->geometry().center().x(), 1);
+    EXPECT_NE(chinese_keil.l[5]->width(), keil.l[5]->width());
 
     const auto& led = chinese_keil.led_panel;
     EXPECT_EQ(led.Tab(0)->text(), QStringLiteral("照明"));
