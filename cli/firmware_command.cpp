@@ -8,6 +8,7 @@
 
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
+#include "cli/firmware_words.h"
 #include "cli/progress.h"
 #include "cli/session.h"
 #include "core/device/clock.h"
@@ -16,7 +17,6 @@
 #include "core/device/read_sequences.h"
 #include "core/device/vantor.h"
 #include "core/firmware/firmware_check.h"
-#include "core/firmware/firmware_messages.h"
 #include "core/firmware/firmware_update.h"
 #include "core/firmware/hub_set_up.h"
 #include "core/setup/hub_identity.h"
@@ -125,11 +125,9 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
 
     CFirmwareUpdate update(link, boot_loader, application);
     if (const auto error = update.Prepare()) {
-        const std::string sums = SumsText(*error, false);
+        const std::string sums = SumsText(*error);
         return session.Fail(
-            kFailed,
-            OneLine(RefusalText(*error, false, error->path.string()) + (sums.empty() ? "" : " " + sums)) +
-                " Nothing was sent.");
+            kFailed, OneLine(RefusalText(*error) + (sums.empty() ? "" : " " + sums)) + " Nothing was sent.");
     }
     SayFiles(session, update);
     if (link.rev == kVantorRelease && !choices.force) {
@@ -168,7 +166,7 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
     transfer.join();
     if (!completed) {
         return session.Fail(kFailed,
-                            OneLine(FailureText(update.Failure(), false, true)) +
+                            OneLine(FailureText(update.Failure())) +
                                 " Plug the hub in again if it is away, then run the same command again: "
                                 "the update starts over from its first step.");
     }

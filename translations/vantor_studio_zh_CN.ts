@@ -81,6 +81,176 @@
         <source>Stay</source>
         <translation>留下</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Update complete</source>
+        <translation>更新完成</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Setting up the hub...</source>
+        <translation>正在设置方向盘...</translation>
+    </message>
+    <message>
+        <source>The hub was unplugged.
+Plug it in again to finish setting it up.</source>
+        <translation>方向盘已拔出。
+请重新插入，以完成设置。</translation>
+    </message>
+    <message>
+        <source>The updated hub did not answer
+for %1 seconds. Replug it, then press Retry.</source>
+        <translation>更新后的方向盘
+%1 秒内没有应答。
+请拔下再插上，然后按“重试”。</translation>
+    </message>
+    <message>
+        <source>The studio works with this hub only once its firmware is updated.
+Closing ends the studio; start it again with the hub plugged in to update it.</source>
+        <translation>方向盘固件更新后，本程序才能使用它。
+关闭将退出程序；插好方向盘后再次启动即可更新。</translation>
+    </message>
+    <message>
+        <source>The hub may not work until its firmware is updated.
+Closing ends the studio; start it again with the hub plugged in to finish the update.</source>
+        <translation>固件更新完成前，方向盘可能无法工作。
+关闭将退出程序；插好方向盘后再次启动即可完成更新。</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareWords</name>
+    <message>
+        <source>Firmware file %1
+is missing.</source>
+        <translation>固件文件 %1
+缺失</translation>
+    </message>
+    <message>
+        <source>Firmware file %1
+cannot be read.</source>
+        <translation>固件文件 %1
+无法读取</translation>
+    </message>
+    <message>
+        <source>Firmware file %1
+is too large (%2 bytes, %3 at most).</source>
+        <translation>固件文件 %1
+过大 (%2 字节, 最多 %3)</translation>
+    </message>
+    <message>
+        <source>Firmware file %1
+is empty.</source>
+        <translation>固件文件 %1
+是空的</translation>
+    </message>
+    <message>
+        <source>Firmware file %1
+holds the same bytes as %2.</source>
+        <translation>固件文件 %1
+与 %2 完全相同</translation>
+    </message>
+    <message>
+        <source>The .sha256 file beside firmware file
+%1 holds no sum that can be read.</source>
+        <translation>固件文件 %1 旁的
+.sha256 文件中没有可读的校验和</translation>
+    </message>
+    <message>
+        <source>Firmware file %1
+does not match its .sha256 file.</source>
+        <translation>固件文件 %1
+与其 .sha256 文件不符</translation>
+    </message>
+    <message>
+        <source>the .sha256 file says:
+%1
+the file's bytes give:
+%2</source>
+        <translation>.sha256 文件中的校验和：
+%1
+文件实际的校验和：
+%2</translation>
+    </message>
+    <message>
+        <source>%1, %2 bytes, SHA-256:
+%3</source>
+        <translation>%1，%2 字节，SHA-256：
+%3</translation>
+    </message>
+    <message>
+        <source>Step 1 of 2: boot loader</source>
+        <translation>第 1 步（共 2 步）：引导程序</translation>
+    </message>
+    <message>
+        <source>Step 2 of 2: application</source>
+        <translation>第 2 步（共 2 步）：应用程序</translation>
+    </message>
+    <message>
+        <source>Checking what was written</source>
+        <translation>正在校验写入的数据</translation>
+    </message>
+    <message>
+        <source>in step 1 of 2 (boot loader)</source>
+        <translation>第 1 步（引导程序）</translation>
+    </message>
+    <message>
+        <source>in step 2 of 2 (application)</source>
+        <translation>第 2 步（应用程序）</translation>
+    </message>
+    <message>
+        <source>while checking what was written</source>
+        <translation>校验写入的数据时</translation>
+    </message>
+    <message>
+        <source>as it finished</source>
+        <translation>结束时</translation>
+    </message>
+    <message>
+        <source>the hub was unplugged</source>
+        <translation>方向盘被拔出了</translation>
+    </message>
+    <message>
+        <source>the hub stopped answering</source>
+        <translation>方向盘停止了应答</translation>
+    </message>
+    <message>
+        <source>the hub held other data</source>
+        <translation>方向盘保存的数据与文件不符</translation>
+    </message>
+    <message>
+        <source>Update failed %1:
+%2.</source>
+        <translation>更新在%1失败：
+%2。</translation>
+    </message>
+    <message>
+        <source>Update failed %1
+at block %2 of %3: %4.</source>
+        <translation>更新在%1第 %2/%3 块失败：
+%4。</translation>
+    </message>
+    <message>
+        <source>Plug the hub in again, then press Retry.</source>
+        <translation>请重新插入方向盘，然后按“重试”从头开始。</translation>
+    </message>
+    <message>
+        <source>Press Retry; if it fails again, replug the hub.</source>
+        <translation>按“重试”；若再次失败，请拔下方向盘再插上。</translation>
+    </message>
+    <message>
+        <source>Press Retry; if it fails again, try another USB port.</source>
+        <translation>按“重试”；若再次失败，请换一个 USB 接口。</translation>
+    </message>
+    <message>
+        <source>Press Retry to start over.</source>
+        <translation>按“重试”从头开始。</translation>
+    </message>
 </context>
 <context>
     <name>HaltechPanel</name>
@@ -96,7 +266,7 @@
         <translation>方向盘现在是出厂设置。要恢复 %1 保存的设置吗？</translation>
     </message>
     <message>
-        <source>The hub&apos;s setup differs in %2 settings from the one kept on %1. Restore the kept setup?</source>
+        <source>The hub's setup differs in %2 settings from the one kept on %1. Restore the kept setup?</source>
         <translation>方向盘的设置与 %1 保存的设置有 %2 项不同。要恢复保存的设置吗？</translation>
     </message>
     <message>
@@ -145,7 +315,7 @@ leave the setup to a professional.</source>
         <translation>方向盘固件版本 %1</translation>
     </message>
     <message>
-        <source>The hub was found but could not be opened (permission denied). Install the udev rule from the README: &quot;Access to the hub as a normal user&quot;.</source>
+        <source>The hub was found but could not be opened (permission denied). Install the udev rule from the README: "Access to the hub as a normal user".</source>
         <translation>已找到设备，但无法打开：请按 README 安装 udev 规则</translation>
     </message>
 </context>
@@ -228,7 +398,7 @@ leave the setup to a professional.</source>
 <context>
     <name>LinkProgress</name>
     <message>
-        <source>• the RPM light map editor&apos;s edits, not saved yet</source>
+        <source>• the RPM light map editor's edits, not saved yet</source>
         <translation>• 转速灯图编辑器中尚未保存的修改</translation>
     </message>
     <message>
@@ -321,7 +491,7 @@ Send them now?</source>
         <translation>诊断信息已复制到剪贴板</translation>
     </message>
     <message>
-        <source>Copies the versions of the studio and the desktop, the hub and the log&apos;s last lines, to paste into a report</source>
+        <source>Copies the versions of the studio and the desktop, the hub and the log's last lines, to paste into a report</source>
         <translation>复制工作室和桌面的版本、方向盘和日志的最后几行，以便粘贴到问题报告中</translation>
     </message>
     <message>
@@ -348,7 +518,7 @@ Send them now?</source>
         <translation>没有数字：已改为高于下一行的 %1</translation>
     </message>
     <message>
-        <source>Digits only: &quot;%1&quot; was not taken</source>
+        <source>Digits only: "%1" was not taken</source>
         <translation>只能输入数字：“%1”未被接受</translation>
     </message>
 </context>
@@ -425,7 +595,7 @@ Send them now?</source>
 <context>
     <name>SetupBackup</name>
     <message>
-        <source>The setup history cannot be kept in %1: the hub&apos;s setup is not backed up.</source>
+        <source>The setup history cannot be kept in %1: the hub's setup is not backed up.</source>
         <translation>设置历史无法保存在 %1，方向盘的设置没有备份。</translation>
     </message>
 </context>
@@ -480,7 +650,7 @@ Send them now?</source>
         <translation>设置历史</translation>
     </message>
     <message>
-        <source>The hub&apos;s setup is kept here after every complete read and edit, the newest first</source>
+        <source>The hub's setup is kept here after every complete read and edit, the newest first</source>
         <translation>每次完整读取和编辑后，方向盘的设置都会保存在这里，最新的在最上面</translation>
     </message>
     <message>
@@ -500,7 +670,7 @@ Send them now?</source>
         <translation>未恢复，未发送任何设置：%1</translation>
     </message>
     <message>
-        <source>. %1; the file holds the studio&apos;s values for them</source>
+        <source>. %1; the file holds the studio's values for them</source>
         <translation>。%1，保存的是工作室中的值</translation>
     </message>
     <message>
@@ -526,7 +696,7 @@ Send them now?</source>
 <context>
     <name>StudioStart</name>
     <message>
-        <source>Another VANTOR_STUDIO is updating the hub&apos;s firmware. Wait until the update has finished, then start the studio again.</source>
+        <source>Another VANTOR_STUDIO is updating the hub's firmware. Wait until the update has finished, then start the studio again.</source>
         <translation>另一个 VANTOR_STUDIO 正在更新方向盘固件。请等待更新完成，然后再次启动。</translation>
     </message>
 </context>
@@ -537,7 +707,7 @@ Send them now?</source>
         <translation>未读取</translation>
     </message>
     <message>
-        <source>The hub did not answer for this setting: what shows is not the hub&apos;s</source>
+        <source>The hub did not answer for this setting: what shows is not the hub's</source>
         <translation>方向盘未应答此设置：显示的不是方向盘上的值</translation>
     </message>
 </context>
