@@ -352,6 +352,218 @@ leave the setup to a professional.</source>
         <source>Reading %1: no answer yet (%2 s)</source>
         <translation>正在读取%1：尚无应答（%2 秒）</translation>
     </message>
+    <message>
+        <source>the Haltech switch</source>
+        <translation>Haltech 开关</translation>
+    </message>
+    <message>
+        <source>the keys</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>the blink effects</source>
+        <translation>闪烁效果</translation>
+    </message>
+    <message>
+        <source>the LED colours</source>
+        <translation>灯光颜色</translation>
+    </message>
+    <message>
+        <source>the keypad mode</source>
+        <translation>键盘模式</translation>
+    </message>
+    <message>
+        <source>the RPM thresholds</source>
+        <translation>转速阈值</translation>
+    </message>
+    <message>
+        <source>the RPM map</source>
+        <translation>转速灯图</translation>
+    </message>
+    <message>
+        <source>the owner name</source>
+        <translation>车主名称</translation>
+    </message>
+    <message>
+        <source>the distributor name</source>
+        <translation>经销商名称</translation>
+    </message>
+    <message>
+        <source>the brightnesses</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>the power-up lock</source>
+        <translation>上电锁定</translation>
+    </message>
+    <message>
+        <source>the identification</source>
+        <translation>设备识别码</translation>
+    </message>
+    <message>
+        <source>the hub</source>
+        <translation>方向盘</translation>
+    </message>
+    <message>
+        <source>the function colours and brightness request</source>
+        <translation>功能颜色与亮度请求</translation>
+    </message>
+    <message>
+        <source>the second function colours request</source>
+        <translation>第二组功能颜色请求</translation>
+    </message>
+    <message>
+        <source>the function tables request</source>
+        <translation>功能表请求</translation>
+    </message>
+    <message>
+        <source>the brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>the car request</source>
+        <translation>车型请求</translation>
+    </message>
+    <message>
+        <source>the car</source>
+        <translation>车型</translation>
+    </message>
+    <message>
+        <source>the name request</source>
+        <translation>名称请求</translation>
+    </message>
+    <message>
+        <source>the name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>the CAN request</source>
+        <translation>CAN 请求</translation>
+    </message>
+    <message>
+        <source>the CAN setting</source>
+        <translation>CAN 设置</translation>
+    </message>
+    <message>
+        <source>RPM map request %1 of %2</source>
+        <translation>转速灯图请求（第 %1/%2 段）</translation>
+    </message>
+    <message>
+        <source>RPM map chunk %1 of %2</source>
+        <translation>转速灯图第 %1/%2 段</translation>
+    </message>
+    <message>
+        <source>the RPM thresholds request</source>
+        <translation>转速阈值请求</translation>
+    </message>
+    <message>
+        <source>the owner name request</source>
+        <translation>车主名称请求</translation>
+    </message>
+    <message>
+        <source>the distributor request</source>
+        <translation>经销商名称请求</translation>
+    </message>
+    <message>
+        <source>the distributor</source>
+        <translation>经销商名称</translation>
+    </message>
+    <message>
+        <source>the power-up lock request</source>
+        <translation>上电锁定请求</translation>
+    </message>
+    <message>
+        <source>the keys request</source>
+        <translation>按键请求</translation>
+    </message>
+    <message>
+        <source>the key</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>the LED colours request</source>
+        <translation>灯光颜色请求</translation>
+    </message>
+    <message>
+        <source>LED colours reply %1 of %2</source>
+        <translation>灯光颜色应答（第 %1/%2 条）</translation>
+    </message>
+    <message>
+        <source>the LED colour</source>
+        <translation>灯光颜色</translation>
+    </message>
+    <message>
+        <source>the blink effects request</source>
+        <translation>闪烁效果请求</translation>
+    </message>
+    <message>
+        <source>the blink effect</source>
+        <translation>闪烁效果</translation>
+    </message>
+    <message>
+        <source>the keypad mode request</source>
+        <translation>键盘模式请求</translation>
+    </message>
+    <message>
+        <source>the Haltech switch request</source>
+        <translation>Haltech 开关请求</translation>
+    </message>
+    <message>
+        <source>the identification request</source>
+        <translation>设备识别码请求</translation>
+    </message>
+    <message>
+        <source>Haltech reset write %1 of %2</source>
+        <translation>Haltech 复位写入（第 %1/%2 次）</translation>
+    </message>
+    <message>
+        <source>the rest of the setup</source>
+        <translation>其余设置</translation>
+    </message>
+    <message>
+        <source>the set-up after the update</source>
+        <translation>更新后的设置</translation>
+    </message>
+    <message>
+        <source>%1: done</source>
+        <translation>%1：已完成</translation>
+    </message>
+    <message>
+        <source>%1 was not sent: no hub is connected</source>
+        <translation>%1未发送：未连接方向盘</translation>
+    </message>
+    <message>
+        <source>%1 could not be sent</source>
+        <translation>%1无法发送</translation>
+    </message>
+    <message>
+        <source>%1 could not be sent: %2</source>
+        <translation>%1无法发送：%2</translation>
+    </message>
+    <message>
+        <source>the hub went away while %1 was read</source>
+        <translation>读取%1时方向盘断开了</translation>
+    </message>
+    <message>
+        <source>the hub went away while %1 was read: %2</source>
+        <translation>读取%1时方向盘断开了：%2</translation>
+    </message>
+    <message>
+        <source>no answer to %1</source>
+        <translation>%1没有应答</translation>
+    </message>
+    <message>
+        <source>the reply to %1 does not fit</source>
+        <translation>%1的应答不符</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the hub was taken for other work</source>
+        <translation>%1未读取：方向盘正忙于其他工作</translation>
+    </message>
+    <message>
+        <source>%1 names nothing the hub has</source>
+        <translation>%1不对应方向盘上的任何项目</translation>
+    </message>
 </context>
 <context>
     <name>KeilPanel</name>
