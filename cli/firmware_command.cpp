@@ -11,6 +11,7 @@
 #include "cli/firmware_words.h"
 #include "cli/progress.h"
 #include "cli/session.h"
+#include "cli/setup_words.h"
 #include "core/device/clock.h"
 #include "core/device/discovery.h"
 #include "core/device/hub_lock.h"
@@ -52,10 +53,10 @@ KeptSetup KeepSetup(CSession& session)
     const std::filesystem::path& folder = session.Io().history_folder;
     const HistoryRecord record =
         RecordSetup(folder, identity, HistoryCause::firmware, session.Image(), link.rev, HistoryClock::now());
-    if (!record.error.empty())
+    if (record.error.kind != HistoryProblem::Kind::none)
         return {session.Fail(kFailed,
                              "not updated, nothing was sent: the hub's setup could not be kept first: " +
-                                 record.error),
+                                 HistoryProblemText(record.error)),
                 {}};
     if (record.written)
         return {kDone, record.written->file};
@@ -206,7 +207,8 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
     if (!setup.image) {
         return session.Fail(kFailed,
                             "the firmware was updated, but the setup kept before it could not be read: " +
-                                setup.error + ". Load it with " + ImportLine(session, kept.file));
+                                SetupProblemText(setup.error) + ". Load it with " +
+                                ImportLine(session, kept.file));
     }
     session.Say("Loading the setup kept before the update...");
     return LoadOntoHub(session, *setup.image);

@@ -891,6 +891,117 @@ Send them now?</source>
     </message>
 </context>
 <context>
+    <name>SetupWords</name>
+    <message>
+        <source>file: cannot be read (%1)</source>
+        <translation>文件无法读取（%1）</translation>
+    </message>
+    <message>
+        <source>file: is larger than a setup file can be (1 MiB)</source>
+        <translation>文件超过设置文件的上限（1 MiB）</translation>
+    </message>
+    <message>
+        <source>file: is %1 bytes, larger than a setup file can be (1 MiB)</source>
+        <translation>文件有 %1 字节，超过设置文件的上限（1 MiB）</translation>
+    </message>
+    <message>
+        <source>file: cannot be read whole</source>
+        <translation>文件无法完整读取</translation>
+    </message>
+    <message>
+        <source>file: is empty</source>
+        <translation>文件是空的</translation>
+    </message>
+    <message>
+        <source>file: ends too early, at line %1: it was cut short</source>
+        <translation>文件在第 %1 行提前结束：内容不完整</translation>
+    </message>
+    <message>
+        <source>file: is damaged at line %1, column %2: it is not a setup file's text</source>
+        <translation>文件在第 %1 行第 %2 列处损坏：不是设置文件的内容</translation>
+    </message>
+    <message>
+        <source>file: holds a number too large to be any setting</source>
+        <translation>文件中有一个数字过大，不可能是任何设置</translation>
+    </message>
+    <message>
+        <source>file: %1</source>
+        <translation>文件：%1</translation>
+    </message>
+    <message>
+        <source>file: is not a setup file (no {...} object at its top)</source>
+        <translation>文件不是设置文件（顶层没有 {...} 对象）</translation>
+    </message>
+    <message>
+        <source>%1: is missing</source>
+        <translation>%1：缺失</translation>
+    </message>
+    <message>
+        <source>%1: must be an object {...}</source>
+        <translation>%1：必须是对象 {...}</translation>
+    </message>
+    <message>
+        <source>%1: must be a list [...] of %2 entries</source>
+        <translation>%1：必须是含 %2 项的列表 [...]</translation>
+    </message>
+    <message>
+        <source>%1: holds %2 entries instead of %3</source>
+        <translation>%1：有 %2 项，应为 %3 项</translation>
+    </message>
+    <message>
+        <source>%1: must be a whole number in %2..%3</source>
+        <translation>%1：必须是 %2..%3 范围内的整数</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3..%4</source>
+        <translation>%1：%2 超出 %3..%4 范围</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a key code: 0..14 send keys 1..15, 15 and 16 none</source>
+        <translation>%1：%2 不是按键代码：0..14 发送按键 1..15，15 和 16 表示无按键</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not "%3" or "%4"</source>
+        <translation>%1：%2 不是 "%3" 或 "%4"</translation>
+    </message>
+    <message>
+        <source>%1: must be a colour {"hue": 0..359, "sat": 0..100, "val": 0..100}</source>
+        <translation>%1：必须是颜色 {"hue": 0..359, "sat": 0..100, "val": 0..100}</translation>
+    </message>
+    <message>
+        <source>%1: must be true or false</source>
+        <translation>%1：必须是 true 或 false</translation>
+    </message>
+    <message>
+        <source>%1: must be a list [...] of %2 colours</source>
+        <translation>%1：必须是含 %2 个颜色的列表 [...]</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not "%3"</source>
+        <translation>%1：%2 不是 "%3"</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not supported; this studio reads version %3</source>
+        <translation>%1：不支持 %2；本程序只能读取版本 %3</translation>
+    </message>
+    <message>
+        <source>the setup history folder %1 cannot be made (%2)</source>
+        <translation>无法创建设置历史文件夹 %1（%2）</translation>
+    </message>
+    <message>
+        <source>the setup history entry %1 cannot be written</source>
+        <translation>无法写入设置历史记录 %1</translation>
+    </message>
+    <message>
+        <source>the setup history entry %1 cannot be written (%2)</source>
+        <translation>无法写入设置历史记录 %1（%2）</translation>
+    </message>
+    <message>
+        <source>the old setup backup %1 cannot be renamed (%2)</source>
+        <translation>无法重命名旧的设置备份 %1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>Sparkle</name>
     <message>
         <source>Shift warning flash: drag the knob to a level 1..10; a click switches it off, or on again</source>
