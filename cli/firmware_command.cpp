@@ -8,15 +8,16 @@
 
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
+#include "cli/firmware_words.h"
 #include "cli/progress.h"
 #include "cli/session.h"
+#include "cli/setup_words.h"
 #include "core/device/clock.h"
 #include "core/device/discovery.h"
 #include "core/device/hub_lock.h"
 #include "core/device/read_sequences.h"
 #include "core/device/vantor.h"
 #include "core/firmware/firmware_check.h"
-#include "core/firmware/firmware_messages.h"
 #include "core/firmware/firmware_update.h"
 #include "core/firmware/hub_set_up.h"
 #include "core/setup/hub_identity.h"
@@ -52,10 +53,10 @@ KeptSetup KeepSetup(CSession& session)
     const std::filesystem::path& folder = session.Io().history_folder;
     const HistoryRecord record =
         RecordSetup(folder, identity, HistoryCause::firmware, session.Image(), link.rev, HistoryClock::now());
-    if (!record.error.empty())
+    if (record.error.kind != HistoryProblem::Kind::none)
         return {session.Fail(kFailed,
                              "not updated, nothing was sent: the hub's setup could not be kept first: " +
-                                 record.error),
+                                 HistoryProblemText(record.error)),
                 {}};
     if (record.written)
         return {kDone, record.written->file};
@@ -125,11 +126,9 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
 
     CFirmwareUpdate update(link, boot_loader, application);
     if (const auto error = update.Prepare()) {
-        const std::string sums = SumsText(*error, false);
+        const std::string sums = SumsText(*error);
         return session.Fail(
-            kFailed,
-            OneLine(RefusalText(*error, false, error->path.string()) + (sums.empty() ? "" : " " + sums)) +
-                " Nothing was sent.");
+            kFailed, OneLine(RefusalText(*error) + (sums.empty() ? "" : " " + sums)) + " Nothing was sent.");
     }
     SayFiles(session, update);
     if (link.rev == kVantorRelease && !choices.force) {
@@ -168,7 +167,7 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
     transfer.join();
     if (!completed) {
         return session.Fail(kFailed,
-                            OneLine(FailureText(update.Failure(), false, true)) +
+                            OneLine(FailureText(update.Failure())) +
                                 " Plug the hub in again if it is away, then run the same command again: "
                                 "the update starts over from its first step.");
     }
@@ -208,7 +207,8 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
     if (!setup.image) {
         return session.Fail(kFailed,
                             "the firmware was updated, but the setup kept before it could not be read: " +
-                                setup.error + ". Load it with " + ImportLine(session, kept.file));
+                                SetupProblemText(setup.error) + ". Load it with " +
+                                ImportLine(session, kept.file));
     }
     session.Say("Loading the setup kept before the update...");
     return LoadOntoHub(session, *setup.image);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/setup_words.h"
 #include "core/device/vantor.h"
 #include "core/edit/edits.h"
 #include "core/edit/setup_items.h"
@@ -194,7 +195,7 @@ std::variant<std::monostate, SettingRefusal> ChangeSetting(CEdits& edits, const 
     found.file.at(found.pointer) = parsed.is_discarded() ? json(value) : std::move(parsed);
     const SetupRead read = ReadSetup(found.file.dump(), current);
     if (!read.image)
-        return SettingRefusal{false, read.error};
+        return SettingRefusal{false, SetupProblemText(read.error)};
 
     bool rpm = false;
     for (const SetupItem& item : SetupItems()) {

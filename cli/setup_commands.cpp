@@ -11,6 +11,7 @@
 #include "cli/progress.h"
 #include "cli/session.h"
 #include "cli/settings.h"
+#include "cli/setup_words.h"
 #include "core/device/clock.h"
 #include "core/device/vantor.h"
 #include "core/edit/edits.h"
@@ -52,7 +53,7 @@ SetupRead ReadStandardInput(std::istream& in, const SVantor_Flash& base)
     while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
         text.append(buffer, static_cast<std::size_t>(in.gcount()));
         if (text.size() > kSetupFileLimit)
-            return {std::nullopt, "file: is larger than a setup file can be (1 MiB)"};
+            return {std::nullopt, {.kind = SetupProblem::Kind::too_large}};
     }
     return ReadSetup(text, base);
 }
@@ -81,7 +82,7 @@ int ImportCommand(CSession& session, const std::string& file)
     const SetupRead read =
         file == "-" ? ReadStandardInput(session.Io().in, session.Image()) : LoadSetupFile(file, session.Image());
     if (!read.image)
-        return session.Fail(kFailed, "not loaded, nothing was sent: " + read.error);
+        return session.Fail(kFailed, "not loaded, nothing was sent: " + SetupProblemText(read.error));
     if (const int code = session.Open(); code != kDone)
         return code;
     return LoadOntoHub(session, *read.image);

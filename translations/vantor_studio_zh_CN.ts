@@ -212,6 +212,176 @@
         <source>Stay</source>
         <translation>留下</translation>
     </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Update complete</source>
+        <translation>更新完成</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Setting up the hub...</source>
+        <translation>正在设置方向盘...</translation>
+    </message>
+    <message>
+        <source>The hub was unplugged.
+Plug it in again to finish setting it up.</source>
+        <translation>方向盘已拔出。
+请重新插入，以完成设置。</translation>
+    </message>
+    <message>
+        <source>The updated hub did not answer
+for %1 seconds. Replug it, then press Retry.</source>
+        <translation>更新后的方向盘
+%1 秒内没有应答。
+请拔下再插上，然后按“重试”。</translation>
+    </message>
+    <message>
+        <source>The studio works with this hub only once its firmware is updated.
+Closing ends the studio; start it again with the hub plugged in to update it.</source>
+        <translation>方向盘固件更新后，本程序才能使用它。
+关闭将退出程序；插好方向盘后再次启动即可更新。</translation>
+    </message>
+    <message>
+        <source>The hub may not work until its firmware is updated.
+Closing ends the studio; start it again with the hub plugged in to finish the update.</source>
+        <translation>固件更新完成前，方向盘可能无法工作。
+关闭将退出程序；插好方向盘后再次启动即可完成更新。</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareWords</name>
+    <message>
+        <source>Firmware file %1
+is missing.</source>
+        <translation>固件文件 %1
+缺失</translation>
+    </message>
+    <message>
+        <source>Firmware file %1
+cannot be read.</source>
+        <translation>固件文件 %1
+无法读取</translation>
+    </message>
+    <message>
+        <source>Firmware file %1
+is too large (%2 bytes, %3 at most).</source>
+        <translation>固件文件 %1
+过大 (%2 字节, 最多 %3)</translation>
+    </message>
+    <message>
+        <source>Firmware file %1
+is empty.</source>
+        <translation>固件文件 %1
+是空的</translation>
+    </message>
+    <message>
+        <source>Firmware file %1
+holds the same bytes as %2.</source>
+        <translation>固件文件 %1
+与 %2 完全相同</translation>
+    </message>
+    <message>
+        <source>The .sha256 file beside firmware file
+%1 holds no sum that can be read.</source>
+        <translation>固件文件 %1 旁的
+.sha256 文件中没有可读的校验和</translation>
+    </message>
+    <message>
+        <source>Firmware file %1
+does not match its .sha256 file.</source>
+        <translation>固件文件 %1
+与其 .sha256 文件不符</translation>
+    </message>
+    <message>
+        <source>the .sha256 file says:
+%1
+the file&apos;s bytes give:
+%2</source>
+        <translation>.sha256 文件中的校验和：
+%1
+文件实际的校验和：
+%2</translation>
+    </message>
+    <message>
+        <source>%1, %2 bytes, SHA-256:
+%3</source>
+        <translation>%1，%2 字节，SHA-256：
+%3</translation>
+    </message>
+    <message>
+        <source>Step 1 of 2: boot loader</source>
+        <translation>第 1 步（共 2 步）：引导程序</translation>
+    </message>
+    <message>
+        <source>Step 2 of 2: application</source>
+        <translation>第 2 步（共 2 步）：应用程序</translation>
+    </message>
+    <message>
+        <source>Checking what was written</source>
+        <translation>正在校验写入的数据</translation>
+    </message>
+    <message>
+        <source>in step 1 of 2 (boot loader)</source>
+        <translation>第 1 步（引导程序）</translation>
+    </message>
+    <message>
+        <source>in step 2 of 2 (application)</source>
+        <translation>第 2 步（应用程序）</translation>
+    </message>
+    <message>
+        <source>while checking what was written</source>
+        <translation>校验写入的数据时</translation>
+    </message>
+    <message>
+        <source>as it finished</source>
+        <translation>结束时</translation>
+    </message>
+    <message>
+        <source>the hub was unplugged</source>
+        <translation>方向盘被拔出了</translation>
+    </message>
+    <message>
+        <source>the hub stopped answering</source>
+        <translation>方向盘停止了应答</translation>
+    </message>
+    <message>
+        <source>the hub held other data</source>
+        <translation>方向盘保存的数据与文件不符</translation>
+    </message>
+    <message>
+        <source>Update failed %1:
+%2.</source>
+        <translation>更新在%1失败：
+%2。</translation>
+    </message>
+    <message>
+        <source>Update failed %1
+at block %2 of %3: %4.</source>
+        <translation>更新在%1第 %2/%3 块失败：
+%4。</translation>
+    </message>
+    <message>
+        <source>Plug the hub in again, then press Retry.</source>
+        <translation>请重新插入方向盘，然后按“重试”从头开始。</translation>
+    </message>
+    <message>
+        <source>Press Retry; if it fails again, replug the hub.</source>
+        <translation>按“重试”；若再次失败，请拔下方向盘再插上。</translation>
+    </message>
+    <message>
+        <source>Press Retry; if it fails again, try another USB port.</source>
+        <translation>按“重试”；若再次失败，请换一个 USB 接口。</translation>
+    </message>
+    <message>
+        <source>Press Retry to start over.</source>
+        <translation>按“重试”从头开始。</translation>
+    </message>
 </context>
 <context>
     <name>HaltechPanel</name>
@@ -312,6 +482,218 @@ leave the setup to a professional.</source>
     <message>
         <source>Reading %1: no answer yet (%2 s)</source>
         <translation>正在读取%1：尚无应答（%2 秒）</translation>
+    </message>
+    <message>
+        <source>the Haltech switch</source>
+        <translation>Haltech 开关</translation>
+    </message>
+    <message>
+        <source>the keys</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>the blink effects</source>
+        <translation>闪烁效果</translation>
+    </message>
+    <message>
+        <source>the LED colours</source>
+        <translation>灯光颜色</translation>
+    </message>
+    <message>
+        <source>the keypad mode</source>
+        <translation>键盘模式</translation>
+    </message>
+    <message>
+        <source>the RPM thresholds</source>
+        <translation>转速阈值</translation>
+    </message>
+    <message>
+        <source>the RPM map</source>
+        <translation>转速灯图</translation>
+    </message>
+    <message>
+        <source>the owner name</source>
+        <translation>车主名称</translation>
+    </message>
+    <message>
+        <source>the distributor name</source>
+        <translation>经销商名称</translation>
+    </message>
+    <message>
+        <source>the brightnesses</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>the power-up lock</source>
+        <translation>上电锁定</translation>
+    </message>
+    <message>
+        <source>the identification</source>
+        <translation>设备识别码</translation>
+    </message>
+    <message>
+        <source>the hub</source>
+        <translation>方向盘</translation>
+    </message>
+    <message>
+        <source>the function colours and brightness request</source>
+        <translation>功能颜色与亮度请求</translation>
+    </message>
+    <message>
+        <source>the second function colours request</source>
+        <translation>第二组功能颜色请求</translation>
+    </message>
+    <message>
+        <source>the function tables request</source>
+        <translation>功能表请求</translation>
+    </message>
+    <message>
+        <source>the brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>the car request</source>
+        <translation>车型请求</translation>
+    </message>
+    <message>
+        <source>the car</source>
+        <translation>车型</translation>
+    </message>
+    <message>
+        <source>the name request</source>
+        <translation>名称请求</translation>
+    </message>
+    <message>
+        <source>the name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>the CAN request</source>
+        <translation>CAN 请求</translation>
+    </message>
+    <message>
+        <source>the CAN setting</source>
+        <translation>CAN 设置</translation>
+    </message>
+    <message>
+        <source>RPM map request %1 of %2</source>
+        <translation>转速灯图请求（第 %1/%2 段）</translation>
+    </message>
+    <message>
+        <source>RPM map chunk %1 of %2</source>
+        <translation>转速灯图第 %1/%2 段</translation>
+    </message>
+    <message>
+        <source>the RPM thresholds request</source>
+        <translation>转速阈值请求</translation>
+    </message>
+    <message>
+        <source>the owner name request</source>
+        <translation>车主名称请求</translation>
+    </message>
+    <message>
+        <source>the distributor request</source>
+        <translation>经销商名称请求</translation>
+    </message>
+    <message>
+        <source>the distributor</source>
+        <translation>经销商名称</translation>
+    </message>
+    <message>
+        <source>the power-up lock request</source>
+        <translation>上电锁定请求</translation>
+    </message>
+    <message>
+        <source>the keys request</source>
+        <translation>按键请求</translation>
+    </message>
+    <message>
+        <source>the key</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>the LED colours request</source>
+        <translation>灯光颜色请求</translation>
+    </message>
+    <message>
+        <source>LED colours reply %1 of %2</source>
+        <translation>灯光颜色应答（第 %1/%2 条）</translation>
+    </message>
+    <message>
+        <source>the LED colour</source>
+        <translation>灯光颜色</translation>
+    </message>
+    <message>
+        <source>the blink effects request</source>
+        <translation>闪烁效果请求</translation>
+    </message>
+    <message>
+        <source>the blink effect</source>
+        <translation>闪烁效果</translation>
+    </message>
+    <message>
+        <source>the keypad mode request</source>
+        <translation>键盘模式请求</translation>
+    </message>
+    <message>
+        <source>the Haltech switch request</source>
+        <translation>Haltech 开关请求</translation>
+    </message>
+    <message>
+        <source>the identification request</source>
+        <translation>设备识别码请求</translation>
+    </message>
+    <message>
+        <source>Haltech reset write %1 of %2</source>
+        <translation>Haltech 复位写入（第 %1/%2 次）</translation>
+    </message>
+    <message>
+        <source>the rest of the setup</source>
+        <translation>其余设置</translation>
+    </message>
+    <message>
+        <source>the set-up after the update</source>
+        <translation>更新后的设置</translation>
+    </message>
+    <message>
+        <source>%1: done</source>
+        <translation>%1：已完成</translation>
+    </message>
+    <message>
+        <source>%1 was not sent: no hub is connected</source>
+        <translation>%1未发送：未连接方向盘</translation>
+    </message>
+    <message>
+        <source>%1 could not be sent</source>
+        <translation>%1无法发送</translation>
+    </message>
+    <message>
+        <source>%1 could not be sent: %2</source>
+        <translation>%1无法发送：%2</translation>
+    </message>
+    <message>
+        <source>the hub went away while %1 was read</source>
+        <translation>读取%1时方向盘断开了</translation>
+    </message>
+    <message>
+        <source>the hub went away while %1 was read: %2</source>
+        <translation>读取%1时方向盘断开了：%2</translation>
+    </message>
+    <message>
+        <source>no answer to %1</source>
+        <translation>%1没有应答</translation>
+    </message>
+    <message>
+        <source>the reply to %1 does not fit</source>
+        <translation>%1的应答不符</translation>
+    </message>
+    <message>
+        <source>%1 was not read: the hub was taken for other work</source>
+        <translation>%1未读取：方向盘正忙于其他工作</translation>
+    </message>
+    <message>
+        <source>%1 names nothing the hub has</source>
+        <translation>%1不对应方向盘上的任何项目</translation>
     </message>
 </context>
 <context>
@@ -724,6 +1106,117 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
     <message>
         <source>Loading stopped: the hub went away after %1 of %2 settings. Plug it in again; the studio then shows what it holds.</source>
         <translation>载入中断：方向盘在 %2 项设置中的第 %1 项后断开。请重新连接，工作室随后会显示方向盘上的设置。</translation>
+    </message>
+</context>
+<context>
+    <name>SetupWords</name>
+    <message>
+        <source>file: cannot be read (%1)</source>
+        <translation>文件无法读取（%1）</translation>
+    </message>
+    <message>
+        <source>file: is larger than a setup file can be (1 MiB)</source>
+        <translation>文件超过设置文件的上限（1 MiB）</translation>
+    </message>
+    <message>
+        <source>file: is %1 bytes, larger than a setup file can be (1 MiB)</source>
+        <translation>文件有 %1 字节，超过设置文件的上限（1 MiB）</translation>
+    </message>
+    <message>
+        <source>file: cannot be read whole</source>
+        <translation>文件无法完整读取</translation>
+    </message>
+    <message>
+        <source>file: is empty</source>
+        <translation>文件是空的</translation>
+    </message>
+    <message>
+        <source>file: ends too early, at line %1: it was cut short</source>
+        <translation>文件在第 %1 行提前结束：内容不完整</translation>
+    </message>
+    <message>
+        <source>file: is damaged at line %1, column %2: it is not a setup file&apos;s text</source>
+        <translation>文件在第 %1 行第 %2 列处损坏：不是设置文件的内容</translation>
+    </message>
+    <message>
+        <source>file: holds a number too large to be any setting</source>
+        <translation>文件中有一个数字过大，不可能是任何设置</translation>
+    </message>
+    <message>
+        <source>file: %1</source>
+        <translation>文件：%1</translation>
+    </message>
+    <message>
+        <source>file: is not a setup file (no {...} object at its top)</source>
+        <translation>文件不是设置文件（顶层没有 {...} 对象）</translation>
+    </message>
+    <message>
+        <source>%1: is missing</source>
+        <translation>%1：缺失</translation>
+    </message>
+    <message>
+        <source>%1: must be an object {...}</source>
+        <translation>%1：必须是对象 {...}</translation>
+    </message>
+    <message>
+        <source>%1: must be a list [...] of %2 entries</source>
+        <translation>%1：必须是含 %2 项的列表 [...]</translation>
+    </message>
+    <message>
+        <source>%1: holds %2 entries instead of %3</source>
+        <translation>%1：有 %2 项，应为 %3 项</translation>
+    </message>
+    <message>
+        <source>%1: must be a whole number in %2..%3</source>
+        <translation>%1：必须是 %2..%3 范围内的整数</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3..%4</source>
+        <translation>%1：%2 超出 %3..%4 范围</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not a key code: 0..14 send keys 1..15, 15 and 16 none</source>
+        <translation>%1：%2 不是按键代码：0..14 发送按键 1..15，15 和 16 表示无按键</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not &quot;%3&quot; or &quot;%4&quot;</source>
+        <translation>%1：%2 不是 &quot;%3&quot; 或 &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>%1: must be a colour {&quot;hue&quot;: 0..359, &quot;sat&quot;: 0..100, &quot;val&quot;: 0..100}</source>
+        <translation>%1：必须是颜色 {&quot;hue&quot;: 0..359, &quot;sat&quot;: 0..100, &quot;val&quot;: 0..100}</translation>
+    </message>
+    <message>
+        <source>%1: must be true or false</source>
+        <translation>%1：必须是 true 或 false</translation>
+    </message>
+    <message>
+        <source>%1: must be a list [...] of %2 colours</source>
+        <translation>%1：必须是含 %2 个颜色的列表 [...]</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not &quot;%3&quot;</source>
+        <translation>%1：%2 不是 &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1: %2 is not supported; this studio reads version %3</source>
+        <translation>%1：不支持 %2；本程序只能读取版本 %3</translation>
+    </message>
+    <message>
+        <source>the setup history folder %1 cannot be made (%2)</source>
+        <translation>无法创建设置历史文件夹 %1（%2）</translation>
+    </message>
+    <message>
+        <source>the setup history entry %1 cannot be written</source>
+        <translation>无法写入设置历史记录 %1</translation>
+    </message>
+    <message>
+        <source>the setup history entry %1 cannot be written (%2)</source>
+        <translation>无法写入设置历史记录 %1（%2）</translation>
+    </message>
+    <message>
+        <source>the old setup backup %1 cannot be renamed (%2)</source>
+        <translation>无法重命名旧的设置备份 %1（%2）</translation>
     </message>
 </context>
 <context>

@@ -26,9 +26,9 @@ template <typename Field> void ForEachFunctionRecord(SVantor_Flash& image, Field
         field(image.function_b[i].colour_a, image.function_b[i].colour_b, 32 + 4 * i);
 }
 
-std::string ChunkText(const char* what, int chunk)
+LinkAbout Chunk(LinkItem item, int chunk)
 {
-    return std::string(what) + " " + std::to_string(chunk + 1) + " of " + std::to_string(kRpmChunks);
+    return {item, chunk + 1, kRpmChunks};
 }
 
 }  // namespace
@@ -89,22 +89,22 @@ LinkResult CVantor::Waited(Wait wait)
 }
 
 template <typename Store>
-LinkResult CVantor::ReadItem(std::string what, std::uint8_t command, std::uint8_t subcommand,
+LinkResult CVantor::ReadItem(LinkAbout what, std::uint8_t command, std::uint8_t subcommand,
                              std::optional<std::uint32_t> arg32b, Store store)
 {
     const auto consumer = Consume();
     if (!consumer)
-        return LinkResult::Failed(LinkResult::Kind::held).About(std::move(what));
+        return LinkResult::Failed(LinkResult::Kind::held).About(what);
     if (LinkResult sent = Request(command, subcommand, arg32b); !sent)
-        return std::move(sent).About(std::move(what));
+        return std::move(sent).About(what);
     if (LinkResult answer = Waited(AwaitReply(command, subcommand, arg32b)); !answer)
-        return std::move(answer).About(std::move(what));
+        return std::move(answer).About(what);
     const auto image = LockImage();
     store(in_report.payload);
     return LinkResult::Done();
 }
 
-template <typename Fill> LinkResult CVantor::Send(std::string what, std::uint8_t subcommand, Fill fill)
+template <typename Fill> LinkResult CVantor::Send(LinkAbout what, std::uint8_t subcommand, Fill fill)
 {
     auto report = LockReport();
     {
@@ -113,12 +113,12 @@ template <typename Fill> LinkResult CVantor::Send(std::string what, std::uint8_t
         out_report.subcommand = subcommand;
         fill(out_report);
     }
-    return Write().About(std::move(what));
+    return Write().About(what);
 }
 
 LinkResult CVantor::GetLED(bool* brightness_read)
 {
-    const char* const first = "the function colours and brightness request";
+    const LinkAbout first{LinkItem::function_colours_request};
     const auto consumer = Consume();
     if (!consumer)
         return LinkResult::Failed(LinkResult::Kind::held).About(first);
@@ -137,7 +137,7 @@ LinkResult CVantor::GetLED(bool* brightness_read)
     if (brightness_read)
         *brightness_read = true;
 
-    const char* const second = "the second function colours request";
+    const LinkAbout second{LinkItem::second_function_colours_request};
     LinkResult sent;
     {
         auto report = LockReport();
@@ -159,21 +159,22 @@ LinkResult CVantor::GetLED(bool* brightness_read)
 
 LinkResult CVantor::GetFunction()
 {
-    return ReadItem("the function tables request", kRead, kFunction, {}, [this](const std::uint8_t* payload) {
-        for (int i = 0; i < 8; ++i)
-            std::memcpy(image_.function_a[i].function, payload + 4 * i, 4);
-        std::memcpy(image_.function_d, payload + 32, 2);
-        std::memcpy(image_.function_c, payload + 34, 4);
-        for (int i = 0; i < 4; ++i)
-            std::memcpy(image_.function_b[i].function, payload + 38 + 2 * i, 2);
-    });
+    return ReadItem({LinkItem::function_tables_request}, kRead, kFunction, {},
+                    [this](const std::uint8_t* payload) {
+                        for (int i = 0; i < 8; ++i)
+                            std::memcpy(image_.function_a[i].function, payload + 4 * i, 4);
+                        std::memcpy(image_.function_d, payload + 32, 2);
+                        std::memcpy(image_.function_c, payload + 34, 4);
+                        for (int i = 0; i < 4; ++i)
+                            std::memcpy(image_.function_b[i].function, payload + 38 + 2 * i, 2);
+                    });
 }
 
 LinkResult CVantor::SetBrightness(int mode)
 {
     if (mode != 0 && mode != 1)
-        return LinkResult::Failed(LinkResult::Kind::invalid).About("the brightness");
-    return Send("the brightness", kBrightness, [&](HidData_t& out) {
+        return LinkResult::Failed(LinkResult::Kind::invalid).About({LinkItem::brightness});
+    return Send({LinkItem::brightness}, kBrightness, [&](HidData_t& out) {
         out.arg16 = static_cast<std::uint16_t>(mode);
         out.payload[0] = mode == 1 ? image_.led_brightness : image_.button_brightness;
     });
@@ -181,28 +182,28 @@ LinkResult CVantor::SetBrightness(int mode)
 
 LinkResult CVantor::GetCar()
 {
-    return ReadItem("the car request", kRead, kCar, {},
+    return ReadItem({LinkItem::car_request}, kRead, kCar, {},
                     [this](const std::uint8_t* payload) { image_.car = payload[0]; });
 }
 
 LinkResult CVantor::SetCar(int index)
 {
-    return Send("the car", kCar, [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
+    return Send({LinkItem::car}, kCar, [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
 }
 
 LinkResult CVantor::GetName(int index)
 {
     if (index < 0 || index >= kNames)
-        return LinkResult::Failed(LinkResult::Kind::invalid).About("the name request");
-    return ReadItem("the name request", kRead, kName, static_cast<std::uint32_t>(index),
+        return LinkResult::Failed(LinkResult::Kind::invalid).About({LinkItem::name_request});
+    return ReadItem({LinkItem::name_request}, kRead, kName, static_cast<std::uint32_t>(index),
                     [&](const std::uint8_t* payload) { std::memcpy(image_.names[index], payload, kNameBytes); });
 }
 
 LinkResult CVantor::SetName(int index)
 {
     if (index < 0 || index >= kNames)
-        return LinkResult::Failed(LinkResult::Kind::invalid).About("the name");
-    return Send("the name", kName, [&](HidData_t& out) {
+        return LinkResult::Failed(LinkResult::Kind::invalid).About({LinkItem::name});
+    return Send({LinkItem::name}, kName, [&](HidData_t& out) {
         out.arg32b = static_cast<std::uint32_t>(index);
         std::memcpy(out.payload, image_.names[index], kNameBytes);
     });
@@ -210,21 +211,21 @@ LinkResult CVantor::SetName(int index)
 
 LinkResult CVantor::GetCan()
 {
-    return ReadItem("the CAN request", kRead, kCan, {},
+    return ReadItem({LinkItem::can_request}, kRead, kCan, {},
                     [this](const std::uint8_t* payload) { image_.can = payload[0]; });
 }
 
 LinkResult CVantor::SetCAN(int index)
 {
-    return Send("the CAN setting", kCan,
+    return Send({LinkItem::can_setting}, kCan,
                 [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
 }
 
 LinkResult CVantor::GetRpm(int index)
 {
     if (index < 0 || index >= kRpmChunks)
-        return LinkResult::Failed(LinkResult::Kind::invalid).About(ChunkText("RPM map request", index));
-    return ReadItem(ChunkText("RPM map request", index), kRead, kRpmMap, static_cast<std::uint32_t>(index),
+        return LinkResult::Failed(LinkResult::Kind::invalid).About(Chunk(LinkItem::rpm_map_request, index));
+    return ReadItem(Chunk(LinkItem::rpm_map_request, index), kRead, kRpmMap, static_cast<std::uint32_t>(index),
                     [&](const std::uint8_t* payload) {
                         std::memcpy(&image_.rpm_map[kRpmChunkColours * index], payload,
                                     sizeof(SLedData) * RpmChunkColours(index));
@@ -234,8 +235,8 @@ LinkResult CVantor::GetRpm(int index)
 LinkResult CVantor::SetRpm(int index)
 {
     if (index < 0 || index >= kRpmChunks)
-        return LinkResult::Failed(LinkResult::Kind::invalid).About(ChunkText("RPM map chunk", index));
-    return Send(ChunkText("RPM map chunk", index), kRpmMap, [&](HidData_t& out) {
+        return LinkResult::Failed(LinkResult::Kind::invalid).About(Chunk(LinkItem::rpm_map_chunk, index));
+    return Send(Chunk(LinkItem::rpm_map_chunk, index), kRpmMap, [&](HidData_t& out) {
         out.arg32b = static_cast<std::uint32_t>(index);
         std::memcpy(out.payload, &image_.rpm_map[kRpmChunkColours * index],
                     sizeof(SLedData) * RpmChunkColours(index));
@@ -244,15 +245,16 @@ LinkResult CVantor::SetRpm(int index)
 
 LinkResult CVantor::GetRpmInterval()
 {
-    return ReadItem("the RPM thresholds request", kRead, kRpmInterval, {}, [this](const std::uint8_t* payload) {
-        std::memcpy(ImageBytes(image_) + offsetof(SVantor_Flash, rpm_interval), payload, 20);
-        image_.rpm_interval_extra = payload[20];
-    });
+    return ReadItem({LinkItem::rpm_thresholds_request}, kRead, kRpmInterval, {},
+                    [this](const std::uint8_t* payload) {
+                        std::memcpy(ImageBytes(image_) + offsetof(SVantor_Flash, rpm_interval), payload, 20);
+                        image_.rpm_interval_extra = payload[20];
+                    });
 }
 
 LinkResult CVantor::SetRpmInterval()
 {
-    return Send("the RPM thresholds", kRpmInterval, [&](HidData_t& out) {
+    return Send({LinkItem::rpm_thresholds}, kRpmInterval, [&](HidData_t& out) {
         std::memcpy(out.payload, ImageBytes(image_) + offsetof(SVantor_Flash, rpm_interval), 20);
         out.payload[20] = image_.rpm_interval_extra;
     });
@@ -260,46 +262,47 @@ LinkResult CVantor::SetRpmInterval()
 
 LinkResult CVantor::GetUserNameBlock()
 {
-    return ReadItem("the owner name request", kRead, kUserName, {}, [this](const std::uint8_t* payload) {
+    return ReadItem({LinkItem::owner_name_request}, kRead, kUserName, {}, [this](const std::uint8_t* payload) {
         std::memcpy(image_.factory.user_name, payload, sizeof image_.factory.user_name);
     });
 }
 
 LinkResult CVantor::SetUserName()
 {
-    return Send("the owner name", kUserName, [&](HidData_t& out) {
+    return Send({LinkItem::owner_name}, kUserName, [&](HidData_t& out) {
         std::memcpy(out.payload, image_.factory.user_name, sizeof image_.factory.user_name);
     });
 }
 
 LinkResult CVantor::GetDistributor()
 {
-    return ReadItem("the distributor request", kRead, kDistributor, {}, [this](const std::uint8_t* payload) {
+    return ReadItem({LinkItem::distributor_request}, kRead, kDistributor, {}, [this](const std::uint8_t* payload) {
         std::memcpy(image_.factory.distributor_name, payload, sizeof image_.factory.distributor_name);
     });
 }
 
 LinkResult CVantor::SetDistributor()
 {
-    return Send("the distributor", kDistributor, [&](HidData_t& out) {
+    return Send({LinkItem::distributor}, kDistributor, [&](HidData_t& out) {
         std::memcpy(out.payload, image_.factory.distributor_name, sizeof image_.factory.distributor_name);
     });
 }
 
 LinkResult CVantor::GetKeilReset()
 {
-    return ReadItem("the power-up lock request", kRead, kKeilReset, {},
+    return ReadItem({LinkItem::power_up_lock_request}, kRead, kKeilReset, {},
                     [this](const std::uint8_t* payload) { image_.keil_reset = payload[0]; });
 }
 
 LinkResult CVantor::SetKeilReset()
 {
-    return Send("the power-up lock", kKeilReset, [&](HidData_t& out) { out.payload[0] = image_.keil_reset; });
+    return Send({LinkItem::power_up_lock}, kKeilReset,
+                [&](HidData_t& out) { out.payload[0] = image_.keil_reset; });
 }
 
 LinkResult CVantor::GetKey()
 {
-    return ReadItem("the keys request", kRead, kKey, {}, [this](const std::uint8_t* payload) {
+    return ReadItem({LinkItem::keys_request}, kRead, kKey, {}, [this](const std::uint8_t* payload) {
         for (int k = 0; k < kButtons; ++k)
             image_.haltech.button[k].key = payload[k];
         std::memcpy(image_.haltech.key_extra, payload + kButtons, sizeof image_.haltech.key_extra);
@@ -308,7 +311,7 @@ LinkResult CVantor::GetKey()
 
 LinkResult CVantor::SetKey(int function, int index, int keyboard_id)
 {
-    return Send("the key", kKey, [&](HidData_t& out) {
+    return Send({LinkItem::key}, kKey, [&](HidData_t& out) {
         out.arg16 = static_cast<std::uint16_t>(index);
         out.payload[0] = static_cast<std::uint8_t>(keyboard_id);
         out.payload[1] = static_cast<std::uint8_t>(function);
@@ -317,7 +320,7 @@ LinkResult CVantor::SetKey(int function, int index, int keyboard_id)
 
 LinkResult CVantor::GetHLED(HledParts* arrived)
 {
-    const char* const what = "the LED colours request";
+    const LinkAbout what{LinkItem::led_colours_request};
     const auto consumer = Consume();
     if (!consumer)
         return LinkResult::Failed(LinkResult::Kind::held).About(what);
@@ -364,9 +367,8 @@ LinkResult CVantor::GetHLED(HledParts* arrived)
         *arrived = came;
     for (int part = 0; part < kHledParts; ++part) {
         if (!came[part] && result)
-            result =
-                LinkResult::Failed(LinkResult::Kind::no_answer)
-                    .About("LED colours reply " + std::to_string(part + 1) + " of " + std::to_string(kHledParts));
+            result = LinkResult::Failed(LinkResult::Kind::no_answer)
+                         .About({LinkItem::led_colours_reply, part + 1, kHledParts});
     }
     return result;
 }
@@ -375,8 +377,8 @@ LinkResult CVantor::SetHLED(int index, int led_mode)
 {
     const SLedData* colour = HledColour(image_, index, led_mode);
     if (!colour)
-        return LinkResult::Failed(LinkResult::Kind::invalid).About("the LED colour");
-    return Send("the LED colour", kHled, [&](HidData_t& out) {
+        return LinkResult::Failed(LinkResult::Kind::invalid).About({LinkItem::led_colour});
+    return Send({LinkItem::led_colour}, kHled, [&](HidData_t& out) {
         out.arg16 = static_cast<std::uint16_t>(index);
         out.arg32a = static_cast<std::uint32_t>(led_mode);
         std::memcpy(out.payload, colour, sizeof *colour);
@@ -385,7 +387,7 @@ LinkResult CVantor::SetHLED(int index, int led_mode)
 
 LinkResult CVantor::GetHEffect()
 {
-    return ReadItem("the blink effects request", kRead, kHEffect, {}, [this](const std::uint8_t* payload) {
+    return ReadItem({LinkItem::blink_effects_request}, kRead, kHEffect, {}, [this](const std::uint8_t* payload) {
         for (int k = 0; k < kReadEffectButtons; ++k)
             std::memcpy(image_.haltech.button[k].effect, payload + kEffectModes * k, kEffectModes);
     });
@@ -393,7 +395,7 @@ LinkResult CVantor::GetHEffect()
 
 LinkResult CVantor::SetHEffect(int effect, int index, int mode)
 {
-    return Send("the blink effect", kHEffect, [&](HidData_t& out) {
+    return Send({LinkItem::blink_effect}, kHEffect, [&](HidData_t& out) {
         out.arg16 = static_cast<std::uint16_t>(index);
         out.payload[0] = static_cast<std::uint8_t>(mode);
         out.payload[1] = static_cast<std::uint8_t>(effect);
@@ -402,33 +404,34 @@ LinkResult CVantor::SetHEffect(int effect, int index, int mode)
 
 LinkResult CVantor::GetHMode()
 {
-    return ReadItem("the keypad mode request", kRead, kHMode, {},
+    return ReadItem({LinkItem::keypad_mode_request}, kRead, kHMode, {},
                     [this](const std::uint8_t* payload) { image_.haltech.hmode = payload[0]; });
 }
 
 LinkResult CVantor::SetHMode(int index)
 {
-    return Send("the keypad mode", kHMode,
+    return Send({LinkItem::keypad_mode}, kHMode,
                 [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
 }
 
 LinkResult CVantor::GetHaltechEnable()
 {
-    return ReadItem("the Haltech switch request", kRead, kHaltechEnable, {},
+    return ReadItem({LinkItem::haltech_switch_request}, kRead, kHaltechEnable, {},
                     [this](const std::uint8_t* payload) { image_.haltech.haltech_enable = payload[0]; });
 }
 
 LinkResult CVantor::SetHaltechEnable(int index)
 {
-    return Send("the Haltech switch", kHaltechEnable,
+    return Send({LinkItem::haltech_switch}, kHaltechEnable,
                 [&](HidData_t& out) { out.payload[0] = static_cast<std::uint8_t>(index); });
 }
 
 LinkResult CVantor::GetID()
 {
-    return ReadItem("the identification request", kIdentify, kDeviceId, {}, [this](const std::uint8_t* payload) {
-        std::memcpy(ImageBytes(image_) + offsetof(SVantor_Flash, device_id), payload, 2);
-    });
+    return ReadItem({LinkItem::identification_request}, kIdentify, kDeviceId, {},
+                    [this](const std::uint8_t* payload) {
+                        std::memcpy(ImageBytes(image_) + offsetof(SVantor_Flash, device_id), payload, 2);
+                    });
 }
 
 LinkResult CVantor::SetHaltechAll()
@@ -441,8 +444,7 @@ LinkResult CVantor::SetHaltechAll()
     const auto sent = [&](LinkResult result, std::uint32_t pause_ms) {
         ++written;
         TheClock().SleepMs(pause_ms);
-        return std::move(result).About("Haltech reset write " + std::to_string(written) + " of " +
-                                       std::to_string(kWrites));
+        return std::move(result).About({LinkItem::haltech_reset_write, written, kWrites});
     };
     for (int i = 0; i < kButtons; ++i) {
         if (LinkResult result = sent(SetKey(i, kFirstButton + i, 0), kKeyPauseMs); !result)

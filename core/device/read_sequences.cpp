@@ -254,7 +254,7 @@ PostUpdateResult PostUpdate(CVantor& link, SVantor_Flash& image, const std::func
         for (const ReadStep& unread : NewConnectionRead())
             NoteUnread(result.read, unread.setting);
         result.read.failures.push_back(
-            LinkResult::Failed(LinkResult::Kind::held).About("the set-up after the update"));
+            LinkResult::Failed(LinkResult::Kind::held).About({LinkItem::set_up_after_update}));
         return result;
     };
     clock.SleepMs(kSettleAfterDialogMs);

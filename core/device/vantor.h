@@ -224,9 +224,9 @@ private:
     std::string Failure();
     Wait AwaitReply(std::uint8_t command, std::uint8_t subcommand, std::optional<std::uint32_t> arg32b = {});
     template <typename Store>
-    LinkResult ReadItem(std::string what, std::uint8_t command, std::uint8_t subcommand,
+    LinkResult ReadItem(LinkAbout what, std::uint8_t command, std::uint8_t subcommand,
                         std::optional<std::uint32_t> arg32b, Store store);
-    template <typename Fill> LinkResult Send(std::string what, std::uint8_t subcommand, Fill fill);
+    template <typename Fill> LinkResult Send(LinkAbout what, std::uint8_t subcommand, Fill fill);
 
     SVantor_Flash& image_;
     std::recursive_mutex image_mutex_;

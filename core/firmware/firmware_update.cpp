@@ -1,6 +1,5 @@
 #include "core/firmware/firmware_update.h"
 
-#include "core/firmware/firmware_messages.h"
 #include "core/log/log.h"
 
 #include <algorithm>
@@ -14,6 +13,88 @@ constexpr std::uint16_t kBlockLength = kFirmwareBlockBytes;
 constexpr std::uint32_t kFillWidth = 305;
 constexpr std::int32_t kBootLoaderRelease = 1;
 constexpr std::int32_t kApplicationLoaderRelease = 2;
+
+// The log names the update's course in its own terse words, for whoever reads it after a
+// failure; the dialog and vantorctl word the same data for their users.
+const char* StageName(FirmwareStage stage)
+{
+    switch (stage) {
+    case FirmwareStage::boot_loader:
+        return "boot loader";
+    case FirmwareStage::application:
+        return "application";
+    case FirmwareStage::checking:
+        return "read-back check";
+    }
+    return "?";
+}
+
+const char* StepName(FirmwareStep step)
+{
+    switch (step) {
+    case FirmwareStep::files:
+        return "files";
+    case FirmwareStep::boot_loader_switch:
+        return "boot loader switch";
+    case FirmwareStep::boot_loader_start:
+        return "boot loader start";
+    case FirmwareStep::boot_loader_data:
+        return "boot loader data";
+    case FirmwareStep::application_switch:
+        return "application switch";
+    case FirmwareStep::application_start:
+        return "application start";
+    case FirmwareStep::application_data:
+        return "application data";
+    case FirmwareStep::read_back:
+        return "read-back";
+    case FirmwareStep::application_end:
+        return "application end";
+    }
+    return "?";
+}
+
+const char* CauseName(FirmwareCause cause)
+{
+    switch (cause) {
+    case FirmwareCause::disconnected:
+        return "link closed";
+    case FirmwareCause::silent:
+        return "no reply";
+    case FirmwareCause::mismatch:
+        return "read-back differs";
+    }
+    return "?";
+}
+
+const char* ProblemName(FirmwareFileProblem problem)
+{
+    switch (problem) {
+    case FirmwareFileProblem::missing:
+        return "missing";
+    case FirmwareFileProblem::unreadable:
+        return "unreadable";
+    case FirmwareFileProblem::too_large:
+        return "too large";
+    case FirmwareFileProblem::empty:
+        return "empty";
+    case FirmwareFileProblem::same_as_other:
+        return "same bytes as the other file";
+    case FirmwareFileProblem::sum_file_unreadable:
+        return "no sum in its .sha256 file";
+    case FirmwareFileProblem::sum_mismatch:
+        return "sum differs from its .sha256 file";
+    }
+    return "?";
+}
+
+std::string FailureLogText(const FirmwareFailure& failure)
+{
+    if (failure.file)
+        return "file " + failure.file->path.string() + ": " + ProblemName(failure.file->problem);
+    return std::string("step ") + StepName(failure.step) + ", block " + std::to_string(failure.block) + " of " +
+        std::to_string(failure.blocks) + ": " + CauseName(failure.cause);
+}
 }  // namespace
 
 bool NeedsBootLoader(std::int32_t rev)
@@ -165,12 +246,19 @@ std::optional<FirmwareStage> StageOf(FirmwareStep step)
     return std::nullopt;
 }
 
+bool CountsBlocks(FirmwareStep step)
+{
+    return step == FirmwareStep::boot_loader_data || step == FirmwareStep::application_data ||
+        step == FirmwareStep::read_back;
+}
+
 void CFirmwareUpdate::At(FirmwareStep step, std::uint32_t block, std::uint32_t blocks)
 {
     at_ = FirmwareFailure{step, FirmwareCause::silent, block, blocks, std::nullopt};
     if (const auto reached = StageOf(step)) {
         if (stage.exchange(*reached) != *reached)
-            Log(LogCategory::firmware, LogLevel::info, StageText(*reached, false));
+            Log(LogCategory::firmware, LogLevel::info,
+                std::string("firmware update stage: ") + StageName(*reached));
     }
 }
 
@@ -181,8 +269,7 @@ bool CFirmwareUpdate::Failed(FirmwareCause cause)
     if (!failure_) {
         failure_ = at_;
         failure_->cause = cause;
-        Log(LogCategory::firmware, LogLevel::warning,
-            "firmware update failed: " + FailureText(*failure_, false, true));
+        Log(LogCategory::firmware, LogLevel::warning, "firmware update failed: " + FailureLogText(*failure_));
     }
     return false;
 }

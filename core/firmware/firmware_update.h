@@ -71,6 +71,8 @@ struct FirmwareFailure {
 enum class FirmwareStage { boot_loader, application, checking };
 // The stage a step belongs to; a file step belongs to none and keeps the stage before.
 std::optional<FirmwareStage> StageOf(FirmwareStep step);
+// Whether a step goes block by block, so that its failure names the block it stopped at.
+bool CountsBlocks(FirmwareStep step);
 
 // What the dialog shows while the procedure runs its course.
 enum class FirmwarePhase {

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "core/edit/setup_items.h"
 #include "core/image/brightness.h"
@@ -39,14 +41,21 @@ json Choice(std::uint8_t value, const char* const (&names)[2])
     return value < 2 ? json(names[value]) : json(value);
 }
 
+using Kind = SetupProblem::Kind;
+
 // What the reader refuses a file with; caught where the reading starts.
 struct Refusal {
-    std::string message;
+    SetupProblem problem;
 };
 
-[[noreturn]] void Refuse(const std::string& path, const std::string& problem)
+[[noreturn]] void Refuse(SetupProblem problem)
 {
-    throw Refusal{path + ": " + problem};
+    throw Refusal{std::move(problem)};
+}
+
+[[noreturn]] void Refuse(Kind kind, const std::string& path)
+{
+    Refuse({.kind = kind, .path = path});
 }
 
 std::string Member(const std::string& path, const char* key)
@@ -61,24 +70,23 @@ std::string Entry(const std::string& path, std::size_t at)
 // The parser's own message quotes its grammar and whatever bytes it last read; a racer
 // needs only to know whether the file was cut short or where it is damaged. `byte` is
 // the 1-based place the parser stopped at, past the end when the text ran out.
-std::string ParseProblem(std::string_view text, std::size_t byte)
+SetupProblem ParseProblem(std::string_view text, std::size_t byte)
 {
     const std::size_t stop = byte == 0 ? 0 : std::min(byte - 1, text.size());
     const std::string_view before = text.substr(0, stop);
     const std::size_t line = 1 + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
     if (byte > text.size())
-        return "file: ends too early, at line " + std::to_string(line) + ": it was cut short";
+        return {.kind = Kind::cut_short, .line = line};
     const std::size_t line_start = before.rfind('\n');
     const std::size_t column = line_start == before.npos ? stop + 1 : stop - line_start;
-    return "file: is damaged at line " + std::to_string(line) + ", column " + std::to_string(column) +
-        ": it is not a setup file's text";
+    return {.kind = Kind::damaged, .line = line, .column = column};
 }
 
 const json& Field(const json& object, const std::string& path, const char* key)
 {
     const auto found = object.find(key);
     if (found == object.end())
-        Refuse(Member(path, key), "is missing");
+        Refuse(Kind::missing, Member(path, key));
     return *found;
 }
 
@@ -86,7 +94,7 @@ const json& Object(const json& object, const std::string& path, const char* key)
 {
     const json& value = Field(object, path, key);
     if (!value.is_object())
-        Refuse(Member(path, key), "must be an object {...}");
+        Refuse(Kind::not_object, Member(path, key));
     return value;
 }
 
@@ -94,24 +102,22 @@ const json& Array(const json& object, const std::string& path, const char* key, 
 {
     const json& value = Field(object, path, key);
     if (!value.is_array())
-        Refuse(Member(path, key), "must be a list [...] of " + std::to_string(size) + " entries");
+        Refuse({.kind = Kind::not_list, .path = Member(path, key), .count = size});
     if (value.size() != size)
-        Refuse(Member(path, key),
-               "holds " + std::to_string(value.size()) + " entries instead of " + std::to_string(size));
+        Refuse({.kind = Kind::wrong_count, .path = Member(path, key), .count = size, .found = value.size()});
     return value;
 }
 
 std::int64_t Number(const json& value, const std::string& path, std::int64_t low, std::int64_t high)
 {
-    const std::string range = std::to_string(low) + ".." + std::to_string(high);
     if (!value.is_number_integer())
-        Refuse(path, "must be a whole number in " + range);
+        Refuse({.kind = Kind::not_whole_number, .path = path, .low = low, .high = high});
     // A number past the signed range arrives unsigned and must not wrap into range.
     const bool inside = value.is_number_unsigned()
         ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high) && value.get<std::int64_t>() >= low
         : value.get<std::int64_t>() >= low && value.get<std::int64_t>() <= high;
     if (!inside)
-        Refuse(path, value.dump() + " is outside " + range);
+        Refuse({.kind = Kind::outside, .path = path, .value = value.dump(), .low = low, .high = high});
     return value.get<std::int64_t>();
 }
 
@@ -127,7 +133,7 @@ std::uint8_t KeyCode(const json& value, const std::string& path)
 {
     // The parser reads every number that is not negative as unsigned.
     if (!value.is_number_unsigned() || value.get<std::uint64_t>() > kNoKey)
-        Refuse(path, value.dump() + " is not a key code: 0..14 send keys 1..15, 15 and 16 none");
+        Refuse({.kind = Kind::not_key_code, .path = path, .value = value.dump()});
     return value.get<std::uint8_t>();
 }
 
@@ -138,13 +144,16 @@ std::uint8_t Named(const json& object, const std::string& path, const char* key,
         if (value == names[at])
             return at;
     }
-    Refuse(Member(path, key), value.dump() + " is not \"" + names[0] + "\" or \"" + names[1] + "\"");
+    Refuse({.kind = Kind::not_choice,
+            .path = Member(path, key),
+            .value = value.dump(),
+            .choices = {names[0], names[1]}});
 }
 
 SLedData ReadColour(const json& value, const std::string& path)
 {
     if (!value.is_object())
-        Refuse(path, "must be a colour {\"hue\": 0..359, \"sat\": 0..100, \"val\": 0..100}");
+        Refuse(Kind::not_colour, path);
     return {static_cast<std::uint16_t>(Number(value, path, "hue", 0, 359)),
             static_cast<std::uint8_t>(Number(value, path, "sat", 0, 100)),
             static_cast<std::uint8_t>(Number(value, path, "val", 0, 100))};
@@ -153,7 +162,7 @@ SLedData ReadColour(const json& value, const std::string& path)
 void ReadButton(const json& value, const std::string& path, int k, SHButtonData& button)
 {
     if (!value.is_object())
-        Refuse(path, "must be an object {...}");
+        Refuse(Kind::not_object, path);
     button.key = KeyCode(Field(value, path, "key"), Member(path, "key"));
     if (k < kRoundButtons) {
         const json& blink = Object(value, path, "blink");
@@ -161,7 +170,7 @@ void ReadButton(const json& value, const std::string& path, int k, SHButtonData&
         for (int m = 1; m < kLedModes; ++m) {
             const json& effect = Field(blink, blink_path, kLedModeNames[m]);
             if (!effect.is_boolean())
-                Refuse(Member(blink_path, kLedModeNames[m]), "must be true or false");
+                Refuse(Kind::not_true_false, Member(blink_path, kLedModeNames[m]));
             button.effect[m - 1] = effect.get<bool>() ? 1 : 0;
         }
     }
@@ -176,14 +185,13 @@ void ReadButton(const json& value, const std::string& path, int k, SHButtonData&
 void ReadAll(const json& file, SVantor_Flash& image)
 {
     if (!file.is_object())
-        Refuse("file", "is not a setup file (no {...} object at its top)");
+        Refuse({.kind = Kind::no_object});
     const json& format = Field(file, "", "format");
     if (format != kSetupFormat)
-        Refuse("format", format.dump() + " is not \"" + kSetupFormat + "\"");
+        Refuse({.kind = Kind::wrong_format, .path = "format", .value = format.dump()});
     const json& version = Field(file, "", "version");
     if (version != kSetupVersion)
-        Refuse("version",
-               version.dump() + " is not supported; this studio reads version " + std::to_string(kSetupVersion));
+        Refuse({.kind = Kind::wrong_version, .path = "version", .value = version.dump()});
 
     S_Haltech& haltech = image.haltech;
     haltech.hmode = Named(file, "", "keypad_mode", kModes);
@@ -224,7 +232,7 @@ void ReadAll(const json& file, SVantor_Flash& image)
     for (int r = 0; r < kRpmRows; ++r) {
         const std::string row_path = Entry("rpm.map", r);
         if (!map[r].is_array() || map[r].size() != kRpmColumns)
-            Refuse(row_path, "must be a list [...] of " + std::to_string(kRpmColumns) + " colours");
+            Refuse({.kind = Kind::not_colour_list, .path = row_path, .count = kRpmColumns});
         for (int c = 0; c < kRpmColumns; ++c)
             image.rpm_map[kRpmColumns * r + c] = ReadColour(map[r][c], Entry(row_path, c));
     }
@@ -300,7 +308,7 @@ std::string SetupText(const SVantor_Flash& image, std::int32_t release, const st
 SetupRead ReadSetup(std::string_view text, const SVantor_Flash& base)
 {
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos)
-        return {std::nullopt, "file: is empty"};
+        return {std::nullopt, {.kind = Kind::empty}};
     json file;
     try {
         file = json::parse(text);
@@ -308,15 +316,44 @@ SetupRead ReadSetup(std::string_view text, const SVantor_Flash& base)
         return {std::nullopt, ParseProblem(text, error.byte)};
     } catch (const json::exception&) {
         // The only other failure of parsing: a number past every type, such as 4e444.
-        return {std::nullopt, "file: holds a number too large to be any setting"};
+        return {std::nullopt, {.kind = Kind::number_too_large}};
     }
     SVantor_Flash image = base;
     try {
         ReadAll(file, image);
     } catch (const Refusal& refusal) {
-        return {std::nullopt, refusal.message};
+        return {std::nullopt, refusal.problem};
     } catch (const json::exception& error) {
-        return {std::nullopt, std::string("file: ") + error.what()};
+        return {std::nullopt, {.kind = Kind::parser, .system = error.what()}};
     }
     return {image, {}};
+}
+
+std::ostream& operator<<(std::ostream& out, const SetupProblem& problem)
+{
+    // In the order of SetupProblem::Kind.
+    static constexpr const char* kKinds[] = {
+        "none",       "unreadable",       "too_large",        "not_read_whole", "empty",         "cut_short",
+        "damaged",    "number_too_large", "parser",           "no_object",      "missing",       "not_object",
+        "not_list",   "wrong_count",      "not_whole_number", "outside",        "not_key_code",  "not_choice",
+        "not_colour", "not_true_false",   "not_colour_list",  "wrong_format",   "wrong_version",
+    };
+    static_assert(std::size(kKinds) == static_cast<std::size_t>(Kind::wrong_version) + 1);
+    out << kKinds[static_cast<std::size_t>(problem.kind)];
+    if (!problem.path.empty())
+        out << " " << problem.path;
+    if (!problem.value.empty())
+        out << " value=" << problem.value;
+    if (!problem.system.empty())
+        out << " system=" << problem.system;
+    if (problem.kind == Kind::outside || problem.kind == Kind::not_whole_number)
+        out << " low=" << problem.low << " high=" << problem.high;
+    for (const auto& [name, number] : {std::pair{"count", problem.count}, std::pair{"found", problem.found},
+                                       std::pair{"line", problem.line}, std::pair{"column", problem.column}}) {
+        if (number != 0)
+            out << " " << name << "=" << number;
+    }
+    if (!problem.choices[0].empty())
+        out << " choices=" << problem.choices[0] << "|" << problem.choices[1];
+    return out;
 }

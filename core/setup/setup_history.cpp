@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <span>
 #include <system_error>
 
@@ -113,15 +114,12 @@ fs::path FreeName(const std::vector<HistoryEntry>& entries, const fs::path& hub,
     return hub / EntryName(when, cause, differences);
 }
 
-std::string WriteEntry(const fs::path& file, const std::string& text)
+HistoryProblem WriteEntry(const fs::path& file, const std::string& text)
 {
     errno = 0;
     if (WriteBlockFile(file, std::as_bytes(std::span(text))))
         return {};
-    std::string error = "the setup history entry " + file.string() + " cannot be written";
-    if (errno != 0)
-        error += std::string(" (") + std::strerror(errno) + ")";
-    return error;
+    return {HistoryProblem::Kind::entry_not_written, file, errno != 0 ? std::strerror(errno) : std::string()};
 }
 
 void Trim(const fs::path& folder, std::optional<std::uint16_t> identity, HistoryClock::time_point now)
@@ -163,19 +161,19 @@ std::optional<std::string> OldBackupText(const fs::path& file)
     return text;
 }
 
-std::string HubFolderProblem(const fs::path& hub)
+HistoryProblem HubFolderProblem(const fs::path& hub)
 {
     std::error_code error;
     fs::create_directories(hub, error);
     if (!error)
         return {};
-    return "the setup history folder " + hub.string() + " cannot be made (" + error.message() + ")";
+    return {HistoryProblem::Kind::folder_not_made, hub, error.message()};
 }
 
 // Adds an old backup's text as an entry at the time the file was written, unless the
 // newest entry holds the same settings.
-std::string AddOldBackup(const fs::path& folder, std::optional<std::uint16_t> identity, const fs::path& file,
-                         HistoryCause cause, const std::string& text)
+HistoryProblem AddOldBackup(const fs::path& folder, std::optional<std::uint16_t> identity, const fs::path& file,
+                            HistoryCause cause, const std::string& text)
 {
     const SVantor_Flash setup = *ReadSetup(text, DefaultFlash()).image;
     const std::optional<HistoryEntry> newest = NewestEntry(folder, identity);
@@ -183,7 +181,7 @@ std::string AddOldBackup(const fs::path& folder, std::optional<std::uint16_t> id
     if (newest && differences == 0)
         return {};
     const fs::path hub = HubHistoryFolder(folder, identity);
-    if (std::string problem = HubFolderProblem(hub); !problem.empty())
+    if (HistoryProblem problem = HubFolderProblem(hub); problem.kind != HistoryProblem::Kind::none)
         return problem;
     std::error_code error;
     const auto written = fs::last_write_time(file, error);
@@ -295,7 +293,7 @@ HistoryRecord RecordSetup(const std::filesystem::path& folder, std::optional<std
 {
     HistoryRecord record;
     record.error = FoldInOldBackups(folder, identity);
-    if (!record.error.empty())
+    if (record.error.kind != HistoryProblem::Kind::none)
         return record;
     const std::optional<HistoryEntry> newest = NewestEntry(folder, identity);
     const int differences = Differences(image, Before(newest, image));
@@ -305,19 +303,19 @@ HistoryRecord RecordSetup(const std::filesystem::path& folder, std::optional<std
     }
     const fs::path hub = HubHistoryFolder(folder, identity);
     record.error = HubFolderProblem(hub);
-    if (!record.error.empty())
+    if (record.error.kind != HistoryProblem::Kind::none)
         return record;
     HistoryClock::time_point when = now;
     const fs::path file = FreeName(ListHistory(folder, identity), hub, when, cause, differences);
     record.error = WriteEntry(file, SetupText(image, release, SavedStamp(when)));
-    if (!record.error.empty())
+    if (record.error.kind != HistoryProblem::Kind::none)
         return record;
     record.written = HistoryEntry{when, cause, differences, file};
     Trim(folder, identity, now);
     return record;
 }
 
-std::string FoldInOldBackups(const std::filesystem::path& folder, std::optional<std::uint16_t> identity)
+HistoryProblem FoldInOldBackups(const std::filesystem::path& folder, std::optional<std::uint16_t> identity)
 {
     // The setup kept from before an update is the older of the two.
     const std::pair<fs::path, HistoryCause> old_files[] = {
@@ -329,14 +327,26 @@ std::string FoldInOldBackups(const std::filesystem::path& folder, std::optional<
         if (!fs::is_regular_file(file, error))
             continue;
         if (const std::optional<std::string> text = OldBackupText(file)) {
-            std::string failure = AddOldBackup(folder, identity, file, cause, *text);
-            if (!failure.empty())
+            HistoryProblem failure = AddOldBackup(folder, identity, file, cause, *text);
+            if (failure.kind != HistoryProblem::Kind::none)
                 return failure;
         }
         // A file that is no setup is set aside too, so it is not tried at every read.
         fs::rename(file, fs::path(file) += ".folded", error);
         if (error)
-            return "the old setup backup " + file.string() + " cannot be renamed (" + error.message() + ")";
+            return {HistoryProblem::Kind::backup_not_renamed, file, error.message()};
     }
     return {};
+}
+
+std::ostream& operator<<(std::ostream& out, const HistoryProblem& problem)
+{
+    static constexpr const char* kKinds[] = {"none", "folder_not_made", "entry_not_written", "backup_not_renamed"};
+    static_assert(std::size(kKinds) == static_cast<std::size_t>(HistoryProblem::Kind::backup_not_renamed) + 1);
+    out << kKinds[static_cast<std::size_t>(problem.kind)];
+    if (!problem.file.empty())
+        out << " " << problem.file.string();
+    if (!problem.system.empty())
+        out << " (" << problem.system << ")";
+    return out;
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,13 +93,33 @@ std::optional<HistoryEntry> NewestEntry(const std::filesystem::path& folder,
 // The entry's setup over `base` (ReadSetup), or why it cannot be used.
 SetupRead LoadEntry(const HistoryEntry& entry, const SVantor_Flash& base);
 
+// Why an entry could not be kept, as data for the studio and vantorctl to word.
+struct HistoryProblem {
+    enum class Kind {
+        none,
+        folder_not_made,     // the hub's folder
+        entry_not_written,   // the entry's file
+        backup_not_renamed,  // an old backup file, folded in but not renamed
+    };
+    Kind kind = Kind::none;
+    std::filesystem::path file;
+    // The system's words for it; may be empty for an entry not written.
+    std::string system;
+
+    bool operator==(const HistoryProblem&) const = default;
+};
+
+// The problem's fields for the log and a failing test: "folder_not_made
+// /home/x/history-2A01 (Permission denied)".
+std::ostream& operator<<(std::ostream& out, const HistoryProblem& problem);
+
 struct HistoryRecord {
     // The entry written; empty when nothing was written.
     std::optional<HistoryEntry> written;
     // Nothing was written because the newest entry holds the same setup.
     bool same_as_newest = false;
-    // Why the entry could not be written, for the user; empty on success.
-    std::string error;
+    // Why the entry could not be written; none on success.
+    HistoryProblem error;
 };
 
 // Adds `image` as the hub's newest entry at `now`, unless the newest entry already holds
@@ -112,5 +133,5 @@ HistoryRecord RecordSetup(const std::filesystem::path& folder, std::optional<std
 // The single backup of the studio before the history ("last-setup-2A01.json") and the
 // setup it kept from before a firmware update ("previous-setup-2A01.json") become the
 // hub's entries, at the times the files were written, and are renamed with ".folded"
-// added, so they are folded once. Returns why that failed, or empty.
-std::string FoldInOldBackups(const std::filesystem::path& folder, std::optional<std::uint16_t> identity);
+// added, so they are folded once. Returns why that failed, or none.
+HistoryProblem FoldInOldBackups(const std::filesystem::path& folder, std::optional<std::uint16_t> identity);

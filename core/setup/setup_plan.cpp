@@ -62,7 +62,7 @@ LinkResult RunSetupPlan(CVantor& link, const std::vector<SetupStep>& plan, std::
 {
     for (const SetupStep& step : plan) {
         if (stop)
-            return LinkResult::Failed(LinkResult::Kind::held).About("the rest of the setup");
+            return LinkResult::Failed(LinkResult::Kind::held).About({LinkItem::rest_of_setup});
         if (LinkResult result = step.send(link); !result)
             return result;
         ++sent;

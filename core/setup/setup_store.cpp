@@ -12,15 +12,14 @@ SetupRead LoadSetupFile(const std::filesystem::path& file, const SVantor_Flash& 
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
     if (error)
-        return {std::nullopt, "file: cannot be read (" + error.message() + ")"};
+        return {std::nullopt, {.kind = SetupProblem::Kind::unreadable, .system = error.message()}};
     if (size > kSetupFileLimit)
-        return {std::nullopt,
-                "file: is " + std::to_string(size) + " bytes, larger than a setup file can be (1 MiB)"};
+        return {std::nullopt, {.kind = SetupProblem::Kind::too_large, .found = size}};
     std::ifstream in(file, std::ios::binary);
     std::string text(static_cast<std::size_t>(size), '\0');
     // The size is checked again by what arrives: the file may change under us.
     if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size())) || in.peek() != EOF)
-        return {std::nullopt, "file: cannot be read whole"};
+        return {std::nullopt, {.kind = SetupProblem::Kind::not_read_whole}};
     return ReadSetup(text, base);
 }
 

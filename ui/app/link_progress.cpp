@@ -11,6 +11,7 @@
 #include "ui/screens/element_names.h"
 #include "ui/screens/hub_notes.h"
 #include "ui/screens/hub_read_texts.h"
+#include "ui/screens/setup_words.h"
 #include "ui/window/dark_look.h"
 
 #include <QAbstractButton>
@@ -128,13 +129,13 @@ void VANTOR_STUDIO::KeepBeforeLoad(const SVantor_Flash& replaced)
 {
     const HistoryRecord record = RecordSetup(history_folder, vantor_worker.LastIdentity(), HistoryCause::load,
                                              replaced, vantor.rev, HistoryClock::now());
-    if (record.error.empty())
+    if (record.error.kind == HistoryProblem::Kind::none)
         return;
     auto* box =
         new QMessageBox(QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
                         QCoreApplication::translate(
                             "LinkProgress", "The setup before the Load could not be kept in the history: %1")
-                            .arg(QString::fromStdString(record.error)),
+                            .arg(HistoryProblemText(record.error)),
                         QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     UseDarkLook(box);

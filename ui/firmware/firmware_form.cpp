@@ -10,10 +10,10 @@
 #include <QStringList>
 #include <cmath>
 
-#include "core/firmware/firmware_messages.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+#include "ui/firmware/firmware_words.h"
 #include "ui/window/centre_window.h"
 #include "ui/window/dark_look.h"
 #include "ui/window/transparent.h"
@@ -30,11 +30,6 @@ constexpr int kUpdatingTop = 100;
 // Small enough for a SHA-256's 64 digits on one line of the 330-pixel dialog.
 constexpr int kFilesPoints = 6;
 constexpr int kFilesTop = 40;
-
-QString Text(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
 
 std::filesystem::path FilesBesideExecutable()
 {
@@ -178,9 +173,9 @@ void Cfirmware_form::Draw()
     }
 }
 
-void Cfirmware_form::ShowMessage(const QString& chinese, const QString& english)
+void Cfirmware_form::ShowMessage(const QString& text)
 {
-    SetTexts(l[4], chinese, english);
+    l[4]->setText(text);
     // A message of several lines grows upwards, into the place of the hidden alert
     // picture, and keeps clear of the progress bar.
     const int line = static_cast<int>(std::ceil(QFontMetricsF(l[4]->font()).height()));
@@ -188,10 +183,9 @@ void Cfirmware_form::ShowMessage(const QString& chinese, const QString& english)
     CentreHorizontally(l[4]);
 }
 
-void Cfirmware_form::ShowAction(const QString& chinese, const QString& english, const QColor& button,
-                                const QColor& text)
+void Cfirmware_form::ShowAction(const QString& action, const QColor& button, const QColor& text)
 {
-    SetTexts(l[6], chinese, english);
+    l[6]->setText(action);
     l[6]->SetForeColor(text);
     l[6]->move(l[5]->width() / 2 - l[6]->width() / 2, l[5]->height() / 2 - l[6]->height() / 2);
     l[5]->SetBackColor(button);
@@ -206,49 +200,47 @@ void Cfirmware_form::ShowUpdating()
     l[7]->show();
     l[5]->hide();
     const FirmwareStage stage = flow_.Stage();
-    ShowMessage(Text(StageText(stage, true)), Text(StageText(stage, false)));
+    ShowMessage(StageText(stage));
 }
 
 void Cfirmware_form::ShowFailed()
 {
     const FirmwareFailure failure = flow_.Failure();
     const bool there = flow_.HubThere();
-    ShowMessage(Text(FailureText(failure, true) + "\n" + FailureAdvice(failure, there, true)),
-                Text(FailureText(failure, false) + "\n" + FailureAdvice(failure, there, false)));
+    ShowMessage(FailureText(failure) + QLatin1Char('\n') + FailureAdvice(failure, there));
     // Retry can do nothing until the hub is back.
     l[5]->setVisible(there);
-    ShowAction(QStringLiteral("重试"), QStringLiteral("Retry"), kOffered, Qt::black);
+    ShowAction(QCoreApplication::translate("FirmwareForm", "Retry"), kOffered, Qt::black);
 }
 
 void Cfirmware_form::ShowComplete()
 {
     l[1]->setText(QCoreApplication::translate("FirmwareForm", "Button hub firmware updated"));
-    ShowMessage(QStringLiteral("更新完成"), QStringLiteral("Update complete"));
+    ShowMessage(QCoreApplication::translate("FirmwareForm", "Update complete"));
     l[5]->show();
-    ShowAction(QStringLiteral("继续"), QStringLiteral("Continue"), kOffered, Qt::black);
+    ShowAction(QCoreApplication::translate("FirmwareForm", "Continue"), kOffered, Qt::black);
 }
 
 void Cfirmware_form::ShowSettingUp()
 {
-    ShowMessage(QStringLiteral("正在设置方向盘..."), QStringLiteral("Setting up the hub..."));
+    ShowMessage(QCoreApplication::translate("FirmwareForm", "Setting up the hub..."));
     l[5]->hide();
 }
 
 void Cfirmware_form::ShowWaitingForHub()
 {
-    ShowMessage(QStringLiteral("方向盘已拔出。\n请重新插入，以完成设置。"),
-                QStringLiteral("The hub was unplugged.\nPlug it in again to finish setting it up."));
+    ShowMessage(QCoreApplication::translate("FirmwareForm",
+                                            "The hub was unplugged.\nPlug it in again to finish setting it up."));
     l[5]->hide();
 }
 
 void Cfirmware_form::ShowSetUpFailed()
 {
-    ShowMessage(QStringLiteral("更新后的方向盘\n%1 秒内没有应答。\n请拔下再插上，然后按“重试”。")
-                    .arg(CHubSetUp::kSilenceMs / 1000),
-                QStringLiteral("The updated hub did not answer\nfor %1 seconds. Replug it, then press Retry.")
+    ShowMessage(QCoreApplication::translate(
+                    "FirmwareForm", "The updated hub did not answer\nfor %1 seconds. Replug it, then press Retry.")
                     .arg(CHubSetUp::kSilenceMs / 1000));
     l[5]->show();
-    ShowAction(QStringLiteral("重试"), QStringLiteral("Retry"), kOffered, Qt::black);
+    ShowAction(QCoreApplication::translate("FirmwareForm", "Retry"), kOffered, Qt::black);
 }
 
 void Cfirmware_form::ShowOffer()
@@ -257,13 +249,10 @@ void Cfirmware_form::ShowOffer()
         ShowRefusal(*refusal);
         return;
     }
-    QStringList chinese;
-    QStringList english;
-    for (const FirmwareFileFacts& file : flow_.Files()) {
-        chinese << Text(FileFactsText(file, true));
-        english << Text(FileFactsText(file, false));
-    }
-    SetTexts(files_, chinese.join(QLatin1Char('\n')), english.join(QLatin1Char('\n')));
+    QStringList facts;
+    for (const FirmwareFileFacts& file : flow_.Files())
+        facts << FileFactsText(file);
+    files_->setText(facts.join(QLatin1Char('\n')));
     CentreHorizontally(files_);
     files_->show();
     l[3]->hide();
@@ -274,14 +263,14 @@ void Cfirmware_form::ShowRefusal(const FirmwareFileError& error)
 {
     // Both sums, where they differ, in the small lines the files are listed in.
     listed_ = false;
-    const std::string sums = SumsText(error, false);
-    files_->setVisible(!sums.empty());
-    l[3]->setVisible(sums.empty());
-    if (!sums.empty()) {
-        SetTexts(files_, Text(SumsText(error, true)), Text(sums));
+    const QString sums = SumsText(error);
+    files_->setVisible(!sums.isEmpty());
+    l[3]->setVisible(sums.isEmpty());
+    if (!sums.isEmpty()) {
+        files_->setText(sums);
         CentreHorizontally(files_);
     }
-    SetTexts(l[4], Text(RefusalText(error, true)), Text(RefusalText(error, false)));
+    l[4]->setText(RefusalText(error));
     CentreHorizontally(l[4]);
 }
 
@@ -339,23 +328,20 @@ void Cfirmware_form::closeEvent(QCloseEvent* event)
         StartSetUp();
         return;
     case CUpdateFlow::Leave::ask_declining:
-        if (!ConfirmLeaving(ShownText(
-                QStringLiteral(
-                    "方向盘固件更新后，本程序才能使用它。\n关闭将退出程序；插好方向盘后再次启动即可更新。"),
-                QStringLiteral(
-                    "The studio works with this hub only once its firmware is updated.\n"
-                    "Closing ends the studio; start it again with the hub plugged in to update it.")))) {
+        if (!ConfirmLeaving(QCoreApplication::translate(
+                "FirmwareForm",
+                "The studio works with this hub only once its firmware is updated.\n"
+                "Closing ends the studio; start it again with the hub plugged in to update it."))) {
             event->ignore();
             return;
         }
         break;
     case CUpdateFlow::Leave::ask_leaving_failure:
-        if (!ConfirmLeaving(ShownText(
-                QStringLiteral(
-                    "固件更新完成前，方向盘可能无法工作。\n关闭将退出程序；插好方向盘后再次启动即可完成更新。"),
-                QStringLiteral("The hub may not work until its firmware is updated.\n"
-                               "Closing ends the studio; start it again with the hub plugged in to finish the "
-                               "update.")))) {
+        if (!ConfirmLeaving(QCoreApplication::translate(
+                "FirmwareForm",
+                "The hub may not work until its firmware is updated.\n"
+                "Closing ends the studio; start it again with the hub plugged in to finish the "
+                "update."))) {
             event->ignore();
             return;
         }

@@ -82,9 +82,9 @@ private:
     void ShowWaitingForHub();
     void ShowSetUpFailed();
     // The message line, its last line at the height of the one-line "Updating".
-    void ShowMessage(const QString& chinese, const QString& english);
+    void ShowMessage(const QString& text);
     // The action text, centred in the action button.
-    void ShowAction(const QString& chinese, const QString& english, const QColor& button, const QColor& text);
+    void ShowAction(const QString& action, const QColor& button, const QColor& text);
     // Asks, saying `why`, before the offer or a failed update is left: the studio then ends.
     bool ConfirmLeaving(const QString& why);
 

@@ -2,7 +2,6 @@
 
 #include "core/edit/edit_history.h"
 #include "core/screens/element_reads.h"
-#include "ui/controls/label_layout.h"
 #include "ui/screens/element_names.h"
 #include "ui/screens/hub_read_texts.h"
 
@@ -21,7 +20,7 @@ QString WaitingNote(const std::vector<PendingEdit>& waiting)
     QStringList lines;
     for (const PendingEdit& pending : waiting) {
         lines << QCoreApplication::translate("HubNotes", "Not on the hub yet: %1 (%2)")
-                     .arg(StepName(EditStep{{pending.record}}), QString::fromStdString(pending.why.Text()));
+                     .arg(StepName(EditStep{{pending.record}}), LinkResultText(pending.why));
     }
     return lines.join(QLatin1Char('\n'));
 }

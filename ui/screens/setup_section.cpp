@@ -12,6 +12,7 @@
 #include "ui/controls/my_label.h"
 #include "ui/controls/notice_label.h"
 #include "ui/screens/hub_notes.h"
+#include "ui/screens/setup_words.h"
 #include "ui/window/dark_look.h"
 
 #include <QCoreApplication>
@@ -253,7 +254,7 @@ void Csetup_section::OnRestore(QWidget*, QMouseEvent*)
     const SetupRead read = LoadEntry(shown_entries_[static_cast<std::size_t>(row)], ImageCopy(link_, image_));
     if (!read.image) {
         Say(QCoreApplication::translate("SetupSection", "Not restored, nothing was sent: %1")
-                .arg(QString::fromStdString(read.error)));
+                .arg(SetupProblemText(read.error)));
         return;
     }
     Load(*read.image, HistoryCause::restore);
@@ -311,7 +312,7 @@ void Csetup_section::OnLoad(QWidget*, QMouseEvent*)
     const SetupRead read = LoadSetupFile(ToPath(path), ImageCopy(link_, image_));
     if (!read.image) {
         Say(QCoreApplication::translate("SetupSection", "Not loaded, nothing was sent: %1")
-                .arg(QString::fromStdString(read.error)));
+                .arg(SetupProblemText(read.error)));
         return;
     }
     Load(*read.image, HistoryCause::read);

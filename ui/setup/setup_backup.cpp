@@ -8,6 +8,7 @@
 #include "core/setup/hub_identity.h"
 #include "core/setup/setup_store.h"
 #include "ui/controls/label_layout.h"
+#include "ui/screens/setup_words.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -19,6 +20,7 @@
 #include <QWidget>
 #include <chrono>
 #include <iostream>
+#include <sstream>
 #include <system_error>
 #include <utility>
 
@@ -129,7 +131,7 @@ void CSetupBackup::Write(HistoryCause cause, bool may_offer)
     last_body_ = body;
     const std::filesystem::path folder = ToPath(folder_);
     // The old single backup is what the hub is compared with the first time.
-    if (std::string failure = FoldInOldBackups(folder, identity_); !failure.empty()) {
+    if (HistoryProblem failure = FoldInOldBackups(folder, identity_); failure.kind != HistoryProblem::Kind::none) {
         Tell({std::nullopt, false, std::move(failure)});
         return;
     }
@@ -147,9 +149,11 @@ void CSetupBackup::Write(HistoryCause cause, bool may_offer)
 
 void CSetupBackup::Tell(const HistoryRecord& record)
 {
-    if (!record.error.empty()) {
-        std::cerr << "vantor_studio: " << record.error << "\n";
-        Log(LogCategory::setup, LogLevel::error, record.error);
+    if (record.error.kind != HistoryProblem::Kind::none) {
+        std::cerr << "vantor_studio: " << HistoryProblemText(record.error).toStdString() << "\n";
+        std::ostringstream problem;
+        problem << "setup history entry not kept: " << record.error;
+        Log(LogCategory::setup, LogLevel::error, problem.str());
         told_problem_ = true;
         emit Problem(QCoreApplication::translate("SetupBackup",
                                                  "The setup history cannot be kept in %1: the hub's setup is not "
@@ -178,7 +182,7 @@ bool CSetupBackup::OfferRestore(const Load& load, const Ask& ask)
         const SetupRead read = LoadEntry(entry, now);
         if (!read.image) {
             std::cerr << "vantor_studio: the setup history entry " << entry.file.string()
-                      << " cannot be used: " << read.error << "\n";
+                      << " cannot be used: " << SetupProblemText(read.error).toStdString() << "\n";
             continue;
         }
         if (Differences(*read.image, now) == 0)

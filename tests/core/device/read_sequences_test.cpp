@@ -48,18 +48,19 @@ TEST(LinkResultText, SaysWhatCameOfAnExchangeInWords)
         std::string want;
     };
     const Case cases[] = {
-        {LinkResult::Failed(Kind::no_hub).About("the key"), "the key was not sent: no hub is connected"},
-        {LinkResult::Failed(Kind::write_failed, "Connection timed out").About("the key"),
+        {LinkResult::Failed(Kind::no_hub).About({LinkItem::key}), "the key was not sent: no hub is connected"},
+        {LinkResult::Failed(Kind::write_failed, "Connection timed out").About({LinkItem::key}),
          "the key could not be sent: Connection timed out"},
-        {LinkResult::Failed(Kind::write_failed).About("the key"), "the key could not be sent"},
-        {LinkResult::Failed(Kind::read_failed, "No such device").About("the keys request"),
+        {LinkResult::Failed(Kind::write_failed).About({LinkItem::key}), "the key could not be sent"},
+        {LinkResult::Failed(Kind::read_failed, "No such device").About({LinkItem::keys_request}),
          "the hub went away while the keys request was read: No such device"},
-        {LinkResult::Failed(Kind::no_answer).About("RPM map request 3 of 7"),
+        {LinkResult::Failed(Kind::no_answer).About({LinkItem::rpm_map_request, 3, 7}),
          "no answer to RPM map request 3 of 7"},
-        {LinkResult::Failed(Kind::bad_reply).About("the LED colours request"),
+        {LinkResult::Failed(Kind::bad_reply).About({LinkItem::led_colours_request}),
          "the reply to the LED colours request does not fit"},
+        {LinkResult::Failed(Kind::held), "the hub was not read: the hub was taken for other work"},
         // What an exchange was about first stays: the command knows best what it carried.
-        {LinkResult::Failed(Kind::no_answer).About("the keys request").About("the read"),
+        {LinkResult::Failed(Kind::no_answer).About({LinkItem::keys_request}).About({LinkItem::rest_of_setup}),
          "no answer to the keys request"},
     };
     for (const Case& c : cases)

@@ -10,7 +10,6 @@
 
 #include "core/device/read_sequences.h"
 #include "core/firmware/firmware_check.h"
-#include "core/firmware/firmware_messages.h"
 #include "core/firmware/sha256.h"
 #include "core/firmware/update_flow.h"
 #include "firmware_fixture.h"
@@ -132,34 +131,6 @@ TEST_F(FirmwareCheckTest, ChecksOnlyWhatTheHubIsSent)
     ASSERT_EQ(flow.CheckFiles(), std::nullopt);
     ASSERT_EQ(flow.Files().size(), 1u);
     EXPECT_EQ(flow.Files()[0].path.filename(), kApplicationFile);
-}
-
-TEST(FirmwareCheckMessages, NameTheFileAndBothSums)
-{
-    FirmwareFileError mismatch{"/x/can_2.bin", FirmwareFileProblem::sum_mismatch};
-    mismatch.sum_expected = std::string(64, 'a');
-    mismatch.sum_found = std::string(64, 'b');
-    FirmwareFileError same{"/x/can_2.bin", FirmwareFileProblem::same_as_other};
-    same.other = "/x/can_boot_2.bin";
-    struct Case {
-        FirmwareFileError error;
-        bool chinese;
-        std::vector<std::string> named;
-    };
-    const Case cases[] = {
-        {mismatch, false, {"files/can_2.bin", mismatch.sum_expected, mismatch.sum_found}},
-        {mismatch, true, {"files/can_2.bin", mismatch.sum_expected, mismatch.sum_found}},
-        {same, false, {"files/can_2.bin", "files/can_boot_2.bin"}},
-        {same, true, {"files/can_2.bin", "files/can_boot_2.bin"}},
-        {{"/x/can_2.bin", FirmwareFileProblem::empty}, false, {"files/can_2.bin", "empty"}},
-        {{"/x/can_2.bin", FirmwareFileProblem::empty}, true, {"files/can_2.bin", "空"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.error.problem) << (c.chinese ? " zh" : " en"));
-        const std::string text = RefusalText(c.error, c.chinese) + SumsText(c.error, c.chinese);
-        for (const std::string& name : c.named)
-            EXPECT_NE(text.find(name), std::string::npos) << text;
-    }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const SVantor_Flash base = DefaultFlash();
     const SetupRead read = ReadSetup(std::string_view(reinterpret_cast<const char*>(data), size), base);
-    if (read.image.has_value() == !read.error.empty())
+    if (read.image.has_value() == (read.error.kind != SetupProblem::Kind::none))
         std::abort();
     if (!read.image)
         return 0;

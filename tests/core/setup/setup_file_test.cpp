@@ -1,5 +1,6 @@
 // Setup files: a setup that uses every field survives image -> text -> image, and bad
-// files are refused with a message naming the field and the problem, taking nothing.
+// files are refused with their reason (the field, the problem and what it needs to be
+// told), taking nothing.
 #include "core/setup/setup_file.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,14 @@ TEST(SetupFile, OwnerThatIsNotUtf8StillGivesAFile)
     EXPECT_TRUE(read.image) << read.error;
 }
 
+// The problem's fields as the log writes them.
+std::string Fields(const SetupProblem& problem)
+{
+    std::ostringstream out;
+    out << problem;
+    return out.str();
+}
+
 struct BadCase {
     const char* name;
     // Changes the good file; for the whole-text cases the text itself is given.
@@ -100,66 +109,61 @@ TEST(SetupFile, BadFilesAreRefusedNamingFieldAndProblem)
 {
     const std::string good = SetupText(FullSetup(), 0x0400, "");
     const BadCase cases[] = {
-        {"empty", nullptr, "", "file: is empty"},
-        {"blank", nullptr, " \n\t ", "file: is empty"},
-        {"truncated", nullptr, "{\"format\": \"vantor-studio-setup\", \"vers",
-         "file: ends too early, at line 1: it was cut short"},
-        {"truncated after a line", nullptr, "{\n  \"format\": \"vantor-studio-setup\",\n",
-         "file: ends too early, at line 3: it was cut short"},
-        {"a stray letter on line 2", nullptr, "{\n  \"format\": x\n}",
-         "file: is damaged at line 2, column 13: it is not a setup file's text"},
+        {"empty", nullptr, "", "empty"},
+        {"blank", nullptr, " \n\t ", "empty"},
+        {"truncated", nullptr, "{\"format\": \"vantor-studio-setup\", \"vers", "cut_short line=1"},
+        {"truncated after a line", nullptr, "{\n  \"format\": \"vantor-studio-setup\",\n", "cut_short line=3"},
+        {"a stray letter on line 2", nullptr, "{\n  \"format\": x\n}", "damaged line=2 column=13"},
         {"binary", nullptr,
          "\x7f"
          "ELF\x02\x01",
-         "file: is damaged at line 1, column 1: it is not a setup file's text"},
-        {"number past every type", nullptr, "4e444", "file: holds a number too large to be any setting"},
-        {"list at the top", nullptr, "[1, 2]", "file: is not a setup file (no {...} object at its top)"},
+         "damaged line=1 column=1"},
+        {"number past every type", nullptr, "4e444", "number_too_large"},
+        {"list at the top", nullptr, "[1, 2]", "no_object"},
         {"another format", [](json& f) { f["format"] = "palette"; }, nullptr,
-         "format: \"palette\" is not \"vantor-studio-setup\""},
-        {"no format", [](json& f) { f.erase("format"); }, nullptr, "format: is missing"},
-        {"newer version", [](json& f) { f["version"] = 2; }, nullptr,
-         "version: 2 is not supported; this studio reads version 1"},
+         "wrong_format format value=\"palette\""},
+        {"no format", [](json& f) { f.erase("format"); }, nullptr, "missing format"},
+        {"newer version", [](json& f) { f["version"] = 2; }, nullptr, "wrong_version version value=2"},
         {"hue 360", [](json& f) { f["buttons"][3]["led"]["green"]["hue"] = 360; }, nullptr,
-         "buttons[3].led.green.hue: 360 is outside 0..359"},
+         "outside buttons[3].led.green.hue value=360 low=0 high=359"},
         {"hue 400", [](json& f) { f["extra_leds"][2]["hue"] = 400; }, nullptr,
-         "extra_leds[2].hue: 400 is outside 0..359"},
+         "outside extra_leds[2].hue value=400 low=0 high=359"},
         {"saturation 101", [](json& f) { f["rpm"]["map"][4][8]["sat"] = 101; }, nullptr,
-         "rpm.map[4][8].sat: 101 is outside 0..100"},
+         "outside rpm.map[4][8].sat value=101 low=0 high=100"},
         {"negative value", [](json& f) { f["buttons"][0]["led"]["light"]["val"] = -1; }, nullptr,
-         "buttons[0].led.light.val: -1 is outside 0..100"},
+         "outside buttons[0].led.light.val value=-1 low=0 high=100"},
         {"fraction", [](json& f) { f["buttons"][0]["led"]["red"]["hue"] = 1.5; }, nullptr,
-         "buttons[0].led.red.hue: must be a whole number in 0..359"},
+         "not_whole_number buttons[0].led.red.hue low=0 high=359"},
         {"huge number", [](json& f) { f["rpm"]["thresholds"][0] = 18446744073709551615u; }, nullptr,
-         "rpm.thresholds[0]: 18446744073709551615 is outside 0..65535"},
+         "outside rpm.thresholds[0] value=18446744073709551615 low=0 high=65535"},
         {"key code 17", [](json& f) { f["rotary"]["left"][0] = 17; }, nullptr,
-         "rotary.left[0]: 17 is not a key code: 0..14 send keys 1..15, 15 and 16 none"},
+         "not_key_code rotary.left[0] value=17"},
         {"negative key code", [](json& f) { f["buttons"][4]["key"] = -1; }, nullptr,
-         "buttons[4].key: -1 is not a key code: 0..14 send keys 1..15, 15 and 16 none"},
+         "not_key_code buttons[4].key value=-1"},
         {"key as text", [](json& f) { f["rotary"]["right"][7] = "F1"; }, nullptr,
-         "rotary.right[7]: \"F1\" is not a key code: 0..14 send keys 1..15, 15 and 16 none"},
-        {"mode C", [](json& f) { f["keypad_mode"] = "C"; }, nullptr, "keypad_mode: \"C\" is not \"A\" or \"B\""},
+         "not_key_code rotary.right[7] value=\"F1\""},
+        {"mode C", [](json& f) { f["keypad_mode"] = "C"; }, nullptr,
+         "not_choice keypad_mode value=\"C\" choices=A|B"},
         {"lock unknown", [](json& f) { f["power_up_lock"] = 1; }, nullptr,
-         "power_up_lock: 1 is not \"keep\" or \"reset\""},
+         "not_choice power_up_lock value=1 choices=keep|reset"},
         {"threshold 65536", [](json& f) { f["rpm"]["thresholds"][9] = 65536; }, nullptr,
-         "rpm.thresholds[9]: 65536 is outside 0..65535"},
-        {"flash 11", [](json& f) { f["rpm"]["flash"] = 11; }, nullptr, "rpm.flash: 11 is outside 0..10"},
+         "outside rpm.thresholds[9] value=65536 low=0 high=65535"},
+        {"flash 11", [](json& f) { f["rpm"]["flash"] = 11; }, nullptr, "outside rpm.flash value=11 low=0 high=10"},
         {"brightness 10", [](json& f) { f["brightness"]["rpm_leds"] = 10; }, nullptr,
-         "brightness.rpm_leds: 10 is outside 50..255"},
+         "outside brightness.rpm_leds value=10 low=50 high=255"},
         {"blink as number", [](json& f) { f["buttons"][5]["blink"]["red"] = 1; }, nullptr,
-         "buttons[5].blink.red: must be true or false"},
+         "not_true_false buttons[5].blink.red"},
         {"short map row", [](json& f) { f["rpm"]["map"][3].erase(0); }, nullptr,
-         "rpm.map[3]: must be a list [...] of 9 colours"},
-        {"nine buttons", [](json& f) { f["buttons"].erase(9); }, nullptr,
-         "buttons: holds 9 entries instead of 10"},
+         "not_colour_list rpm.map[3] count=9"},
+        {"nine buttons", [](json& f) { f["buttons"].erase(9); }, nullptr, "wrong_count buttons count=10 found=9"},
         {"colour missing", [](json& f) { f["buttons"][2]["led"].erase("orange"); }, nullptr,
-         "buttons[2].led.orange: is missing"},
+         "missing buttons[2].led.orange"},
         {"colour as list",
          [](json& f) {
              f["extra_leds"][0] = json::array({0, 0, 100});
          },
-         nullptr, "extra_leds[0]: must be a colour {\"hue\": 0..359, \"sat\": 0..100, \"val\": 0..100}"},
-        {"rotary as list", [](json& f) { f["rotary"] = json::array(); }, nullptr,
-         "rotary: must be an object {...}"},
+         nullptr, "not_colour extra_leds[0]"},
+        {"rotary as list", [](json& f) { f["rotary"] = json::array(); }, nullptr, "not_object rotary"},
     };
     for (const BadCase& bad : cases) {
         SCOPED_TRACE(bad.name);
@@ -171,7 +175,7 @@ TEST(SetupFile, BadFilesAreRefusedNamingFieldAndProblem)
         }
         const SetupRead read = ReadSetup(text, DefaultFlash());
         EXPECT_FALSE(read.image);
-        EXPECT_EQ(read.error, bad.want);
+        EXPECT_EQ(Fields(read.error), bad.want);
     }
 }
 
@@ -214,13 +218,14 @@ TEST_F(SetupStoreTest, FilesThatCannotBeSetupsAreRefused)
     Write(folder / "huge.json", good + std::string(kSetupFileLimit + 1 - good.size(), ' '));
     Write(folder / "limit.json", good + std::string(kSetupFileLimit - good.size(), ' '));
     Write(folder / "empty.json", "");
+    using Kind = SetupProblem::Kind;
     EXPECT_EQ(LoadSetupFile(folder / "huge.json", DefaultFlash()).error,
-              "file: is 1048577 bytes, larger than a setup file can be (1 MiB)");
+              (SetupProblem{.kind = Kind::too_large, .found = kSetupFileLimit + 1}));
     EXPECT_TRUE(LoadSetupFile(folder / "limit.json", DefaultFlash()).image);
-    EXPECT_EQ(LoadSetupFile(folder / "empty.json", DefaultFlash()).error, "file: is empty");
+    EXPECT_EQ(LoadSetupFile(folder / "empty.json", DefaultFlash()).error, SetupProblem{.kind = Kind::empty});
     EXPECT_EQ(LoadSetupFile(folder / "missing.json", DefaultFlash()).error,
-              "file: cannot be read (No such file or directory)");
-    EXPECT_EQ(LoadSetupFile(folder, DefaultFlash()).error.rfind("file: cannot be read", 0), 0u);
+              (SetupProblem{.kind = Kind::unreadable, .system = "No such file or directory"}));
+    EXPECT_EQ(LoadSetupFile(folder, DefaultFlash()).error.kind, Kind::unreadable);
 }
 
 TEST_F(SetupStoreTest, FolderThatCannotBeWrittenSaysSoOnOneLine)

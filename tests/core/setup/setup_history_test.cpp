@@ -89,7 +89,7 @@ TEST_F(SetupHistoryTest, TheSameSetupAgainWritesNothing)
     const HistoryRecord again = Record(FullSetup(), Evening() + hours(1), HistoryCause::edits);
     EXPECT_TRUE(again.same_as_newest);
     EXPECT_FALSE(again.written);
-    EXPECT_TRUE(again.error.empty()) << again.error;
+    EXPECT_EQ(again.error.kind, HistoryProblem::Kind::none) << again.error;
     EXPECT_EQ(ListHistory(folder_, kHub).size(), 1U);
 }
 
@@ -229,7 +229,8 @@ TEST_F(SetupHistoryTest, AFolderThatCannotBeWrittenSaysSo)
     const HistoryRecord blocked = Record(FullSetup(), Evening());
     EXPECT_FALSE(blocked.written);
     EXPECT_FALSE(blocked.same_as_newest);
-    EXPECT_NE(blocked.error.find(HubHistoryFolder(folder_, kHub).string()), std::string::npos) << blocked.error;
+    EXPECT_EQ(blocked.error.kind, HistoryProblem::Kind::folder_not_made) << blocked.error;
+    EXPECT_EQ(blocked.error.file, HubHistoryFolder(folder_, kHub));
     fs::remove(HubHistoryFolder(folder_, kHub));
 
     if (geteuid() == 0)
@@ -238,7 +239,7 @@ TEST_F(SetupHistoryTest, AFolderThatCannotBeWrittenSaysSo)
     fs::permissions(HubHistoryFolder(folder_, kHub), fs::perms::owner_read | fs::perms::owner_exec);
     const HistoryRecord read_only = Record(FullSetup(), Evening());
     EXPECT_FALSE(read_only.written);
-    EXPECT_NE(read_only.error.find("cannot be written"), std::string::npos) << read_only.error;
+    EXPECT_EQ(read_only.error.kind, HistoryProblem::Kind::entry_not_written) << read_only.error;
     fs::permissions(HubHistoryFolder(folder_, kHub), fs::perms::owner_all);
     EXPECT_TRUE(ListHistory(folder_, kHub).empty());
 }

@@ -262,7 +262,7 @@ protected:
         const HistoryRecord kept =
             RecordSetup(QFile::encodeName(CSetupBackup::DataFolder()).toStdString(), hub.Image().device_id,
                         HistoryCause::read, FullSetup(), kVantorRelease, HistoryClock::now());
-        ASSERT_TRUE(kept.error.empty()) << kept.error;
+        ASSERT_EQ(kept.error.kind, HistoryProblem::Kind::none) << kept.error;
         window = std::make_unique<VANTOR_STUDIO>();
         window->history_folder = folder / "history";
         window->firmware_dialog = [this](QWidget* parent, CHubSetUp& set_up) {

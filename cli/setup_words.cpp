@@ -1,0 +1,90 @@
+#include "cli/setup_words.h"
+
+namespace {
+
+std::string Range(const SetupProblem& problem)
+{
+    return std::to_string(problem.low) + ".." + std::to_string(problem.high);
+}
+
+// What is wrong, without where.
+std::string What(const SetupProblem& problem)
+{
+    using Kind = SetupProblem::Kind;
+    switch (problem.kind) {
+    case Kind::none:
+        break;
+    case Kind::unreadable:
+        return "cannot be read (" + problem.system + ")";
+    case Kind::too_large:
+        if (problem.found == 0)
+            return "is larger than a setup file can be (1 MiB)";
+        return "is " + std::to_string(problem.found) + " bytes, larger than a setup file can be (1 MiB)";
+    case Kind::not_read_whole:
+        return "cannot be read whole";
+    case Kind::empty:
+        return "is empty";
+    case Kind::cut_short:
+        return "ends too early, at line " + std::to_string(problem.line) + ": it was cut short";
+    case Kind::damaged:
+        return "is damaged at line " + std::to_string(problem.line) + ", column " +
+            std::to_string(problem.column) + ": it is not a setup file's text";
+    case Kind::number_too_large:
+        return "holds a number too large to be any setting";
+    case Kind::parser:
+        return problem.system;
+    case Kind::no_object:
+        return "is not a setup file (no {...} object at its top)";
+    case Kind::missing:
+        return "is missing";
+    case Kind::not_object:
+        return "must be an object {...}";
+    case Kind::not_list:
+        return "must be a list [...] of " + std::to_string(problem.count) + " entries";
+    case Kind::wrong_count:
+        return "holds " + std::to_string(problem.found) + " entries instead of " + std::to_string(problem.count);
+    case Kind::not_whole_number:
+        return "must be a whole number in " + Range(problem);
+    case Kind::outside:
+        return problem.value + " is outside " + Range(problem);
+    case Kind::not_key_code:
+        return problem.value + " is not a key code: 0..14 send keys 1..15, 15 and 16 none";
+    case Kind::not_choice:
+        return problem.value + " is not \"" + problem.choices[0] + "\" or \"" + problem.choices[1] + "\"";
+    case Kind::not_colour:
+        return "must be a colour {\"hue\": 0..359, \"sat\": 0..100, \"val\": 0..100}";
+    case Kind::not_true_false:
+        return "must be true or false";
+    case Kind::not_colour_list:
+        return "must be a list [...] of " + std::to_string(problem.count) + " colours";
+    case Kind::wrong_format:
+        return problem.value + " is not \"" + kSetupFormat + "\"";
+    case Kind::wrong_version:
+        return problem.value + " is not supported; this studio reads version " + std::to_string(kSetupVersion);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string SetupProblemText(const SetupProblem& problem)
+{
+    return (problem.path.empty() ? std::string("file") : problem.path) + ": " + What(problem);
+}
+
+std::string HistoryProblemText(const HistoryProblem& problem)
+{
+    const std::string file = problem.file.string();
+    const std::string because = problem.system.empty() ? std::string() : " (" + problem.system + ")";
+    switch (problem.kind) {
+    case HistoryProblem::Kind::none:
+        break;
+    case HistoryProblem::Kind::folder_not_made:
+        return "the setup history folder " + file + " cannot be made" + because;
+    case HistoryProblem::Kind::entry_not_written:
+        return "the setup history entry " + file + " cannot be written" + because;
+    case HistoryProblem::Kind::backup_not_renamed:
+        return "the old setup backup " + file + " cannot be renamed" + because;
+    }
+    return {};
+}
