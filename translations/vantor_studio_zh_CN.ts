@@ -2,6 +2,43 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>DemoControl</name>
+    <message>
+        <source>Next write times out (after 5 s)</source>
+        <translation>下一次写入超时（5 秒后）</translation>
+    </message>
+    <message>
+        <source>Leave the RPM map, the brightnesses and the power-up lock unanswered</source>
+        <translation>转速灯映射、亮度和重新上电后按钮锁定状态均不应答</translation>
+    </message>
+    <message>
+        <source>Simulated hub</source>
+        <translation>模拟方向盘</translation>
+    </message>
+    <message>
+        <source>Unplug it during a firmware update (--old-firmware)
+to see the update fail, then plug it in and retry.</source>
+        <translation>在固件更新过程中拔出（--old-firmware），
+可查看更新失败，然后重新连接并重试。</translation>
+    </message>
+    <message>
+        <source>The simulated hub is plugged in.</source>
+        <translation>模拟方向盘已连接。</translation>
+    </message>
+    <message>
+        <source>The simulated hub is unplugged.</source>
+        <translation>模拟方向盘已拔出。</translation>
+    </message>
+    <message>
+        <source>Unplug (space)</source>
+        <translation>拔出（空格键）</translation>
+    </message>
+    <message>
+        <source>Plug in (space)</source>
+        <translation>连接（空格键）</translation>
+    </message>
+</context>
+<context>
     <name>ElementNames</name>
     <message>
         <source>Also sent by: %1</source>
@@ -90,13 +127,32 @@
     </message>
 </context>
 <context>
+    <name>HistoryButtons</name>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>没有可撤销的操作</translation>
+    </message>
+    <message>
+        <source>Undo: %1 (%2)</source>
+        <translation>撤销：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>没有可重做的操作</translation>
+    </message>
+    <message>
+        <source>Redo: %1 (%2)</source>
+        <translation>重做：%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>HistoryOffer</name>
     <message>
         <source>The hub holds its factory settings. Restore the setup kept on %1?</source>
         <translation>方向盘现在是出厂设置。要恢复 %1 保存的设置吗？</translation>
     </message>
     <message>
-        <source>The hub&apos;s setup differs in %2 settings from the one kept on %1. Restore the kept setup?</source>
+        <source>The hub's setup differs in %2 settings from the one kept on %1. Restore the kept setup?</source>
         <translation>方向盘的设置与 %1 保存的设置有 %2 项不同。要恢复保存的设置吗？</translation>
     </message>
     <message>
@@ -119,14 +175,6 @@
         <translation>V1</translation>
     </message>
     <message>
-        <source>Disclaimer: This software can modify and control critical engine and transmission functions and as such it is intended to be used by a professional. </source>
-        <translation>如需设置请联系您的ECU电脑技师，由专业人士操作，因非专业操作造成的设备损害概不负责</translation>
-    </message>
-    <message>
-        <source>Any damage caused by improper use of the software is not covered by any warranty. We recommend you contact your ECU tuner for complete setup.</source>
-        <translation>（此设备仅用于赛车）</translation>
-    </message>
-    <message>
         <source>Connecting your Vantor</source>
         <translation>将您的设备成功连接至PC</translation>
     </message>
@@ -145,8 +193,20 @@ leave the setup to a professional.</source>
         <translation>方向盘固件版本 %1</translation>
     </message>
     <message>
-        <source>The hub was found but could not be opened (permission denied). Install the udev rule from the README: &quot;Access to the hub as a normal user&quot;.</source>
+        <source>The hub was found but could not be opened (permission denied). Install the udev rule from the README: "Access to the hub as a normal user".</source>
         <translation>已找到设备，但无法打开：请按 README 安装 udev 规则</translation>
+    </message>
+    <message>
+        <source>(This device is for racing use only.)</source>
+        <translation>（此设备仅用于赛车）</translation>
+    </message>
+    <message>
+        <source>The hub is in use by %1; the studio connects to it once that program is done.</source>
+        <translation>方向盘正被 %1 使用；该程序结束后，工作室即会连接方向盘。</translation>
+    </message>
+    <message>
+        <source>For setup, contact your ECU tuner and leave it to a professional; no liability for damage to the device caused by non-professional use.</source>
+        <translation>如需设置请联系您的ECU电脑技师，由专业人士操作，因非专业操作造成的设备损害概不负责</translation>
     </message>
 </context>
 <context>
@@ -228,7 +288,7 @@ leave the setup to a professional.</source>
 <context>
     <name>LinkProgress</name>
     <message>
-        <source>• the RPM light map editor&apos;s edits, not saved yet</source>
+        <source>• the RPM light map editor's edits, not saved yet</source>
         <translation>• 转速灯图编辑器中尚未保存的修改</translation>
     </message>
     <message>
@@ -321,7 +381,7 @@ Send them now?</source>
         <translation>诊断信息已复制到剪贴板</translation>
     </message>
     <message>
-        <source>Copies the versions of the studio and the desktop, the hub and the log&apos;s last lines, to paste into a report</source>
+        <source>Copies the versions of the studio and the desktop, the hub and the log's last lines, to paste into a report</source>
         <translation>复制工作室和桌面的版本、方向盘和日志的最后几行，以便粘贴到问题报告中</translation>
     </message>
     <message>
@@ -348,7 +408,7 @@ Send them now?</source>
         <translation>没有数字：已改为高于下一行的 %1</translation>
     </message>
     <message>
-        <source>Digits only: &quot;%1&quot; was not taken</source>
+        <source>Digits only: "%1" was not taken</source>
         <translation>只能输入数字：“%1”未被接受</translation>
     </message>
 </context>
@@ -425,7 +485,7 @@ Send them now?</source>
 <context>
     <name>SetupBackup</name>
     <message>
-        <source>The setup history cannot be kept in %1: the hub&apos;s setup is not backed up.</source>
+        <source>The setup history cannot be kept in %1: the hub's setup is not backed up.</source>
         <translation>设置历史无法保存在 %1，方向盘的设置没有备份。</translation>
     </message>
 </context>
@@ -480,7 +540,7 @@ Send them now?</source>
         <translation>设置历史</translation>
     </message>
     <message>
-        <source>The hub&apos;s setup is kept here after every complete read and edit, the newest first</source>
+        <source>The hub's setup is kept here after every complete read and edit, the newest first</source>
         <translation>每次完整读取和编辑后，方向盘的设置都会保存在这里，最新的在最上面</translation>
     </message>
     <message>
@@ -500,7 +560,7 @@ Send them now?</source>
         <translation>未恢复，未发送任何设置：%1</translation>
     </message>
     <message>
-        <source>. %1; the file holds the studio&apos;s values for them</source>
+        <source>. %1; the file holds the studio's values for them</source>
         <translation>。%1，保存的是工作室中的值</translation>
     </message>
     <message>
@@ -526,8 +586,18 @@ Send them now?</source>
 <context>
     <name>StudioStart</name>
     <message>
-        <source>Another VANTOR_STUDIO is updating the hub&apos;s firmware. Wait until the update has finished, then start the studio again.</source>
+        <source>Another VANTOR_STUDIO is updating the hub's firmware. Wait until the update has finished, then start the studio again.</source>
         <translation>另一个 VANTOR_STUDIO 正在更新方向盘固件。请等待更新完成，然后再次启动。</translation>
+    </message>
+    <message>
+        <source>A picture file of the studio is missing or unreadable:
+%1
+
+Reinstall the studio.</source>
+        <translation>工作室的一个图片文件缺失或无法读取：
+%1
+
+请重新安装工作室。</translation>
     </message>
 </context>
 <context>
@@ -537,7 +607,7 @@ Send them now?</source>
         <translation>未读取</translation>
     </message>
     <message>
-        <source>The hub did not answer for this setting: what shows is not the hub&apos;s</source>
+        <source>The hub did not answer for this setting: what shows is not the hub's</source>
         <translation>方向盘未应答此设置：显示的不是方向盘上的值</translation>
     </message>
 </context>
