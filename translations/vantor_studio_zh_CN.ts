@@ -13,6 +13,43 @@
     </message>
 </context>
 <context>
+    <name>DemoControl</name>
+    <message>
+        <source>Next write times out (after 5 s)</source>
+        <translation>下一次写入超时（5 秒后）</translation>
+    </message>
+    <message>
+        <source>Leave the RPM map, the brightnesses and the power-up lock unanswered</source>
+        <translation>转速灯映射、亮度和重新上电后按钮锁定状态均不应答</translation>
+    </message>
+    <message>
+        <source>Simulated hub</source>
+        <translation>模拟方向盘</translation>
+    </message>
+    <message>
+        <source>Unplug it during a firmware update (--old-firmware)
+to see the update fail, then plug it in and retry.</source>
+        <translation>在固件更新过程中拔出（--old-firmware），
+可查看更新失败，然后重新连接并重试。</translation>
+    </message>
+    <message>
+        <source>The simulated hub is plugged in.</source>
+        <translation>模拟方向盘已连接。</translation>
+    </message>
+    <message>
+        <source>The simulated hub is unplugged.</source>
+        <translation>模拟方向盘已拔出。</translation>
+    </message>
+    <message>
+        <source>Unplug (space)</source>
+        <translation>拔出（空格键）</translation>
+    </message>
+    <message>
+        <source>Plug in (space)</source>
+        <translation>连接（空格键）</translation>
+    </message>
+</context>
+<context>
     <name>ElementNames</name>
     <message>
         <source>Also sent by: %1</source>
@@ -391,6 +428,25 @@ at block %2 of %3: %4.</source>
     </message>
 </context>
 <context>
+    <name>HistoryButtons</name>
+    <message>
+        <source>Nothing to undo</source>
+        <translation>没有可撤销的操作</translation>
+    </message>
+    <message>
+        <source>Undo: %1 (%2)</source>
+        <translation>撤销：%1（%2）</translation>
+    </message>
+    <message>
+        <source>Nothing to redo</source>
+        <translation>没有可重做的操作</translation>
+    </message>
+    <message>
+        <source>Redo: %1 (%2)</source>
+        <translation>重做：%1（%2）</translation>
+    </message>
+</context>
+<context>
     <name>HistoryOffer</name>
     <message>
         <source>The hub holds its factory settings. Restore the setup kept on %1?</source>
@@ -420,14 +476,6 @@ at block %2 of %3: %4.</source>
         <translation>V1</translation>
     </message>
     <message>
-        <source>Disclaimer: This software can modify and control critical engine and transmission functions and as such it is intended to be used by a professional. </source>
-        <translation>如需设置请联系您的ECU电脑技师，由专业人士操作，因非专业操作造成的设备损害概不负责</translation>
-    </message>
-    <message>
-        <source>Any damage caused by improper use of the software is not covered by any warranty. We recommend you contact your ECU tuner for complete setup.</source>
-        <translation>（此设备仅用于赛车）</translation>
-    </message>
-    <message>
         <source>Connecting your Vantor</source>
         <translation>将您的设备成功连接至PC</translation>
     </message>
@@ -448,6 +496,18 @@ leave the setup to a professional.</source>
     <message>
         <source>The hub was found but could not be opened (permission denied). Install the udev rule from the README: &quot;Access to the hub as a normal user&quot;.</source>
         <translation>已找到设备，但无法打开：请按 README 安装 udev 规则</translation>
+    </message>
+    <message>
+        <source>For setup, contact your ECU tuner and leave it to a professional; no liability for damage to the device caused by non-professional use.</source>
+        <translation>如需设置请联系您的ECU电脑技师，由专业人士操作，因非专业操作造成的设备损害概不负责</translation>
+    </message>
+    <message>
+        <source>(This device is for racing use only.)</source>
+        <translation>（此设备仅用于赛车）</translation>
+    </message>
+    <message>
+        <source>The hub is in use by %1; the studio connects to it once that program is done.</source>
+        <translation>方向盘正被 %1 使用；该程序结束后，工作室即会连接方向盘。</translation>
     </message>
 </context>
 <context>
@@ -1248,6 +1308,16 @@ The flashing at the top row is approximate.</source>
     <message>
         <source>Another VANTOR_STUDIO is updating the hub&apos;s firmware. Wait until the update has finished, then start the studio again.</source>
         <translation>另一个 VANTOR_STUDIO 正在更新方向盘固件。请等待更新完成，然后再次启动。</translation>
+    </message>
+    <message>
+        <source>A picture file of the studio is missing or unreadable:
+%1
+
+Reinstall the studio.</source>
+        <translation>工作室的一个图片文件缺失或无法读取：
+%1
+
+请重新安装工作室。</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include "sim/sim_hub.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -13,18 +14,22 @@ CDemo_control::CDemo_control(SimHub& hub)
       hub_(hub),
       state_(new QLabel(this)),
       toggle_(new QPushButton(this)),
-      stall_(new QPushButton(QStringLiteral("Next write times out (after 5 s)"), this)),
-      silent_settings_(new QCheckBox(
-          QStringLiteral("Leave the RPM map, the brightnesses and the power-up lock unanswered"), this))
+      stall_(
+          new QPushButton(QCoreApplication::translate("DemoControl", "Next write times out (after 5 s)"), this)),
+      silent_settings_(
+          new QCheckBox(QCoreApplication::translate(
+                            "DemoControl", "Leave the RPM map, the brightnesses and the power-up lock unanswered"),
+                        this))
 {
-    setWindowTitle(QStringLiteral("Simulated hub"));
+    setWindowTitle(QCoreApplication::translate("DemoControl", "Simulated hub"));
     // Closing the studio ends the demo even while this window is open.
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(state_);
     layout->addWidget(toggle_);
-    auto* hint = new QLabel(QStringLiteral("Unplug it during a firmware update (--old-firmware)\n"
-                                           "to see the update fail, then plug it in and retry."),
+    auto* hint = new QLabel(QCoreApplication::translate("DemoControl",
+                                                        "Unplug it during a firmware update (--old-firmware)\n"
+                                                        "to see the update fail, then plug it in and retry."),
                             this);
     hint->setEnabled(false);
     layout->addWidget(hint);
@@ -65,7 +70,8 @@ void CDemo_control::SilenceSettings(bool silent)
 void CDemo_control::ShowState()
 {
     const bool plugged = hub_.Plugged();
-    state_->setText(plugged ? QStringLiteral("The simulated hub is plugged in.")
-                            : QStringLiteral("The simulated hub is unplugged."));
-    toggle_->setText(plugged ? QStringLiteral("Unplug (space)") : QStringLiteral("Plug in (space)"));
+    state_->setText(plugged ? QCoreApplication::translate("DemoControl", "The simulated hub is plugged in.")
+                            : QCoreApplication::translate("DemoControl", "The simulated hub is unplugged."));
+    toggle_->setText(plugged ? QCoreApplication::translate("DemoControl", "Unplug (space)")
+                             : QCoreApplication::translate("DemoControl", "Plug in (space)"));
 }

@@ -1,9 +1,12 @@
 #include "ui/app/history_buttons.h"
 
 #include "core/edit/edit_history.h"
+#include "ui/app/gesture_steps.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/element_names.h"
 
+#include <QCoreApplication>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -52,12 +55,27 @@ QPixmap PaintHistoryArrow(bool redo, const QColor& glyph, const QColor& fill)
     return picture;
 }
 
-QString Tip(const char* verb, const EditStep* step, const char* keys)
+// The keys as the keyboard's caps name them, "Ctrl+Z".
+QString KeysText(QKeyCombination keys)
+{
+    return QKeySequence(keys).toString(QKeySequence::NativeText);
+}
+
+// "Undo: button 3, Green colour (Ctrl+Z)", or "Nothing to undo" without a step.
+QString UndoTip(const EditStep* step)
 {
     if (!step)
-        return QStringLiteral("Nothing to %1").arg(QString::fromLatin1(verb).toLower());
-    return QStringLiteral("%1: %2 (%3)")
-        .arg(QString::fromLatin1(verb), StepName(*step), QString::fromLatin1(keys));
+        return QCoreApplication::translate("HistoryButtons", "Nothing to undo");
+    return QCoreApplication::translate("HistoryButtons", "Undo: %1 (%2)")
+        .arg(StepName(*step), KeysText(kUndoKeys));
+}
+
+QString RedoTip(const EditStep* step)
+{
+    if (!step)
+        return QCoreApplication::translate("HistoryButtons", "Nothing to redo");
+    return QCoreApplication::translate("HistoryButtons", "Redo: %1 (%2)")
+        .arg(StepName(*step), KeysText(kRedoKeys[0]));
 }
 
 }  // namespace
@@ -100,8 +118,8 @@ void CHistoryButtons::Show(const EditStep* next_undo, const EditStep* next_redo)
 {
     undo->setEnabled(next_undo != nullptr);
     redo->setEnabled(next_redo != nullptr);
-    undo->setToolTip(Tip("Undo", next_undo, "Ctrl+Z"));
-    redo->setToolTip(Tip("Redo", next_redo, "Ctrl+Shift+Z"));
+    undo->setToolTip(UndoTip(next_undo));
+    redo->setToolTip(RedoTip(next_redo));
     Paint(undo, undo->isEnabled() && undo->underMouse());
     Paint(redo, redo->isEnabled() && redo->underMouse());
 }

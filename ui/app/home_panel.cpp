@@ -2,7 +2,6 @@
 
 #include "core/app/link_worker.h"
 #include "ui/controls/fixed_labels.h"
-#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/notice_label.h"
 #include "ui/window/window_button.h"
@@ -55,18 +54,15 @@ void Chome_panel::Set()
         {.entry = 6, .at = {icon_left, 20}, .size = {32, 32}, .picture = "warnning_icon.png"},
         {.entry = 7,
          .at = {disclaimer_left, 25},
-         .text =
-             QT_TRANSLATE_NOOP("HomePanel",
-                               "Disclaimer: This software can modify and control critical engine and transmission "
-                               "functions and as such it is intended to be used by a professional. "),
+         .text = QT_TRANSLATE_NOOP(
+             "HomePanel",
+             "For setup, contact your ECU tuner and leave it to a professional; no liability for "
+             "damage to the device caused by non-professional use."),
          .points = 8,
          .colour = kDisclaimerGrey},
         {.entry = 8,
          .at = {disclaimer_left, 45},
-         .text = QT_TRANSLATE_NOOP(
-             "HomePanel",
-             "Any damage caused by improper use of the software is not covered by any warranty. We "
-             "recommend you contact your ECU tuner for complete setup."),
+         .text = QT_TRANSLATE_NOOP("HomePanel", "(This device is for racing use only.)"),
          .points = 8},
         {.entry = 9, .at = {1, 1}, .size = {1210, 700}, .picture = "disconnected.png"},
         {.entry = 10,
@@ -152,10 +148,12 @@ void Chome_panel::ShowRefused(bool refused)
 
 void Chome_panel::ShowBusy(const std::string& holder)
 {
-    const QString text = holder.empty() ? QString()
-                                        : QStringLiteral("The hub is in use by %1; the studio connects to it once "
-                                                         "that program is done.")
-                                              .arg(QString::fromStdString(holder));
+    const QString text = holder.empty()
+        ? QString()
+        : QCoreApplication::translate("HomePanel",
+                                      "The hub is in use by %1; the studio connects "
+                                      "to it once that program is done.")
+              .arg(QString::fromStdString(holder));
     if (l[13]->text() == text)
         return;
     l[13]->setText(text);

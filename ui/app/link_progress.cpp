@@ -6,7 +6,6 @@
 #include "core/device/vantor.h"
 #include "core/edit/edit_history.h"
 #include "core/setup/setup_history.h"
-#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/element_names.h"
 #include "ui/screens/hub_notes.h"

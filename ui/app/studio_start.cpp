@@ -7,7 +7,6 @@
 #include "ui/app/instance_hand_over.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/fonts.h"
-#include "ui/controls/label_layout.h"
 #include "ui/controls/language.h"
 #include "ui/controls/picture.h"
 #include "ui/firmware/firmware_form.h"
@@ -15,10 +14,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -30,10 +27,12 @@ void ReportMissingPicture(const MissingPicture& missing)
 {
     std::fprintf(stderr, "%s: picture file missing or unreadable: %s\n",
                  qPrintable(QCoreApplication::applicationName()), qPrintable(missing.Path()));
-    QMessageBox::critical(nullptr, QStringLiteral("VANTOR_STUDIO"),
-                          QStringLiteral("A picture file of the studio is missing or unreadable:\n%1\n\n"
-                                         "Reinstall the studio.")
-                              .arg(missing.Path()));
+    QMessageBox::critical(
+        nullptr, QStringLiteral("VANTOR_STUDIO"),
+        QCoreApplication::translate("StudioStart",
+                                    "A picture file of the studio is missing or unreadable:\n%1\n\n"
+                                    "Reinstall the studio.")
+            .arg(missing.Path()));
 }
 
 // Once the window runs, a missing picture surfaces inside an event handler: report it
@@ -72,18 +71,10 @@ void RaiseFirmwareUpdate()
     }
 }
 
-// The studio's own texts by ShownText, Qt's (file dialogs, message box buttons) by Qt's
-// translations, which Debian ships in qt6-translations-l10n; without them Qt's texts
-// stay English.
-void ChooseLanguage(QApplication& app)
+void ChooseLanguage()
 {
     const QString system = QLocale::system().uiLanguages().value(0, QLocale::system().name());
     SetLanguage(ChosenLanguage(QApplication::arguments(), system));
-    if (ShownLanguage() != Language::kChinese)
-        return;
-    auto* translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(translator);
 }
 }  // namespace
 
@@ -98,7 +89,7 @@ int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
     QApplication::setStyle(QStringLiteral("Fusion"));
     SetPictureScale(ScreenPictureScale());
     InstallFontSubstitutions();
-    ChooseLanguage(app);
+    ChooseLanguage();
 
     // Outlives the window: an older instance's answer "quitting" is followed by the end
     // of its connection once its window has let go of the hub.

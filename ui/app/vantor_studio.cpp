@@ -7,7 +7,6 @@
 #include "core/image/flash.h"
 #include "ui/app/diagnostics_report.h"
 #include "ui/colour/palette_location.h"
-#include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/picture.h"
 #include "ui/firmware/firmware_form.h"

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <utility>
 
-#include "ui/controls/label_layout.h"
 #include "ui/window/dark_look.h"
 
 void AskRestoreNewest(QWidget* window, const QString& date, bool factory, int differences,

@@ -7,7 +7,6 @@
 #include "core/log/log.h"
 #include "core/setup/hub_identity.h"
 #include "core/setup/setup_store.h"
-#include "ui/controls/label_layout.h"
 #include "ui/screens/setup_words.h"
 
 #include <QCoreApplication>

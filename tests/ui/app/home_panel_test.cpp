@@ -2,6 +2,7 @@
 #include "tests/ui/support/qt_test_app.h"
 #include "ui/app/home_panel.h"
 #include "ui/controls/fonts.h"
+#include "ui/controls/language.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/picture.h"
 
@@ -113,15 +114,10 @@ TEST_F(HomePanelTest, TextsFontsAndColours)
         {5, "V1", "Source Han Sans SC Normal", 12, QColor(134, 134, 134), nullptr},
         {6, {}, nullptr, 0, Qt::white, "warnning_icon.png"},
         {7,
-         "Disclaimer: This software can modify and control critical engine and transmission functions and as "
-         "such "
-         "it is intended to be used by a professional. ",
+         "For setup, contact your ECU tuner and leave it to a professional; no liability for damage to the "
+         "device caused by non-professional use.",
          "Source Han Sans SC Normal", 8, QColor(153, 153, 153), nullptr},
-        {8,
-         "Any damage caused by improper use of the software is not covered by any warranty. We recommend you "
-         "contact "
-         "your ECU tuner for complete setup.",
-         "Source Han Sans SC Normal", 8, Qt::white, nullptr},
+        {8, "(This device is for racing use only.)", "Source Han Sans SC Normal", 8, Qt::white, nullptr},
         {9, {}, nullptr, 0, Qt::white, "disconnected.png"},
         {10, "Connecting your Vantor", "Source Han Sans SC Medium", 16, Qt::white, nullptr},
         {11, "button hub to your PC\nLoading...", "Source Han Sans SC Medium", 16, Qt::white, nullptr},
@@ -139,6 +135,37 @@ TEST_F(HomePanelTest, TextsFontsAndColours)
             EXPECT_TRUE(SamePicture(label, c.picture));
         }
     }
+}
+
+TEST_F(HomePanelTest, TheDisclaimerSaysTheSameInEitherLanguageLeftOfTheWindowButtons)
+{
+    struct Case {
+        Language language;
+        const char* first;
+        const char* second;
+    };
+    const Case cases[] = {
+        {Language::kEnglish,
+         "For setup, contact your ECU tuner and leave it to a professional; no liability for damage to the "
+         "device caused by non-professional use.",
+         "(This device is for racing use only.)"},
+        {Language::kChinese, "如需设置请联系您的ECU电脑技师，由专业人士操作，因非专业操作造成的设备损害概不负责",
+         "（此设备仅用于赛车）"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        SetLanguage(c.language);
+        MyLabel shown_on;
+        shown_on.setGeometry(0, 0, 1200, 700);
+        Chome_panel shown;
+        shown.parent = &shown_on;
+        shown.Set();
+        EXPECT_EQ(shown.l[7]->text(), QString::fromUtf8(c.first));
+        EXPECT_EQ(shown.l[8]->text(), QString::fromUtf8(c.second));
+        for (const int line : {7, 8})
+            EXPECT_LT(shown.l[line]->geometry().right(), shown.l[1]->x()) << line;
+    }
+    SetLanguage(Language::kEnglish);
 }
 
 TEST_F(HomePanelTest, ButtonsSwapTheirPictures)
