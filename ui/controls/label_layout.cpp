@@ -1,23 +1,9 @@
 #include "ui/controls/label_layout.h"
 
-#include "ui/controls/language.h"
-#include "ui/controls/my_label.h"
-
 #include <QFontMetricsF>
 #include <QStringList>
 #include <QTextBoundaryFinder>
-
-QString ShownText(const QString& chinese, const QString& english)
-{
-    if (ShownLanguage() == Language::kChinese)
-        return chinese.isEmpty() ? english : chinese;
-    return english.isEmpty() ? chinese : english;
-}
-
-void SetTexts(MyLabel* label, const QString& chinese, const QString& english)
-{
-    label->setText(ShownText(chinese, english));
-}
+#include <QWidget>
 
 QString BrokenToWidth(const QString& text, const QFont& font, int width)
 {

@@ -3,19 +3,8 @@
 #include <QPoint>
 #include <QString>
 
-class MyLabel;
 class QFont;
 class QWidget;
-
-// Which of a text's two languages the user reads: the one of the language chosen at
-// start-up (language.h), or the other where a text has only that one. Every text the
-// user reads (labels, tooltips, messages) is chosen here, so the choice of language
-// is made in one place.
-QString ShownText(const QString& chinese, const QString& english);
-
-// Each text is given in Chinese first and then in English (see ShownText). A screen
-// without a text in one language passes an empty one and shows the other.
-void SetTexts(MyLabel* label, const QString& chinese, const QString& english);
 
 // `text` broken into lines wherever the next word, or in Chinese the next character,
 // would reach past `width` pixels in `font`; a space where a line breaks becomes the

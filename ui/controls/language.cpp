@@ -10,8 +10,6 @@
 #include <optional>
 
 namespace {
-Language shown = Language::kEnglish;
-
 // The studio's own texts, and Qt's (the buttons of its message boxes and file dialogs).
 QTranslator& StudioTranslator()
 {
@@ -57,14 +55,8 @@ bool IsChinese(const QString& system)
 }
 }  // namespace
 
-Language ShownLanguage()
-{
-    return shown;
-}
-
 void SetLanguage(Language language)
 {
-    shown = language;
     QCoreApplication::removeTranslator(&StudioTranslator());
     QCoreApplication::removeTranslator(&QtTranslator());
     if (language == Language::kEnglish)

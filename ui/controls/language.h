@@ -1,14 +1,13 @@
 #pragma once
 // The language of every text the user reads: Chinese where the system speaks Chinese,
 // English everywhere else, unless the command line says otherwise. Chosen once at
-// start-up, before any screen is built; ShownText (label_layout.h) picks by it.
+// start-up, before any screen is built: its translation then turns every English source
+// text into the user's language (translations/vantor_studio_<locale>.ts).
 #include <QString>
 #include <QStringList>
 
 enum class Language { kChinese, kEnglish };
 
-// English until SetLanguage is called.
-Language ShownLanguage();
 // Installs the translation of `language` (none for English, whose texts the sources
 // hold) into the running application, for every text translated after it.
 void SetLanguage(Language language);

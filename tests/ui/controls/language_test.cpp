@@ -1,8 +1,9 @@
 // Which language the user reads: the system's language and the command line decide it,
-// and every text then shows in it, or in the other language where it has only that one.
-#include "ui/controls/label_layout.h"
+// and every text then shows in it.
+#include "tests/ui/support/qt_test_app.h"
 #include "ui/controls/language.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -55,27 +56,25 @@ TEST(Language, TheSystemLanguageUnlessTheCommandLineNamesOne)
     }
 }
 
-TEST(Language, TextsShowInTheChosenLanguageOrInTheOnlyOneTheyHave)
+// The studio's texts and Qt's own (the buttons of its message boxes) follow the language
+// set, and English comes back when it is set again.
+TEST(Language, TheTranslationsFollowTheLanguageSet)
 {
-    EXPECT_EQ(ShownLanguage(), Language::kEnglish);
+    StartQtTests();
     struct Case {
         Language language;
-        const char* chinese;
-        const char* english;
-        const char* want;
+        const char* studio;
+        const char* qt;
     };
     const Case cases[] = {
-        {Language::kEnglish, "保存设置", "Save setup", "Save setup"},
-        {Language::kChinese, "保存设置", "Save setup", "保存设置"},
-        {Language::kEnglish, "照明", "", "照明"},
-        {Language::kChinese, "", "Undo", "Undo"},
-        {Language::kChinese, "", "", ""},
+        {Language::kEnglish, "Save setup", "&Yes"},
+        {Language::kChinese, "保存设置", "是(&Y)"},
+        {Language::kEnglish, "Save setup", "&Yes"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.want);
+        SCOPED_TRACE(c.studio);
         SetLanguage(c.language);
-        EXPECT_EQ(ShownText(QString::fromUtf8(c.chinese), QString::fromUtf8(c.english)),
-                  QString::fromUtf8(c.want));
+        EXPECT_EQ(QCoreApplication::translate("SetupSection", "Save setup"), QString::fromUtf8(c.studio));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(c.qt));
     }
-    SetLanguage(Language::kEnglish);
 }
