@@ -1,6 +1,8 @@
 #include "core/device/clock.h"
 
+#ifdef __linux__
 #include <sys/prctl.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -32,8 +34,10 @@ void SystemClock::SleepUs(std::uint64_t us)
     // These sleeps stand for the wire's 1-ms frames. Linux lets a sleep run over by the
     // thread's timer slack (50 us by default), which would stretch every simulated frame
     // by about 5 %, so the threads that sleep them ask for none.
+#ifdef __linux__
     thread_local const bool exact = prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL) == 0;
     (void)exact;
+#endif
     std::this_thread::sleep_for(std::chrono::microseconds(us));
 }
 

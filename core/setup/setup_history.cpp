@@ -14,6 +14,11 @@
 #include "core/setup/hub_identity.h"
 #include "core/setup/setup_store.h"
 
+#ifdef _WIN32
+// The C library's name for the inverse of gmtime.
+#define timegm _mkgmtime
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;

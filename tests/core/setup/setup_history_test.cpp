@@ -232,8 +232,13 @@ TEST_F(SetupHistoryTest, AFolderThatCannotBeWrittenSaysSo)
     EXPECT_NE(blocked.error.find(HubHistoryFolder(folder_, kHub).string()), std::string::npos) << blocked.error;
     fs::remove(HubHistoryFolder(folder_, kHub));
 
+#ifdef _WIN32
+    // A folder's read-only attribute does not keep files out on Windows.
+    return;
+#else
     if (geteuid() == 0)
         return;
+#endif
     fs::create_directories(HubHistoryFolder(folder_, kHub));
     fs::permissions(HubHistoryFolder(folder_, kHub), fs::perms::owner_read | fs::perms::owner_exec);
     const HistoryRecord read_only = Record(FullSetup(), Evening());
