@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The core, the simulated hub and vantorctl built for Windows (mingw-w64) and tested under
-# Wine: every test program once, then vantorctl.exe against the simulated hub, whose
-# output must be the Linux build's byte for byte.
+# Wine: every test program once, then the zip's vantorctl.exe against the simulated hub,
+# whose output must be the Linux build's byte for byte.
 #   scripts/check-windows.sh <Windows build folder> <Linux build folder with bin/vantorctl>
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,10 +34,12 @@ done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The zip's vantorctl.exe, from a folder with nothing else beside it.
+(cd "$work" && cmake -E tar xf "$build/vantorctl-"*"-windows.zip")
 same() {  # same <what> <Windows output> <Linux output>
     cmp -s "$2" "$3" || { echo "vantorctl.exe $1 differs from the Linux build:"; diff "$2" "$3"; exit 1; }
 }
-windows() { "$wine" "$build/bin/vantorctl.exe" --simulated "$@" </dev/null; }
+windows() { "$wine" "$work/vantorctl/vantorctl.exe" --simulated "$@" </dev/null; }
 linux() { "$linux_vantorctl" --simulated "$@"; }
 windows info >"$work/info.windows"
 linux info >"$work/info.linux"
@@ -50,7 +52,7 @@ linux import "$work/setup.linux" >"$work/import.linux" 2>&1
 same import "$work/import.windows" "$work/import.linux"
 # The monitor runs until stopped, its engine speed on the clock: its first change is the
 # same everywhere.
-{ timeout 5 "$wine" "$build/bin/vantorctl.exe" --simulated monitor --json || true; } | head -n 1 >"$work/monitor.windows"
+{ timeout 5 "$wine" "$work/vantorctl/vantorctl.exe" --simulated monitor --json || true; } | head -n 1 >"$work/monitor.windows"
 { timeout 5 "$linux_vantorctl" --simulated monitor --json || true; } | head -n 1 >"$work/monitor.linux"
 same "monitor --json" "$work/monitor.windows" "$work/monitor.linux"
 echo "Windows build: every test and vantorctl.exe passed under Wine"
