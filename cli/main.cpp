@@ -1,15 +1,14 @@
 // vantorctl: the hub from a terminal, for scripts and SSH.
-#include <unistd.h>
-
 #include <atomic>
 #include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "cli/terminal.h"
 #include "cli/vantorctl.h"
-#include "core/device/hidapi_transport.h"
 #include "core/device/hub_lock.h"
+#include "core/device/system_hid.h"
 #include "core/setup/setup_history.h"
 
 namespace {
@@ -28,11 +27,12 @@ int main(int argc, char* argv[])
     std::signal(SIGTERM, OnInterrupt);
     SetHubLockOwner("vantorctl");
     Console console{std::cin, std::cout, std::cerr};
-    console.out_terminal = ::isatty(STDOUT_FILENO) == 1;
-    console.err_terminal = ::isatty(STDERR_FILENO) == 1;
-    console.in_terminal = ::isatty(STDIN_FILENO) == 1;
+    const Terminals terminals = SetUpTerminals();
+    console.out_terminal = terminals.out;
+    console.err_terminal = terminals.err;
+    console.in_terminal = terminals.in;
     console.interrupted = [] { return interrupted.load(); };
     console.lock_folder = DefaultHubLockFolder();
     console.history_folder = SetupHistoryFolder();
-    return RunVantorctl(std::vector<std::string>(argv + 1, argv + argc), console, SystemHidapi());
+    return RunVantorctl(std::vector<std::string>(argv + 1, argv + argc), console, SystemHid());
 }

@@ -39,6 +39,8 @@ int RunVantorctl(const std::vector<std::string>& arguments, Console& console, Hi
         "vantorctl"};
     app.footer(kExitCodes);
     app.require_subcommand(1);
+    // CLI11 takes /x for an option on Windows: a path such as /setups/a.json is a path there too.
+    app.allow_windows_style_options(false);
     Options options;
     bool simulated = false;
     bool verbose = false;

@@ -55,6 +55,9 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$werror" >/dev/n
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
+stage "Windows: core, vantorctl and their tests built with mingw-w64, run under Wine"
+scripts/check-windows.sh build-windows build
+
 stage "clang-tidy: core, sim, cli and the files the last commit and the working tree change"
 # Over the full build's compile database, so each file is read with the flags it builds
 # with; a changed header is checked in the files here that include it.

@@ -1,5 +1,8 @@
 #include "core/colour/block_file.h"
 
+#include <fstream>
+
+#ifndef _WIN32
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -7,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -62,6 +64,7 @@ bool Fill(int fd, std::span<const std::byte> bytes, mode_t mode)
 }
 
 }  // namespace
+#endif
 
 std::size_t ReadBlockFile(const std::filesystem::path& path, std::span<std::byte> bytes)
 {
@@ -73,6 +76,8 @@ std::size_t ReadBlockFile(const std::filesystem::path& path, std::span<std::byte
     return static_cast<std::size_t>(file.gcount());
 }
 
+#ifndef _WIN32
+// Windows replaces a file in its own way: block_file_windows.cpp.
 bool WriteBlockFile(const std::filesystem::path& path, std::span<const std::byte> bytes)
 {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
@@ -101,3 +106,4 @@ bool WriteBlockFile(const std::filesystem::path& path, std::span<const std::byte
     }
     return true;
 }
+#endif

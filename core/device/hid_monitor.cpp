@@ -1,13 +1,31 @@
 #include "core/device/hid_monitor.h"
 
-#include <libudev.h>
-#include <poll.h>
-
 #include <algorithm>
 #include <utility>
 
 #include "core/device/clock.h"
-#include "core/device/hidapi_transport.h"
+#include "core/device/system_hid.h"
+
+#ifdef _WIN32
+// Windows tells of devices coming and going only to a window's message loop, which the
+// core has none of: the hub is found by listing again once kRelistMs passed.
+struct HidMonitor::Udev {};
+
+HidMonitor::HidMonitor() = default;
+HidMonitor::~HidMonitor() = default;
+
+bool HidMonitor::Changed()
+{
+    return std::exchange(first_, false);
+}
+
+void HidMonitor::Wait(std::uint32_t max_ms)
+{
+    TheClock().SleepMs(max_ms);
+}
+#else
+#include <libudev.h>
+#include <poll.h>
 
 struct HidMonitor::Udev {
     udev* context = nullptr;
@@ -62,6 +80,7 @@ void HidMonitor::Wait(std::uint32_t max_ms)
     pollfd watch{udev_monitor_get_fd(udev_->monitor), POLLIN, 0};
     poll(&watch, 1, static_cast<int>(max_ms));
 }
+#endif
 
 WatchedTransport::WatchedTransport(HidTransport& inner, std::function<bool()> changed,
                                    std::function<void(std::uint32_t)> wait)
@@ -122,9 +141,8 @@ bool WatchedTransport::Refused() const
 
 HidTransport& WatchedHidapi()
 {
-    static HidapiTransport hidapi;
     static HidMonitor monitor;
     static WatchedTransport watched(
-        hidapi, [] { return monitor.Changed(); }, [](std::uint32_t max_ms) { monitor.Wait(max_ms); });
+        SystemHid(), [] { return monitor.Changed(); }, [](std::uint32_t max_ms) { monitor.Wait(max_ms); });
     return watched;
 }

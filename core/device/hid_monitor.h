@@ -13,7 +13,8 @@
 #include "core/device/transport.h"
 
 // Watches the hidraw subsystem through a libudev monitor. Without udev it reports a
-// change on every call, so the caller falls back to listing every time.
+// change on every call, so the caller falls back to listing every time. On Windows it
+// reports only the first call, so the caller lists on its timer, and Wait sleeps.
 class HidMonitor {
 public:
     HidMonitor();
@@ -63,5 +64,5 @@ private:
     bool refused_ = false;
 };
 
-// The studio's transport: hidapi behind a hidraw monitor.
+// The studio's transport: the system's HID (system_hid.h) behind the monitor.
 HidTransport& WatchedHidapi();

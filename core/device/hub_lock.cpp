@@ -2,9 +2,14 @@
 
 #include <errno.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
+#include <sys/file.h>
+#endif
 
 #include <atomic>
 #include <cstdint>
@@ -16,13 +21,31 @@
 
 namespace {
 
+#ifdef _WIN32
+// flock's operations, taken by LockFileEx below.
+constexpr int LOCK_SH = 1;
+constexpr int LOCK_EX = 2;
+
+std::string ProgramName()
+{
+    wchar_t program[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    return std::filesystem::path(program).stem().string();
+}
+#else
+const char* ProgramName()
+{
+    return program_invocation_short_name;
+}
+#endif
+
 constexpr const char* kUpdateLockFile = "vantor-hub-update.lock";
 // Enough of a path to tell hubs apart by eye; the hash tells them apart for certain.
 constexpr std::size_t kShownPathChars = 48;
 
 std::mutex settings_mutex;
 std::filesystem::path lock_folder;
-std::string owner_name = program_invocation_short_name;
+std::string owner_name = ProgramName();
 // Update locks this process holds: its own update goes on opening hubs.
 std::atomic<int> updates_held{0};
 
@@ -55,6 +78,10 @@ std::uint32_t PathHash(const std::string& path)
 // still good for flock read-only.
 int OpenLockFile(const std::filesystem::path& file)
 {
+#ifdef _WIN32
+    // Windows has neither links in the way nor other users' modes.
+    return ::_wopen(file.c_str(), _O_RDWR | _O_CREAT | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+#else
     for (int attempt = 0; attempt < 2; ++attempt) {
         int fd = ::open(file.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
         if (fd < 0 && errno == EACCES)
@@ -73,13 +100,19 @@ int OpenLockFile(const std::filesystem::path& file)
             return -1;
     }
     return -1;
+#endif
 }
 
 void WriteHolder(int fd)
 {
     const std::string line = Owner() + " " + std::to_string(::getpid()) + "\n";
+#ifdef _WIN32
+    if (::_chsize(fd, 0) == 0 && ::_lseek(fd, 0, SEEK_SET) == 0 && ::_write(fd, line.data(), line.size()) < 0)
+        return;
+#else
     if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, line.data(), line.size(), 0) < 0)
         return;
+#endif
 }
 
 // "vantorctl (process 4711)" from the holder's line; the line may be anything, so only
@@ -87,7 +120,11 @@ void WriteHolder(int fd)
 std::string Holder(int fd)
 {
     char buffer[128] = {};
+#ifdef _WIN32
+    const ssize_t got = ::_lseek(fd, 0, SEEK_SET) == 0 ? ::_read(fd, buffer, sizeof buffer - 1) : -1;
+#else
     const ssize_t got = ::pread(fd, buffer, sizeof buffer - 1, 0);
+#endif
     std::string name;
     std::string pid;
     std::string* field = &name;
@@ -106,12 +143,32 @@ std::string Holder(int fd)
 
 // An empty lock when the file cannot be had: a folder that cannot be written loses the
 // protection but must not keep anyone from the hub.
+#ifdef _WIN32
+// flock(fd, operation | LOCK_NB) on LockFileEx. Windows locks bytes, and a locked byte
+// cannot be read by anyone else, so the lock sits on a byte far past the holder's line.
+int flock(int fd, int operation)
+{
+    OVERLAPPED far_byte{};
+    far_byte.OffsetHigh = 0x7FFFFFFF;
+    const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (operation == LOCK_EX ? LOCKFILE_EXCLUSIVE_LOCK : 0);
+    if (LockFileEx(reinterpret_cast<HANDLE>(::_get_osfhandle(fd)), flags, 0, 1, 0, &far_byte))
+        return 0;
+    errno = GetLastError() == ERROR_LOCK_VIOLATION ? EWOULDBLOCK : EIO;
+    return -1;
+}
+#endif
+
 std::variant<HubLock, HubBusy> Take(const std::filesystem::path& file, int operation)
 {
     const int fd = OpenLockFile(file);
     if (fd < 0)
         return HubLock{};
-    if (::flock(fd, operation | LOCK_NB) != 0) {
+#ifdef _WIN32
+    const int locked = flock(fd, operation);
+#else
+    const int locked = ::flock(fd, operation | LOCK_NB);
+#endif
+    if (locked != 0) {
         const bool busy = errno == EWOULDBLOCK;
         HubBusy holder{busy ? Holder(fd) : std::string()};
         ::close(fd);
@@ -151,12 +208,18 @@ HubLock::~HubLock()
 
 std::filesystem::path DefaultHubLockFolder()
 {
+#ifdef _WIN32
+    // The user's temporary folder (%LOCALAPPDATA%\Temp): Windows has no lock folder for all.
+    std::error_code unknown;
+    return std::filesystem::temp_directory_path(unknown);
+#else
     if (::access("/run/lock", W_OK | X_OK) == 0)
         return "/run/lock";
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
         return runtime;
     std::error_code ignored;
     return std::filesystem::temp_directory_path(ignored);
+#endif
 }
 
 void SetHubLockFolder(const std::filesystem::path& folder)

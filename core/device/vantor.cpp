@@ -6,9 +6,9 @@
 
 #include "core/device/clock.h"
 #include "core/device/discovery.h"
-#include "core/device/hidapi_transport.h"
+#include "core/device/system_hid.h"
 
-CVantor vantor{flash, SystemHidapi()};
+CVantor vantor{flash, SystemHid()};
 
 CVantor::CVantor(SVantor_Flash& image, HidTransport& transport) : image_(image), transport_(&transport)
 {}

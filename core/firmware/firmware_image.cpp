@@ -22,7 +22,11 @@ std::variant<FirmwareImage, FirmwareFileError> LoadFirmwareImage(const std::file
 {
     const std::size_t largest = LargestFirmwareFile(buffer_bytes);
     errno = 0;
+#ifdef _WIN32
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(_wfopen(path.c_str(), L"rb"), &std::fclose);
+#else
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+#endif
     if (!file) {
         const auto problem =
             errno == ENOENT || errno == ENOTDIR ? FirmwareFileProblem::missing : FirmwareFileProblem::unreadable;

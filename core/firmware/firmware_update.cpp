@@ -1,5 +1,6 @@
 #include "core/firmware/firmware_update.h"
 
+#include "core/firmware/fine_timer.h"
 #include "core/log/log.h"
 
 #include <algorithm>
@@ -152,6 +153,7 @@ bool CFirmwareUpdate::FirmwareUpdate()
     // Until it ends, no other thread may take the hub's reports: each one could be the
     // acknowledgement the transfer waits for.
     const CVantor::HubLease lease = link_.TakeHub();
+    const FineTimer one_ms_pauses;
     {
         const std::lock_guard guard(failure_mutex_);
         failure_.reset();

@@ -128,7 +128,12 @@ bool CLogFile::Open()
         GiveUp(error.value());
         return false;
     }
+#ifdef _WIN32
+    fd_ =
+        ::_wopen(file_.c_str(), _O_WRONLY | _O_APPEND | _O_CREAT | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+#else
     fd_ = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+#endif
     if (fd_ < 0) {
         GiveUp(errno);
         return false;
@@ -144,8 +149,10 @@ bool CLogFile::Rotate()
     ::close(fd_);
     fd_ = -1;
     // Replaces the older file, so at most two are ever kept.
-    if (::rename(file_.c_str(), OlderLogFile(file_).c_str()) != 0) {
-        GiveUp(errno);
+    std::error_code error;
+    std::filesystem::rename(file_, OlderLogFile(file_), error);
+    if (error) {
+        GiveUp(error.default_error_condition().value());
         return false;
     }
     return true;

@@ -15,6 +15,13 @@
 #include "core/setup/hub_identity.h"
 #include "core/setup/setup_store.h"
 
+#ifdef _WIN32
+#include <shlobj.h>
+
+// The C library's name for the inverse of gmtime.
+#define timegm _mkgmtime
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -223,7 +230,17 @@ std::filesystem::path SetupHistoryFolder(const char* xdg_data_home, const char* 
 
 std::filesystem::path SetupHistoryFolder()
 {
+#ifdef _WIN32
+    // Qt's AppDataLocation there: the user's roaming application data, %APPDATA%.
+    wchar_t* roaming = nullptr;
+    fs::path data;
+    if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &roaming) == S_OK)
+        data = roaming;
+    CoTaskMemFree(roaming);
+    return data / kStudioDataName / "setups";
+#else
     return SetupHistoryFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+#endif
 }
 
 std::filesystem::path HubHistoryFolder(const std::filesystem::path& folder, std::optional<std::uint16_t> identity)

@@ -63,7 +63,7 @@ struct HistoryEntry {
 // studio's own folder and "setups", as Qt's AppDataLocation gives it to the studio.
 // `xdg_data_home` and `home` are those variables, null when unset.
 std::filesystem::path SetupHistoryFolder(const char* xdg_data_home, const char* home);
-// The same from this process's environment.
+// The same from this process's environment; on Windows %APPDATA%, as Qt gives it there.
 std::filesystem::path SetupHistoryFolder();
 // The studio's folder name under the data folder: its program name.
 inline constexpr const char* kStudioDataName = "vantor_studio";

@@ -324,9 +324,9 @@ TEST_F(CliTest, ExportWritesTheHubsSetup)
         ("vantorctl-export-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
     const CliRun to_file = Run({"export", file.string()});
     EXPECT_EQ(to_file.code, kDone) << to_file.err;
-    std::ifstream saved(file);
     std::stringstream text;
-    text << saved.rdbuf();
+    // Closed before it is removed, as Windows wants.
+    text << std::ifstream(file).rdbuf();
     EXPECT_TRUE(ReadSetup(text.str(), DefaultFlash()).image);
     std::filesystem::remove(file);
 

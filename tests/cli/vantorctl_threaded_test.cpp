@@ -275,9 +275,13 @@ TEST_F(CliFirmwareTest, KeepsTheSetupInTheHistoryFirstAndSaysHowToBringItBack)
     EXPECT_EQ(entries[0].cause, HistoryCause::firmware);
     EXPECT_NE(run.err.find("The hub's setup is kept in " + entries[0].file.string() + "."), std::string::npos)
         << run.err;
-    EXPECT_NE(run.err.find("To bring the setup back: vantorctl import " + entries[0].file.string()),
-              std::string::npos)
-        << run.err;
+#ifdef _WIN32
+    // A Windows path's backslashes are quoted, for PowerShell as for a POSIX shell.
+    const std::string shown = "'" + entries[0].file.string() + "'";
+#else
+    const std::string shown = entries[0].file.string();
+#endif
+    EXPECT_NE(run.err.find("To bring the setup back: vantorctl import " + shown), std::string::npos) << run.err;
     EXPECT_NE(hub.Image().haltech.button[2].key, 14) << "the update reset the keys";
     const SetupRead kept = LoadSetupFile(entries[0].file, SVantor_Flash{});
     ASSERT_TRUE(kept.image) << kept.error;

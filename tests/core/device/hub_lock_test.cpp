@@ -32,7 +32,11 @@ protected:
     void TearDown() override
     {
         SetHubLockFolder({});
+#ifdef _WIN32
+        SetHubLockOwner("test_hub_lock");
+#else
         SetHubLockOwner(program_invocation_short_name);
+#endif
         std::filesystem::remove_all(folder);
     }
 

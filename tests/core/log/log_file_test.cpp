@@ -199,7 +199,11 @@ TEST_F(LogFileTest, AFileThatCannotBeWrittenIsReportedOnceAndItsLinesDropped)
         {"folder under a plain file",
          [](const std::filesystem::path& f) { WriteFile(f.parent_path(), "not a folder"); }, "Not a directory"},
         {"file is a folder", [](const std::filesystem::path& f) { std::filesystem::create_directories(f / "x"); },
+#ifdef _WIN32
+         "Permission denied"},
+#else
          "Is a directory"},
+#endif
         {"older file is a folder with files in it",
          [](const std::filesystem::path& f) {
              std::filesystem::create_directories(OlderLogFile(f) / "x");

@@ -230,8 +230,12 @@ TEST_F(SetupStoreTest, FilesThatCannotBeSetupsAreRefused)
 
 TEST_F(SetupStoreTest, FolderThatCannotBeWrittenSaysSoOnOneLine)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "a folder's read-only attribute does not keep files out on Windows";
+#else
     if (::geteuid() == 0)
         GTEST_SKIP() << "root writes into any folder";
+#endif
     std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     std::ostringstream err;
     EXPECT_FALSE(SaveSetupFile(folder / "setup.json", "{}", err));

@@ -233,8 +233,13 @@ TEST_F(SetupHistoryTest, AFolderThatCannotBeWrittenSaysSo)
     EXPECT_EQ(blocked.error.file, HubHistoryFolder(folder_, kHub));
     fs::remove(HubHistoryFolder(folder_, kHub));
 
+#ifdef _WIN32
+    // A folder's read-only attribute does not keep files out on Windows.
+    return;
+#else
     if (geteuid() == 0)
         return;
+#endif
     fs::create_directories(HubHistoryFolder(folder_, kHub));
     fs::permissions(HubHistoryFolder(folder_, kHub), fs::perms::owner_read | fs::perms::owner_exec);
     const HistoryRecord read_only = Record(FullSetup(), Evening());

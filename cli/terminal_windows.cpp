@@ -1,0 +1,37 @@
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+
+#include "cli/terminal.h"
+
+namespace {
+
+// A console (not a pipe, a file or NUL, which _isatty also calls a terminal) that now
+// draws escape sequences. A console too old for them counts as none, so it gets plain
+// lines.
+bool Console(DWORD which, DWORD wanted)
+{
+    const HANDLE handle = GetStdHandle(which);
+    DWORD mode = 0;
+    if (handle == INVALID_HANDLE_VALUE || !GetConsoleMode(handle, &mode))
+        return false;
+    return wanted == 0 || SetConsoleMode(handle, mode | wanted) != 0;
+}
+
+}  // namespace
+
+Terminals SetUpTerminals()
+{
+    // Bytes out as they are written, so a setup or the monitor's JSON is the same file
+    // as on Linux, with no carriage return put before each line feed.
+    _setmode(_fileno(stdin), _O_BINARY);
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    // What vantorctl prints is UTF-8: the owner's name, the hub's words.
+    SetConsoleOutputCP(CP_UTF8);
+    SetConsoleCP(CP_UTF8);
+    return {Console(STD_INPUT_HANDLE, 0), Console(STD_OUTPUT_HANDLE, ENABLE_VIRTUAL_TERMINAL_PROCESSING),
+            Console(STD_ERROR_HANDLE, ENABLE_VIRTUAL_TERMINAL_PROCESSING)};
+}
