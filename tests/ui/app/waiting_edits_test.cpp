@@ -50,7 +50,13 @@ protected:
 
 TEST_F(WaitingEditsTest, AKeyTheHubDidNotTakeReachesTheSameHubOnceItIsReadAgain)
 {
-    hub.Change([](SimConfig& config) { config.stall_write_once.insert(SimCode(kWrite, item::kKey)); });
+    hub.Change([](SimConfig& config) {
+        config.stall_write_once.insert(SimCode(kWrite, item::kKey));
+        // The test clock jumps with every thread's sleep, and on a loaded machine the live
+        // reports of such a jump can fill the hub's bounded queue ahead of a read's
+        // answer; a read that misses one setting makes the history differ from the hub.
+        config.live_period_ms = 0;
+    });
     window->history.BeginStep();
     window->edits.SetKey(kRoundButton3, 0, 7);
     window->history.EndStep();
