@@ -12,6 +12,7 @@
 #include "cli/progress.h"
 #include "cli/session.h"
 #include "cli/setup_words.h"
+#include "cli/utf8_path.h"
 #include "core/device/clock.h"
 #include "core/device/discovery.h"
 #include "core/device/hub_lock.h"
@@ -97,7 +98,7 @@ std::string ImportLine(const CSession& session, const std::filesystem::path& fil
         return out + "'";
     };
     const std::string hub = session.Opts().hub ? "--hub " + quoted(*session.Opts().hub) + " " : std::string();
-    return "vantorctl " + hub + "import " + quoted(file.string());
+    return "vantorctl " + hub + "import " + quoted(Utf8Name(file));
 }
 
 // What is about to be sent, for the user to compare with what the release names: each
@@ -105,7 +106,7 @@ std::string ImportLine(const CSession& session, const std::filesystem::path& fil
 void SayFiles(CSession& session, const CFirmwareUpdate& update)
 {
     for (const FirmwareFileFacts& file : update.Files()) {
-        session.Say("  " + file.path.string() + ": " + std::to_string(file.size) + " bytes, SHA-256 " +
+        session.Say("  " + Utf8Name(file.path) + ": " + std::to_string(file.size) + " bytes, SHA-256 " +
                     file.sha256);
     }
 }
@@ -139,7 +140,7 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
     const KeptSetup kept = KeepSetup(session);
     if (kept.code != kDone)
         return kept.code;
-    session.Say("The hub's setup is kept in " + kept.file.string() + ".");
+    session.Say("The hub's setup is kept in " + Utf8Name(kept.file) + ".");
     if (const int code = Confirmed(session, choices); code != kDone)
         return code;
     session.Say("Updating the firmware of the hub " + session.Path() + " (release " + ReleaseText(link.rev) +

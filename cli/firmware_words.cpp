@@ -1,8 +1,10 @@
 #include "cli/firmware_words.h"
 
+#include "cli/utf8_path.h"
+
 std::string RefusalText(const FirmwareFileError& error)
 {
-    const std::string file = error.path.string();
+    const std::string file = Utf8Name(error.path);
     switch (error.problem) {
     case FirmwareFileProblem::missing:
         return "Firmware file " + file + "\nis missing.";
@@ -14,7 +16,7 @@ std::string RefusalText(const FirmwareFileError& error)
     case FirmwareFileProblem::empty:
         return "Firmware file " + file + "\nis empty.";
     case FirmwareFileProblem::same_as_other:
-        return "Firmware file " + file + "\nholds the same bytes as " + error.other.string() + ".";
+        return "Firmware file " + file + "\nholds the same bytes as " + Utf8Name(error.other) + ".";
     case FirmwareFileProblem::sum_file_unreadable:
         return "The .sha256 file beside firmware file\n" + file + " holds no sum that can be read.";
     case FirmwareFileProblem::sum_mismatch:

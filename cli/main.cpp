@@ -2,8 +2,6 @@
 #include <atomic>
 #include <csignal>
 #include <iostream>
-#include <string>
-#include <vector>
 
 #include "cli/terminal.h"
 #include "cli/vantorctl.h"
@@ -34,5 +32,5 @@ int main(int argc, char* argv[])
     console.interrupted = [] { return interrupted.load(); };
     console.lock_folder = DefaultHubLockFolder();
     console.history_folder = SetupHistoryFolder();
-    return RunVantorctl(std::vector<std::string>(argv + 1, argv + argc), console, SystemHid());
+    return RunVantorctl(CommandLineArguments(argc, argv), console, SystemHid());
 }

@@ -12,6 +12,7 @@
 #include "cli/session.h"
 #include "cli/settings.h"
 #include "cli/setup_words.h"
+#include "cli/utf8_path.h"
 #include "core/device/clock.h"
 #include "core/device/vantor.h"
 #include "core/edit/edits.h"
@@ -71,7 +72,7 @@ int ExportCommand(CSession& session, const std::string& file)
         session.Io().out << text << std::flush;
         return kDone;
     }
-    if (!SaveSetupFile(file, text, session.Io().err))
+    if (!SaveSetupFile(PathFromUtf8(file), text, session.Io().err))
         return session.Fail(kFailed, "not saved: " + file + " cannot be written.");
     session.Say("Setup of the hub " + session.Path() + " saved to " + file);
     return kDone;
@@ -79,8 +80,8 @@ int ExportCommand(CSession& session, const std::string& file)
 
 int ImportCommand(CSession& session, const std::string& file)
 {
-    const SetupRead read =
-        file == "-" ? ReadStandardInput(session.Io().in, session.Image()) : LoadSetupFile(file, session.Image());
+    const SetupRead read = file == "-" ? ReadStandardInput(session.Io().in, session.Image())
+                                       : LoadSetupFile(PathFromUtf8(file), session.Image());
     if (!read.image)
         return session.Fail(kFailed, "not loaded, nothing was sent: " + SetupProblemText(read.error));
     if (const int code = session.Open(); code != kDone)

@@ -1,5 +1,7 @@
 #include "cli/setup_words.h"
 
+#include "cli/utf8_path.h"
+
 namespace {
 
 std::string Range(const SetupProblem& problem)
@@ -74,7 +76,7 @@ std::string SetupProblemText(const SetupProblem& problem)
 
 std::string HistoryProblemText(const HistoryProblem& problem)
 {
-    const std::string file = problem.file.string();
+    const std::string file = Utf8Name(problem.file);
     const std::string because = problem.system.empty() ? std::string() : " (" + problem.system + ")";
     switch (problem.kind) {
     case HistoryProblem::Kind::none:

@@ -7,3 +7,9 @@ Terminals SetUpTerminals()
 {
     return {::isatty(STDIN_FILENO) == 1, ::isatty(STDOUT_FILENO) == 1, ::isatty(STDERR_FILENO) == 1};
 }
+
+// Linux hands over the arguments as the bytes typed, UTF-8 in every locale that matters.
+std::vector<std::string> CommandLineArguments(int argc, char* argv[])
+{
+    return std::vector<std::string>(argv + 1, argv + argc);
+}

@@ -1,8 +1,11 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "cli/terminal.h"
 
@@ -34,4 +37,21 @@ Terminals SetUpTerminals()
     SetConsoleCP(CP_UTF8);
     return {Console(STD_INPUT_HANDLE, 0), Console(STD_OUTPUT_HANDLE, ENABLE_VIRTUAL_TERMINAL_PROCESSING),
             Console(STD_ERROR_HANDLE, ENABLE_VIRTUAL_TERMINAL_PROCESSING)};
+}
+
+std::vector<std::string> CommandLineArguments(int, char*[])
+{
+    int count = 0;
+    const std::unique_ptr<LPWSTR, decltype(&LocalFree)> wide(CommandLineToArgvW(GetCommandLineW(), &count),
+                                                             &LocalFree);
+    std::vector<std::string> arguments;
+    for (int n = 1; wide && n < count; ++n) {
+        const LPWSTR argument = wide.get()[n];
+        const int bytes = WideCharToMultiByte(CP_UTF8, 0, argument, -1, nullptr, 0, nullptr, nullptr);
+        std::string utf8(bytes > 0 ? bytes - 1 : 0, '\0');
+        if (bytes > 1)
+            WideCharToMultiByte(CP_UTF8, 0, argument, -1, utf8.data(), bytes, nullptr, nullptr);
+        arguments.push_back(std::move(utf8));
+    }
+    return arguments;
 }

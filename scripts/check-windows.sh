@@ -50,6 +50,15 @@ same export "$work/setup.windows" "$work/setup.linux"
 windows import "$work/setup.linux" >"$work/import.windows" 2>&1
 linux import "$work/setup.linux" >"$work/import.linux" 2>&1
 same import "$work/import.windows" "$work/import.linux"
+# A file name outside every Western code page goes out and comes back as it was typed.
+name="$work/设置 一.json"
+windows export "$name" >"$work/export-named.windows" 2>&1
+[ -s "$name" ] || { echo "vantorctl.exe export to $name wrote no such file"; exit 1; }
+windows import "$name" >"$work/import-named.windows" 2>&1
+linux export "$name" >"$work/export-named.linux" 2>&1
+linux import "$name" >"$work/import-named.linux" 2>&1
+same "export to a Chinese file name" "$work/export-named.windows" "$work/export-named.linux"
+same "import of a Chinese file name" "$work/import-named.windows" "$work/import-named.linux"
 # The monitor runs until stopped, its engine speed on the clock: its first change is the
 # same everywhere.
 { timeout 5 "$wine" "$work/vantorctl/vantorctl.exe" --simulated monitor --json || true; } | head -n 1 >"$work/monitor.windows"
