@@ -207,6 +207,10 @@ to see the update fail, then plug it in and retry.</source>
         <source>setup load</source>
         <translation>载入设置</translation>
     </message>
+    <message>
+        <source>owner name</source>
+        <translation>车主名称</translation>
+    </message>
 </context>
 <context>
     <name>EncoderPanel</name>

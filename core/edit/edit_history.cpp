@@ -230,6 +230,8 @@ std::string StepLogName(const EditStep& step)
                                                                        : "Button LED brightness";
     case EditKind::power_up_lock:
         return "power-up lock";
+    case EditKind::owner_name:
+        return "owner name";
     case EditKind::rpm_map:
         return "RPM light map";
     case EditKind::rpm_thresholds:

@@ -14,6 +14,7 @@ enum class EditKind {
     keypad_mode,
     brightness,
     power_up_lock,
+    owner_name,
     // Held in the image until the RPM editor is left.
     rpm_map,
     rpm_thresholds,
@@ -33,7 +34,8 @@ constexpr bool HeldBack(EditKind kind)
 struct EditRecord {
     EditKind kind;
     // The element number, and the LED mode (colour, effect), the rotary position (key)
-    // or the brightness mode that the report names with it; 0 where it names none.
+    // or the brightness mode that the report names with it; 0 where it names none. For a
+    // setup, 1 when it carries the owner's name (an Apply), 0 when not (a Load).
     int index = 0;
     int mode = 0;
     // Where the stretch starts in the image.

@@ -49,7 +49,7 @@ EditRecord RecordedField(SVantor_Flash& image, EditKind kind, int index, int mod
 
 }  // namespace
 
-CEdits::CEdits(SVantor_Flash& image, CVantor& link) : image_(image), link_(link)
+CEdits::CEdits(SVantor_Flash& image, CVantor& link, EditSink sink) : image_(image), link_(link), sink_(sink)
 {}
 
 CEdits::~CEdits()
@@ -141,6 +141,19 @@ EditRecord CEdits::SetPowerUpLock(std::uint8_t reset)
     return Made(record);
 }
 
+CEdits::OwnerNameEdit CEdits::SetOwnerName(std::string_view name)
+{
+    const OwnerNameField field = OwnerNameFrom(name);
+    if (field.problem != OwnerNameProblem::none)
+        return {std::nullopt, field.problem, false};
+    const EditLocks locks(link_);
+    char(&entry)[kOwnerNameField] = image_.factory.user_name;
+    const EditRecord record = RecordedField(image_, EditKind::owner_name, 0, 0, entry,
+                                            [&] { std::memcpy(entry, field.bytes.data(), sizeof entry); });
+    Send(record);
+    return {Made(record), OwnerNameProblem::none, field.cut};
+}
+
 EditRecord CEdits::SetRpmValue(CellRange cells, std::uint8_t value)
 {
     const EditLocks locks(link_);
@@ -193,6 +206,8 @@ EditRecord CEdits::SetFlashLevel(std::uint8_t level)
 
 void CEdits::SendRpm(bool thresholds)
 {
+    if (sink_ == EditSink::none)
+        return;
     WaitForSends();
     rpm_send_ = std::thread([this, thresholds] {
         LinkResult result;
@@ -213,11 +228,15 @@ void CEdits::WaitForSends()
         rpm_send_.join();
 }
 
-EditRecord CEdits::ApplySetup(const SVantor_Flash& setup)
+EditRecord CEdits::ApplySetup(const SVantor_Flash& setup, SetupParts parts)
 {
     const EditLocks locks(link_);
-    return Made(
-        Recorded(image_, EditKind::setup, 0, 0, &image_, sizeof image_, [&] { ::ApplySetup(setup, image_); }));
+    const bool owner = parts == SetupParts::settings_and_owner;
+    return Made(Recorded(image_, EditKind::setup, 0, owner ? 1 : 0, &image_, sizeof image_, [&] {
+        ::ApplySetup(setup, image_);
+        if (owner)
+            ApplyOwner(setup, image_);
+    }));
 }
 
 void CEdits::LimitToShown()
@@ -248,6 +267,8 @@ void CEdits::Play(const EditRecord& record, const std::vector<std::uint8_t>& byt
         SVantor_Flash setup{};
         std::memcpy(ImageBytes(setup) + record.offset, bytes.data(), bytes.size());
         ::ApplySetup(setup, image_);
+        if (record.mode == 1)
+            ApplyOwner(setup, image_);
         return;
     }
     std::memcpy(ImageBytes(image_) + record.offset, bytes.data(), bytes.size());
@@ -279,6 +300,8 @@ LinkResult Sent(CVantor& link, SVantor_Flash& image, const EditRecord& record)
         return link.SetBrightness(record.mode);
     case EditKind::power_up_lock:
         return link.SetKeilReset();
+    case EditKind::owner_name:
+        return link.SetUserName();
     case EditKind::rpm_map:
     case EditKind::rpm_thresholds:
     case EditKind::flash_level:
@@ -298,7 +321,7 @@ std::string Named(const EditRecord& record)
 LinkResult CEdits::Send(const EditRecord& record)
 {
     // The RPM map, its thresholds and a setup go out by their own sends.
-    if (HeldBack(record.kind))
+    if (HeldBack(record.kind) || sink_ == EditSink::none)
         return LinkResult::Done();
     LinkResult result = Sent(link_, image_, record);
     if (result) {
@@ -309,6 +332,8 @@ LinkResult CEdits::Send(const EditRecord& record)
             answers_.power_up_lock = true;
         else if (record.kind == EditKind::keypad_mode)
             answers_.mode = true;
+        else if (record.kind == EditKind::owner_name)
+            answers_.owner = true;
     } else {
         // What waits is what the image now holds: an undo sends the record's `before`.
         EditRecord waiting = record;

@@ -27,6 +27,7 @@
 #include "core/device/command_items.h"
 #include "core/device/configuration_answers.h"
 #include "core/edit/edit_record.h"
+#include "core/edit/owner_name.h"
 #include "core/edit/pending_edits.h"
 #include "core/image/brightness.h"
 #include "core/image/flash.h"
@@ -35,9 +36,15 @@
 
 class CVantor;
 
+// Where an edit's reports go: to the hub, or nowhere, for a setup edited as a document
+// with no hub behind it, whose image is all there is to change.
+enum class EditSink { hub, none };
+
 class CEdits {
 public:
-    CEdits(SVantor_Flash& image, CVantor& link);
+    // `link` guards `image` with its locks in either case, and carries the reports when
+    // `sink` is the hub.
+    CEdits(SVantor_Flash& image, CVantor& link, EditSink sink = EditSink::hub);
     // Waits for an RPM send under way.
     ~CEdits();
     CEdits(const CEdits&) = delete;
@@ -68,6 +75,15 @@ public:
     EditRecord SetKeypadMode(std::uint8_t mode);
     EditRecord SetBrightness(Brightness which, std::uint8_t level);
     EditRecord SetPowerUpLock(std::uint8_t reset);
+    struct OwnerNameEdit {
+        // Empty when the name was refused; nothing changed or was sent then.
+        std::optional<EditRecord> record;
+        OwnerNameProblem problem;
+        // The name was longer than the hub keeps and went cut.
+        bool cut;
+    };
+    // The owner's name, cut to what the hub keeps (OwnerNameFrom).
+    OwnerNameEdit SetOwnerName(std::string_view name);
 
     // --- held until the RPM editor is left -------------------------------------------
     // Value `value` into every cell of `cells`, hue and saturation kept.
@@ -92,9 +108,10 @@ public:
     void WaitForSends();
 
     // --- a whole setup ---------------------------------------------------------------
-    // Every setting a setup file carries into the image; the setup load's write plan
-    // sends them.
-    EditRecord ApplySetup(const SVantor_Flash& setup);
+    // Every setting a setup file carries into the image, and with `owner` its owner's
+    // name too (an Apply; a Load leaves the hub's); the setup load's write plan sends them.
+    enum class SetupParts { settings, settings_and_owner };
+    EditRecord ApplySetup(const SVantor_Flash& setup, SetupParts parts = SetupParts::settings);
 
     // A keypad mode above B and a flash setting above 10, which no screen can show,
     // become B and 10 in the image; the hub gets them with its next write of that
@@ -150,6 +167,7 @@ private:
 
     SVantor_Flash& image_;
     CVantor& link_;
+    EditSink sink_;
     Recorder recorder_;
     CPendingEdits pending_;
     // Until a hub is read nothing of the image is the hub's.

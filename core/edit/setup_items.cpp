@@ -35,6 +35,10 @@ bool Brightnesses(const ConfigurationAnswers& answers)
 {
     return answers.brightness;
 }
+bool Owner(const ConfigurationAnswers& answers)
+{
+    return answers.owner;
+}
 bool PowerUpLock(const ConfigurationAnswers& answers)
 {
     return answers.power_up_lock;
@@ -111,6 +115,19 @@ const std::vector<SetupItem>& SetupItems()
     return items;
 }
 
+const SetupItem& OwnerItem()
+{
+    static const SetupItem owner{"owner", offsetof(SVantor_Flash, factory) + offsetof(S_Factory_Data, user_name),
+                                 sizeof(S_Factory_Data::user_name), Owner};
+    return owner;
+}
+
+void ApplyOwner(const SVantor_Flash& from, SVantor_Flash& to)
+{
+    const SetupItem& owner = OwnerItem();
+    std::memcpy(ImageBytes(to) + owner.offset, ImageBytes(from) + owner.offset, owner.size);
+}
+
 void ApplySetup(const SVantor_Flash& from, SVantor_Flash& to)
 {
     for (const SetupItem& item : SetupItems())
@@ -124,6 +141,18 @@ std::vector<std::string> DifferingItems(const SVantor_Flash& sent, const SVantor
         if (item.answered && Differs(item, sent, held))
             differing.push_back(item.name);
     }
+    return differing;
+}
+
+std::vector<std::string> DifferingSettings(const SVantor_Flash& a, const SVantor_Flash& b)
+{
+    std::vector<std::string> differing;
+    for (const SetupItem& item : SetupItems()) {
+        if (Differs(item, a, b))
+            differing.push_back(item.name);
+    }
+    if (Differs(OwnerItem(), a, b))
+        differing.push_back(OwnerItem().name);
     return differing;
 }
 

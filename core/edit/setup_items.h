@@ -30,9 +30,19 @@ const std::vector<SetupItem>& SetupItems();
 // Copies every item of `from` into `to`; nothing else of `to` changes.
 void ApplySetup(const SVantor_Flash& from, SVantor_Flash& to);
 
+// The owner's name: a setup file, a document and their difference carry it, and an Apply
+// sends it when it differs, but a Load writes the settings alone and leaves the hub's
+// owner as it is, so it is no item of SetupItems.
+const SetupItem& OwnerItem();
+void ApplyOwner(const SVantor_Flash& from, SVantor_Flash& to);
+
 // The items the full read brings back that differ between what was sent and what the
 // hub now holds, by name, in the order of the file.
 std::vector<std::string> DifferingItems(const SVantor_Flash& sent, const SVantor_Flash& held);
+
+// Every item that differs between a and b, read back or not, then the owner's name when
+// it differs, by name, in the order of the file.
+std::vector<std::string> DifferingSettings(const SVantor_Flash& a, const SVantor_Flash& b);
 
 // What a read back after sending a setup shows, by name, in the order of the file.
 struct ItemCheck {

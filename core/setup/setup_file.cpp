@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "core/edit/owner_name.h"
 #include "core/edit/setup_items.h"
 #include "core/image/brightness.h"
 #include "core/image/counts.h"
@@ -192,6 +193,14 @@ void ReadAll(const json& file, SVantor_Flash& image)
     const json& version = Field(file, "", "version");
     if (version != kSetupVersion)
         Refuse({.kind = Kind::wrong_version, .path = "version", .value = version.dump()});
+
+    // Files from before the owner was a setting carry whatever bytes the hub held, so an
+    // owner the hub could not take keeps the one of `base` instead of losing the setup.
+    if (const auto owner = file.find("owner"); owner != file.end() && owner->is_string()) {
+        const OwnerNameField field = OwnerNameFrom(owner->get_ref<const std::string&>());
+        if (field.problem == OwnerNameProblem::none)
+            std::memcpy(image.factory.user_name, field.bytes.data(), field.bytes.size());
+    }
 
     S_Haltech& haltech = image.haltech;
     haltech.hmode = Named(file, "", "keypad_mode", kModes);

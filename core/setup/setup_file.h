@@ -1,7 +1,7 @@
 #pragma once
 // The setup file: every setting the studio edits, as readable JSON text that diffs well,
-// with a format name and a version. Owner, firmware release and the time of saving are
-// written for the reader's information and never applied.
+// with a format name and a version, and the owner's name. The firmware release and the
+// time of saving are written for the reader's information and never applied.
 //
 //     {
 //       "format": "vantor-studio-setup",

@@ -7,6 +7,8 @@
 #include "core/edit/setup_items.h"
 #include "core/log/log.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 CSetupLoad::CSetupLoad(CEdits& edits) : edits_(edits)
@@ -21,21 +23,44 @@ bool CSetupLoad::Start(const SVantor_Flash& setup)
 {
     if (thread_.joinable() || !edits_.Link().opened)
         return false;
+    Begin(setup, false);
+    return true;
+}
+
+CSetupLoad::Apply CSetupLoad::StartDifferences(const SVantor_Flash& setup)
+{
+    if (thread_.joinable() || !edits_.Link().opened)
+        return Apply::refused;
+    const SVantor_Flash held = ImageCopy(edits_.Link(), edits_.Image());
+    SVantor_Flash wanted = held;
+    ::ApplySetup(setup, wanted);
+    ApplyOwner(setup, wanted);
+    if (DifferencePlan(held, wanted).empty())
+        return Apply::nothing_to_send;
+    Begin(setup, true);
+    return Apply::started;
+}
+
+void CSetupLoad::Begin(const SVantor_Flash& setup, bool only_differences)
+{
     cut_short_.reset();
     started_.before = ImageCopy(edits_.Link(), edits_.Image());
     if (before_send)
         before_send(started_.before);
-    record_ = edits_.ApplySetup(setup);
+    record_ = edits_.ApplySetup(
+        setup, only_differences ? CEdits::SetupParts::settings_and_owner : CEdits::SetupParts::settings);
     const SVantor_Flash sent = ImageCopy(edits_.Link(), edits_.Image());
     started_.setup = sent;
     started_.hub = edits_.Pending().Hub();
-    std::vector<SetupStep> plan = SetupPlan(sent);
+    std::vector<SetupStep> plan = only_differences ? DifferencePlan(started_.before, sent) : SetupPlan(sent);
+    checked_.reset();
+    if (only_differences)
+        checked_ = DifferingSettings(started_.before, sent);
     sent_ = 0;
     total_ = static_cast<int>(plan.size());
     stop_ = false;
     done_ = false;
     thread_ = std::thread(&CSetupLoad::Run, this, std::move(plan), sent);
-    return true;
 }
 
 void CSetupLoad::Run(const std::vector<SetupStep>& plan, SVantor_Flash sent)
@@ -66,6 +91,21 @@ void CSetupLoad::Run(const std::vector<SetupStep>& plan, SVantor_Flash sent)
         } else {
             const auto image = link.LockImage();
             ItemCheck check = CheckItems(sent, edits_.Image(), answers);
+            if (checked_) {
+                if (const SetupItem& owner = OwnerItem();
+                    std::find(checked_->begin(), checked_->end(), owner.name) != checked_->end()) {
+                    if (!owner.answered(answers))
+                        check.unread.push_back(owner.name);
+                    else if (std::memcmp(ImageBytes(sent) + owner.offset,
+                                         ImageBytes(edits_.Image()) + owner.offset, owner.size) != 0)
+                        check.differing.push_back(owner.name);
+                }
+                const auto unchecked = [this](const std::string& name) {
+                    return std::find(checked_->begin(), checked_->end(), name) == checked_->end();
+                };
+                std::erase_if(check.differing, unchecked);
+                std::erase_if(check.unread, unchecked);
+            }
             Log(LogCategory::setup,
                 check.differing.empty() && check.unread.empty() ? LogLevel::info : LogLevel::warning,
                 "setup loaded: " + std::to_string(check.differing.size()) + " settings differ on the hub, " +

@@ -60,6 +60,16 @@ public:
     // Puts the settings of `setup` into the image and starts sending them. Refused, with
     // nothing changed, while no hub is open or another load runs.
     bool Start(const SVantor_Flash& setup);
+    enum class Apply {
+        started,
+        // The hub holds every setting of the setup already: nothing changed or was sent.
+        nothing_to_send,
+        // No hub is open, or another load runs.
+        refused,
+    };
+    // As Start, but sends only the reports of the settings in which `setup` differs from
+    // what the hub holds (DifferencePlan), and checks only those in the read back.
+    Apply StartDifferences(const SVantor_Flash& setup);
     // What the last Start changed in the image.
     const std::optional<EditRecord>& Record() const { return record_; }
     // Started and its result not taken yet.
@@ -80,6 +90,7 @@ public:
     void ForgetCutShort() { cut_short_.reset(); }
 
 private:
+    void Begin(const SVantor_Flash& setup, bool only_differences);
     void Run(const std::vector<SetupStep>& plan, SVantor_Flash sent);
 
     CEdits& edits_;
@@ -92,5 +103,7 @@ private:
     // What Start replaced and sent, for a Load cut short.
     CutShortLoad started_{};
     std::optional<CutShortLoad> cut_short_;
+    // For StartDifferences: the items its read back looks at; every item for Start.
+    std::optional<std::vector<std::string>> checked_;
     std::thread thread_;
 };

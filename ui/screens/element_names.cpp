@@ -230,6 +230,8 @@ QString StepName(const EditStep& step)
             : QCoreApplication::translate("ElementNames", "Button LED brightness");
     case EditKind::power_up_lock:
         return QCoreApplication::translate("ElementNames", "power-up lock");
+    case EditKind::owner_name:
+        return QCoreApplication::translate("ElementNames", "owner name");
     case EditKind::rpm_map:
         return QCoreApplication::translate("ElementNames", "RPM light map");
     case EditKind::rpm_thresholds:

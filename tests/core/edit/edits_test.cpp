@@ -54,6 +54,8 @@ const SentCase kSentCases[] = {
      [](SVantor_Flash& f) -> const void* { return &f.button_brightness; }, 1, item::kBrightness},
     {"power-up lock", [](CEdits& e) { return std::optional(e.SetPowerUpLock(e.Image().keil_reset == 1 ? 0 : 1)); },
      [](SVantor_Flash& f) -> const void* { return &f.keil_reset; }, 1, item::kKeilReset},
+    {"owner name", [](CEdits& e) { return e.SetOwnerName("Spa wet crew").record; },
+     [](SVantor_Flash& f) -> const void* { return f.factory.user_name; }, 50, item::kUserName},
 };
 
 TEST_F(EditsTest, EachEditSendsItsFieldAndUndoAndRedoSendItAgain)

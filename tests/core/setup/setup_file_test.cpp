@@ -36,10 +36,12 @@ TEST(SetupFile, RoundTripKeepsEverySettingAndNothingElse)
     const SetupRead read = ReadSetup(SetupText(setup, 0x0400, "2026-12-14T09:30:00Z"), base);
     ASSERT_TRUE(read.image) << read.error;
     EXPECT_TRUE(DifferingItems(setup, *read.image).empty());
-    // Items the full read does not bring back count too: compare every item's bytes, and
-    // every other byte must be the base's.
+    // Items the full read does not bring back count too, and so does the owner's name:
+    // compare every item's bytes, and every other byte must be the base's.
     std::vector<bool> item_byte(sizeof(SVantor_Flash), false);
-    for (const SetupItem& item : SetupItems()) {
+    std::vector<SetupItem> items = SetupItems();
+    items.push_back(OwnerItem());
+    for (const SetupItem& item : items) {
         SCOPED_TRACE(item.name);
         EXPECT_EQ(std::memcmp(ImageBytes(setup) + item.offset, ImageBytes(*read.image) + item.offset, item.size),
                   0);
