@@ -275,6 +275,108 @@ TEST_F(SetupLoadTest, RefusedWithoutAHubAndWhileRunning)
     EXPECT_EQ(Finish(load).outcome, SetupLoadResult::Outcome::checked);
 }
 
+// An Apply from the hub's own setup, except a few settings: the reports of exactly those
+// go out, in the Load's order, and the read back checks those alone.
+struct ApplyCase {
+    const char* name;
+    std::function<void(SVantor_Flash&)> change;
+    std::vector<Expected> want;
+};
+
+const ApplyCase kApplyCases[] = {
+    {"one key", [](SVantor_Flash& s) { s.haltech.button[3].key = 2; }, {{item::kKey, 16, {0, 2}}}},
+    {"a rotary position and a blink effect",
+     [](SVantor_Flash& s) {
+         s.haltech.key_extra[10] = 5;
+         s.haltech.button[2].effect[1] = 0;
+     },
+     {{item::kKey, 24, {10, 5}}, {item::kHEffect, 2, {2, 0}}}},
+    {"a colour of each kind, a threshold and the owner",
+     [](SVantor_Flash& s) {
+         s.haltech.button[1].led[2] = {30, 40, 50};
+         s.haltech.extra_led[2] = {60, 70, 80};
+         s.rpm_map[20] = {1, 2, 3};
+         s.rpm_interval[7] = 7777;
+         std::strcpy(s.factory.user_name, "Driver B");
+     },
+     {{item::kHled, 1, {30, 0, 40, 50}, 2},
+      {item::kHled, 20, {60, 0, 70, 80}},
+      {item::kRpmMap, {}, {}, 0, 1},
+      {item::kRpmInterval, {}, {}},
+      {item::kUserName, {}, {'D', 'r', 'i', 'v', 'e', 'r', ' ', 'B', 0}}}},
+    {"the keypad mode and a brightness",
+     [](SVantor_Flash& s) {
+         s.haltech.hmode ^= 1;
+         s.button_brightness = 3;
+     },
+     {{item::kHMode, {}, {}}, {item::kBrightness, 0, {3}}}},
+};
+
+TEST_F(SetupLoadTest, ApplySendsOnlyTheReportsOfWhatDiffersAndChecksThose)
+{
+    Connect();
+    for (const ApplyCase& c : kApplyCases) {
+        SCOPED_TRACE(c.name);
+        flash = hub.Image();
+        const SVantor_Flash before = flash;
+        SVantor_Flash setup = flash;
+        c.change(setup);
+        hub.ClearReceived();
+        CSetupLoad load(edits);
+        ASSERT_EQ(load.StartDifferences(setup), CSetupLoad::Apply::started);
+        EXPECT_EQ(load.Total(), static_cast<int>(c.want.size()));
+        const SetupLoadResult result = Finish(load);
+        EXPECT_EQ(result.outcome, SetupLoadResult::Outcome::checked);
+        EXPECT_TRUE(result.differing.empty());
+        EXPECT_TRUE(result.unread.empty());
+
+        const std::vector<HidData_t> writes = Writes();
+        ASSERT_EQ(writes.size(), c.want.size());
+        for (std::size_t n = 0; n < c.want.size(); ++n) {
+            SCOPED_TRACE("write " + std::to_string(n));
+            EXPECT_EQ(writes[n].subcommand, c.want[n].item);
+            const std::uint16_t arg16 = writes[n].arg16;
+            const std::uint32_t arg32a = writes[n].arg32a;
+            const std::uint32_t arg32b = writes[n].arg32b;
+            if (c.want[n].arg16) {
+                EXPECT_EQ(arg16, *c.want[n].arg16);
+            }
+            if (c.want[n].item == item::kHled && *c.want[n].arg16 < 8) {
+                EXPECT_EQ(arg32a, c.want[n].arg32a);
+            }
+            if (c.want[n].item == item::kRpmMap) {
+                EXPECT_EQ(arg32b, c.want[n].arg32b);
+            }
+            EXPECT_EQ(Bytes(writes[n].payload, c.want[n].payload.size()), c.want[n].payload);
+        }
+        const SVantor_Flash held = hub.Image();
+        EXPECT_TRUE(DifferingSettings(setup, held).empty());
+        // One step takes it back, the owner's name with it.
+        ASSERT_TRUE(load.Record());
+        edits.Undo(*load.Record());
+        EXPECT_TRUE(DifferingSettings(before, flash).empty());
+    }
+}
+
+TEST_F(SetupLoadTest, ApplyingWhatTheHubHoldsSendsNothingAndSaysSo)
+{
+    const SVantor_Flash before = flash;
+    CSetupLoad load(edits);
+    EXPECT_EQ(load.StartDifferences(before), CSetupLoad::Apply::refused);
+    Connect();
+    flash = hub.Image();
+    SVantor_Flash same = flash;
+    // What a setup does not carry is no difference.
+    same.device_id ^= 1;
+    hub.ClearReceived();
+    EXPECT_EQ(load.StartDifferences(same), CSetupLoad::Apply::nothing_to_send);
+    EXPECT_FALSE(load.Running());
+    EXPECT_FALSE(load.Record());
+    EXPECT_TRUE(hub.Received().empty());
+    const SVantor_Flash held = hub.Image();
+    EXPECT_EQ(std::memcmp(&flash, &held, sizeof flash), 0);
+}
+
 TEST_F(SetupLoadTest, StopEndsARunningLoad)
 {
     Connect();
