@@ -4,6 +4,7 @@
 #include <string>
 
 class CSession;
+class CSetupLoad;
 struct SVantor_Flash;
 
 // What `vantorctl firmware` may do without asking.
@@ -16,6 +17,9 @@ struct FirmwareChoices {
     bool restore = false;
 };
 
+// The time now as setup files write it, "2027-01-03T11:48:10Z".
+std::string UtcNow();
+
 int ListCommand(CSession& session);
 int InfoCommand(CSession& session);
 // `file` "-" is standard output.
@@ -24,6 +28,21 @@ int ExportCommand(CSession& session, const std::string& file);
 int ImportCommand(CSession& session, const std::string& file);
 // Import's load and read-back on the hub the session has open.
 int LoadOntoHub(CSession& session, const SVantor_Flash& setup);
+// Waits for a started load with a progress bar named `command` and says how it ended.
+int FinishLoad(CSession& session, CSetupLoad& load, const std::string& command);
+// `a` and `b` each a setup file, a library entry's name, or "hub": kDone when they hold
+// the same setup, kFailed when they differ (listed on standard output), kUsage when one
+// cannot be read.
+int DiffCommand(CSession& session, const std::string& a, const std::string& b);
+// Sends the hub only what differs from the setup of `source` (a file or a library
+// entry's name); with `dry_run` only lists it.
+int ApplyCommand(CSession& session, const std::string& source, bool dry_run);
+int LibraryListCommand(CSession& session);
+// Keeps the hub's setup in the library under `name`.
+int LibrarySaveCommand(CSession& session, const std::string& name, const std::string& note);
+// The entry's setup file on standard output.
+int LibraryShowCommand(CSession& session, const std::string& name);
+int LibraryDeleteCommand(CSession& session, const std::string& name);
 int GetCommand(CSession& session, const std::string& name);
 int SetCommand(CSession& session, const std::string& name, const std::string& value);
 // Until the console says it was interrupted, or the hub goes away.

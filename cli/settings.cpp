@@ -186,6 +186,17 @@ std::variant<std::monostate, SettingRefusal> ChangeSetting(CEdits& edits, const 
     if (auto* refusal = std::get_if<SettingRefusal>(&located))
         return *refusal;
     Located& found = std::get<Located>(located);
+    // The owner's name is text as it is, cut to what the hub keeps.
+    if (name == "owner") {
+        switch (edits.SetOwnerName(value).problem) {
+        case OwnerNameProblem::none:
+            return std::monostate{};
+        case OwnerNameProblem::control_character:
+            return SettingRefusal{false, "an owner's name cannot hold control characters such as line breaks"};
+        case OwnerNameProblem::not_utf8:
+            return SettingRefusal{false, "an owner's name must be UTF-8 text"};
+        }
+    }
     const std::string group = found.pointer.to_string().substr(1, found.pointer.to_string().find('/', 1) - 1);
     if (std::find(kSettingGroups.begin(), kSettingGroups.end(), group) == kSettingGroups.end())
         return SettingRefusal{true, name + " is written in setup files for information and cannot be set"};

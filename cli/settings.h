@@ -3,7 +3,8 @@
 // in the setup file written with dots and brackets: keypad_mode, brightness.button_leds,
 // power_up_lock, buttons[3].key, buttons[3].blink.red, buttons[3].led.green (or just its
 // .hue), rotary.left[2], extra_leds[0], rpm.thresholds[0], rpm.flash, rpm.map[9][8].
-// `get` also takes the file's other fields (owner, firmware) and whole groups (rpm).
+// `get` also takes the file's other fields (firmware) and whole groups (rpm). The owner's
+// name (owner) is set as the text given, cut to the 49 bytes the hub keeps.
 //
 // A value is checked by the setup file's own reader, so it meets the same domains and
 // the same messages; a change goes to the hub through the edit layer, report by report

@@ -26,16 +26,6 @@ constexpr auto kProgressTick = std::chrono::milliseconds(10);
 // A message names at most this many settings of each finding, then counts the rest.
 constexpr std::size_t kNamedItems = 6;
 
-std::string UtcNow()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
-
 // The first few names, then how many more, as the studio says it.
 std::string Names(const std::vector<std::string>& items)
 {
@@ -60,6 +50,16 @@ SetupRead ReadStandardInput(std::istream& in, const SVantor_Flash& base)
 }
 
 }  // namespace
+
+std::string UtcNow()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return text;
+}
 
 int ExportCommand(CSession& session, const std::string& file)
 {
@@ -95,7 +95,12 @@ int LoadOntoHub(CSession& session, const SVantor_Flash& setup)
     CSetupLoad load(edits);
     if (!load.Start(setup))
         return session.Fail(kFailed, "not loaded: the hub went away. Plug it in and import again.");
-    CProgress progress(session.Io().err, session.Io().err_terminal, session.Opts().quiet, "import");
+    return FinishLoad(session, load, "import");
+}
+
+int FinishLoad(CSession& session, CSetupLoad& load, const std::string& command)
+{
+    CProgress progress(session.Io().err, session.Io().err_terminal, session.Opts().quiet, command);
     std::optional<SetupLoadResult> result;
     while (!(result = load.TakeResult())) {
         if (session.Io().interrupted())
@@ -126,7 +131,7 @@ int LoadOntoHub(CSession& session, const SVantor_Flash& setup)
     case SetupLoadResult::Outcome::unplugged:
         return session.Fail(kFailed,
                             "loading stopped after " + sent + ": " + result->failure.Text() +
-                                ". Plug the hub in again and import again.");
+                                ". Plug the hub in again and " + command + " again.");
     case SetupLoadResult::Outcome::stopped:
         break;
     }

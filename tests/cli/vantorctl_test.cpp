@@ -288,7 +288,8 @@ TEST_F(CliTest, BadValuesAreRefusedWithTheSetupFilesMessagesAndNothingIsSent)
         {"brightness.button_leds", "20", kFailed, "brightness.button_leds: 20 is outside 50..255"},
         {"buttons[0].blink.red", "1", kFailed, "buttons[0].blink.red: must be true or false"},
         {"rpm.map[0][0]", "{}", kFailed, "rpm.map[0][0].hue: is missing"},
-        {"owner", "Team Red", kUsage, "owner is written in setup files for information"},
+        {"firmware", "0x0500", kUsage, "firmware is written in setup files for information"},
+        {"owner", "Team\nRed", kFailed, "an owner's name cannot hold control characters"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

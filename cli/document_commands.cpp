@@ -1,0 +1,218 @@
+// The commands on setups as documents: diff, apply, and the library.
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/commands.h"
+#include "cli/difference_words.h"
+#include "cli/exit_codes.h"
+#include "cli/session.h"
+#include "cli/setup_words.h"
+#include "cli/utf8_path.h"
+#include "core/device/vantor.h"
+#include "core/edit/edits.h"
+#include "core/edit/setup_items.h"
+#include "core/setup/hub_identity.h"
+#include "core/setup/setup_difference.h"
+#include "core/setup/setup_library.h"
+#include "core/setup/setup_load.h"
+#include "core/setup/setup_plan.h"
+#include "core/setup/setup_store.h"
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+constexpr const char* kHubSource = "hub";
+
+std::filesystem::path Library(CSession& session)
+{
+    return SetupLibraryFolder(session.Io().history_folder);
+}
+
+// The one entry named `name`, or the exit code after saying why there is none.
+std::optional<LibraryEntry> EntryNamed(CSession& session, const std::string& name, int& code)
+{
+    std::vector<LibraryEntry> named = EntriesNamed(Library(session), name);
+    if (named.size() == 1)
+        return named.front();
+    if (named.empty()) {
+        code = session.Fail(kUsage, "no setup file or library entry is named " + name + " (see library list).");
+    } else {
+        std::string files;
+        for (const LibraryEntry& entry : named)
+            files += "\n  " + Utf8Name(entry.file);
+        code = session.Fail(kUsage,
+                            std::to_string(named.size()) + " library entries are named " + name +
+                                "; give one of their files instead:" + files);
+    }
+    return std::nullopt;
+}
+
+// The setup of `source`: the hub's (read whole), a file's, or a library entry's; a name
+// that is no file is looked up in the library. Empty after saying why, with `code`.
+std::optional<SVantor_Flash> SetupOf(CSession& session, const std::string& source, int& code)
+{
+    if (source == kHubSource) {
+        if ((code = session.Open()) != kDone || (code = session.ReadHub()) != kDone)
+            return std::nullopt;
+        return session.Image();
+    }
+    std::filesystem::path file = PathFromUtf8(source);
+    if (std::error_code error; !std::filesystem::is_regular_file(file, error)) {
+        const std::optional<LibraryEntry> entry = EntryNamed(session, source, code);
+        if (!entry)
+            return std::nullopt;
+        file = entry->file;
+    }
+    const SetupRead read = LoadSetupFile(file, DefaultFlash());
+    if (!read.image) {
+        code = session.Fail(kUsage, source + " cannot be used: " + SetupProblemText(read.error));
+        return std::nullopt;
+    }
+    return read.image;
+}
+
+// `setup` as the hub would hold it after an Apply: its settings and owner over the hub's.
+SVantor_Flash OverHub(const SVantor_Flash& hub, const SVantor_Flash& setup)
+{
+    SVantor_Flash wanted = hub;
+    ApplySetup(setup, wanted);
+    ApplyOwner(setup, wanted);
+    return wanted;
+}
+
+void PrintDifference(CSession& session, const std::vector<ElementDifference>& difference)
+{
+    if (session.Opts().json) {
+        session.Io().out << json{{"equal", difference.empty()}, {"differences", DifferenceJson(difference)}}.dump(
+                                2)
+                         << "\n";
+        return;
+    }
+    for (const std::string& line : DifferenceLines(difference))
+        session.Io().out << line << "\n";
+}
+
+std::string HubText(const std::optional<std::uint16_t>& hub)
+{
+    return hub ? IdText(hub) : "-";
+}
+
+}  // namespace
+
+int DiffCommand(CSession& session, const std::string& a, const std::string& b)
+{
+    int code = kDone;
+    const std::optional<SVantor_Flash> before = SetupOf(session, a, code);
+    if (!before)
+        return code;
+    const std::optional<SVantor_Flash> after = SetupOf(session, b, code);
+    if (!after)
+        return code;
+    const std::vector<ElementDifference> difference = SetupDifference(*before, *after);
+    PrintDifference(session, difference);
+    if (difference.empty())
+        session.Say("The setups are the same.");
+    return difference.empty() ? kDone : kFailed;
+}
+
+int ApplyCommand(CSession& session, const std::string& source, bool dry_run)
+{
+    int code = kDone;
+    if (source == kHubSource)
+        return session.Fail(kUsage, "apply takes a setup file or a library entry's name, not the hub itself.");
+    const std::optional<SVantor_Flash> setup = SetupOf(session, source, code);
+    if (!setup)
+        return code;
+    if ((code = session.Open()) != kDone || (code = session.ReadHub()) != kDone)
+        return code;
+    const SVantor_Flash held = session.Image();
+    if (dry_run) {
+        const SVantor_Flash wanted = OverHub(held, *setup);
+        PrintDifference(session, SetupDifference(held, wanted));
+        const std::size_t reports = DifferencePlan(held, wanted).size();
+        session.Say(reports == 0 ? "The hub holds this setup already; apply would send nothing."
+                                 : "apply would send " + std::to_string(reports) + " reports; nothing was sent.");
+        return kDone;
+    }
+    CEdits edits(session.Image(), session.Link());
+    CSetupLoad load(edits);
+    switch (load.StartDifferences(*setup)) {
+    case CSetupLoad::Apply::nothing_to_send:
+        session.Say("The hub holds this setup already; nothing was sent.");
+        return kDone;
+    case CSetupLoad::Apply::refused:
+        return session.Fail(kFailed, "not applied: the hub went away. Plug it in and apply again.");
+    case CSetupLoad::Apply::started:
+        break;
+    }
+    return FinishLoad(session, load, "apply");
+}
+
+int LibraryListCommand(CSession& session)
+{
+    const std::vector<LibraryEntry> entries = ListLibrary(Library(session));
+    if (session.Opts().json) {
+        json list = json::array();
+        for (const LibraryEntry& entry : entries) {
+            list.push_back({{"name", entry.name},
+                            {"note", entry.note},
+                            {"saved", entry.saved},
+                            {"hub", entry.hub ? json(IdText(entry.hub)) : json(nullptr)},
+                            {"file", Utf8Name(entry.file)}});
+        }
+        session.Io().out << list.dump(2) << "\n";
+        return kDone;
+    }
+    for (const LibraryEntry& entry : entries) {
+        session.Io().out << entry.name << "\t" << entry.saved << "\t" << HubText(entry.hub) << "\t"
+                         << (entry.note.empty() ? "-" : entry.note) << "\n";
+    }
+    if (entries.empty())
+        session.Say("The library is empty: library save NAME keeps the hub's setup in it.");
+    return kDone;
+}
+
+int LibrarySaveCommand(CSession& session, const std::string& name, const std::string& note)
+{
+    if (const int code = session.Open(); code != kDone)
+        return code;
+    if (const int code = session.ReadHub(); code != kDone)
+        return code;
+    const std::optional<std::uint16_t> identity = ReadHubIdentity(session.Link(), session.Image());
+    const LibraryResult saved =
+        SaveToLibrary(Library(session), {name, note, identity}, session.Image(), session.Link().rev, UtcNow());
+    if (!saved.entry)
+        return session.Fail(kFailed, "not saved: " + Utf8Name(saved.error.file) + " cannot be written.");
+    session.Say("Setup of the hub " + session.Path() + " saved in the library as " + name + " (" +
+                Utf8Name(saved.entry->file) + ")");
+    return kDone;
+}
+
+int LibraryShowCommand(CSession& session, const std::string& name)
+{
+    int code = kDone;
+    const std::optional<LibraryEntry> entry = EntryNamed(session, name, code);
+    if (!entry)
+        return code;
+    std::ifstream in(entry->file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in)
+        return session.Fail(kFailed, Utf8Name(entry->file) + " cannot be read.");
+    session.Io().out << text.str();
+    return kDone;
+}
+
+int LibraryDeleteCommand(CSession& session, const std::string& name)
+{
+    int code = kDone;
+    const std::optional<LibraryEntry> entry = EntryNamed(session, name, code);
+    if (!entry)
+        return code;
+    if (const LibraryProblem problem = DeleteEntry(*entry); problem.kind != LibraryProblem::Kind::none)
+        return session.Fail(kFailed, "not deleted: " + Utf8Name(problem.file) + " (" + problem.system + ").");
+    session.Say("Deleted " + name + " from the library.");
+    return kDone;
+}

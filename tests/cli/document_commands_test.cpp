@@ -1,0 +1,158 @@
+// vantorctl's commands on setups as documents against the simulated hub: diff's exit
+// codes, apply sending only what differs (and nothing for a setup the hub holds), the
+// library's entries, and the owner's name.
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "cli/exit_codes.h"
+#include "core/device/command_items.h"
+#include "core/setup/setup_file.h"
+#include "core/setup/setup_library.h"
+#include "core/setup/setup_store.h"
+#include "tests/cli/cli_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class CliDocumentTest : public CliTest {
+protected:
+    void SetUp() override
+    {
+        CliTest::SetUp();
+        folder = fs::temp_directory_path() /
+            ("vantorctl-documents-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        console.history_folder = folder / "setups";
+        // What vantorctl reads of the hub, so that "hub" and this file are the same setup.
+        const CliRun exported = Run({"export", Path("same.json")});
+        ASSERT_EQ(exported.code, kDone) << exported.err;
+        const SetupRead read = LoadSetupFile(folder / "same.json", DefaultFlash());
+        ASSERT_TRUE(read.image) << read.error;
+        same = *read.image;
+        SVantor_Flash other = same;
+        other.haltech.button[3].key = static_cast<std::uint8_t>((same.haltech.button[3].key + 1) % 15);
+        ASSERT_TRUE(SaveSetupFile(folder / "other.json", SetupText(other, kVantorRelease, "")));
+        ASSERT_TRUE(SaveSetupFile(folder / "bad.json", "{}"));
+        hub.ClearReceived();
+    }
+
+    void TearDown() override
+    {
+        std::error_code error;
+        fs::remove_all(folder, error);
+        CliTest::TearDown();
+    }
+
+    std::string Path(const char* name) const { return (folder / name).string(); }
+
+    fs::path folder;
+    SVantor_Flash same{};
+};
+
+struct DiffCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    int code;
+    // A line of standard output or error it must hold.
+    std::string holds;
+};
+
+TEST_F(CliDocumentTest, DiffExitsZeroWhenEqualOneWhenNotAndTwoWhenASetupCannotBeRead)
+{
+    const std::string key_line = "Round button 4: key " + std::to_string(same.haltech.button[3].key + 1) +
+        " -> key " + std::to_string((same.haltech.button[3].key + 1) % 15 + 1);
+    ASSERT_EQ(Run({"library", "save", "Spa wet"}).code, kDone);
+    const DiffCase cases[] = {
+        {"the hub and its own export", {"diff", "hub", Path("same.json")}, kDone, "The setups are the same."},
+        {"a library entry and the hub", {"diff", "Spa wet", "hub"}, kDone, "The setups are the same."},
+        {"two files one key apart", {"diff", Path("same.json"), Path("other.json")}, kFailed, key_line},
+        {"the hub and the other file", {"diff", "hub", Path("other.json")}, kFailed, key_line},
+        {"as JSON", {"diff", "--json", "hub", Path("other.json")}, kFailed, "\"equal\": false"},
+        {"a name that is no file or entry", {"diff", "hub", "Monza"}, kUsage, "no setup file or library entry"},
+        {"a file that is no setup", {"diff", Path("bad.json"), "hub"}, kUsage, "cannot be used"},
+        {"one setup only", {"diff", "hub"}, kUsage, "B"},
+    };
+    for (const DiffCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = Run(c.arguments);
+        EXPECT_EQ(run.code, c.code) << run.err;
+        EXPECT_NE((run.out + run.err).find(c.holds), std::string::npos) << run.out << run.err;
+    }
+    EXPECT_TRUE(WriteReports(hub).empty()) << "diff sends nothing";
+}
+
+TEST_F(CliDocumentTest, ApplySendsOnlyWhatDiffersAndNothingForWhatTheHubHolds)
+{
+    const CliRun dry = Run({"apply", "--dry-run", Path("other.json")});
+    EXPECT_EQ(dry.code, kDone) << dry.err;
+    EXPECT_NE(dry.out.find("Round button 4: key"), std::string::npos) << dry.out;
+    EXPECT_NE(dry.err.find("apply would send 1 reports"), std::string::npos) << dry.err;
+    EXPECT_TRUE(WriteReports(hub).empty());
+
+    const CliRun applied = Run({"apply", Path("other.json")});
+    EXPECT_EQ(applied.code, kDone) << applied.err;
+    const std::vector<HidData_t> writes = WriteReports(hub);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].subcommand, item::kKey);
+    const std::uint16_t element = writes[0].arg16;
+    EXPECT_EQ(element, 16);
+    EXPECT_EQ(hub.Image().haltech.button[3].key, (same.haltech.button[3].key + 1) % 15);
+
+    hub.ClearReceived();
+    const CliRun again = Run({"apply", Path("other.json")});
+    EXPECT_EQ(again.code, kDone) << again.err;
+    EXPECT_NE(again.err.find("holds this setup already; nothing was sent"), std::string::npos) << again.err;
+    EXPECT_TRUE(WriteReports(hub).empty());
+}
+
+TEST_F(CliDocumentTest, LibraryKeepsNamedSetupsThatShowAndDelete)
+{
+    EXPECT_NE(Run({"library", "list"}).err.find("The library is empty"), std::string::npos);
+    ASSERT_EQ(Run({"library", "save", "../Spa wet", "--note", "Car 12, driver B"}).code, kDone);
+    const CliRun listed = Run({"library", "list"});
+    EXPECT_EQ(listed.code, kDone);
+    EXPECT_NE(listed.out.find("../Spa wet\t"), std::string::npos) << listed.out;
+    EXPECT_NE(listed.out.find("\tCar 12, driver B\n"), std::string::npos) << listed.out;
+    for (const LibraryEntry& entry : ListLibrary(SetupLibraryFolder(console.history_folder)))
+        EXPECT_EQ(entry.file.parent_path(), SetupLibraryFolder(console.history_folder));
+
+    const CliRun shown = Run({"library", "show", "../Spa wet"});
+    ASSERT_EQ(shown.code, kDone) << shown.err;
+    EXPECT_TRUE(ReadSetup(shown.out, DefaultFlash()).image) << "show prints a setup file";
+
+    ASSERT_EQ(Run({"library", "save", "../Spa wet"}).code, kDone);
+    const CliRun two = Run({"library", "delete", "../Spa wet"});
+    EXPECT_EQ(two.code, kUsage);
+    EXPECT_NE(two.err.find("2 library entries are named ../Spa wet"), std::string::npos) << two.err;
+    const LibraryEntry first = ListLibrary(SetupLibraryFolder(console.history_folder)).front();
+    ASSERT_TRUE(DeleteEntry(first).kind == LibraryProblem::Kind::none);
+    EXPECT_EQ(Run({"library", "delete", "../Spa wet"}).code, kDone);
+    EXPECT_TRUE(ListLibrary(SetupLibraryFolder(console.history_folder)).empty());
+    EXPECT_EQ(Run({"library", "show", "../Spa wet"}).code, kUsage);
+    EXPECT_EQ(Run({"library"}).code, kUsage);
+}
+
+TEST_F(CliDocumentTest, SetOwnerSendsTheNameCutAndRefusesControlCharacters)
+{
+    const std::string long_name = std::string(48, 'x') + "\xE4\xB8\xAD";
+    const CliRun set = Run({"set", "owner", long_name});
+    ASSERT_EQ(set.code, kDone) << set.err;
+    EXPECT_NE(set.err.find("owner = " + std::string(48, 'x') + "\n"), std::string::npos) << set.err;
+    std::vector<HidData_t> writes = WriteReports(hub);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].subcommand, item::kUserName);
+    EXPECT_EQ(std::string(hub.Image().factory.user_name), std::string(48, 'x'));
+
+    hub.ClearReceived();
+    const CliRun refused = Run({"set", "owner", "Team\nBlue"});
+    EXPECT_EQ(refused.code, kFailed);
+    EXPECT_NE(refused.err.find("control characters"), std::string::npos) << refused.err;
+    EXPECT_TRUE(WriteReports(hub).empty());
+}
+
+}  // namespace
