@@ -91,6 +91,34 @@ TEST(SetupFile, OwnerThatIsNotUtf8StillGivesAFile)
     EXPECT_TRUE(read.image) << read.error;
 }
 
+TEST(SetupFile, OwnerIsTakenAsTheHubKeepsItAndOneItCannotTakeKeepsTheBases)
+{
+    const struct {
+        const char* name;
+        json owner;
+        std::string want;
+    } cases[] = {
+        {"a name", "Driver B", "Driver B"},
+        {"a name past the field, cut", std::string(60, 'x'), std::string(49, 'x')},
+        {"a line break", "Team\nRed", "Base"},
+        {"not text", 7, "Base"},
+        {"missing", nullptr, "Base"},
+    };
+    SVantor_Flash base = DefaultFlash();
+    std::strcpy(base.factory.user_name, "Base");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        json file = json::parse(SetupText(FullSetup(), 0x0400, ""));
+        if (c.owner.is_null())
+            file.erase("owner");
+        else
+            file["owner"] = c.owner;
+        const SetupRead read = ReadSetup(file.dump(), base);
+        ASSERT_TRUE(read.image) << read.error;
+        EXPECT_EQ(std::string(read.image->factory.user_name), c.want);
+    }
+}
+
 // The problem's fields as the log writes them.
 std::string Fields(const SetupProblem& problem)
 {
