@@ -28,7 +28,9 @@ TEST(SetupDocument, EditsChangeItsImageAloneAndUndoRestoresIt)
     edits.WaitForSends();
 
     EXPECT_EQ(document.Image().haltech.button[2].key, 1);
-    EXPECT_EQ(document.Image().haltech.extra_led[0].hue, 120);
+    // A copy: the packed hue may sit at an odd address.
+    const std::uint16_t hue = document.Image().haltech.extra_led[0].hue;
+    EXPECT_EQ(hue, 120);
     EXPECT_EQ(document.Image().button_brightness, 9);
     EXPECT_STREQ(document.Image().factory.user_name, "Driver B");
     EXPECT_NE(std::memcmp(document.Image().rpm_map, setup.rpm_map, sizeof setup.rpm_map), 0);
