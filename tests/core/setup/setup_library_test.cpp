@@ -55,7 +55,10 @@ TEST(SetupLibrary, FileNamesAreSafeWhateverTheName)
         const std::string stem = SafeFileStem(c.name);
         EXPECT_EQ(stem, c.stem);
         EXPECT_LE(stem.size(), kLibraryStemBytes);
-        EXPECT_EQ(fs::path(stem).filename().string(), stem) << "one file name, no folder";
+        // From UTF-8, as the library makes its paths, whatever the system's code page.
+        const fs::path file(std::u8string(stem.begin(), stem.end()));
+        EXPECT_FALSE(file.has_parent_path()) << "one file name, no folder";
+        EXPECT_EQ(file.filename(), file);
     }
 }
 
