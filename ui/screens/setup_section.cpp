@@ -141,6 +141,7 @@ Csetup_section::Csetup_section(SVantor_Flash& image, CEdits& edits)
     ask_sheet_output = [this] {
         QMenu menu(parent);
         UseDarkLook(&menu);
+        menu.setFont(l[9]->font());
         const QAction* pdf = menu.addAction(QCoreApplication::translate("SetupSection", "Save as PDF..."));
         const QAction* printer = menu.addAction(QCoreApplication::translate("SetupSection", "Print..."));
         const QAction* chosen = menu.exec(l[15]->mapToGlobal(QPoint(0, l[15]->height())));
