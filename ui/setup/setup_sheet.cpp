@@ -13,6 +13,7 @@
 #include "ui/screens/owner_name.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QTransform>
@@ -127,12 +128,18 @@ void PaintTitle(QPainter& painter, const SheetFacts& facts)
 {
     Text(painter, QRectF(kLeft, 36, 500, 24), Qt::AlignLeft | Qt::AlignVCenter,
          QCoreApplication::translate("SetupSheet", "Setup sheet"), Font(StudioFace::Medium, 15), kGrey);
-    Text(painter, QRectF(kLeft, 60, 560, 44), Qt::AlignLeft | Qt::AlignVCenter, facts.name,
-         Font(StudioFace::Medium, 32));
+    // A name of the hub's 49 bytes is wider than its place: it ends in an ellipsis
+    // rather than run into the owner and date beside it.
+    const QFont name_font = Font(StudioFace::Medium, 32);
+    const QRectF name(kLeft, 60, 540, 44);
+    Text(painter, name, Qt::AlignLeft | Qt::AlignVCenter,
+         QFontMetricsF(name_font).elidedText(facts.name, Qt::ElideRight, name.width()), name_font);
     const QFont font = Font(StudioFace::Normal, 16);
     const QRectF right(kRight - 360, 60, 360, 22);
     Text(painter, right, Qt::AlignRight | Qt::AlignVCenter,
-         QCoreApplication::translate("SetupSheet", "Owner: %1").arg(facts.owner), font);
+         QFontMetricsF(font).elidedText(QCoreApplication::translate("SetupSheet", "Owner: %1").arg(facts.owner),
+                                        Qt::ElideRight, right.width()),
+         font);
     Text(painter, right.translated(0, 24), Qt::AlignRight | Qt::AlignVCenter,
          QCoreApplication::translate("SetupSheet", "Date: %1")
              .arg(facts.date.toString(QStringLiteral("yyyy-MM-dd HH:mm"))),

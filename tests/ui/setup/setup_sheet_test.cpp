@@ -182,8 +182,12 @@ TEST_P(SetupSheetTest, NamesTheSetupItsOwnerAndDateInTheLanguage)
 
 TEST_P(SetupSheetTest, EveryTextFitsAnA4AndALetterPageWithoutMeetingAnother)
 {
+    // As long a name as the hub keeps, 49 bytes, in wide letters.
+    const QString widest = QString(49, QLatin1Char('W'));
     for (const QPageSize::PageSizeId size : {QPageSize::A4, QPageSize::Letter}) {
         SCOPED_TRACE(QPageSize::name(size).toStdString());
+        facts.name = size == QPageSize::A4 ? widest : QStringLiteral("Spa wet");
+        facts.owner = facts.name;
         const QSize page = PagePixels(size);
         const std::vector<DrawnText> texts = Drawn(facts, page);
         for (std::size_t n = 0; n < texts.size(); ++n) {
