@@ -1171,6 +1171,105 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
         <source>Loading stopped: the hub went away after %1 of %2 settings. Plug it in again; the studio then shows what it holds.</source>
         <translation>载入中断：方向盘在 %2 项设置中的第 %1 项后断开。请重新连接，工作室随后会显示方向盘上的设置。</translation>
     </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>另存为 PDF...</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>打印...</translation>
+    </message>
+    <message>
+        <source>Save the setup sheet as PDF</source>
+        <translation>将设置单另存为 PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf);;All files (*)</source>
+        <translation>PDF 文件 (*.pdf);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Print / Save as PDF</source>
+        <translation>打印 / 另存为 PDF</translation>
+    </message>
+    <message>
+        <source>Setup sheet saved to %1</source>
+        <translation>设置单已保存到 %1</translation>
+    </message>
+    <message>
+        <source>Setup sheet sent to the printer.</source>
+        <translation>设置单已发送到打印机。</translation>
+    </message>
+    <message>
+        <source>Not printed: the printer did not start.</source>
+        <translation>未打印：打印机未能启动。</translation>
+    </message>
+</context>
+<context>
+    <name>SetupSheet</name>
+    <message>
+        <source>Setup sheet</source>
+        <translation>设置单</translation>
+    </message>
+    <message>
+        <source>Owner: %1</source>
+        <translation>车主：%1</translation>
+    </message>
+    <message>
+        <source>Date: %1</source>
+        <translation>日期：%1</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>按键</translation>
+    </message>
+    <message>
+        <source>Control</source>
+        <translation>控件</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>键位</translation>
+    </message>
+    <message>
+        <source>Rotary switch positions</source>
+        <translation>旋钮档位</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>档位</translation>
+    </message>
+    <message>
+        <source>Extra LEDs</source>
+        <translation>附加灯</translation>
+    </message>
+    <message>
+        <source>RPM light map</source>
+        <translation>转速灯映射</translation>
+    </message>
+    <message>
+        <source>Threshold (rpm)</source>
+        <translation>阈值（转速）</translation>
+    </message>
+    <message>
+        <source>Shift warning flash: off</source>
+        <translation>换挡提示闪烁：关闭</translation>
+    </message>
+    <message>
+        <source>Shift warning flash: level %1 of %2</source>
+        <translation>换挡提示闪烁：%1 级（共 %2 级）</translation>
+    </message>
+    <message>
+        <source>%1: no key.  Colours: hue in degrees, saturation and brightness in percent.</source>
+        <translation>%1：无按键。颜色：色相（度）、饱和度和亮度（百分比）。</translation>
+    </message>
 </context>
 <context>
     <name>SetupWords</name>

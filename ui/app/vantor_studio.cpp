@@ -11,6 +11,8 @@
 #include "ui/controls/picture.h"
 #include "ui/firmware/firmware_form.h"
 #include "ui/setup/history_offer.h"
+#include "ui/setup/setup_sheet.h"
+#include "ui/setup/sheet_output.h"
 #include "ui/window/centre_window.h"
 #include "ui/window/cover.h"
 #include "ui/window/dark_look.h"
@@ -19,6 +21,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -184,6 +187,14 @@ void VANTOR_STUDIO::BuildPanels()
         });
     };
     lock_panel.setup.history = [this] { return setup_backup.Entries(); };
+    // The sheet of what the screens show, named after its owner and dated when it is made.
+    lock_panel.setup.save_sheet = [](const QString& path) {
+        return SaveSheetPdf(path, ShownSheet(ImageCopy(vantor, flash), QDateTime::currentDateTime()),
+                            SheetPageSize());
+    };
+    lock_panel.setup.print_sheet = [](QPrinter& printer) {
+        return PrintSheet(printer, ShownSheet(ImageCopy(vantor, flash), QDateTime::currentDateTime()));
+    };
     connect(&setup_backup, &CSetupBackup::EntriesChanged, &lock_panel.setup, &Csetup_section::ShowHistory);
     connect(&setup_backup, &CSetupBackup::Problem, &lock_panel.setup, &Csetup_section::ShowHistoryProblem);
     // The list changes on whichever thread sent: a failed RPM send runs on its own.

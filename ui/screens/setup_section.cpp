@@ -22,7 +22,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QStringList>
 #include <QTreeWidget>
 #include <chrono>
@@ -70,10 +73,10 @@ QString NoHub()
 }
 
 // Qt's own file dialog rather than the desktop's, so that it takes the studio's look.
-QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& start)
+QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& start,
+                const QString& filter)
 {
-    QFileDialog dialog(parent, title, start,
-                       QCoreApplication::translate("SetupSection", "Setup files (*.json);;All files (*)"));
+    QFileDialog dialog(parent, title, start, filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
@@ -126,13 +129,34 @@ Csetup_section::Csetup_section(SVantor_Flash& image, CEdits& edits)
       link_(edits.Link()),
       load_(edits)
 {
-    ask_save_path = [this](const QString& folder) {
+    const QString setup_files = QCoreApplication::translate("SetupSection", "Setup files (*.json);;All files (*)");
+    ask_save_path = [this, setup_files](const QString& folder) {
         return AskPath(parent, QFileDialog::AcceptSave, QCoreApplication::translate("SetupSection", "Save setup"),
-                       QDir(folder).filePath(QStringLiteral("wheel-setup.json")));
+                       QDir(folder).filePath(QStringLiteral("wheel-setup.json")), setup_files);
     };
-    ask_load_path = [this](const QString& folder) {
+    ask_load_path = [this, setup_files](const QString& folder) {
         return AskPath(parent, QFileDialog::AcceptOpen, QCoreApplication::translate("SetupSection", "Load setup"),
-                       folder);
+                       folder, setup_files);
+    };
+    ask_sheet_output = [this] {
+        QMenu menu(parent);
+        UseDarkLook(&menu);
+        menu.setFont(l[9]->font());
+        const QAction* pdf = menu.addAction(QCoreApplication::translate("SetupSection", "Save as PDF..."));
+        const QAction* printer = menu.addAction(QCoreApplication::translate("SetupSection", "Print..."));
+        const QAction* chosen = menu.exec(l[15]->mapToGlobal(QPoint(0, l[15]->height())));
+        return chosen == pdf ? SheetOutput::pdf : chosen == printer ? SheetOutput::printer : SheetOutput::none;
+    };
+    ask_sheet_path = [this](const QString& folder) {
+        return AskPath(parent, QFileDialog::AcceptSave,
+                       QCoreApplication::translate("SetupSection", "Save the setup sheet as PDF"),
+                       QDir(folder).filePath(QStringLiteral("setup-sheet.pdf")),
+                       QCoreApplication::translate("SetupSection", "PDF files (*.pdf);;All files (*)"));
+    };
+    ask_printer = [this](QPrinter& printer) {
+        QPrintDialog dialog(&printer, parent);
+        UseDarkLook(&dialog);
+        return dialog.exec() == QDialog::Accepted;
     };
     progress_timer_.setInterval(kProgressTickMs);
     connect(&progress_timer_, &QTimer::timeout, this, &Csetup_section::ShowProgress);
@@ -165,6 +189,12 @@ void Csetup_section::Set()
          .text = QT_TRANSLATE_NOOP("SetupSection", "Load setup"),
          .face = kMedium,
          .points = 10.5},
+        {.entry = 15, .at = {365, 200}, .size = {180, 32}},
+        {.entry = 16,
+         .parent = 15,
+         .text = QT_TRANSLATE_NOOP("SetupSection", "Print / Save as PDF"),
+         .face = kMedium,
+         .points = 10.5},
         {.entry = 7, .at = {55, 250}, .size = {kTrackWidth, 6}},
         {.entry = 8, .parent = 7, .size = {0, 6}},
         {.entry = 9, .at = {55, 270}, .points = 10.5},
@@ -190,7 +220,7 @@ void Csetup_section::Set()
     };
     BuildLabels(l, parent, labels, "SetupSection");
     // Each button with its text.
-    for (const auto& [button, text] : {std::pair{3, 5}, std::pair{4, 6}, std::pair{12, 13}}) {
+    for (const auto& [button, text] : {std::pair{3, 5}, std::pair{4, 6}, std::pair{15, 16}, std::pair{12, 13}}) {
         l[button]->SetBackColor(kButtonGrey);
         l[button]->setCursor(Qt::PointingHandCursor);
         CentreText(l[text]);
@@ -202,6 +232,7 @@ void Csetup_section::Set()
     l[7]->hide();
     connect(l[3], &MyLabel::MouseDown, this, &Csetup_section::OnSave);
     connect(l[4], &MyLabel::MouseDown, this, &Csetup_section::OnLoad);
+    connect(l[15], &MyLabel::MouseDown, this, &Csetup_section::OnSheet);
     connect(l[12], &MyLabel::MouseDown, this, &Csetup_section::OnRestore);
     l[12]->setToolTip(
         QCoreApplication::translate("SetupSection", "Loads the chosen setup onto the hub; undo takes it back"));
@@ -295,6 +326,46 @@ void Csetup_section::OnSave(QWidget*, QMouseEvent*)
     } else
         Say(QCoreApplication::translate("SetupSection", "Not saved: %1 cannot be written")
                 .arg(QDir::toNativeSeparators(path)));
+}
+
+void Csetup_section::OnSheet(QWidget*, QMouseEvent*)
+{
+    if (Loading())
+        return;
+    switch (ask_sheet_output()) {
+    case SheetOutput::pdf:
+        SaveSheet();
+        break;
+    case SheetOutput::printer:
+        PrintSheet();
+        break;
+    case SheetOutput::none:
+        break;
+    }
+}
+
+void Csetup_section::SaveSheet()
+{
+    const QString path = ask_sheet_path(folder_);
+    if (path.isEmpty())
+        return;
+    folder_ = QFileInfo(path).absolutePath();
+    const QString shown = QDir::toNativeSeparators(path);
+    if (save_sheet(path)) {
+        Log(LogCategory::setup, LogLevel::info, "setup sheet saved to " + path.toStdString());
+        Say(QCoreApplication::translate("SetupSection", "Setup sheet saved to %1").arg(shown));
+    } else
+        Say(QCoreApplication::translate("SetupSection", "Not saved: %1 cannot be written").arg(shown));
+}
+
+void Csetup_section::PrintSheet()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!ask_printer(printer))
+        return;
+    Say(print_sheet(printer)
+            ? QCoreApplication::translate("SetupSection", "Setup sheet sent to the printer.")
+            : QCoreApplication::translate("SetupSection", "Not printed: the printer did not start."));
 }
 
 void Csetup_section::OnLoad(QWidget*, QMouseEvent*)

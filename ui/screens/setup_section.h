@@ -3,8 +3,9 @@
 // of the image to a file, "Load setup" checks a file whole, puts it into the image and
 // sends it to the hub with a progress bar, then reads the hub back and says whether all
 // of it arrived. The sending runs away from the UI thread, so the window stays live.
-// Below it the connected hub's setup history, newest first, whose entries Restore sends
-// the same way.
+// "Print / Save as PDF" puts the setup sheet of what the studio shows on paper or into a
+// PDF file. Below it the connected hub's setup history, newest first, whose entries
+// Restore sends the same way.
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -20,6 +21,7 @@ class CVantor;
 class MyLabel;
 class QTreeWidget;
 class QMouseEvent;
+class QPrinter;
 class QWidget;
 struct SVantor_Flash;
 
@@ -34,8 +36,9 @@ public:
     // buttons with their texts l[5] and l[6], l[7] the progress track with its fill
     // l[8], l[9] the message line; l[10] the history's heading, l[11] its line of
     // explanation, l[12] the Restore button with its text l[13], l[14] why the history
-    // cannot be kept, beside its heading.
-    MyLabel* l[15] = {};
+    // cannot be kept, beside its heading; l[15] the setup sheet's button beside Load with
+    // its text l[16].
+    MyLabel* l[17] = {};
     // The history's entries, one a row in the order of `history`: when, what made it,
     // how many settings changed.
     QTreeWidget* entries = nullptr;
@@ -47,11 +50,24 @@ public:
     std::function<QString(const QString& folder)> ask_save_path;
     std::function<QString(const QString& folder)> ask_load_path;
 
+    // Where the setup sheet goes, asked under its button; the PDF's file dialog (an empty
+    // path means cancelled) and the print dialog (false means cancelled). Tests give their
+    // own.
+    enum class SheetOutput { none, pdf, printer };
+    std::function<SheetOutput()> ask_sheet_output;
+    std::function<QString(const QString& folder)> ask_sheet_path;
+    std::function<bool(QPrinter& printer)> ask_printer;
+    // The studio's setup sheet of the setup it shows: written to a PDF file whole or not at
+    // all (false when it could not be), or printed (false when the printer did not start).
+    std::function<bool(const QString& path)> save_sheet;
+    std::function<bool(QPrinter& printer)> print_sheet;
+
     void Set();
 
     void OnSave(QWidget* sender, QMouseEvent* event);
     void OnLoad(QWidget* sender, QMouseEvent* event);
     void OnRestore(QWidget* sender, QMouseEvent* event);
+    void OnSheet(QWidget* sender, QMouseEvent* event);
     // Loads an already checked setup, as Load does after its file dialog; `sent_as` is
     // what the entry kept of the hub's answer is given.
     void Load(const SVantor_Flash& setup, HistoryCause sent_as = HistoryCause::restore);
@@ -82,11 +98,13 @@ private:
     void Say(const QString& text);
     void ShowProgress();
     void Finish(const SetupLoadResult& result);
+    void SaveSheet();
+    void PrintSheet();
 
     std::vector<HistoryEntry> shown_entries_;
     std::optional<HistoryCause> sent_as_;
-    // Where the last file was saved or loaded: both dialogs start there, the home folder
-    // until then.
+    // Where the last file was saved or loaded: every file dialog starts there, the home
+    // folder until then.
     QString folder_;
     SVantor_Flash& image_;
     CEdits& edits_;

@@ -45,7 +45,7 @@ const QStringList kKeptWords = {
     QStringLiteral("ms"),        QStringLiteral("ECU"),           QStringLiteral("PC"),
     QStringLiteral("USB"),       QStringLiteral("README"),        QStringLiteral("udev"),
     QStringLiteral("vantorctl"), QStringLiteral("SHA-256"),       QStringLiteral("Ctrl"),
-    QStringLiteral("Shift"),     QStringLiteral("map"),
+    QStringLiteral("Shift"),     QStringLiteral("map"),           QStringLiteral("PDF"),
 };
 
 // What is left of `text` once file names, paths, the `names` the user gave and the kept

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "core/device/command_items.h"
 #include "core/edit/setup_items.h"
@@ -23,6 +24,8 @@
 #include "ui/controls/language.h"
 #include "ui/screens/lock_panel.h"
 #include "ui/setup/setup_backup.h"
+#include "ui/setup/setup_sheet.h"
+#include "ui/setup/sheet_output.h"
 
 namespace {
 
@@ -100,7 +103,8 @@ protected:
 
 TEST_F(SetupSectionTest, BuiltBelowTheLockChoiceInEnglish)
 {
-    const char* texts[][2] = {{"1", "Setup files"}, {"5", "Save setup"}, {"6", "Load setup"}};
+    const char* texts[][2] = {
+        {"1", "Setup files"}, {"5", "Save setup"}, {"6", "Load setup"}, {"16", "Print / Save as PDF"}};
     for (const auto& [entry, english] : texts) {
         SCOPED_TRACE(english);
         MyLabel* label = section().l[std::atoi(entry)];
@@ -112,9 +116,11 @@ TEST_F(SetupSectionTest, BuiltBelowTheLockChoiceInEnglish)
     EXPECT_GT(section().l[1]->y(), panel->ltext[1]->y() + panel->ltext[1]->height());
     EXPECT_EQ(section().l[3]->geometry(), QRect(55, 200, 135, 32));
     EXPECT_EQ(section().l[4]->geometry(), QRect(210, 200, 135, 32));
+    EXPECT_EQ(section().l[15]->geometry(), QRect(365, 200, 180, 32));
+    EXPECT_EQ(section().l[15]->BackColor(), section().l[4]->BackColor());
     // Each text sits inside its button.
-    for (int text : {5, 6})
-        EXPECT_TRUE(QRect(QPoint(), section().l[text - 2]->size()).contains(section().l[text]->geometry()));
+    for (const auto& [button, text] : {std::pair{3, 5}, std::pair{4, 6}, std::pair{15, 16}})
+        EXPECT_TRUE(QRect(QPoint(), section().l[button]->size()).contains(section().l[text]->geometry()));
     EXPECT_TRUE(section().l[7]->isHidden());
     EXPECT_TRUE(QRect(QPoint(), panel->base->size()).contains(section().l[2]->geometry()));
 }
@@ -265,6 +271,62 @@ TEST_F(SetupSectionTest, SaveWritesWhatLoadTakesBack)
     WriteFile("no-such-folder-file", "plain");
     Click(section().l[3]);
     EXPECT_EQ(Said().rfind("Not saved: ", 0), 0u);
+}
+
+TEST_F(SetupSectionTest, TheSheetButtonSavesAPdfOrPrintsAsChosenAndSendsNothing)
+{
+    using Output = Csetup_section::SheetOutput;
+    struct Case {
+        const char* name;
+        Output output;
+        // The PDF dialog's answer in the test's folder; empty cancels it.
+        const char* pdf;
+        bool printer_chosen;
+        bool printer_starts;
+        // What the message line says after, with %1 the PDF's path; empty when nothing
+        // was done.
+        const char* said;
+        bool printed;
+    };
+    const Case cases[] = {
+        {"menu closed", Output::none, "sheet.pdf", true, true, "", false},
+        {"saved", Output::pdf, "sheet.pdf", false, true, "Setup sheet saved to %1", false},
+        {"PDF dialog cancelled", Output::pdf, "", false, true, "", false},
+        {"folder taken by a file", Output::pdf, "plain/sheet.pdf", false, true, "Not saved: %1 cannot be written",
+         false},
+        {"printed", Output::printer, "", true, true, "Setup sheet sent to the printer.", true},
+        {"print dialog cancelled", Output::printer, "", false, true, "", false},
+        {"printer failed", Output::printer, "", true, false, "Not printed: the printer did not start.", true},
+    };
+    WriteFile("plain", "plain");
+    bool printer_chosen = false;
+    bool printer_starts = false;
+    bool printed = false;
+    section().ask_printer = [&](QPrinter&) { return printer_chosen; };
+    section().save_sheet = [](const QString& path) {
+        return SaveSheetPdf(path, ShownSheet(flash, QDateTime::currentDateTime()), QPageSize(QPageSize::A4));
+    };
+    section().print_sheet = [&](QPrinter&) {
+        printed = true;
+        return printer_starts;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        section().l[9]->setText(QString());
+        printed = false;
+        printer_chosen = c.printer_chosen;
+        printer_starts = c.printer_starts;
+        const QString pdf = *c.pdf ? folder.filePath(QString::fromUtf8(c.pdf)) : QString();
+        section().ask_sheet_output = [&c] { return c.output; };
+        section().ask_sheet_path = [&pdf](const QString&) { return pdf; };
+        Click(section().l[15]);
+        EXPECT_EQ(Said(), QString::fromUtf8(c.said).arg(QDir::toNativeSeparators(pdf)).toStdString());
+        EXPECT_EQ(printed, c.printed);
+        const bool saved = std::string_view(c.said).starts_with("Setup sheet saved");
+        EXPECT_EQ(!pdf.isEmpty() && QFileInfo(pdf).size() > 0, saved);
+        QFile::remove(pdf);
+    }
+    EXPECT_TRUE(Writes().empty());
 }
 
 TEST_F(SetupSectionTest, BothDialogsStartInTheFolderLastUsed)
