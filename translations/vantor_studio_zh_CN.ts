@@ -803,6 +803,101 @@ leave the setup to a professional.</source>
     </message>
 </context>
 <context>
+    <name>LibrarySection</name>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>Save the setup in the library</source>
+        <translation>将设置保存到设置库</translation>
+    </message>
+    <message>
+        <source>Car 12 - Spa wet, driver B</source>
+        <translation>12 号车 - 斯帕湿地，车手 B</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Library</source>
+        <translation>设置库</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Undo delete</source>
+        <translation>撤销删除</translation>
+    </message>
+    <message>
+        <source>Opens the chosen setup as a document: edits change it, nothing is sent</source>
+        <translation>将所选设置作为文档打开：编辑只改动文档，不发送任何内容</translation>
+    </message>
+    <message>
+        <source>Keeps the setup the studio shows under a name and a note</source>
+        <translation>以名称和备注保存工作室当前显示的设置</translation>
+    </message>
+    <message>
+        <source>Not saved: %1</source>
+        <translation>未保存：%1</translation>
+    </message>
+    <message>
+        <source>Saved in the library as %1</source>
+        <translation>已保存到设置库，名为 %1</translation>
+    </message>
+    <message>
+        <source>Not opened: choose an entry first.</source>
+        <translation>未打开：请先选择一个条目。</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>未打开：%1</translation>
+    </message>
+    <message>
+        <source>Opened %1</source>
+        <translation>已打开 %1</translation>
+    </message>
+    <message>
+        <source>Not deleted: choose an entry first.</source>
+        <translation>未删除：请先选择一个条目。</translation>
+    </message>
+    <message>
+        <source>Not deleted: %1 cannot be read</source>
+        <translation>未删除：无法读取 %1</translation>
+    </message>
+    <message>
+        <source>Not deleted: %1</source>
+        <translation>未删除：%1</translation>
+    </message>
+    <message>
+        <source>Deleted %1; Undo delete puts it back</source>
+        <translation>已删除 %1；“撤销删除”可将其恢复</translation>
+    </message>
+    <message>
+        <source>Not put back: %1 cannot be written</source>
+        <translation>未恢复：无法写入 %1</translation>
+    </message>
+    <message>
+        <source>Put %1 back in the library</source>
+        <translation>已将 %1 恢复到设置库</translation>
+    </message>
+</context>
+<context>
     <name>LinkProgress</name>
     <message>
         <source>• the RPM light map editor&apos;s edits, not saved yet</source>
@@ -1380,6 +1475,14 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
     <message>
         <source>the old setup backup %1 cannot be renamed (%2)</source>
         <translation>无法重命名旧的设置备份 %1（%2）</translation>
+    </message>
+    <message>
+        <source>the library entry %1 cannot be written</source>
+        <translation>无法写入设置库条目 %1</translation>
+    </message>
+    <message>
+        <source>the library entry %1 cannot be removed (%2)</source>
+        <translation>无法删除设置库条目 %1（%2）</translation>
     </message>
 </context>
 <context>

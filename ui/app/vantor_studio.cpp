@@ -5,6 +5,7 @@
 #include "core/device/read_sequences.h"
 #include "core/device/vantor.h"
 #include "core/image/flash.h"
+#include "core/setup/setup_library.h"
 #include "ui/app/diagnostics_report.h"
 #include "ui/colour/palette_location.h"
 #include "ui/controls/my_label.h"
@@ -136,6 +137,12 @@ void VANTOR_STUDIO::BuildPanels()
         if (vantor.opened)
             hub = HubFacts{.identity = vantor_worker.LastIdentity(), .release = vantor.rev};
         return CurrentDiagnosticsText(screen(), hub);
+    };
+    lock_panel.library.folder = SetupLibraryFolder(history_folder);
+    lock_panel.library.shown = [this] {
+        return Clibrary_section::Shown{.image = ImageCopy(vantor, flash),
+                                       .release = vantor.rev,
+                                       .hub = vantor.opened ? vantor_worker.LastIdentity() : std::nullopt};
     };
     lock_panel.Set();
     // Last: it binds the side panels' controls.

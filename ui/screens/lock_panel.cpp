@@ -110,6 +110,8 @@ void Clock_panel::Set()
 
     setup.parent = base;
     setup.Set();
+    library.parent = base;
+    library.Set();
     BuildDiagnostics();
 }
 

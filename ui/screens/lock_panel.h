@@ -2,14 +2,15 @@
 // The power-up lock panel: whether the states that buttons of the hub latch are reset
 // when the hub is powered up again or survive it. A choice is written into the image and
 // sent to the hub at once. The main window opens the panel; its back arrow closes it.
-// Below the choice it carries the setup file section, and in its bottom corner "Copy
-// diagnostics", which puts what a report needs on the clipboard.
+// Below the choice it carries the setup file section with the library beside it, and in
+// its bottom corner "Copy diagnostics", which puts what a report needs on the clipboard.
 #include <QObject>
 #include <QPixmap>
 #include <QString>
 #include <QTimer>
 #include <functional>
 
+#include "ui/screens/library_section.h"
 #include "ui/screens/setup_section.h"
 
 class CEdits;
@@ -32,6 +33,8 @@ public:
     // ltext[0] title, ltext[1] the setting's caption, ltext[2] "Reset", ltext[3] "Keep".
     MyLabel* ltext[4] = {};
     Csetup_section setup;
+    // Set up by the main window before Set(): its folder and the setup it shows.
+    Clibrary_section library;
     // Set by the main window before the first click on it: the text Copy diagnostics puts
     // on the clipboard.
     std::function<QString()> diagnostics;

@@ -118,3 +118,20 @@ QString HistoryProblemText(const HistoryProblem& problem)
     }
     return {};
 }
+
+QString LibraryProblemText(const LibraryProblem& problem)
+{
+    const QString file = QString::fromStdString(problem.file.string());
+    switch (problem.kind) {
+    case LibraryProblem::Kind::none:
+        break;
+    case LibraryProblem::Kind::not_written:
+        return QCoreApplication::translate("SetupWords", "the library entry %1 cannot be written").arg(file);
+    case LibraryProblem::Kind::not_removed:
+        return QCoreApplication::translate("SetupWords", "the library entry %1 cannot be removed (%2)")
+            .arg(file, Text(problem.system));
+    case LibraryProblem::Kind::refused:
+        return SetupProblemText(problem.setup);
+    }
+    return {};
+}
