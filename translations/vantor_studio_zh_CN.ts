@@ -1543,5 +1543,9 @@ Reinstall the studio.</source>
         <source>Restore the setup from %1?</source>
         <translation>恢复 %1 的设置？</translation>
     </message>
+    <message>
+        <source>%1 - not on a hub</source>
+        <translation>%1 - 未连接方向盘</translation>
+    </message>
 </context>
 </TS>

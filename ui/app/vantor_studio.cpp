@@ -202,6 +202,11 @@ void VANTOR_STUDIO::BuildPanels()
     lock_panel.setup.print_sheet = [](QPrinter& printer) {
         return PrintSheet(printer, ShownSheet(ImageCopy(vantor, flash), QDateTime::currentDateTime()));
     };
+    connect(&lock_panel.library, &Clibrary_section::Opened, this, &VANTOR_STUDIO::ShowDocument);
+    connect(this, &VANTOR_STUDIO::HubShown, this, [this](bool connected) {
+        if (connected)
+            setWindowTitle(QStringLiteral("VANTOR_STUDIO"));
+    });
     connect(&setup_backup, &CSetupBackup::EntriesChanged, &lock_panel.setup, &Csetup_section::ShowHistory);
     connect(&setup_backup, &CSetupBackup::Problem, &lock_panel.setup, &Csetup_section::ShowHistoryProblem);
     // The list changes on whichever thread sent: a failed RPM send runs on its own.
@@ -245,6 +250,22 @@ void VANTOR_STUDIO::CloseFront()
         return;
     }
     setting_panel.OnBack2Setting(nullptr, nullptr);
+}
+
+void VANTOR_STUDIO::ShowDocument()
+{
+    const CSetupDocument* document = lock_panel.library.Document();
+    if (document == nullptr || vantor.opened)
+        return;
+    {
+        auto image = vantor.LockImage();
+        flash = document->Image();
+    }
+    setWindowTitle(
+        QCoreApplication::translate("VantorStudio", "%1 - not on a hub").arg(lock_panel.library.DocumentName()));
+    // Not ScreensRefreshed: that keeps what the screens show as the hub's in its history.
+    setting_panel.UpdateSettings();
+    lock_panel.ShowHeld(ReadField(vantor, flash.keil_reset), edits.Mirrored().power_up_lock);
 }
 
 void VANTOR_STUDIO::BindHistory()

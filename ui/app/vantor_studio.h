@@ -135,6 +135,9 @@ private:
     // The same hub is back after a Load was cut short: says how far it got and offers
     // to finish it or to go back to the setup before it, each a Load of its own.
     void OfferCutShort(const CutShortLoad& cut);
+    // With no hub connected, the library's open document on every screen, its name in the
+    // title; a hub that connects is read and shown again as before.
+    void ShowDocument();
     // The connecting overlay while no hub is open or its read runs, else the live view.
     void ShowConnection();
     void BuildPanels();

@@ -25,7 +25,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         panel = std::make_unique<Clock_panel>(flash, edits);
         library().folder = std::filesystem::path(folder.path().toStdString()) / "library";
-        library().shown = [this] {
+        library().shown = [] {
             return Clibrary_section::Shown{.image = flash, .release = vantor.rev, .hub = 0x2A01};
         };
         library().ask_label = [this] { return label; };
