@@ -50,6 +50,113 @@ to see the update fail, then plug it in and retry.</source>
     </message>
 </context>
 <context>
+    <name>DifferenceWords</name>
+    <message>
+        <source>Left rotary position %1</source>
+        <translation>左侧旋钮位置 %1</translation>
+    </message>
+    <message>
+        <source>Right rotary position %1</source>
+        <translation>右侧旋钮位置 %1</translation>
+    </message>
+    <message>
+        <source>RPM row %1</source>
+        <translation>转速灯图第 %1 行</translation>
+    </message>
+    <message>
+        <source>Threshold %1</source>
+        <translation>转速阈值 %1</translation>
+    </message>
+    <message>
+        <source>Keypad mode</source>
+        <translation>Haltech 键盘模式</translation>
+    </message>
+    <message>
+        <source>RPM LED brightness</source>
+        <translation>转速灯亮度</translation>
+    </message>
+    <message>
+        <source>Button LED brightness</source>
+        <translation>按键灯亮度</translation>
+    </message>
+    <message>
+        <source>Latched buttons at power-up</source>
+        <translation>重新上电后按钮锁定状态</translation>
+    </message>
+    <message>
+        <source>Shift warning flash</source>
+        <translation>换挡提示闪烁</translation>
+    </message>
+    <message>
+        <source>Owner name</source>
+        <translation>车主名称</translation>
+    </message>
+    <message>
+        <source>no key</source>
+        <translation>无按键</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2</source>
+        <translation>%1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>blink</source>
+        <translation>闪烁</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>开</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>关</translation>
+    </message>
+    <message>
+        <source>hue</source>
+        <translation>色相</translation>
+    </message>
+    <message>
+        <source>saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <source>value</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>keep</source>
+        <translation>保持</translation>
+    </message>
+    <message>
+        <source>reset</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1, LED %2</source>
+        <translation>%1，第 %2 个灯</translation>
+    </message>
+    <message>
+        <source>%1, LEDs %2-%3</source>
+        <translation>%1，第 %2-%3 个灯</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+</context>
+<context>
     <name>ElementNames</name>
     <message>
         <source>Also sent by: %1</source>
@@ -896,6 +1003,42 @@ leave the setup to a professional.</source>
         <source>Put %1 back in the library</source>
         <translation>已将 %1 恢复到设置库</translation>
     </message>
+    <message>
+        <source>Compare</source>
+        <translation>比较</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Sends only the settings in which the chosen setup differs from the hub; undo takes it back</source>
+        <translation>只发送所选设置与方向盘不同的项；撤销可将其恢复</translation>
+    </message>
+    <message>
+        <source>Not compared: choose an entry first.</source>
+        <translation>未比较：请先选择一个条目。</translation>
+    </message>
+    <message>
+        <source>Not compared: %1</source>
+        <translation>未比较：%1</translation>
+    </message>
+    <message>
+        <source>The hub holds this setup already.</source>
+        <translation>方向盘已是此设置。</translation>
+    </message>
+    <message>
+        <source>Differences from the hub: %1</source>
+        <translation>与方向盘的不同之处：%1</translation>
+    </message>
+    <message>
+        <source>Not applied: choose an entry first.</source>
+        <translation>未应用：请先选择一个条目。</translation>
+    </message>
+    <message>
+        <source>Not applied, nothing was sent: %1</source>
+        <translation>未应用，未发送任何内容：%1</translation>
+    </message>
 </context>
 <context>
     <name>LinkProgress</name>
@@ -1297,6 +1440,14 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
     <message>
         <source>Not printed: the printer did not start.</source>
         <translation>未打印：打印机未能启动。</translation>
+    </message>
+    <message>
+        <source>The hub holds this setup already: nothing was sent.</source>
+        <translation>方向盘已是此设置：未发送任何内容。</translation>
+    </message>
+    <message>
+        <source>Sending what differs to the hub...</source>
+        <translation>正在将不同之处发送到方向盘……</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,12 @@
 #include "ui/screens/library_section.h"
 
 #include "core/log/log.h"
+#include "core/setup/setup_difference.h"
 #include "core/setup/setup_store.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+#include "ui/screens/difference_words.h"
 #include "ui/screens/setup_words.h"
 #include "ui/window/dark_look.h"
 
@@ -27,10 +29,12 @@ const QColor kButtonGrey(40, 40, 40);
 constexpr int kLeft = 860;
 constexpr int kWidth = 270;
 constexpr QPoint kListAt(kLeft, 165);
-constexpr QSize kListSize(kWidth, 305);
+constexpr QSize kListSize(kWidth, 160);
+constexpr QPoint kDifferencesAt(kLeft, 335);
+constexpr QSize kDifferencesSize(kWidth, 105);
 constexpr QSize kButtonSize(130, 32);
 constexpr int kButtonGap = 10;
-constexpr int kFirstButtonRow = 485;
+constexpr int kFirstButtonRow = 450;
 
 QString Text(const std::string& text)
 {
@@ -133,10 +137,23 @@ void Clibrary_section::Set()
          .text = QT_TRANSLATE_NOOP("LibrarySection", "Undo delete"),
          .face = kMedium,
          .points = 10.5},
-        {.entry = 9, .at = ButtonAt(2, 0), .points = 10.5},
+        {.entry = 10, .at = ButtonAt(2, 0), .size = kButtonSize},
+        {.entry = 11,
+         .parent = 10,
+         .text = QT_TRANSLATE_NOOP("LibrarySection", "Compare"),
+         .face = kMedium,
+         .points = 10.5},
+        {.entry = 12, .at = ButtonAt(2, 1), .size = kButtonSize},
+        {.entry = 13,
+         .parent = 12,
+         .text = QT_TRANSLATE_NOOP("LibrarySection", "Apply"),
+         .face = kMedium,
+         .points = 10.5},
+        {.entry = 9, .at = ButtonAt(3, 0), .points = 10.5},
     };
     BuildLabels(l, parent, labels, "LibrarySection");
-    for (const auto& [button, text] : {std::pair{1, 2}, std::pair{3, 4}, std::pair{5, 6}, std::pair{7, 8}}) {
+    for (const auto& [button, text] : {std::pair{1, 2}, std::pair{3, 4}, std::pair{5, 6}, std::pair{7, 8},
+                                       std::pair{10, 11}, std::pair{12, 13}}) {
         l[button]->SetBackColor(kButtonGrey);
         l[button]->setCursor(Qt::PointingHandCursor);
         CentreText(l[text]);
@@ -146,6 +163,11 @@ void Clibrary_section::Set()
     connect(l[3], &MyLabel::MouseDown, this, &Clibrary_section::OnSaveAs);
     connect(l[5], &MyLabel::MouseDown, this, &Clibrary_section::OnDelete);
     connect(l[7], &MyLabel::MouseDown, this, &Clibrary_section::OnUndoDelete);
+    connect(l[10], &MyLabel::MouseDown, this, &Clibrary_section::OnCompare);
+    connect(l[12], &MyLabel::MouseDown, this, &Clibrary_section::OnApply);
+    l[12]->setToolTip(QCoreApplication::translate(
+        "LibrarySection",
+        "Sends only the settings in which the chosen setup differs from the hub; undo takes it back"));
     l[1]->setToolTip(QCoreApplication::translate(
         "LibrarySection", "Opens the chosen setup as a document: edits change it, nothing is sent"));
     l[3]->setToolTip(
@@ -160,6 +182,14 @@ void Clibrary_section::Set()
                                           "QListWidget::item { padding: 3px 4px; }"
                                           "QListWidget::item:selected { background: #494949; color: #ffbb28; }"));
     entries->setAccessibleName(l[0]->text());
+    differences = new QListWidget(parent);
+    differences->setGeometry(QRect(kDifferencesAt, kDifferencesSize));
+    differences->setFont(l[9]->font());
+    differences->setFrameShape(QFrame::NoFrame);
+    differences->setWordWrap(true);
+    differences->setSelectionMode(QAbstractItemView::NoSelection);
+    differences->setStyleSheet(QStringLiteral("QListWidget { background: #1c1c1c; color: #bbbbbb; }"));
+    differences->setAccessibleName(l[11]->text());
     ShowEntries();
     ShowUndo();
 }
@@ -279,4 +309,41 @@ void Clibrary_section::OnUndoDelete(QWidget*, QMouseEvent*)
     deleted_.pop_back();
     ShowEntries();
     ShowUndo();
+}
+
+std::optional<SVantor_Flash> Clibrary_section::ChosenSetup(const QString& refused, const char* not_read)
+{
+    const auto entry = Chosen(refused);
+    if (!entry)
+        return std::nullopt;
+    const SetupRead read = LoadLibraryEntry(*entry, shown().image);
+    if (!read.image) {
+        Say(QCoreApplication::translate("LibrarySection", not_read).arg(SetupProblemText(read.error)));
+        return std::nullopt;
+    }
+    return read.image;
+}
+
+void Clibrary_section::OnCompare(QWidget*, QMouseEvent*)
+{
+    const auto setup =
+        ChosenSetup(QCoreApplication::translate("LibrarySection", "Not compared: choose an entry first."),
+                    QT_TRANSLATE_NOOP("LibrarySection", "Not compared: %1"));
+    if (!setup)
+        return;
+    const QStringList lines = DifferenceLines(SetupDifference(shown().image, *setup));
+    differences->clear();
+    differences->addItems(lines);
+    Say(lines.isEmpty()
+            ? QCoreApplication::translate("LibrarySection", "The hub holds this setup already.")
+            : QCoreApplication::translate("LibrarySection", "Differences from the hub: %1").arg(lines.size()));
+}
+
+void Clibrary_section::OnApply(QWidget*, QMouseEvent*)
+{
+    const auto setup =
+        ChosenSetup(QCoreApplication::translate("LibrarySection", "Not applied: choose an entry first."),
+                    QT_TRANSLATE_NOOP("LibrarySection", "Not applied, nothing was sent: %1"));
+    if (setup)
+        apply(*setup);
 }

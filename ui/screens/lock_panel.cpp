@@ -111,6 +111,7 @@ void Clock_panel::Set()
     setup.parent = base;
     setup.Set();
     library.parent = base;
+    library.apply = [this](const SVantor_Flash& chosen) { setup.Apply(chosen); };
     library.Set();
     BuildDiagnostics();
 }

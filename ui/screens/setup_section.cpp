@@ -403,6 +403,28 @@ void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as)
     progress_timer_.start();
 }
 
+void Csetup_section::Apply(const SVantor_Flash& setup)
+{
+    if (Loading())
+        return;
+    sent_as_.reset();
+    switch (load_.StartDifferences(setup)) {
+    case CSetupLoad::Apply::refused:
+        Say(NoHub());
+        return;
+    case CSetupLoad::Apply::nothing_to_send:
+        Say(QCoreApplication::translate("SetupSection", "The hub holds this setup already: nothing was sent."));
+        return;
+    case CSetupLoad::Apply::started:
+        break;
+    }
+    sent_as_ = HistoryCause::read;
+    Say(QCoreApplication::translate("SetupSection", "Sending what differs to the hub..."));
+    l[8]->resize(0, l[8]->height());
+    l[7]->show();
+    progress_timer_.start();
+}
+
 void Csetup_section::ShowProgress()
 {
     const int total = load_.Total();

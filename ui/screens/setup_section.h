@@ -71,6 +71,9 @@ public:
     // Loads an already checked setup, as Load does after its file dialog; `sent_as` is
     // what the entry kept of the hub's answer is given.
     void Load(const SVantor_Flash& setup, HistoryCause sent_as = HistoryCause::restore);
+    // As Load, but sends only the settings in which `setup` differs from the hub, and says
+    // so when the hub holds all of it already.
+    void Apply(const SVantor_Flash& setup);
     // What the last Load that was read back whole sent, for the history; empty when it
     // was cut short.
     std::optional<HistoryCause> LastSent() const { return sent_as_; }

@@ -1,7 +1,8 @@
 // The library section of the lock panel on the normal simulated hub: Save as keeps the
 // setup the studio shows under a name and a note and sends nothing, two entries may share
 // a name, Open makes an entry the setup document (whose edits send nothing), a damaged
-// entry or no choice is refused, and deletes are put back the last first.
+// entry or no choice is refused, deletes are put back the last first, Compare lists what
+// an entry would change on the hub and Apply sends only that.
 #include "ui/screens/library_section.h"
 
 #include <QListWidget>
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/device/command_items.h"
 #include "core/setup/setup_file.h"
 #include "tests/ui/screens/screen_fixture.h"
 #include "ui/screens/lock_panel.h"
@@ -42,6 +44,17 @@ protected:
     }
 
     Clibrary_section& library() { return panel->library; }
+    // Runs the event loop until the Apply is over and its result shown.
+    void FinishApply()
+    {
+        for (int spins = 0; spins < 10000 && panel->setup.Loading(); ++spins)
+            QTest::qWait(1);
+        ASSERT_FALSE(panel->setup.Loading());
+    }
+    std::string SetupSaid()
+    {
+        return panel->setup.Message().replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString();
+    }
     std::string Said() { return library().Message().replace(QLatin1Char('\n'), QLatin1Char(' ')).toStdString(); }
     void SaveAs(const std::string& name, const std::string& note = {})
     {
@@ -155,6 +168,43 @@ TEST_F(LibrarySectionTest, DeletesArePutBackTheLastFirst)
     ASSERT_TRUE(wet.image);
     EXPECT_EQ(wet.image->rpm_interval[4], 5400);
     EXPECT_FALSE(library().l[7]->isEnabled());
+}
+
+TEST_F(LibrarySectionTest, CompareListsWhatAnEntryChangesAndApplySendsOnlyThat)
+{
+    const std::uint16_t held = flash.rpm_interval[4];
+    const auto wanted = static_cast<std::uint16_t>(held + 200);
+    flash.rpm_interval[4] = wanted;
+    SaveAs("Spa wet");
+    flash.rpm_interval[4] = held;
+    Choose(0);
+    Click(library().l[10]);
+    ASSERT_EQ(library().differences->count(), 1);
+    EXPECT_EQ(library().differences->item(0)->text().toStdString(),
+              "Threshold 5: " + std::to_string(held) + " -> " + std::to_string(wanted));
+    EXPECT_EQ(Said(), "Differences from the hub: 1");
+    EXPECT_TRUE(Writes().empty());
+
+    Click(library().l[12]);
+    FinishApply();
+    ASSERT_FALSE(Writes().empty());
+    for (const HidData_t& write : Writes())
+        EXPECT_EQ(write.subcommand, item::kRpmInterval);
+    EXPECT_EQ(hub.Image().rpm_interval[4], wanted);
+    EXPECT_EQ(SetupSaid(), "Setup loaded: the hub holds all of it.");
+}
+
+TEST_F(LibrarySectionTest, AnEntryTheHubHoldsComparesEqualAndApplySendsNothing)
+{
+    SaveAs("As the hub is");
+    Choose(0);
+    Click(library().l[10]);
+    EXPECT_EQ(library().differences->count(), 0);
+    EXPECT_EQ(Said(), "The hub holds this setup already.");
+    Click(library().l[12]);
+    EXPECT_FALSE(panel->setup.Loading());
+    EXPECT_EQ(SetupSaid(), "The hub holds this setup already: nothing was sent.");
+    EXPECT_TRUE(Writes().empty());
 }
 
 }  // namespace
