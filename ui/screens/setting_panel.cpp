@@ -361,13 +361,17 @@ void Csetting_panel::ShowOwner(const QString& owner)
     const QFontMetrics metrics(l[48]->font());
     QString shown = owner;
     int budget = room - metrics.horizontalAdvance(line.arg(QString()));
+    bool elided = false;
     for (;;) {
         l[48]->setText(line.arg(shown));
-        // The label measures its text a little differently from the elision.
         const int over = l[48]->width() - room;
         if (over <= 0 || shown.isEmpty())
             break;
-        budget -= over;
+        // The label measures its text a little differently from the elision; the whole
+        // name's overflow says nothing of that.
+        if (elided)
+            budget -= over;
+        elided = true;
         shown = metrics.elidedText(owner, Qt::ElideRight, budget);
     }
     const QString owner_tip = Translated(kOwnerTip);
@@ -402,7 +406,6 @@ void Csetting_panel::BuildOwnerEditor()
     l[49]->setFont(l[48]->font());
     l[49]->SetForeColor(kCaptionGrey);
     l[49]->SetAutoSize(true);
-    l[49]->move(l[48]->x(), l[48]->geometry().bottom() + kOwnerNoteGap);
     l[49]->hide();
 
     // Styled as the line it replaces, so editing reads as typing into the line itself.
@@ -457,10 +460,12 @@ void Csetting_panel::SendOwner()
                     .arg(kOwnerNameBytes);
         break;
     }
-    if (!note.isEmpty()) {
-        l[49]->setText(note);
-        l[49]->show();
-    }
+    if (note.isEmpty())
+        return;
+    // Under the line, left of the button LED brightness row.
+    l[49]->setText(BrokenToWidth(note, l[49]->font(), l[2]->x() - kOpenerGap - l[48]->x()));
+    l[49]->move(l[48]->x(), l[48]->geometry().bottom() + kOwnerNoteGap);
+    l[49]->show();
 }
 
 void Csetting_panel::CloseOwnerEditor()

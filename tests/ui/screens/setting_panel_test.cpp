@@ -359,6 +359,8 @@ TEST_F(SettingPanelTest, ALongOwnerNameIsElidedSoTheOpenersStayOffTheNextCaption
         const QString shown = panel->l[48]->text();
         EXPECT_EQ(shown != whole, c.elided);
         EXPECT_TRUE(shown.endsWith(suffix));
+        // An elided name still begins as the owner's does.
+        EXPECT_TRUE(shown.startsWith(QString::fromLatin1(c.owner).left(3))) << shown.toStdString();
         EXPECT_EQ(panel->l[52]->toolTip().contains(whole), c.elided);
         EXPECT_TRUE(panel->l[52]->toolTip().endsWith(
             chinese ? QString::fromUtf8("点击修改车主名称") : QStringLiteral("Click to change the owner's name")));
@@ -418,9 +420,13 @@ TEST_F(SettingPanelTest, EnterInTheOwnerEditorSendsTheNameAsTheHubKeepsIt)
         // A long line is elided, with the whole of it in the tooltip.
         const QString line = QString::fromUtf8(held.c_str()) + QStringLiteral("'s VANTOR");
         EXPECT_TRUE(panel->l[48]->text() == line || panel->l[52]->toolTip().startsWith(line + QLatin1Char('\n')));
+        EXPECT_TRUE(panel->l[48]->text().startsWith(line.left(3)));
         EXPECT_EQ(panel->l[49]->isVisible(), *c.note != '\0');
         if (*c.note) {
-            EXPECT_EQ(panel->l[49]->text(), QString::fromLatin1(c.note));
+            EXPECT_EQ(panel->l[49]->text().simplified(), QString::fromLatin1(c.note));
+            // Under the line, clear of the next row.
+            EXPECT_GT(panel->l[49]->y(), panel->l[48]->geometry().bottom());
+            EXPECT_LT(panel->l[49]->geometry().right(), panel->l[2]->x());
         }
         ClearWrites();
     }
