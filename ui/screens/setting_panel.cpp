@@ -47,6 +47,7 @@ constexpr const char* kOpenerTip = QT_TRANSLATE_NOOP("SettingPanel", "Steering w
 constexpr const char* kOwnerTip = QT_TRANSLATE_NOOP("SettingPanel", "Click to change the owner's name");
 // Between the owner line and the note under it.
 constexpr int kOwnerNoteGap = 2;
+constexpr int kLineEditMargin = 2;
 constexpr const char* kStripTip =
     QT_TRANSLATE_NOOP("SettingPanel",
                       "The shift lights at the live engine speed, as the studio works "
@@ -426,7 +427,10 @@ void Csetting_panel::EditOwner()
     owner_editor_->setText(HeldOwner());
     // The room the line may take, up to the next row's icon.
     const QRect line = l[48]->geometry();
-    owner_editor_->setGeometry(line.x(), line.y(), l[2]->x() - kOpenerGap - line.x(), line.height());
+    // QLineEdit keeps a margin of its own before the text; the text starts where the
+    // line's did.
+    owner_editor_->setGeometry(line.x() - kLineEditMargin, line.y(), l[2]->x() - kOpenerGap - line.x(),
+                               line.height());
     l[48]->hide();
     l[51]->hide();
     l[52]->hide();
