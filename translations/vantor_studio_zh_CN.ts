@@ -1271,6 +1271,22 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
         <source>%1&apos;s VANTOR</source>
         <translation>%1的VANTOR</translation>
     </message>
+    <message>
+        <source>Click to change the owner&apos;s name</source>
+        <translation>点击修改车主名称</translation>
+    </message>
+    <message>
+        <source>Not changed: a name cannot hold a line break, a tab or another control character.</source>
+        <translation>未修改：名称不能包含换行符、制表符或其他控制字符。</translation>
+    </message>
+    <message>
+        <source>Not changed: the name is not text the hub can keep.</source>
+        <translation>未修改：该名称不是方向盘能保存的文字。</translation>
+    </message>
+    <message>
+        <source>Shortened to the %1 bytes of a name the hub keeps.</source>
+        <translation>已截短为方向盘可保存的 %1 字节。</translation>
+    </message>
 </context>
 <context>
     <name>SetupBackup</name>

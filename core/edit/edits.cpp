@@ -267,8 +267,14 @@ void CEdits::Play(const EditRecord& record, const std::vector<std::uint8_t>& byt
         SVantor_Flash setup{};
         std::memcpy(ImageBytes(setup) + record.offset, bytes.data(), bytes.size());
         ::ApplySetup(setup, image_);
-        if (record.mode == 1)
-            ApplyOwner(setup, image_);
+        if (record.mode == 1) {
+            // The setup's write plan the screens run for the step sends every setting but
+            // not the owner's name, so an Apply's owner goes back (or again) from here.
+            const EditRecord owner = RecordedField(image_, EditKind::owner_name, 0, 0, image_.factory.user_name,
+                                                   [&] { ApplyOwner(setup, image_); });
+            if (owner.Changed())
+                Send(owner);
+        }
         return;
     }
     std::memcpy(ImageBytes(image_) + record.offset, bytes.data(), bytes.size());

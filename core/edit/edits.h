@@ -119,7 +119,9 @@ public:
     void LimitToShown();
 
     // Writes `before` (Undo) or `after` (Redo) of `record` into the image and sends what
-    // the edit sent; RPM and setup records are only written.
+    // the edit sent; RPM and setup records are only written, for the Load that sends a
+    // setup step again. That Load sends no owner's name, so the owner an Apply's record
+    // carries is sent here when it changes what the image holds.
     void Undo(const EditRecord& record);
     void Redo(const EditRecord& record);
 

@@ -226,8 +226,7 @@ void VANTOR_STUDIO::BuildPanels()
         QRect(kRightColumnLeft, kOverlayTop, base_->width() - kRightColumnLeft, base_->height() - kOverlayTop),
         base_->Image());
 
-    for (int opener : {51, 52})
-        connect(setting_panel.l[opener], &MyLabel::MouseDown, this, &VANTOR_STUDIO::ShowLock);
+    connect(setting_panel.l[51], &MyLabel::MouseDown, this, &VANTOR_STUDIO::ShowLock);
     // Undo and redo stay in front of the panels built after them.
     history_buttons_->undo->raise();
     history_buttons_->redo->raise();

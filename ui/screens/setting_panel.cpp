@@ -23,7 +23,10 @@
 #include "ui/screens/shift_light_picture.h"
 
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointF>
@@ -41,6 +44,10 @@ constexpr int kModeListGap = 4;
 // The dot on an element with an edit that has not reached the hub yet.
 constexpr int kWaitingMark = 10;
 constexpr const char* kOpenerTip = QT_TRANSLATE_NOOP("SettingPanel", "Steering wheel settings");
+constexpr const char* kOwnerTip = QT_TRANSLATE_NOOP("SettingPanel", "Click to change the owner's name");
+// Between the owner line and the note under it.
+constexpr int kOwnerNoteGap = 2;
+constexpr int kLineEditMargin = 2;
 constexpr const char* kStripTip =
     QT_TRANSLATE_NOOP("SettingPanel",
                       "The shift lights at the live engine speed, as the studio works "
@@ -179,6 +186,7 @@ void Csetting_panel::Set()
     const FixedLabel owner[] = {{.entry = 48, .at = {30, 560}, .points = 9}};
     BuildLabels(l, l[0], owner, "SettingPanel");
     l[48]->raise();
+    BuildOwnerEditor();
     BuildLockOpeners();
 
     haltech_panel.parent = l[0];
@@ -333,19 +341,15 @@ void Csetting_panel::BuildSliders()
 
 void Csetting_panel::BuildLockOpeners()
 {
-    // A gear in the studio's look says there is more to set; the owner's name, the hub's
-    // own title, opens the same panel.
+    // A gear in the studio's look says there is more to set.
     l[51] = MakeLabel(l[0], {});
     l[51]->resize(kOpenerSize);
     l[51]->SetImage(QStringLiteral("settings_normal.png"));
     connect(l[51], &MyLabel::MouseEnter, this, [this] { l[51]->SetImage(QStringLiteral("settings_enter.png")); });
     connect(l[51], &MyLabel::MouseLeave, this, [this] { l[51]->SetImage(QStringLiteral("settings_normal.png")); });
-    l[52] = MakeLabel(l[0], {});
-    for (int opener : {51, 52}) {
-        l[opener]->setToolTip(Translated(kOpenerTip));
-        l[opener]->setCursor(Qt::PointingHandCursor);
-        l[opener]->raise();
-    }
+    l[51]->setToolTip(Translated(kOpenerTip));
+    l[51]->setCursor(Qt::PointingHandCursor);
+    l[51]->raise();
     PlaceLockOpeners();
 }
 
@@ -358,17 +362,21 @@ void Csetting_panel::ShowOwner(const QString& owner)
     const QFontMetrics metrics(l[48]->font());
     QString shown = owner;
     int budget = room - metrics.horizontalAdvance(line.arg(QString()));
+    bool elided = false;
     for (;;) {
         l[48]->setText(line.arg(shown));
-        // The label measures its text a little differently from the elision.
         const int over = l[48]->width() - room;
         if (over <= 0 || shown.isEmpty())
             break;
-        budget -= over;
+        // The label measures its text a little differently from the elision; the whole
+        // name's overflow says nothing of that.
+        if (elided)
+            budget -= over;
+        elided = true;
         shown = metrics.elidedText(owner, Qt::ElideRight, budget);
     }
-    const QString opener_tip = Translated(kOpenerTip);
-    l[52]->setToolTip(shown == owner ? opener_tip : line.arg(owner) + QLatin1Char('\n') + opener_tip);
+    const QString owner_tip = Translated(kOwnerTip);
+    l[52]->setToolTip(shown == owner ? owner_tip : line.arg(owner) + QLatin1Char('\n') + owner_tip);
     PlaceLockOpeners();
 }
 
@@ -377,6 +385,129 @@ void Csetting_panel::PlaceLockOpeners()
     const QRect owner = l[48]->geometry();
     l[52]->setGeometry(owner);
     l[51]->move(owner.x() + owner.width() + kOpenerGap, owner.center().y() - kOpenerSize.height() / 2);
+}
+
+QString Csetting_panel::HeldOwner() const
+{
+    return ReadImage(edits_.Link(), image_, [](const SVantor_Flash& held) {
+        return OwnerName(held.factory.user_name, sizeof held.factory.user_name);
+    });
+}
+
+void Csetting_panel::BuildOwnerEditor()
+{
+    l[52] = MakeLabel(l[0], {});
+    l[52]->setCursor(Qt::PointingHandCursor);
+    l[52]->setFocusPolicy(Qt::StrongFocus);
+    l[52]->installEventFilter(this);
+    l[52]->raise();
+    connect(l[52], &MyLabel::MouseUp, this, [this] { EditOwner(); });
+
+    l[49] = MakeLabel(l[0], {});
+    l[49]->setFont(l[48]->font());
+    l[49]->SetForeColor(kCaptionGrey);
+    l[49]->SetAutoSize(true);
+    l[49]->hide();
+
+    // Styled as the line it replaces, so editing reads as typing into the line itself.
+    owner_editor_ = new QLineEdit(l[0]);
+    owner_editor_->setFont(l[48]->font());
+    owner_editor_->setFrame(false);
+    owner_editor_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; padding: 0; "
+                                                "border: none; border-bottom: 1px solid %2; }")
+                                     .arg(l[48]->ForeColor().name(), kCaptionGrey.name()));
+    owner_editor_->installEventFilter(this);
+    owner_editor_->hide();
+    connect(owner_editor_, &QLineEdit::returnPressed, this, &Csetting_panel::SendOwner);
+}
+
+void Csetting_panel::EditOwner()
+{
+    l[49]->hide();
+    owner_editor_->setText(HeldOwner());
+    // The room the line may take, up to the next row's icon.
+    const QRect line = l[48]->geometry();
+    // QLineEdit keeps a margin of its own before the text; the text starts where the
+    // line's did.
+    owner_editor_->setGeometry(line.x() - kLineEditMargin, line.y(), l[2]->x() - kOpenerGap - line.x(),
+                               line.height());
+    l[48]->hide();
+    l[51]->hide();
+    l[52]->hide();
+    owner_editor_->show();
+    owner_editor_->raise();
+    owner_editor_->setFocus();
+    owner_editor_->selectAll();
+}
+
+void Csetting_panel::SendOwner()
+{
+    const QByteArray name = owner_editor_->text().toUtf8();
+    const CEdits::OwnerNameEdit edit = edits_.SetOwnerName(std::string_view(name.constData(), name.size()));
+    CloseOwnerEditor();
+    l[52]->setFocus();
+    QString note;
+    switch (edit.problem) {
+    case OwnerNameProblem::control_character:
+        note = Translated(QT_TRANSLATE_NOOP("SettingPanel",
+                                            "Not changed: a name cannot hold a line break, a tab "
+                                            "or another control character."));
+        break;
+    case OwnerNameProblem::not_utf8:
+        note =
+            Translated(QT_TRANSLATE_NOOP("SettingPanel", "Not changed: the name is not text the hub can keep."));
+        break;
+    case OwnerNameProblem::none:
+        if (edit.cut)
+            note =
+                Translated(QT_TRANSLATE_NOOP("SettingPanel", "Shortened to the %1 bytes of a name the hub keeps."))
+                    .arg(kOwnerNameBytes);
+        break;
+    }
+    if (note.isEmpty())
+        return;
+    // Under the line, left of the button LED brightness row.
+    l[49]->setText(BrokenToWidth(note, l[49]->font(), l[2]->x() - kOpenerGap - l[48]->x()));
+    l[49]->move(l[48]->x(), l[48]->geometry().bottom() + kOwnerNoteGap);
+    l[49]->show();
+}
+
+void Csetting_panel::CloseOwnerEditor()
+{
+    owner_editor_->hide();
+    l[48]->show();
+    l[51]->show();
+    l[52]->show();
+    // What the image holds now: the name sent, cut as the hub keeps it, or the old one.
+    ShowOwner(HeldOwner());
+}
+
+bool Csetting_panel::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto key = [event] { return static_cast<QKeyEvent*>(event)->key(); };
+    if (watched == l[52] && event->type() == QEvent::KeyPress &&
+        (key() == Qt::Key_Return || key() == Qt::Key_Enter || key() == Qt::Key_F2)) {
+        EditOwner();
+        return true;
+    }
+    if (watched == owner_editor_ && owner_editor_->isVisible()) {
+        // Escape belongs to the editor while it is open, not to the window's shortcut
+        // that closes the panel in front.
+        if (event->type() == QEvent::ShortcutOverride && key() == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && key() == Qt::Key_Escape) {
+            CloseOwnerEditor();
+            l[52]->setFocus();
+            return true;
+        }
+        // The editor's own menu takes the focus for a while; anywhere else it is gone.
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            CloseOwnerEditor();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 // --- looks of the hub elements -------------------------------------------------------
@@ -477,9 +608,7 @@ void Csetting_panel::UpdateSettings()
     edits_.LimitToShown();
     ShowSettings();
     emit Refreshed();
-    ShowOwner(ReadImage(edits_.Link(), image_, [](const SVantor_Flash& held) {
-        return OwnerName(held.factory.user_name, sizeof held.factory.user_name);
-    }));
+    ShowOwner(HeldOwner());
     // Every connection's full read draws the monitor too: the live input redraws it only on
     // a change, which a hub left idle never makes.
     haltech_panel.Update(keypad.key_data, keypad.led_data);

@@ -27,6 +27,7 @@ namespace Nkeil_panel {
 class Ckeil_panel;
 }
 class MyLabel;
+class QLineEdit;
 class QMouseEvent;
 class QWidget;
 struct SVantor_Flash;
@@ -46,9 +47,10 @@ public:
     // l[0] the panel's base; l[1], l[2] brightness icons; l[10], l[11] their captions;
     // l[12] engine speed; l[13]..l[24] hub elements; l[25], l[26] rotary rings;
     // l[27]..l[30] extra LED indicators, l[31]..l[34] their hot areas; l[35]..l[37]
-    // captions; l[46] RPM strip; l[48] owner line; l[51], l[52] power-up lock openers:
-    // a gear button beside the owner line and a hot area over the owner line, bound by
-    // the main window. Entries not listed stay empty.
+    // captions; l[46] RPM strip; l[48] owner line, l[49] the note under it; l[51] the
+    // power-up lock's opener, a gear beside the owner line, bound by the main window;
+    // l[52] the hot area over the owner line that opens its editor. Entries not listed
+    // stay empty.
     MyLabel* l[55] = {};
     Ccombobox combobox1;
     Ctrackbar led_brightness;
@@ -100,6 +102,12 @@ public:
     // The outline of the element under the pointer.
     const MyLabel* Hover() const { return hover_; }
 
+    // The owner line edited in place: a click on it, or Enter or F2 while it has the
+    // focus, opens the editor; Enter there sends the name, Escape or leaving it keeps the
+    // old one.
+    void EditOwner();
+    QLineEdit* OwnerEditor() const { return owner_editor_; }
+
 signals:
     // A click on the RPM strip: the main window opens the RPM light map editor.
     void RpmStripChosen();
@@ -123,6 +131,13 @@ private:
     // the lock openers beside it.
     void ShowOwner(const QString& owner);
     void PlaceLockOpeners();
+    // The owner's name the image holds.
+    QString HeldOwner() const;
+    void BuildOwnerEditor();
+    // The editor's name through the edit layer; a refused name leaves the line as it was.
+    void SendOwner();
+    void CloseOwnerEditor();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The looks of the element `index` names.
     void DrawUnselected();
     void DrawButton(int number, bool selected);
@@ -139,6 +154,7 @@ private:
 
     // The outline of the element under the pointer, on the hub picture.
     MyLabel* hover_ = nullptr;
+    QLineEdit* owner_editor_ = nullptr;
     // The marks of elements with edits waiting for the hub, by element number; made when
     // first needed.
     MyLabel* waiting_marks_[47] = {};

@@ -90,6 +90,7 @@ void Csetting_panel::OpenSidePanel()
 void Csetting_panel::ShowEdited()
 {
     ShowSettings();
+    ShowOwner(HeldOwner());
     ShowStrip();
     if (const SLedData* colour = WorkingColour(image_, selection_.index, selection_.led_mode))
         selection_.SetWorkingColour(ReadField(edits_.Link(), *colour));

@@ -2,6 +2,7 @@
 // it sends, and that Undo and Redo put back either side with the same report(s).
 #include "core/edit/edits.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -187,6 +188,52 @@ TEST_F(EditsTest, UndoingASetupPutsBackItsSettingsAndKeepsWhatTheHubSaysOfItself
     EXPECT_EQ(flash.led_brightness, start.led_brightness);
     EXPECT_EQ(std::memcmp(&flash.rpm_map[40], &start.rpm_map[40], sizeof(SLedData)), 0);
     EXPECT_STREQ(flash.factory.user_name, "New owner");
+}
+
+TEST_F(EditsTest, UndoAndRedoOfASetupSendTheOwnerNameOnlyWhenAnApplyChangedIt)
+{
+    // The Load the screens run for a setup step sends its settings; the owner's name is
+    // the edit layer's to send.
+    struct Case {
+        const char* name;
+        CEdits::SetupParts parts;
+        const char* owner;
+        std::size_t owner_reports;
+    };
+    const Case cases[] = {
+        {"an Apply that changed the owner", CEdits::SetupParts::settings_and_owner, "Car 12 - driver B", 1},
+        {"an Apply of the owner the hub holds", CEdits::SetupParts::settings_and_owner, nullptr, 0},
+        {"a Load, which keeps the hub's owner", CEdits::SetupParts::settings, "Car 12 - driver B", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SVantor_Flash start = flash;
+        SVantor_Flash setup = flash;
+        setup.led_brightness = static_cast<std::uint8_t>(flash.led_brightness + 1);
+        if (c.owner)
+            std::strcpy(setup.factory.user_name, c.owner);
+        const EditRecord record = edits.ApplySetup(setup, c.parts);
+        // The Apply's own plan took the setup to the hub.
+        vantor.SetUserName();
+        Writes();
+        const SVantor_Flash applied = flash;
+
+        const auto owner_reports = [&] {
+            const std::vector<HidData_t> writes = Writes();
+            return static_cast<std::size_t>(std::count_if(
+                writes.begin(), writes.end(), [](const HidData_t& w) { return w.subcommand == item::kUserName; }));
+        };
+        edits.Undo(record);
+        EXPECT_EQ(owner_reports(), c.owner_reports);
+        EXPECT_STREQ(hub.Image().factory.user_name, start.factory.user_name);
+        edits.Redo(record);
+        EXPECT_EQ(owner_reports(), c.owner_reports);
+        EXPECT_STREQ(hub.Image().factory.user_name, applied.factory.user_name);
+        edits.Undo(record);
+        Writes();
+        vantor.SetUserName();
+        Writes();
+    }
 }
 
 TEST_F(EditsTest, LimitToShownKeepsTheKeypadModeAndFlashWithinWhatTheScreensShow)

@@ -10,6 +10,7 @@
 #include "ui/controls/my_label.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
 #include <filesystem>
@@ -200,7 +201,7 @@ TEST_F(WindowLinkTest, UnplugShowsTheOverlayAndReplugReadsAgain)
     }
 }
 
-TEST_F(WindowLinkTest, GearAndOwnerLineOpenTheLockPanelInFront)
+TEST_F(WindowLinkTest, TheGearOpensTheLockPanelInFrontAndTheOwnerLineItsEditor)
 {
     Open();
     ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 1; }));
@@ -209,22 +210,30 @@ TEST_F(WindowLinkTest, GearAndOwnerLineOpenTheLockPanelInFront)
     struct Case {
         const char* name;
         MyLabel* opener;
+        const char* tip;
+        // Else the owner's editor opens.
+        bool lock_panel;
     };
-    const Case cases[] = {{"gear", window->setting_panel.l[51]}, {"owner line", window->setting_panel.l[52]}};
+    const Case cases[] = {
+        {"gear", window->setting_panel.l[51], "Steering wheel settings", true},
+        {"owner line", window->setting_panel.l[52], "Click to change the owner's name", false},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(panel->isHidden());
         // Where the user sees it, nothing lies in front of it.
         const QPoint centre = c.opener->mapTo(window.get(), c.opener->rect().center());
         ASSERT_EQ(window->childAt(centre), c.opener);
-        EXPECT_EQ(c.opener->toolTip(), "Steering wheel settings");
-        const QPoint at = c.opener->rect().center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, c.opener->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
-        QApplication::sendEvent(c.opener, &press);
-        EXPECT_TRUE(panel->isVisible());
-        EXPECT_EQ(window->childAt(panel->mapTo(window.get(), QPoint(600, 300))), panel);
-        panel->hide();
+        EXPECT_EQ(c.opener->toolTip(), c.tip);
+        QTest::mouseClick(c.opener, Qt::LeftButton);
+        EXPECT_EQ(panel->isVisible(), c.lock_panel);
+        EXPECT_EQ(window->setting_panel.OwnerEditor()->isVisible(), !c.lock_panel);
+        if (c.lock_panel) {
+            EXPECT_EQ(window->childAt(panel->mapTo(window.get(), QPoint(600, 300))), panel);
+            panel->hide();
+        } else {
+            QTest::keyClick(window->setting_panel.OwnerEditor(), Qt::Key_Escape);
+        }
     }
     // The gear sits just after the owner's name, on its line.
     const QRect gear = window->setting_panel.l[51]->geometry();

@@ -3,6 +3,7 @@
 #include "ui/screens/setting_panel.h"
 
 #include "core/device/command_items.h"
+#include "core/edit/edit_history.h"
 #include "core/image/address.h"
 #include "core/image/key_code.h"
 #include "core/screens/hub_elements.h"
@@ -11,9 +12,12 @@
 #include "ui/controls/language.h"
 #include "ui/controls/picture.h"
 
+#include <QApplication>
 #include <QEnterEvent>
+#include <QLineEdit>
 #include <QTest>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -355,15 +359,133 @@ TEST_F(SettingPanelTest, ALongOwnerNameIsElidedSoTheOpenersStayOffTheNextCaption
         const QString shown = panel->l[48]->text();
         EXPECT_EQ(shown != whole, c.elided);
         EXPECT_TRUE(shown.endsWith(suffix));
+        // An elided name still begins as the owner's does.
+        EXPECT_TRUE(shown.startsWith(QString::fromLatin1(c.owner).left(3))) << shown.toStdString();
         EXPECT_EQ(panel->l[52]->toolTip().contains(whole), c.elided);
-        EXPECT_TRUE(panel->l[52]->toolTip().endsWith(chinese ? QString::fromUtf8("方向盘设置")
-                                                             : QStringLiteral("Steering wheel settings")));
+        EXPECT_TRUE(panel->l[52]->toolTip().endsWith(
+            chinese ? QString::fromUtf8("点击修改车主名称") : QStringLiteral("Click to change the owner's name")));
         // A click anywhere on the brightness row's icon or caption reaches no opener.
         const QRect row = panel->l[2]->geometry().united(panel->l[11]->geometry());
         for (int opener : {51, 52})
             EXPECT_FALSE(panel->l[opener]->geometry().intersects(row)) << opener;
         EXPECT_GT(panel->l[2]->x(), panel->l[51]->geometry().right());
     }
+}
+
+// What the owner line's editor sends on Enter, and what the line and the note under it
+// show then: the name as the hub keeps it, or the old one beside why not.
+TEST_F(SettingPanelTest, EnterInTheOwnerEditorSendsTheNameAsTheHubKeepsIt)
+{
+    const std::string fifty(50, 'n');
+    // 48 ASCII bytes, then a two-byte character that would end at byte 50.
+    const std::string cut_in_character = std::string(48, 'a') + "\xC3\xA9";
+    struct Case {
+        const char* name;
+        QString typed;
+        // The name the hub holds afterwards; null: the old one, nothing sent.
+        const char* sent;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"a plain name", QStringLiteral("Car 12 - driver B"), "Car 12 - driver B", ""},
+        {"a Chinese name", QString::fromUtf8("车队一号"), "车队一号", ""},
+        {"49 bytes, all kept", QString::fromStdString(fifty.substr(1)),
+         "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn", ""},
+        {"50 bytes, cut to 49", QString::fromStdString(fifty), "nnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnnn",
+         "Shortened to the 49 bytes of a name the hub keeps."},
+        {"a character across the cut, left out whole", QString::fromUtf8(cut_in_character.c_str()),
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", "Shortened to the 49 bytes of a name the hub keeps."},
+        {"a tab, refused", QStringLiteral("Car\t12"), nullptr,
+         "Not changed: a name cannot hold a line break, a tab or another control character."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string before = flash.factory.user_name;
+        QTest::mouseClick(panel->l[52], Qt::LeftButton);
+        QLineEdit* editor = panel->OwnerEditor();
+        ASSERT_TRUE(editor->isVisible());
+        EXPECT_TRUE(panel->l[48]->isHidden());
+        EXPECT_EQ(editor->text(), QString::fromStdString(before));
+        editor->setText(c.typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        EXPECT_TRUE(editor->isHidden());
+        const std::string held = c.sent ? c.sent : before;
+        const std::vector<HidData_t> writes = Writes();
+        ASSERT_EQ(writes.size(), c.sent ? 1u : 0u);
+        if (c.sent) {
+            EXPECT_EQ(writes[0].subcommand, item::kUserName);
+        }
+        EXPECT_EQ(std::string(hub.Image().factory.user_name), held);
+        EXPECT_TRUE(HubMatchesImage());
+        // A long line is elided, with the whole of it in the tooltip.
+        const QString line = QString::fromUtf8(held.c_str()) + QStringLiteral("'s VANTOR");
+        EXPECT_TRUE(panel->l[48]->text() == line || panel->l[52]->toolTip().startsWith(line + QLatin1Char('\n')));
+        EXPECT_TRUE(panel->l[48]->text().startsWith(line.left(3)));
+        EXPECT_EQ(panel->l[49]->isVisible(), *c.note != '\0');
+        if (*c.note) {
+            EXPECT_EQ(panel->l[49]->text().simplified(), QString::fromLatin1(c.note));
+            // Under the line, clear of the next row.
+            EXPECT_GT(panel->l[49]->y(), panel->l[48]->geometry().bottom());
+            EXPECT_LT(panel->l[49]->geometry().right(), panel->l[2]->x());
+        }
+        ClearWrites();
+    }
+}
+
+// Escape, or the focus going elsewhere, keeps the old name; Enter and F2 on the focused
+// line open the editor as a click does.
+TEST_F(SettingPanelTest, TheOwnerEditorOpensFromTheKeyboardAndLeavingItSendsNothing)
+{
+    const QString line = panel->l[48]->text();
+    struct Case {
+        const char* name;
+        Qt::Key opener;
+        bool escape;
+    };
+    const Case cases[] = {
+        {"Enter, then Escape", Qt::Key_Return, true},
+        {"F2, then Escape", Qt::Key_F2, true},
+        {"F2, then the focus elsewhere", Qt::Key_F2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel->l[52]->setFocus();
+        QTest::keyClick(panel->l[52], c.opener);
+        QLineEdit* editor = panel->OwnerEditor();
+        ASSERT_TRUE(editor->isVisible());
+        editor->setText(QStringLiteral("Not this one"));
+        if (c.escape)
+            QTest::keyClick(editor, Qt::Key_Escape);
+        else
+            panel->l[0]->setFocus();
+        QApplication::processEvents();
+        EXPECT_TRUE(editor->isHidden());
+        EXPECT_TRUE(panel->l[48]->isVisible());
+        EXPECT_EQ(panel->l[48]->text(), line);
+        EXPECT_TRUE(Writes().empty());
+    }
+}
+
+// The name is an edit like any other: undo sends the old one and the line shows it.
+TEST_F(SettingPanelTest, UndoingTheOwnersNameSendsTheOldOneAndShowsIt)
+{
+    CEditHistory history(edits);
+    const QString line = panel->l[48]->text();
+    QTest::mouseClick(panel->l[52], Qt::LeftButton);
+    panel->OwnerEditor()->setText(QStringLiteral("Car 12"));
+    QTest::keyClick(panel->OwnerEditor(), Qt::Key_Return);
+    ClearWrites();
+    ASSERT_TRUE(history.Undo());
+    panel->ShowEdited();
+    const std::vector<HidData_t> writes = Writes();
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].subcommand, item::kUserName);
+    EXPECT_TRUE(HubMatchesImage());
+    EXPECT_EQ(panel->l[48]->text(), line);
+    ASSERT_TRUE(history.Redo());
+    panel->ShowEdited();
+    EXPECT_EQ(panel->l[48]->text(), QStringLiteral("Car 12's VANTOR"));
+    EXPECT_TRUE(HubMatchesImage());
 }
 
 TEST_F(SettingPanelTest, KeypadModeAboveOneShowsAsBAndIsNotSent)
