@@ -15,15 +15,6 @@ class FirmwareWordsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { StartQtTests(); }
     void TearDown() override { SetLanguage(Language::kEnglish); }
-
-    // `words` as the Chinese studio shows them.
-    template <typename Words> static QString InChinese(Words words)
-    {
-        SetLanguage(Language::kChinese);
-        const QString text = words();
-        SetLanguage(Language::kEnglish);
-        return text;
-    }
 };
 
 TEST_F(FirmwareWordsTest, NameTheFileAndWhatIsWrongWithIt)

@@ -15,14 +15,6 @@ class CoreWordsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { StartQtTests(); }
     void TearDown() override { SetLanguage(Language::kEnglish); }
-
-    template <typename Words> static QString InChinese(Words words)
-    {
-        SetLanguage(Language::kChinese);
-        const QString text = words();
-        SetLanguage(Language::kEnglish);
-        return text;
-    }
 };
 
 TEST_F(CoreWordsTest, ASetupProblemNamesTheFilesKeyInEitherLanguage)

@@ -4,9 +4,12 @@
 // onto the installed fonts, and the picture folder pointed at the pictures the build
 // drew. Call it from SetUpTestSuite or at the start of a test; later calls do nothing.
 #include <QCoreApplication>
+#include <QString>
 
 #include <chrono>
 #include <thread>
+
+#include "ui/controls/language.h"
 
 class QApplication;
 
@@ -26,4 +29,14 @@ bool SpinEventsUntil(Condition condition, std::chrono::seconds limit = std::chro
         std::this_thread::yield();
     }
     return false;
+}
+
+// What `words` (a callable returning a QString) says in the Chinese studio; the studio
+// speaks English again afterwards.
+template <typename Words> QString InChinese(Words words)
+{
+    SetLanguage(Language::kChinese);
+    const QString text = words();
+    SetLanguage(Language::kEnglish);
+    return text;
 }
