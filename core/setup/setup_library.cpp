@@ -156,15 +156,32 @@ LibraryResult WriteNew(const fs::path& library, const json& file, const std::str
     return Write(file, FreeFile(library, name));
 }
 
-LibraryResult Relabelled(const fs::path& library, const LibraryEntry& entry, const LibraryLabel& label)
+// The entry's file as JSON, checked whole as a setup first, so a damaged or missing entry
+// says why rather than spreading into a copy or an export.
+std::optional<json> EntryJson(const LibraryEntry& entry, LibraryProblem& problem)
 {
-    const std::optional<json> file = ReadJson(entry.file);
+    const SetupRead read = LoadSetupFile(entry.file, SVantor_Flash{});
+    std::optional<json> file = read.image ? ReadJson(entry.file) : std::nullopt;
     if (!file)
-        return {std::nullopt,
-                {.kind = LibraryProblem::Kind::refused,
-                 .file = entry.file,
-                 .setup = {.kind = SetupProblem::Kind::unreadable}}};
-    return WriteNew(library, Labelled(*file, label), label.name);
+        problem = {.kind = LibraryProblem::Kind::refused,
+                   .file = entry.file,
+                   .setup = read.image ? SetupProblem{.kind = SetupProblem::Kind::not_read_whole} : read.error};
+    return file;
+}
+
+// Whether `file` is one FreeFile could have made for `name`: its stem, or the stem and
+// "-N".
+bool FileFor(const fs::path& file, const std::string& name)
+{
+    const std::u8string own8 = file.stem().u8string();
+    const std::string own(own8.begin(), own8.end());
+    const std::string stem = SafeFileStem(name);
+    if (own == stem)
+        return true;
+    if (!own.starts_with(stem + "-") || own.size() == stem.size() + 1)
+        return false;
+    return std::all_of(own.begin() + static_cast<std::ptrdiff_t>(stem.size() + 1), own.end(),
+                       [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 }  // namespace
@@ -229,18 +246,35 @@ LibraryResult SaveToLibrary(const fs::path& library, const LibraryLabel& label, 
 LibraryResult RenameEntry(const fs::path& library, const LibraryEntry& entry, const std::string& name,
                           const std::string& note)
 {
-    LibraryResult renamed = Relabelled(library, entry, {name, note, entry.hub});
-    if (!renamed.entry)
-        return renamed;
-    if (std::error_code error; !fs::remove(entry.file, error) && error)
-        return {renamed.entry,
-                {.kind = LibraryProblem::Kind::not_removed, .file = entry.file, .system = error.message()}};
-    return renamed;
+    LibraryProblem problem;
+    const std::optional<json> file = EntryJson(entry, problem);
+    if (!file)
+        return {std::nullopt, problem};
+    const json renamed = Labelled(*file, {name, note, entry.hub});
+    if (FileFor(entry.file, name))
+        return Write(renamed, entry.file);
+    LibraryResult moved = WriteNew(library, renamed, name);
+    if (!moved.entry)
+        return moved;
+    // Two entries where the user renamed one would be a duplicate nobody asked for.
+    if (std::error_code error; !fs::remove(entry.file, error)) {
+        std::error_code ignored;
+        fs::remove(moved.entry->file, ignored);
+        return {std::nullopt,
+                {.kind = LibraryProblem::Kind::not_removed,
+                 .file = entry.file,
+                 .system = error ? error.message() : "no such file"}};
+    }
+    return moved;
 }
 
 LibraryResult DuplicateEntry(const fs::path& library, const LibraryEntry& entry, const std::string& name)
 {
-    return Relabelled(library, entry, {name, entry.note, entry.hub});
+    LibraryProblem problem;
+    const std::optional<json> file = EntryJson(entry, problem);
+    if (!file)
+        return {std::nullopt, problem};
+    return WriteNew(library, Labelled(*file, {name, entry.note, entry.hub}), name);
 }
 
 LibraryProblem DeleteEntry(const LibraryEntry& entry)
@@ -265,16 +299,23 @@ LibraryResult ImportIntoLibrary(const fs::path& library, const fs::path& file, c
 
 LibraryProblem ExportEntry(const LibraryEntry& entry, const fs::path& file)
 {
-    std::optional<json> setup = ReadJson(entry.file);
+    LibraryProblem problem;
+    std::optional<json> setup = EntryJson(entry, problem);
     if (!setup)
-        return {.kind = LibraryProblem::Kind::refused,
-                .file = entry.file,
-                .setup = {.kind = SetupProblem::Kind::unreadable}};
+        return problem;
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    if (std::error_code error; !fs::is_directory(folder, error))
+        return {.kind = LibraryProblem::Kind::no_folder, .file = file};
     setup->erase(kLibraryKey);
     const std::string text = TextOf(*setup);
     if (!WriteBlockFile(file, std::as_bytes(std::span(text))))
-        return {.kind = LibraryProblem::Kind::not_written, .file = file};
+        return {.kind = LibraryProblem::Kind::not_exported, .file = file};
     return {};
+}
+
+std::string ExportFileName(std::string_view name)
+{
+    return SafeFileStem(name) + ".json";
 }
 
 SetupRead LoadLibraryEntry(const LibraryEntry& entry, const SVantor_Flash& base)
@@ -291,7 +332,8 @@ std::vector<LibraryEntry> EntriesNamed(const fs::path& library, std::string_view
 
 std::ostream& operator<<(std::ostream& out, const LibraryProblem& problem)
 {
-    static constexpr const char* kKinds[] = {"none", "not_written", "not_removed", "refused"};
+    static constexpr const char* kKinds[] = {"none",    "not_written", "not_removed",
+                                             "refused", "no_folder",   "not_exported"};
     out << kKinds[static_cast<std::size_t>(problem.kind)];
     if (!problem.file.empty())
         out << " " << problem.file.string();

@@ -50,9 +50,11 @@ std::vector<LibraryEntry> ListLibrary(const std::filesystem::path& library);
 struct LibraryProblem {
     enum class Kind {
         none,
-        not_written,  // `file`
-        not_removed,  // `file`, `system`
-        refused,      // the setup in `file` was refused for `setup`
+        not_written,   // `file`
+        not_removed,   // `file`, `system`
+        refused,       // the setup in `file` was refused for `setup`
+        no_folder,     // the folder of `file` does not exist
+        not_exported,  // `file`
     };
     Kind kind = Kind::none;
     std::filesystem::path file{};
@@ -80,10 +82,11 @@ struct LibraryLabel {
 // A new entry holding `image`'s settings; `release` and `saved` as SetupText takes them.
 LibraryResult SaveToLibrary(const std::filesystem::path& library, const LibraryLabel& label,
                             const SVantor_Flash& image, std::int32_t release, const std::string& saved);
-// The entry under a new name and note, in a file named after it; the old file goes.
+// The entry under a new name and note. It keeps its file when the new name makes the
+// same file name, else moves to a free file named after it; nothing changes on failure.
 LibraryResult RenameEntry(const std::filesystem::path& library, const LibraryEntry& entry, const std::string& name,
                           const std::string& note);
-// A copy of the entry under `name`.
+// A copy of the entry under `name`, in a file of its own.
 LibraryResult DuplicateEntry(const std::filesystem::path& library, const LibraryEntry& entry,
                              const std::string& name);
 LibraryProblem DeleteEntry(const LibraryEntry& entry);
@@ -91,11 +94,15 @@ LibraryProblem DeleteEntry(const LibraryEntry& entry);
 // `base`); the file's owner and settings as it writes them.
 LibraryResult ImportIntoLibrary(const std::filesystem::path& library, const std::filesystem::path& file,
                                 const LibraryLabel& label, const SVantor_Flash& base);
-// The entry's setup written to `file` as a setup file.
+// The entry's setup written to `file` as a setup file, without the library's label. A
+// folder that does not exist is refused, never made: a typing slip would scatter files.
 LibraryProblem ExportEntry(const LibraryEntry& entry, const std::filesystem::path& file);
 
 // The entry's setup over `base`, or why it cannot be used.
 SetupRead LoadLibraryEntry(const LibraryEntry& entry, const SVantor_Flash& base);
+
+// "Spa wet.json": the file name an export of `name` is offered under.
+std::string ExportFileName(std::string_view name);
 
 // The entries named `name`, in the order of ListLibrary.
 std::vector<LibraryEntry> EntriesNamed(const std::filesystem::path& library, std::string_view name);

@@ -132,6 +132,10 @@ QString LibraryProblemText(const LibraryProblem& problem)
             .arg(file, Text(problem.system));
     case LibraryProblem::Kind::refused:
         return SetupProblemText(problem.setup);
+    case LibraryProblem::Kind::no_folder:
+        return QCoreApplication::translate("SetupWords", "the folder of %1 does not exist").arg(file);
+    case LibraryProblem::Kind::not_exported:
+        return QCoreApplication::translate("SetupWords", "%1 cannot be written").arg(file);
     }
     return {};
 }

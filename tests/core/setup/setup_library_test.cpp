@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <unistd.h>
 
@@ -115,6 +116,7 @@ TEST_F(SetupLibraryTest, AnEntryIsASetupFileThatLoadsAndExportsBack)
     EXPECT_STREQ(read.image->factory.user_name, "Team Blue");
 
     const fs::path exported = library_ / "out" / "monza.json";
+    fs::create_directories(exported.parent_path());
     EXPECT_EQ(ExportEntry(entry, exported), LibraryProblem{});
     EXPECT_TRUE(LoadSetupFile(exported, DefaultFlash()).image);
     EXPECT_EQ(ListLibrary(exported.parent_path()).size(), 0u) << "an export is no library entry";
@@ -140,6 +142,116 @@ TEST_F(SetupLibraryTest, RenameDuplicateAndDeleteKeepTheSetup)
     EXPECT_EQ(DeleteEntry(*renamed.entry), LibraryProblem{});
     EXPECT_EQ(ListLibrary(library_), std::vector<LibraryEntry>{*copy.entry});
     EXPECT_EQ(DeleteEntry(*renamed.entry).kind, LibraryProblem::Kind::not_removed);
+}
+
+struct RenameCase {
+    const char* why;
+    std::string from;
+    std::string to;
+    // The file the renamed entry lives in, by name in the library.
+    std::string file;
+};
+
+TEST_F(SetupLibraryTest, RenameKeepsTheFileForTheSameFileNameAndMovesToASafeFreeOneElse)
+{
+    const RenameCase cases[] = {
+        {"a new note only", "Spa", "Spa", "Spa.json"},
+        {"a name that makes the same file name", "Spa?", "Spa*", "Spa_.json"},
+        {"a new name", "Spa", "Monza", "Monza.json"},
+        {"an unsafe name", "Spa", "../../.bashrc", "_.._.bashrc.json"},
+        {"the name another entry has", "Spa", "Taken", "Taken-2.json"},
+    };
+    for (const RenameCase& c : cases) {
+        SCOPED_TRACE(c.why);
+        fs::remove_all(library_);
+        const LibraryEntry other = Saved("Taken");
+        const LibraryEntry entry = Saved(c.from);
+        const LibraryResult renamed = RenameEntry(library_, entry, c.to, "new note");
+        ASSERT_TRUE(renamed.entry) << renamed.error;
+        EXPECT_EQ(renamed.entry->file, library_ / c.file);
+        EXPECT_EQ(renamed.entry->name, c.to);
+        EXPECT_EQ(renamed.entry->note, "new note");
+        EXPECT_EQ(renamed.entry->saved, entry.saved);
+        EXPECT_EQ(renamed.entry->hub, entry.hub);
+        // The entry moved, or stayed, and the other one is untouched: two entries, never three.
+        const std::vector<LibraryEntry> listed = ListLibrary(library_);
+        ASSERT_EQ(listed.size(), 2u);
+        EXPECT_NE(std::find(listed.begin(), listed.end(), other), listed.end());
+        EXPECT_NE(std::find(listed.begin(), listed.end(), *renamed.entry), listed.end());
+        EXPECT_TRUE(LoadLibraryEntry(*renamed.entry, {}).image);
+    }
+}
+
+TEST_F(SetupLibraryTest, ADuplicateIsAnEntryOfItsOwnBesideOneOfTheSameName)
+{
+    const LibraryEntry entry = Saved("Spa");
+    const LibraryResult copy = DuplicateEntry(library_, entry, "Spa");
+    ASSERT_TRUE(copy.entry) << copy.error;
+    EXPECT_NE(copy.entry->file, entry.file);
+    EXPECT_EQ(copy.entry->note, entry.note);
+    EXPECT_EQ(EntriesNamed(library_, "Spa").size(), 2u);
+    EXPECT_EQ(DeleteEntry(entry), LibraryProblem{});
+    EXPECT_EQ(ListLibrary(library_), std::vector<LibraryEntry>{*copy.entry});
+}
+
+TEST_F(SetupLibraryTest, AMissingOrDamagedEntryIsRefusedWithWhyAndChangesNothing)
+{
+    const LibraryEntry gone = [&] {
+        LibraryEntry entry = Saved("Gone");
+        EXPECT_EQ(DeleteEntry(entry), LibraryProblem{});
+        return entry;
+    }();
+    const LibraryEntry damaged = Saved("Damaged");
+    ASSERT_TRUE(SaveSetupFile(damaged.file,
+                              "{\"format\": \"vantor-studio-setup\", \"library\": {\"name\": "
+                              "\"Damaged\"}}"));
+    struct Case {
+        const char* why;
+        LibraryEntry entry;
+        SetupProblem::Kind kind;
+    };
+    const Case cases[] = {
+        {"a file that is gone", gone, SetupProblem::Kind::unreadable},
+        {"a file that lost its settings", damaged, SetupProblem::Kind::missing},
+    };
+    const fs::path out = library_ / "out.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        const std::vector<LibraryEntry> before = ListLibrary(library_);
+        const LibraryResult renamed = RenameEntry(library_, c.entry, "Renamed", "");
+        EXPECT_FALSE(renamed.entry);
+        EXPECT_EQ(renamed.error.kind, LibraryProblem::Kind::refused);
+        EXPECT_EQ(renamed.error.file, c.entry.file);
+        EXPECT_EQ(renamed.error.setup.kind, c.kind);
+        const LibraryResult copy = DuplicateEntry(library_, c.entry, "Copy");
+        EXPECT_FALSE(copy.entry);
+        EXPECT_EQ(copy.error.setup.kind, c.kind);
+        const LibraryProblem exported = ExportEntry(c.entry, out);
+        EXPECT_EQ(exported.kind, LibraryProblem::Kind::refused);
+        EXPECT_EQ(exported.setup.kind, c.kind);
+        EXPECT_FALSE(fs::exists(out));
+        EXPECT_EQ(ListLibrary(library_), before);
+    }
+}
+
+TEST_F(SetupLibraryTest, AnExportIntoAFolderThatDoesNotExistFailsWithWhyAndMakesNone)
+{
+    const LibraryEntry entry = Saved("Spa");
+    const fs::path missing = library_ / "no such folder" / "spa.json";
+    EXPECT_EQ(ExportEntry(entry, missing),
+              (LibraryProblem{.kind = LibraryProblem::Kind::no_folder, .file = missing}));
+    EXPECT_FALSE(fs::exists(missing.parent_path()));
+    // A folder where the file should be is no file to write.
+    const fs::path folder = library_ / "a folder.json";
+    fs::create_directories(folder);
+    EXPECT_EQ(ExportEntry(entry, folder).kind, LibraryProblem::Kind::not_exported);
+}
+
+TEST(SetupLibrary, AnExportIsOfferedUnderTheNameMadeSafe)
+{
+    EXPECT_EQ(ExportFileName("Car 12 - Spa wet"), "Car 12 - Spa wet.json");
+    EXPECT_EQ(ExportFileName("../wet/dry"), "_wet_dry.json");
+    EXPECT_EQ(ExportFileName(""), "setup.json");
 }
 
 TEST_F(SetupLibraryTest, ARefusedFileIsNotImportedAndStrayFilesAreNotListed)
