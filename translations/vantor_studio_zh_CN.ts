@@ -1039,6 +1039,154 @@ leave the setup to a professional.</source>
         <source>Not applied, nothing was sent: %1</source>
         <translation>未应用，未发送任何内容：%1</translation>
     </message>
+    <message>
+        <source>Setup files (*.json);;All files (*)</source>
+        <translation>设置文件 (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>Import a setup into the library</source>
+        <translation>将设置导入设置库</translation>
+    </message>
+    <message>
+        <source>Export the setup to a file</source>
+        <translation>将设置导出到文件</translation>
+    </message>
+    <message>
+        <source>Compare a setup file with the hub</source>
+        <translation>将设置文件与方向盘比较</translation>
+    </message>
+    <message>
+        <source>The chosen entry with the hub</source>
+        <translation>所选条目与方向盘</translation>
+    </message>
+    <message>
+        <source>The chosen entry with another...</source>
+        <translation>所选条目与另一条目...</translation>
+    </message>
+    <message>
+        <source>A setup file with the hub...</source>
+        <translation>设置文件与方向盘...</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Lists what the chosen setup would change on the hub, or on another entry</source>
+        <translation>列出所选设置会在方向盘或另一条目上改变的内容</translation>
+    </message>
+    <message>
+        <source>Gives the chosen entry a new name and note</source>
+        <translation>为所选条目设置新的名称和备注</translation>
+    </message>
+    <message>
+        <source>Keeps a copy of the chosen entry</source>
+        <translation>保存所选条目的副本</translation>
+    </message>
+    <message>
+        <source>Takes a setup file into the library</source>
+        <translation>将设置文件导入设置库</translation>
+    </message>
+    <message>
+        <source>Writes the chosen entry to a setup file</source>
+        <translation>将所选条目写入设置文件</translation>
+    </message>
+    <message>
+        <source>%1 -&gt; %2</source>
+        <translation>%1 -&gt; %2</translation>
+    </message>
+    <message>
+        <source>No differences</source>
+        <translation>没有不同之处</translation>
+    </message>
+    <message>
+        <source>the hub</source>
+        <translation>方向盘</translation>
+    </message>
+    <message>
+        <source>Click the entry to compare %1 with.</source>
+        <translation>请点击要与 %1 比较的条目。</translation>
+    </message>
+    <message>
+        <source>The two entries hold the same setup.</source>
+        <translation>两个条目的设置相同。</translation>
+    </message>
+    <message>
+        <source>Differences between the entries: %1</source>
+        <translation>两个条目的不同之处：%1</translation>
+    </message>
+    <message>
+        <source>Applying %1...</source>
+        <translation>正在应用 %1...</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Not renamed: choose an entry first.</source>
+        <translation>未重命名：请先选择一个条目。</translation>
+    </message>
+    <message>
+        <source>Rename the library entry</source>
+        <translation>重命名设置库条目</translation>
+    </message>
+    <message>
+        <source>Not renamed: %1</source>
+        <translation>未重命名：%1</translation>
+    </message>
+    <message>
+        <source>Renamed %1 to %2</source>
+        <translation>已将 %1 重命名为 %2</translation>
+    </message>
+    <message>
+        <source>Not duplicated: choose an entry first.</source>
+        <translation>未复制：请先选择一个条目。</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <translation>%1 副本</translation>
+    </message>
+    <message>
+        <source>Not duplicated: %1</source>
+        <translation>未复制：%1</translation>
+    </message>
+    <message>
+        <source>Kept a copy as %1</source>
+        <translation>已保存副本 %1</translation>
+    </message>
+    <message>
+        <source>Not imported: %1</source>
+        <translation>未导入：%1</translation>
+    </message>
+    <message>
+        <source>Imported %1 into the library</source>
+        <translation>已将 %1 导入设置库</translation>
+    </message>
+    <message>
+        <source>Not exported: choose an entry first.</source>
+        <translation>未导出：请先选择一个条目。</translation>
+    </message>
+    <message>
+        <source>Not exported: %1</source>
+        <translation>未导出：%1</translation>
+    </message>
+    <message>
+        <source>Exported %1 to %2</source>
+        <translation>已将 %1 导出到 %2</translation>
+    </message>
 </context>
 <context>
     <name>LinkProgress</name>
@@ -1465,6 +1613,38 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
         <source>Sending what differs to the hub...</source>
         <translation>正在将不同之处发送到方向盘……</translation>
     </message>
+    <message>
+        <source>Compare</source>
+        <translation>比较</translation>
+    </message>
+    <message>
+        <source>Lists, beside the library, what the chosen setup would change on the hub</source>
+        <translation>在设置库旁列出所选设置会在方向盘上改变的内容</translation>
+    </message>
+    <message>
+        <source>Not compared: choose an entry of the setup history first.</source>
+        <translation>未比较：请先选择设置历史中的一个条目。</translation>
+    </message>
+    <message>
+        <source>Not compared: %1</source>
+        <translation>未比较：%1</translation>
+    </message>
+    <message>
+        <source>History %1</source>
+        <translation>历史 %1</translation>
+    </message>
+    <message>
+        <source>stopped after %1 of %2 settings.</source>
+        <translation>在 %2 项设置中的第 %1 项后停止。</translation>
+    </message>
+    <message>
+        <source>1 setting sent and read back; the hub holds it.</source>
+        <translation>已发送并读回 1 项设置；方向盘已保存。</translation>
+    </message>
+    <message>
+        <source>%1 settings sent and read back; the hub holds them all.</source>
+        <translation>已发送并读回 %1 项设置；方向盘已全部保存。</translation>
+    </message>
 </context>
 <context>
     <name>SetupSheet</name>
@@ -1650,6 +1830,14 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
     <message>
         <source>the library entry %1 cannot be removed (%2)</source>
         <translation>无法删除设置库条目 %1（%2）</translation>
+    </message>
+    <message>
+        <source>the folder of %1 does not exist</source>
+        <translation>%1 所在的文件夹不存在</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written</source>
+        <translation>无法写入 %1</translation>
     </message>
 </context>
 <context>

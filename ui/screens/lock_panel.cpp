@@ -111,7 +111,12 @@ void Clock_panel::Set()
     setup.parent = base;
     setup.Set();
     library.parent = base;
-    library.apply = [this](const SVantor_Flash& chosen) { setup.Apply(chosen); };
+    library.apply = [this](const SVantor_Flash& chosen, std::function<void(const QString&)> ended) {
+        setup.Apply(chosen, std::move(ended));
+    };
+    setup.compare = [this](const SVantor_Flash& entry, const QString& name) {
+        library.CompareWithShown(entry, name);
+    };
     library.Set();
     BuildDiagnostics();
 }

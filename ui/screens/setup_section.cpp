@@ -14,12 +14,12 @@
 #include "ui/screens/hub_notes.h"
 #include "ui/screens/setup_words.h"
 #include "ui/window/dark_look.h"
+#include "ui/window/file_dialog.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
@@ -43,6 +43,8 @@ constexpr QSize kHistoryListSize(620, 170);
 // Wide enough for the longest date and cause at every scale and in both languages.
 constexpr int kHistoryDateWidth = 150;
 constexpr int kHistoryCauseWidth = 230;
+// Restore and Compare beside the list, one under the other.
+constexpr int kHistoryButtonStep = 38;
 // The bar follows the sending at a pace the eye takes as smooth.
 constexpr int kProgressTickMs = 30;
 // A message names at most this many items of each finding, then counts the rest.
@@ -70,20 +72,6 @@ QString NoHub()
 {
     return QCoreApplication::translate("SetupSection",
                                        "Not loaded: no hub is connected. Plug the hub in and load again.");
-}
-
-// Qt's own file dialog rather than the desktop's, so that it takes the studio's look.
-QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& start,
-                const QString& filter)
-{
-    QFileDialog dialog(parent, title, start, filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-    UseDarkLook(&dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
 }
 
 QString CauseText(HistoryCause cause)
@@ -131,12 +119,13 @@ Csetup_section::Csetup_section(SVantor_Flash& image, CEdits& edits)
 {
     const QString setup_files = QCoreApplication::translate("SetupSection", "Setup files (*.json);;All files (*)");
     ask_save_path = [this, setup_files](const QString& folder) {
-        return AskPath(parent, QFileDialog::AcceptSave, QCoreApplication::translate("SetupSection", "Save setup"),
-                       QDir(folder).filePath(QStringLiteral("wheel-setup.json")), setup_files);
+        return AskFilePath(parent, QFileDialog::AcceptSave,
+                           QCoreApplication::translate("SetupSection", "Save setup"),
+                           QDir(folder).filePath(QStringLiteral("wheel-setup.json")), setup_files);
     };
     ask_load_path = [this, setup_files](const QString& folder) {
-        return AskPath(parent, QFileDialog::AcceptOpen, QCoreApplication::translate("SetupSection", "Load setup"),
-                       folder, setup_files);
+        return AskFilePath(parent, QFileDialog::AcceptOpen,
+                           QCoreApplication::translate("SetupSection", "Load setup"), folder, setup_files);
     };
     ask_sheet_output = [this] {
         QMenu menu(parent);
@@ -148,10 +137,10 @@ Csetup_section::Csetup_section(SVantor_Flash& image, CEdits& edits)
         return chosen == pdf ? SheetOutput::pdf : chosen == printer ? SheetOutput::printer : SheetOutput::none;
     };
     ask_sheet_path = [this](const QString& folder) {
-        return AskPath(parent, QFileDialog::AcceptSave,
-                       QCoreApplication::translate("SetupSection", "Save the setup sheet as PDF"),
-                       QDir(folder).filePath(QStringLiteral("setup-sheet.pdf")),
-                       QCoreApplication::translate("SetupSection", "PDF files (*.pdf);;All files (*)"));
+        return AskFilePath(parent, QFileDialog::AcceptSave,
+                           QCoreApplication::translate("SetupSection", "Save the setup sheet as PDF"),
+                           QDir(folder).filePath(QStringLiteral("setup-sheet.pdf")),
+                           QCoreApplication::translate("SetupSection", "PDF files (*.pdf);;All files (*)"));
     };
     ask_printer = [this](QPrinter& printer) {
         QPrintDialog dialog(&printer, parent);
@@ -217,10 +206,19 @@ void Csetup_section::Set()
          .text = QT_TRANSLATE_NOOP("SetupSection", "Restore"),
          .face = kMedium,
          .points = 10.5},
+        {.entry = 17,
+         .at = {kHistoryListAt.x() + kHistoryListSize.width() + 20, kHistoryListAt.y() + kHistoryButtonStep},
+         .size = {135, 32}},
+        {.entry = 18,
+         .parent = 17,
+         .text = QT_TRANSLATE_NOOP("SetupSection", "Compare"),
+         .face = kMedium,
+         .points = 10.5},
     };
     BuildLabels(l, parent, labels, "SetupSection");
     // Each button with its text.
-    for (const auto& [button, text] : {std::pair{3, 5}, std::pair{4, 6}, std::pair{15, 16}, std::pair{12, 13}}) {
+    for (const auto& [button, text] :
+         {std::pair{3, 5}, std::pair{4, 6}, std::pair{15, 16}, std::pair{12, 13}, std::pair{17, 18}}) {
         l[button]->SetBackColor(kButtonGrey);
         l[button]->setCursor(Qt::PointingHandCursor);
         CentreText(l[text]);
@@ -234,8 +232,11 @@ void Csetup_section::Set()
     connect(l[4], &MyLabel::MouseDown, this, &Csetup_section::OnLoad);
     connect(l[15], &MyLabel::MouseDown, this, &Csetup_section::OnSheet);
     connect(l[12], &MyLabel::MouseDown, this, &Csetup_section::OnRestore);
+    connect(l[17], &MyLabel::MouseDown, this, &Csetup_section::OnCompare);
     l[12]->setToolTip(
         QCoreApplication::translate("SetupSection", "Loads the chosen setup onto the hub; undo takes it back"));
+    l[17]->setToolTip(QCoreApplication::translate(
+        "SetupSection", "Lists, beside the library, what the chosen setup would change on the hub"));
 
     entries = new QTreeWidget(parent);
     entries->setGeometry(QRect(kHistoryListAt, kHistoryListSize));
@@ -272,23 +273,42 @@ void Csetup_section::ShowHistoryProblem(const QString& shown)
     l[14]->setVisible(!shown.isEmpty());
 }
 
+std::optional<SVantor_Flash> Csetup_section::ChosenEntry(const QString& refused, const char* not_read)
+{
+    const int row = entries->indexOfTopLevelItem(entries->currentItem());
+    if (row < 0 || static_cast<std::size_t>(row) >= shown_entries_.size()) {
+        Say(refused);
+        return std::nullopt;
+    }
+    const SetupRead read = LoadEntry(shown_entries_[static_cast<std::size_t>(row)], ImageCopy(link_, image_));
+    if (!read.image) {
+        Say(QCoreApplication::translate("SetupSection", not_read).arg(SetupProblemText(read.error)));
+        return std::nullopt;
+    }
+    return read.image;
+}
+
 void Csetup_section::OnRestore(QWidget*, QMouseEvent*)
 {
     if (Loading())
         return;
-    const int row = entries->indexOfTopLevelItem(entries->currentItem());
-    if (row < 0 || static_cast<std::size_t>(row) >= shown_entries_.size()) {
-        Say(QCoreApplication::translate("SetupSection",
-                                        "Not restored: choose an entry of the setup history first."));
+    const std::optional<SVantor_Flash> setup = ChosenEntry(
+        QCoreApplication::translate("SetupSection", "Not restored: choose an entry of the setup history first."),
+        QT_TRANSLATE_NOOP("SetupSection", "Not restored, nothing was sent: %1"));
+    if (setup)
+        Load(*setup, HistoryCause::restore);
+}
+
+void Csetup_section::OnCompare(QWidget*, QMouseEvent*)
+{
+    const std::optional<SVantor_Flash> setup = ChosenEntry(
+        QCoreApplication::translate("SetupSection", "Not compared: choose an entry of the setup history first."),
+        QT_TRANSLATE_NOOP("SetupSection", "Not compared: %1"));
+    if (!setup)
         return;
-    }
-    const SetupRead read = LoadEntry(shown_entries_[static_cast<std::size_t>(row)], ImageCopy(link_, image_));
-    if (!read.image) {
-        Say(QCoreApplication::translate("SetupSection", "Not restored, nothing was sent: %1")
-                .arg(SetupProblemText(read.error)));
-        return;
-    }
-    Load(*read.image, HistoryCause::restore);
+    const QStringList row =
+        EntryRow(shown_entries_[static_cast<std::size_t>(entries->indexOfTopLevelItem(entries->currentItem()))]);
+    compare(*setup, QCoreApplication::translate("SetupSection", "History %1").arg(row[0]));
 }
 
 QString Csetup_section::Message() const
@@ -403,21 +423,28 @@ void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as)
     progress_timer_.start();
 }
 
-void Csetup_section::Apply(const SVantor_Flash& setup)
+void Csetup_section::Apply(const SVantor_Flash& setup, std::function<void(const QString& ended)> ended)
 {
     if (Loading())
         return;
     sent_as_.reset();
+    const auto end_now = [&](const QString& said) {
+        Say(said);
+        if (ended)
+            ended(said);
+    };
     switch (load_.StartDifferences(setup)) {
     case CSetupLoad::Apply::refused:
-        Say(NoHub());
+        end_now(NoHub());
         return;
     case CSetupLoad::Apply::nothing_to_send:
-        Say(QCoreApplication::translate("SetupSection", "The hub holds this setup already: nothing was sent."));
+        end_now(
+            QCoreApplication::translate("SetupSection", "The hub holds this setup already: nothing was sent."));
         return;
     case CSetupLoad::Apply::started:
         break;
     }
+    apply_ended_ = std::move(ended);
     sent_as_ = HistoryCause::read;
     Say(QCoreApplication::translate("SetupSection", "Sending what differs to the hub..."));
     l[8]->resize(0, l[8]->height());
@@ -468,6 +495,21 @@ void Csetup_section::Finish(const SetupLoadResult& result)
     case SetupLoadResult::Outcome::stopped:
         sent_as_.reset();
         break;
+    }
+    if (apply_ended_) {
+        const bool whole = result.outcome == SetupLoadResult::Outcome::checked && result.differing.empty() &&
+            result.unread.empty();
+        const QString ended = result.outcome == SetupLoadResult::Outcome::stopped
+            ? QCoreApplication::translate("SetupSection", "stopped after %1 of %2 settings.")
+                  .arg(load_.Sent())
+                  .arg(load_.Total())
+            : !whole ? Message()
+            : load_.Total() == 1
+            ? QCoreApplication::translate("SetupSection", "1 setting sent and read back; the hub holds it.")
+            : QCoreApplication::translate("SetupSection",
+                                          "%1 settings sent and read back; the hub holds them all.")
+                  .arg(load_.Total());
+        std::exchange(apply_ended_, {})(ended);
     }
     emit Loaded();
 }

@@ -5,7 +5,7 @@
 // of it arrived. The sending runs away from the UI thread, so the window stays live.
 // "Print / Save as PDF" puts the setup sheet of what the studio shows on paper or into a
 // PDF file. Below it the connected hub's setup history, newest first, whose entries
-// Restore sends the same way.
+// Restore sends the same way and Compare sets beside the hub.
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -37,13 +37,15 @@ public:
     // l[8], l[9] the message line; l[10] the history's heading, l[11] its line of
     // explanation, l[12] the Restore button with its text l[13], l[14] why the history
     // cannot be kept, beside its heading; l[15] the setup sheet's button beside Load with
-    // its text l[16].
-    MyLabel* l[17] = {};
+    // its text l[16]; l[17] the history's Compare under Restore with its text l[18].
+    MyLabel* l[19] = {};
     // The history's entries, one a row in the order of `history`: when, what made it,
     // how many settings changed.
     QTreeWidget* entries = nullptr;
     // The connected hub's entries, newest first; empty while no hub is known.
     std::function<std::vector<HistoryEntry>()> history;
+    // Lists what the history entry `setup`, named `name`, would change on the hub.
+    std::function<void(const SVantor_Flash& setup, const QString& name)> compare;
 
     // The file dialogs, in the studio's look and starting in `folder`; tests give their
     // own. An empty path means cancelled.
@@ -67,13 +69,15 @@ public:
     void OnSave(QWidget* sender, QMouseEvent* event);
     void OnLoad(QWidget* sender, QMouseEvent* event);
     void OnRestore(QWidget* sender, QMouseEvent* event);
+    void OnCompare(QWidget* sender, QMouseEvent* event);
     void OnSheet(QWidget* sender, QMouseEvent* event);
     // Loads an already checked setup, as Load does after its file dialog; `sent_as` is
     // what the entry kept of the hub's answer is given.
     void Load(const SVantor_Flash& setup, HistoryCause sent_as = HistoryCause::restore);
     // As Load, but sends only the settings in which `setup` differs from the hub, and says
-    // so when the hub holds all of it already.
-    void Apply(const SVantor_Flash& setup);
+    // so when the hub holds all of it already. `ended` is called with how it ended: how
+    // many settings were sent and read back, or why it stopped or sent nothing.
+    void Apply(const SVantor_Flash& setup, std::function<void(const QString& ended)> ended = {});
     // What the last Load that was read back whole sent, for the history; empty when it
     // was cut short.
     std::optional<HistoryCause> LastSent() const { return sent_as_; }
@@ -104,8 +108,14 @@ private:
     void SaveSheet();
     void PrintSheet();
 
+    // The chosen history entry's setup over the image, or empty after saying why with
+    // `not_read`.
+    std::optional<SVantor_Flash> ChosenEntry(const QString& refused, const char* not_read);
+
     std::vector<HistoryEntry> shown_entries_;
     std::optional<HistoryCause> sent_as_;
+    // The running Apply's caller, told how it ended.
+    std::function<void(const QString& ended)> apply_ended_;
     // Where the last file was saved or loaded: every file dialog starts there, the home
     // folder until then.
     QString folder_;

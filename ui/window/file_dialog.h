@@ -1,0 +1,12 @@
+#pragma once
+// The file dialog every setup file, library import and export and PDF goes through: Qt's
+// own rather than the desktop's, so that it takes the studio's dark look.
+#include <QFileDialog>
+#include <QString>
+
+class QWidget;
+
+// The path chosen under `title`, starting at `start` (a folder, or a file name offered),
+// among `filter`; empty when cancelled. An open asks for a file that exists.
+QString AskFilePath(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& start,
+                    const QString& filter);
