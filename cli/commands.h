@@ -1,6 +1,7 @@
 #pragma once
 // The commands of vantorctl, each on the session it is given; each returns its exit
 // code (exit_codes.h) after saying what went wrong on standard error.
+#include <optional>
 #include <string>
 
 class CSession;
@@ -43,6 +44,17 @@ int LibrarySaveCommand(CSession& session, const std::string& name, const std::st
 // The entry's setup file on standard output.
 int LibraryShowCommand(CSession& session, const std::string& name);
 int LibraryDeleteCommand(CSession& session, const std::string& name);
+// The library's commands take an entry by its name, or by its file where two entries
+// share the name (which alone is refused, listing them).
+// Without `note` the entry keeps its own.
+int LibraryRenameCommand(CSession& session, const std::string& name, const std::string& new_name,
+                         const std::optional<std::string>& note);
+// A copy named "NAME copy".
+int LibraryDuplicateCommand(CSession& session, const std::string& name);
+// `file` checked whole first; named after the file without `name`.
+int LibraryImportCommand(CSession& session, const std::string& file, const std::optional<std::string>& name);
+// Into a folder that exists; none is made.
+int LibraryExportCommand(CSession& session, const std::string& name, const std::string& file);
 int GetCommand(CSession& session, const std::string& name);
 int SetCommand(CSession& session, const std::string& name, const std::string& value);
 // Until the console says it was interrupted, or the hub goes away.

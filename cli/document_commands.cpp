@@ -1,6 +1,7 @@
 // The commands on setups as documents: diff, apply, and the library.
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "cli/commands.h"
@@ -30,23 +31,68 @@ std::filesystem::path Library(CSession& session)
     return SetupLibraryFolder(session.Io().history_folder);
 }
 
-// The one entry named `name`, or the exit code after saying why there is none.
+std::string HubText(const std::optional<std::uint16_t>& hub)
+{
+    return hub ? IdText(hub) : "-";
+}
+
+// The entry whose file `file` is, if it is one of the library's.
+std::optional<LibraryEntry> EntryInFile(CSession& session, const std::string& file)
+{
+    const std::filesystem::path path = PathFromUtf8(file);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        return std::nullopt;
+    for (LibraryEntry& entry : ListLibrary(Library(session))) {
+        if (std::filesystem::equivalent(entry.file, path, error))
+            return std::move(entry);
+    }
+    return std::nullopt;
+}
+
+// The one entry named `name`, or whose file `name` is; else the exit code after saying
+// why there is none. A name two entries share is refused rather than one of them taken:
+// the message lists each with its date, hub, note and file, and the file picks one.
 std::optional<LibraryEntry> EntryNamed(CSession& session, const std::string& name, int& code)
 {
     std::vector<LibraryEntry> named = EntriesNamed(Library(session), name);
     if (named.size() == 1)
         return named.front();
     if (named.empty()) {
+        if (std::optional<LibraryEntry> entry = EntryInFile(session, name))
+            return entry;
         code = session.Fail(kUsage, "no setup file or library entry is named " + name + " (see library list).");
     } else {
-        std::string files;
-        for (const LibraryEntry& entry : named)
-            files += "\n  " + Utf8Name(entry.file);
+        std::string entries;
+        for (const LibraryEntry& entry : named) {
+            entries += "\n  saved " + entry.saved + ", hub " + HubText(entry.hub) + ", " +
+                (entry.note.empty() ? "no note" : "note \"" + entry.note + "\"") + ": " + Utf8Name(entry.file);
+        }
         code = session.Fail(kUsage,
                             std::to_string(named.size()) + " library entries are named " + name +
-                                "; give one of their files instead:" + files);
+                                "; give the file of the one meant instead:" + entries);
     }
     return std::nullopt;
+}
+
+// What a failed library operation says after `what`, "not renamed: ".
+int LibraryFailure(CSession& session, const std::string& what, const LibraryProblem& problem)
+{
+    const std::string file = Utf8Name(problem.file);
+    switch (problem.kind) {
+    case LibraryProblem::Kind::none:
+        break;
+    case LibraryProblem::Kind::not_written:
+    case LibraryProblem::Kind::not_exported:
+        return session.Fail(kFailed, what + file + " cannot be written.");
+    case LibraryProblem::Kind::not_removed:
+        return session.Fail(kFailed, what + file + " cannot be removed (" + problem.system + ").");
+    case LibraryProblem::Kind::refused:
+        return session.Fail(kFailed, what + file + " cannot be used: " + SetupProblemText(problem.setup));
+    case LibraryProblem::Kind::no_folder:
+        return session.Fail(kFailed, what + "the folder of " + file + " does not exist.");
+    }
+    return kDone;
 }
 
 // The setup of `source`: the hub's (read whole), a file's, or a library entry's; a name
@@ -92,11 +138,6 @@ void PrintDifference(CSession& session, const std::vector<ElementDifference>& di
     }
     for (const std::string& line : DifferenceLines(difference))
         session.Io().out << line << "\n";
-}
-
-std::string HubText(const std::optional<std::uint16_t>& hub)
-{
-    return hub ? IdText(hub) : "-";
 }
 
 }  // namespace
@@ -214,5 +255,60 @@ int LibraryDeleteCommand(CSession& session, const std::string& name)
     if (const LibraryProblem problem = DeleteEntry(*entry); problem.kind != LibraryProblem::Kind::none)
         return session.Fail(kFailed, "not deleted: " + Utf8Name(problem.file) + " (" + problem.system + ").");
     session.Say("Deleted " + name + " from the library.");
+    return kDone;
+}
+
+int LibraryRenameCommand(CSession& session, const std::string& name, const std::string& new_name,
+                         const std::optional<std::string>& note)
+{
+    int code = kDone;
+    const std::optional<LibraryEntry> entry = EntryNamed(session, name, code);
+    if (!entry)
+        return code;
+    const LibraryResult renamed = RenameEntry(Library(session), *entry, new_name, note.value_or(entry->note));
+    if (!renamed.entry)
+        return LibraryFailure(session, "not renamed: ", renamed.error);
+    session.Say("Renamed " + name + " to " + new_name + " (" + Utf8Name(renamed.entry->file) + ")");
+    return kDone;
+}
+
+int LibraryDuplicateCommand(CSession& session, const std::string& name)
+{
+    int code = kDone;
+    const std::optional<LibraryEntry> entry = EntryNamed(session, name, code);
+    if (!entry)
+        return code;
+    const std::string copy = entry->name + " copy";
+    const LibraryResult duplicated = DuplicateEntry(Library(session), *entry, copy);
+    if (!duplicated.entry)
+        return LibraryFailure(session, "not duplicated: ", duplicated.error);
+    session.Say("Kept a copy of " + name + " as " + copy + " (" + Utf8Name(duplicated.entry->file) + ")");
+    return kDone;
+}
+
+int LibraryImportCommand(CSession& session, const std::string& file, const std::optional<std::string>& name)
+{
+    const std::filesystem::path path = PathFromUtf8(file);
+    const std::u8string stem = path.stem().u8string();
+    const std::string entry_name = name.value_or(std::string(stem.begin(), stem.end()));
+    const LibraryResult imported =
+        ImportIntoLibrary(Library(session), path, {entry_name, "", std::nullopt}, DefaultFlash());
+    if (!imported.entry)
+        return LibraryFailure(session, "not imported: ", imported.error);
+    session.Say("Imported " + file + " into the library as " + entry_name + " (" + Utf8Name(imported.entry->file) +
+                ")");
+    return kDone;
+}
+
+int LibraryExportCommand(CSession& session, const std::string& name, const std::string& file)
+{
+    int code = kDone;
+    const std::optional<LibraryEntry> entry = EntryNamed(session, name, code);
+    if (!entry)
+        return code;
+    if (const LibraryProblem problem = ExportEntry(*entry, PathFromUtf8(file));
+        problem.kind != LibraryProblem::Kind::none)
+        return LibraryFailure(session, "not exported: ", problem);
+    session.Say("Exported " + name + " to " + file);
     return kDone;
 }

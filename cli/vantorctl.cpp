@@ -108,6 +108,28 @@ library_show->callback([&] { command = [&](CSession& s) { return LibraryShowComm
 CLI::App* library_delete = library->add_subcommand("delete", "Delete an entry");
 library_delete->add_option("NAME", name, "The entry's name")->required();
 library_delete->callback([&] { command = [&](CSession& s) { return LibraryDeleteCommand(s, name); }; });
+std::optional<std::string> new_note;
+CLI::App* library_rename = library->add_subcommand("rename", "Give an entry a new name, and a note");
+library_rename->add_option("OLD", name, "The entry's name, or its file where two share the name")->required();
+library_rename->add_option("NEW", value, "The new name")->required();
+library_rename->add_option("--note", new_note, "A new note; without it the entry keeps its own");
+library_rename->callback([&] {
+    command = [&](CSession& s) { return LibraryRenameCommand(s, name, value, new_note); };
+});
+CLI::App* library_duplicate = library->add_subcommand("duplicate", "Keep a copy of an entry as \"NAME copy\"");
+library_duplicate->add_option("NAME", name, "The entry's name, or its file where two share the name")->required();
+library_duplicate->callback([&] { command = [&](CSession& s) { return LibraryDuplicateCommand(s, name); }; });
+std::optional<std::string> import_name;
+CLI::App* library_import = library->add_subcommand("import", "Take a setup file into the library, checked first");
+library_import->add_option("FILE", file, "The setup file")->required();
+library_import->add_option("--name", import_name, "The entry's name; the file's name without it");
+library_import->callback([&] {
+    command = [&](CSession& s) { return LibraryImportCommand(s, file, import_name); };
+});
+CLI::App* library_export = library->add_subcommand("export", "Write an entry to a setup file");
+library_export->add_option("NAME", name, "The entry's name, or its file where two share the name")->required();
+library_export->add_option("FILE", file, "The setup file, in a folder that exists")->required();
+library_export->callback([&] { command = [&](CSession& s) { return LibraryExportCommand(s, name, file); }; });
 CLI::App* monitor = app.add_subcommand("monitor", "Watch the live keypad and engine speed until Ctrl+C");
 json(monitor);
 monitor->callback([&] { command = MonitorCommand; });

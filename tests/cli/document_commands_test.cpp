@@ -1,6 +1,6 @@
 // vantorctl's commands on setups as documents against the simulated hub: diff's exit
 // codes, apply sending only what differs (and nothing for a setup the hub holds), the
-// library's entries, and the owner's name.
+// library's entries and their operations, and the owner's name.
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -135,6 +135,122 @@ TEST_F(CliDocumentTest, LibraryKeepsNamedSetupsThatShowAndDelete)
     EXPECT_TRUE(ListLibrary(SetupLibraryFolder(console.history_folder)).empty());
     EXPECT_EQ(Run({"library", "show", "../Spa wet"}).code, kUsage);
     EXPECT_EQ(Run({"library"}).code, kUsage);
+}
+
+TEST_F(CliDocumentTest, LibraryRenamesDuplicatesImportsAndExportsEntries)
+{
+    ASSERT_EQ(Run({"library", "save", "Spa", "--note", "rain tyres"}).code, kDone);
+    const fs::path library = SetupLibraryFolder(console.history_folder);
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        int code;
+        std::string holds;
+        // The library's names afterwards, in the order listed.
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"rename keeps the note",
+         {"library", "rename", "Spa", "Spa wet"},
+         kDone,
+         "Renamed Spa to Spa wet",
+         {"Spa wet"}},
+        {"rename to an unsafe name",
+         {"library", "rename", "Spa wet", "../Spa wet", "--note", "dry line"},
+         kDone,
+         "/_Spa wet.json)",
+         {"../Spa wet"}},
+        {"duplicate",
+         {"library", "duplicate", "../Spa wet"},
+         kDone,
+         "as ../Spa wet copy",
+         {"../Spa wet", "../Spa wet copy"}},
+        {"import under the file's name",
+         {"library", "import", Path("other.json")},
+         kDone,
+         "as other (",
+         {"../Spa wet", "../Spa wet copy", "other"}},
+        {"import under a name",
+         {"library", "import", Path("other.json"), "--name", "../Spa wet"},
+         kDone,
+         "as ../Spa wet (",
+         {"../Spa wet", "../Spa wet", "../Spa wet copy", "other"}},
+        {"a file that is no setup is not imported",
+         {"library", "import", Path("bad.json"), "--name", "Bad"},
+         kFailed,
+         "not imported: ",
+         {"../Spa wet", "../Spa wet", "../Spa wet copy", "other"}},
+        {"export",
+         {"library", "export", "other", Path("out.json")},
+         kDone,
+         "Exported other to ",
+         {"../Spa wet", "../Spa wet", "../Spa wet copy", "other"}},
+        {"export into a folder that does not exist",
+         {"library", "export", "other", Path("none/out.json")},
+         kFailed,
+         "not exported: the folder of ",
+         {"../Spa wet", "../Spa wet", "../Spa wet copy", "other"}},
+        {"no such entry",
+         {"library", "duplicate", "Monza"},
+         kUsage,
+         "no setup file or library entry is named Monza",
+         {"../Spa wet", "../Spa wet", "../Spa wet copy", "other"}},
+        {"rename without a new name",
+         {"library", "rename", "other"},
+         kUsage,
+         "NEW",
+         {"../Spa wet", "../Spa wet", "../Spa wet copy", "other"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = Run(c.arguments);
+        EXPECT_EQ(run.code, c.code) << run.err;
+        EXPECT_NE((run.out + run.err).find(c.holds), std::string::npos) << run.out << run.err;
+        std::vector<std::string> names;
+        for (const LibraryEntry& entry : ListLibrary(library))
+            names.push_back(entry.name);
+        EXPECT_EQ(names, c.names);
+    }
+    EXPECT_EQ(EntriesNamed(library, "../Spa wet copy").at(0).note, "dry line");
+    const SetupRead exported = LoadSetupFile(folder / "out.json", DefaultFlash());
+    ASSERT_TRUE(exported.image) << exported.error;
+    EXPECT_EQ(exported.image->haltech.button[3].key, (same.haltech.button[3].key + 1) % 15);
+    EXPECT_FALSE(fs::exists(folder / "none"));
+    EXPECT_TRUE(WriteReports(hub).empty()) << "the library's operations send nothing";
+}
+
+TEST_F(CliDocumentTest, ANameTwoEntriesShareIsRefusedListingThemAndTheirFilePicksOne)
+{
+    ASSERT_EQ(Run({"library", "save", "Spa", "--note", "rain tyres"}).code, kDone);
+    ASSERT_EQ(Run({"library", "import", Path("other.json"), "--name", "Spa"}).code, kDone);
+    const fs::path library = SetupLibraryFolder(console.history_folder);
+    const std::vector<LibraryEntry> two = EntriesNamed(library, "Spa");
+    ASSERT_EQ(two.size(), 2u);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"library", "rename", "Spa", "Spa wet"},
+          {"library", "duplicate", "Spa"},
+          {"library", "export", "Spa", Path("out.json")},
+          {"library", "show", "Spa"},
+          {"diff", "Spa", "hub"}}) {
+        SCOPED_TRACE(arguments[1]);
+        const CliRun run = Run(arguments);
+        EXPECT_EQ(run.code, kUsage);
+        EXPECT_NE(run.err.find("2 library entries are named Spa; give the file of the one meant instead:"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_NE(run.err.find("saved " + two[0].saved + ", hub "), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("note \"rain tyres\""), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("no note"), std::string::npos) << run.err;
+        for (const LibraryEntry& entry : two)
+            EXPECT_NE(run.err.find(entry.file.string()), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(ListLibrary(library), two) << "nothing acted on either";
+    EXPECT_FALSE(fs::exists(folder / "out.json"));
+
+    const CliRun renamed = Run({"library", "rename", two[1].file.string(), "Spa wet"});
+    EXPECT_EQ(renamed.code, kDone) << renamed.err;
+    EXPECT_EQ(EntriesNamed(library, "Spa").size(), 1u);
+    EXPECT_EQ(EntriesNamed(library, "Spa wet").size(), 1u);
 }
 
 TEST_F(CliDocumentTest, SetOwnerSendsTheNameCutAndRefusesControlCharacters)
