@@ -292,8 +292,16 @@ void Clibrary_section::Set()
     differences->setSelectionMode(QAbstractItemView::NoSelection);
     differences->setStyleSheet(QStringLiteral("QListWidget { background: #1c1c1c; color: #bbbbbb; }"));
     differences->setAccessibleName(l[11]->text());
+    parent->installEventFilter(this);
     ShowEntries();
     ShowUndo();
+}
+
+bool Clibrary_section::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent && event->type() == QEvent::ShowToParent)
+        ShowEntries();
+    return false;
 }
 
 void Clibrary_section::ShowEntries()

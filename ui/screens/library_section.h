@@ -34,7 +34,8 @@ class Clibrary_section : public QObject {
 public:
     Clibrary_section() = default;
 
-    // Set before Set(): the lock panel's base.
+    // Set before Set(): the lock panel's base. Each time it is shown the entries are
+    // listed again, so that entries vantorctl or another studio kept meanwhile show.
     QWidget* parent = nullptr;
     // l[0] heading, l[1] the Open button with its text l[2], l[3] Save as with l[4],
     // l[5] Delete with l[6], l[7] Undo delete with l[8], l[9] the message line, l[10]
@@ -102,6 +103,9 @@ public:
 signals:
     // An entry was opened as the setup document.
     void Opened();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Say(const QString& text);

@@ -121,6 +121,19 @@ TEST_F(LibrarySectionTest, SaveAsKeepsTheShownSetupUnderItsNameAndSendsNothing)
     EXPECT_TRUE(Writes().empty());
 }
 
+TEST_F(LibrarySectionTest, ThePanelShownAgainListsEntriesKeptMeanwhile)
+{
+    SaveAs("Spa wet");
+    panel->base->hide();
+    // As vantorctl library save keeps one while the studio runs.
+    ASSERT_TRUE(SaveToLibrary(library().folder, {"Monza", "", std::nullopt}, flash, vantor.rev, "").entry);
+    EXPECT_EQ(library().Entries().size(), 1U);
+    panel->base->show();
+    ASSERT_EQ(library().Entries().size(), 2U);
+    EXPECT_EQ(library().entries->count(), 2);
+    EXPECT_EQ(library().Entries()[0].name, "Monza");
+}
+
 TEST_F(LibrarySectionTest, TwoEntriesShareANameAndACancelledSaveKeepsNothing)
 {
     SaveAs("Spa wet");
