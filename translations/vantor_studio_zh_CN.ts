@@ -1645,6 +1645,10 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
         <source>%1 settings sent and read back; the hub holds them all.</source>
         <translation>已发送并读回 %1 项设置；方向盘已全部保存。</translation>
     </message>
+    <message>
+        <source>Not applied: a setup is being sent to the hub.</source>
+        <translation>未应用：正在向方向盘发送设置。</translation>
+    </message>
 </context>
 <context>
     <name>SetupSheet</name>

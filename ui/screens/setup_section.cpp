@@ -425,8 +425,12 @@ void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as)
 
 void Csetup_section::Apply(const SVantor_Flash& setup, std::function<void(const QString& ended)> ended)
 {
-    if (Loading())
+    if (Loading()) {
+        // The running Load keeps the message line; only the caller hears why.
+        if (ended)
+            ended(QCoreApplication::translate("SetupSection", "Not applied: a setup is being sent to the hub."));
         return;
+    }
     sent_as_.reset();
     const auto end_now = [&](const QString& said) {
         Say(said);

@@ -233,6 +233,8 @@ TEST_F(LibrarySectionTest, CompareListsWhatAnEntryChangesAndApplySendsOnlyThat)
 
     Click(library().l[12]);
     EXPECT_EQ(Said(), "Applying Spa wet...");
+    Click(library().l[12]);
+    EXPECT_EQ(Said(), "Spa wet: Not applied: a setup is being sent to the hub.");
     FinishApply();
     ASSERT_FALSE(Writes().empty());
     for (const HidData_t& write : Writes())
