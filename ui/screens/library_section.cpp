@@ -44,6 +44,7 @@ constexpr QSize kButtonSize(86, 32);
 constexpr int kButtonGap = 6;
 constexpr int kFirstButtonRow = 385;
 constexpr int kButtonRowStep = 38;
+constexpr int kLabelFieldWidth = 320;
 
 QString Text(const std::string& text)
 {
@@ -115,6 +116,9 @@ void Clibrary_section::Set()
             auto* name = new QLineEdit(Text(start.name), &dialog);
             auto* note = new QLineEdit(Text(start.note), &dialog);
             note->setPlaceholderText(QCoreApplication::translate("LibrarySection", "Car 12 - Spa wet, driver B"));
+            // Room for a name and note as long as a user writes them, and for the title.
+            for (QLineEdit* field : {name, note})
+                field->setMinimumWidth(kLabelFieldWidth);
             auto* form = new QFormLayout(&dialog);
             form->addRow(QCoreApplication::translate("LibrarySection", "Name"), name);
             form->addRow(QCoreApplication::translate("LibrarySection", "Note"), note);
