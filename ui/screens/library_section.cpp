@@ -16,7 +16,6 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -88,11 +87,6 @@ void CentreText(MyLabel* text)
 QPoint ButtonAt(int row, int column)
 {
     return {kLeft + column * (kButtonSize.width() + kButtonGap), kFirstButtonRow + row * kButtonRowStep};
-}
-
-std::filesystem::path ToPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
 }
 
 QString NativePath(const QString& path)
@@ -490,7 +484,7 @@ void Clibrary_section::OnCompare(QWidget*, QMouseEvent*)
         if (path.isEmpty())
             return;
         dialog_folder_ = QFileInfo(path).absolutePath();
-        const SetupRead read = LoadSetupFile(ToPath(path), shown().image);
+        const SetupRead read = LoadSetupFile(ChosenFile(path), shown().image);
         if (!read.image) {
             Say(QCoreApplication::translate("LibrarySection", "Not compared: %1")
                     .arg(SetupProblemText(read.error)));
@@ -588,7 +582,7 @@ void Clibrary_section::OnImport(QWidget*, QMouseEvent*)
     // Named after the file; Rename gives it another name and a note.
     const QString name = QFileInfo(path).completeBaseName();
     const LibraryResult result = ImportIntoLibrary(
-        folder, ToPath(path), {.name = name.toStdString(), .note = {}, .hub = std::nullopt}, shown().image);
+        folder, ChosenFile(path), {.name = name.toStdString(), .note = {}, .hub = std::nullopt}, shown().image);
     if (!result.entry) {
         Say(QCoreApplication::translate("LibrarySection", "Not imported: %1")
                 .arg(LibraryProblemText(result.error)));
@@ -609,7 +603,7 @@ void Clibrary_section::OnExport(QWidget*, QMouseEvent*)
     if (path.isEmpty())
         return;
     dialog_folder_ = QFileInfo(path).absolutePath();
-    if (const LibraryProblem problem = ExportEntry(*entry, ToPath(path));
+    if (const LibraryProblem problem = ExportEntry(*entry, ChosenFile(path));
         problem.kind != LibraryProblem::Kind::none) {
         Say(QCoreApplication::translate("LibrarySection", "Not exported: %1").arg(LibraryProblemText(problem)));
         return;

@@ -19,7 +19,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMenu>
@@ -49,11 +48,6 @@ constexpr int kHistoryButtonStep = 38;
 constexpr int kProgressTickMs = 30;
 // A message names at most this many items of each finding, then counts the rest.
 constexpr int kNamedItems = 6;
-
-std::filesystem::path ToPath(const QString& path)
-{
-    return QFile::encodeName(path).toStdString();
-}
 
 // The first few names, then how many more.
 QString Names(const std::vector<std::string>& items)
@@ -332,7 +326,7 @@ void Csetup_section::OnSave(QWidget*, QMouseEvent*)
     folder_ = QFileInfo(path).absolutePath();
     const std::string text = SetupText(ImageCopy(link_, image_), link_.rev,
                                        QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
-    if (SaveSetupFile(ToPath(path), text)) {
+    if (SaveSetupFile(ChosenFile(path), text)) {
         Log(LogCategory::setup, LogLevel::info, "setup saved to " + path.toStdString());
         // The file holds what the studio shows; where that is not the hub's, it says so.
         const std::vector<HubSetting> unread = UnreadSettings(edits_.Mirrored());
@@ -400,7 +394,7 @@ void Csetup_section::OnLoad(QWidget*, QMouseEvent*)
     if (path.isEmpty())
         return;
     folder_ = QFileInfo(path).absolutePath();
-    const SetupRead read = LoadSetupFile(ToPath(path), ImageCopy(link_, image_));
+    const SetupRead read = LoadSetupFile(ChosenFile(path), ImageCopy(link_, image_));
     if (!read.image) {
         Say(QCoreApplication::translate("SetupSection", "Not loaded, nothing was sent: %1")
                 .arg(SetupProblemText(read.error)));

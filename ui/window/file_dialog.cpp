@@ -2,6 +2,8 @@
 
 #include "ui/window/dark_look.h"
 
+#include <QFile>
+
 QString AskFilePath(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& start,
                     const QString& filter)
 {
@@ -13,4 +15,9 @@ QString AskFilePath(QWidget* parent, QFileDialog::AcceptMode mode, const QString
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+std::filesystem::path ChosenFile(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
 }
