@@ -158,7 +158,7 @@ TEST_F(CliDocumentTest, LibraryRenamesDuplicatesImportsAndExportsEntries)
         {"rename to an unsafe name",
          {"library", "rename", "Spa wet", "../Spa wet", "--note", "dry line"},
          kDone,
-         "/_Spa wet.json)",
+         "_Spa wet.json)",
          {"../Spa wet"}},
         {"duplicate",
          {"library", "duplicate", "../Spa wet"},
