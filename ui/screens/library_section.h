@@ -52,6 +52,9 @@ public:
     std::function<Shown()> shown;
     // Sends only what differs from `setup` (Csetup_section::Apply).
     std::function<void(const SVantor_Flash& setup)> apply;
+    // Takes an entry opened as the setup document, named `name`; false when the studio
+    // kept the document it has (the user chose to stay with its unsaved edits).
+    std::function<bool(std::unique_ptr<CSetupDocument> document, const QString& name)> open;
     // Asks the name and note of a new entry, in the studio's look; empty when cancelled.
     // Tests give their own.
     std::function<std::optional<LibraryLabel>()> ask_label;
@@ -68,15 +71,8 @@ public:
     void OnCompare(QWidget* sender, QMouseEvent* event);
     void OnApply(QWidget* sender, QMouseEvent* event);
 
-    // The entry last opened, and its name; empty until one is.
-    CSetupDocument* Document() const { return document_.get(); }
-    const QString& DocumentName() const { return document_name_; }
     // The message line's text.
     QString Message() const;
-
-signals:
-    // An entry was opened as the setup document.
-    void Opened();
 
 private:
     void Say(const QString& text);
@@ -93,6 +89,4 @@ private:
     };
     std::vector<Deleted> deleted_;
     std::vector<LibraryEntry> shown_entries_;
-    std::unique_ptr<CSetupDocument> document_;
-    QString document_name_;
 };

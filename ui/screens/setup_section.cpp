@@ -389,8 +389,19 @@ void Csetup_section::OnLoad(QWidget*, QMouseEvent*)
     Load(*read.image, HistoryCause::read);
 }
 
+bool Csetup_section::ShowsDocument()
+{
+    if (!showing_hub || showing_hub())
+        return false;
+    Say(QCoreApplication::translate(
+        "SetupSection", "Nothing was sent: the screens show a setup document. Choose Edit the hub first."));
+    return true;
+}
+
 void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as)
 {
+    if (ShowsDocument())
+        return;
     sent_as_.reset();
     if (!load_.Start(setup)) {
         Say(NoHub());
@@ -405,7 +416,7 @@ void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as)
 
 void Csetup_section::Apply(const SVantor_Flash& setup)
 {
-    if (Loading())
+    if (Loading() || ShowsDocument())
         return;
     sent_as_.reset();
     switch (load_.StartDifferences(setup)) {

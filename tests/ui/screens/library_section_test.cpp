@@ -34,7 +34,11 @@ protected:
         panel->parent = base.get();
         panel->Set();
         panel->base->show();
-        QObject::connect(&library(), &Clibrary_section::Opened, [this] { ++opened; });
+        library().open = [this](std::unique_ptr<CSetupDocument> opened, const QString& name) {
+            document = std::move(opened);
+            document_name = name;
+            return true;
+        };
     }
 
     void TearDown() override
@@ -67,7 +71,8 @@ protected:
     QTemporaryDir folder;
     std::unique_ptr<Clock_panel> panel;
     std::optional<LibraryLabel> label;
-    int opened = 0;
+    std::unique_ptr<CSetupDocument> document;
+    QString document_name;
 };
 
 TEST_F(LibrarySectionTest, SaveAsKeepsTheShownSetupUnderItsNameAndSendsNothing)
@@ -107,13 +112,12 @@ TEST_F(LibrarySectionTest, OpenMakesTheEntryTheDocumentWhoseEditsSendNothing)
     flash.rpm_interval[4] = 5300;
     Choose(0);
     Click(library().l[1]);
-    ASSERT_NE(library().Document(), nullptr);
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(library().DocumentName(), QStringLiteral("Spa wet"));
-    EXPECT_EQ(library().Document()->Origin().kind, SetupOrigin::Kind::library);
-    EXPECT_EQ(library().Document()->Image().rpm_interval[4], 5200);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document_name, QStringLiteral("Spa wet"));
+    EXPECT_EQ(document->Origin().kind, SetupOrigin::Kind::library);
+    EXPECT_EQ(document->Image().rpm_interval[4], 5200);
     EXPECT_EQ(Said(), "Opened Spa wet");
-    library().Document()->Edits().SetKeypadMode(1);
+    document->Edits().SetKeypadMode(1);
     EXPECT_TRUE(Writes().empty());
     EXPECT_EQ(flash.rpm_interval[4], 5300);
 }
@@ -137,8 +141,7 @@ TEST_F(LibrarySectionTest, OpenRefusesNoChoiceAndADamagedEntry)
     library().ShowEntries();
     Choose(0);
     Click(library().l[1]);
-    EXPECT_EQ(library().Document(), nullptr);
-    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(document, nullptr);
     EXPECT_TRUE(Said().starts_with("Not opened: ")) << Said();
 }
 

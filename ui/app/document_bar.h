@@ -1,0 +1,58 @@
+#pragma once
+// The bar at the top of the right column while a setup document is open: what is open,
+// with a mark while it holds unsaved edits, which of the document and the hub the screens
+// edit, and its buttons: Save, the switch between the document and the hub (with a hub
+// connected), and Close. With no hub it says so quietly, in place of the connecting
+// screen that would cover the document.
+#include <QObject>
+#include <QString>
+
+class MyLabel;
+class QWidget;
+
+class CDocumentBar : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kLeft = 795;
+    static constexpr int kTop = 82;
+    static constexpr int kWidth = 397;
+    static constexpr int kHeight = 46;
+
+    // Built hidden on `parent`.
+    explicit CDocumentBar(QWidget* parent);
+
+    // The document named `name` is open; `hub` a hub is connected; `editing_document`
+    // the screens show the document rather than the hub.
+    void Show(const QString& name, bool unsaved, bool hub, bool editing_document);
+    void Hide();
+    bool Shown() const;
+    // What the last Show was told of the hub.
+    bool HubShown() const { return hub_; }
+
+    // A button: its face, and its text on it.
+    struct Button {
+        MyLabel* back = nullptr;
+        MyLabel* text = nullptr;
+    };
+
+    // The bar itself; its name with the mark, the line under it; the buttons.
+    MyLabel* base = nullptr;
+    MyLabel* name = nullptr;
+    MyLabel* mark = nullptr;
+    MyLabel* note = nullptr;
+    Button save;
+    Button switch_to;
+    Button close;
+
+signals:
+    void SaveChosen();
+    void SwitchChosen();
+    void CloseChosen();
+
+private:
+    bool hub_ = false;
+    Button MakeButton(const QString& text, void (CDocumentBar::*chosen)());
+    // The buttons from the right edge leftwards, each as wide as its text, and the name
+    // elided to the room left of them.
+    void Lay(const QString& shown_name);
+};
