@@ -191,12 +191,12 @@ to see the update fail, then plug it in and retry.</source>
         <translation>未连接方向盘：不发送任何内容</translation>
     </message>
     <message>
-        <source>Editing the document, not the hub</source>
-        <translation>正在编辑文档，而非方向盘</translation>
+        <source>Editing the document</source>
+        <translation>正在编辑文档</translation>
     </message>
     <message>
-        <source>Editing the hub; the document stays open</source>
-        <translation>正在编辑方向盘，文档仍保持打开</translation>
+        <source>Editing the hub</source>
+        <translation>正在编辑方向盘</translation>
     </message>
 </context>
 <context>

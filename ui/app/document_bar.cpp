@@ -76,13 +76,12 @@ void CDocumentBar::Show(const QString& shown_name, bool unsaved, bool hub, bool 
     if (!hub)
         note->setText(QCoreApplication::translate("DocumentBar", "No hub connected: nothing is sent"));
     else if (editing_document)
-        note->setText(QCoreApplication::translate("DocumentBar", "Editing the document, not the hub"));
+        note->setText(QCoreApplication::translate("DocumentBar", "Editing the document"));
     else
-        note->setText(QCoreApplication::translate("DocumentBar", "Editing the hub; the document stays open"));
+        note->setText(QCoreApplication::translate("DocumentBar", "Editing the hub"));
     mark->setVisible(unsaved);
     Lay(shown_name);
     base->show();
-    base->raise();
 }
 
 void CDocumentBar::Hide()

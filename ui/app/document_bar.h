@@ -18,7 +18,8 @@ public:
     static constexpr int kWidth = 397;
     static constexpr int kHeight = 46;
 
-    // Built hidden on `parent`.
+    // Built hidden on `parent`, under the panels built after it: a panel in front covers
+    // the bar rather than the bar a part of the panel.
     explicit CDocumentBar(QWidget* parent);
 
     // The document named `name` is open; `hub` a hub is connected; `editing_document`

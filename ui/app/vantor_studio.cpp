@@ -145,6 +145,8 @@ void VANTOR_STUDIO::BuildPanels()
     panels_built_ = true;
     // Nothing shows the icon before the window is on the screen.
     setWindowIcon(LoadIcon(QStringLiteral("VANTOR.ico")));
+    // Before the panels, which cover it while they are in front.
+    document_bar_ = new CDocumentBar(base_);
     keil_panel.parent = base_;
     keil_panel.Set();
     encoder_panel.parent = base_;
@@ -229,7 +231,6 @@ void VANTOR_STUDIO::BuildPanels()
     };
     // A Load or an Apply writes the hub: not while the screens show a document.
     lock_panel.setup.showing_hub = [this] { return !editing_document_; };
-    document_bar_ = new CDocumentBar(this);
     connect(document_bar_, &CDocumentBar::SaveChosen, this, &VANTOR_STUDIO::SaveDocument);
     connect(document_bar_, &CDocumentBar::SwitchChosen, this, [this] {
         if (editing_document_)
