@@ -198,6 +198,22 @@ to see the update fail, then plug it in and retry.</source>
         <source>Editing the hub</source>
         <translation>正在编辑方向盘</translation>
     </message>
+    <message>
+        <source>Open file...</source>
+        <translation>打开文件...</translation>
+    </message>
+    <message>
+        <source>Opens a setup file as a document: edits change it, nothing is sent</source>
+        <translation>将设置文件作为文档打开：修改只改变文档，不发送任何内容</translation>
+    </message>
+    <message>
+        <source>A setup file opens without a hub</source>
+        <translation>无需方向盘即可打开设置文件</translation>
+    </message>
+    <message>
+        <source>No hub connected</source>
+        <translation>未连接方向盘</translation>
+    </message>
 </context>
 <context>
     <name>DocumentTarget</name>
@@ -236,6 +252,10 @@ to see the update fail, then plug it in and retry.</source>
     <message>
         <source>%1 - not on a hub</source>
         <translation>%1 - 未连接方向盘</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>未打开：%1</translation>
     </message>
 </context>
 <context>
@@ -1811,6 +1831,14 @@ Reinstall the studio.</source>
     <message>
         <source>Stay</source>
         <translation>留下</translation>
+    </message>
+    <message>
+        <source>Open a setup file</source>
+        <translation>打开设置文件</translation>
+    </message>
+    <message>
+        <source>Setup files (*.json);;All files (*)</source>
+        <translation>设置文件 (*.json);;所有文件 (*)</translation>
     </message>
 </context>
 </TS>

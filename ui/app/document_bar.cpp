@@ -45,6 +45,10 @@ CDocumentBar::CDocumentBar(QWidget* parent)
     close = MakeButton(QCoreApplication::translate("DocumentBar", "Close"), &CDocumentBar::CloseChosen);
     close.back->setToolTip(
         QCoreApplication::translate("DocumentBar", "Closes the document; the hub is shown again"));
+    open_file =
+        MakeButton(QCoreApplication::translate("DocumentBar", "Open file..."), &CDocumentBar::OpenFileChosen);
+    open_file.back->setToolTip(QCoreApplication::translate(
+        "DocumentBar", "Opens a setup file as a document: edits change it, nothing is sent"));
     base->hide();
 }
 
@@ -66,6 +70,9 @@ CDocumentBar::Button CDocumentBar::MakeButton(const QString& text, void (CDocume
 void CDocumentBar::Show(const QString& shown_name, bool unsaved, bool hub, bool editing_document)
 {
     hub_ = hub;
+    save.back->show();
+    close.back->show();
+    open_file.back->hide();
     switch_to.back->setVisible(hub);
     switch_to.text->setText(
         editing_document
@@ -84,8 +91,21 @@ void CDocumentBar::Show(const QString& shown_name, bool unsaved, bool hub, bool 
     base->show();
 }
 
-void CDocumentBar::Hide()
+void CDocumentBar::ShowNoHub()
 {
+    hub_ = false;
+    for (const Button& button : {save, switch_to, close})
+        button.back->hide();
+    open_file.back->show();
+    note->setText(QCoreApplication::translate("DocumentBar", "A setup file opens without a hub"));
+    mark->hide();
+    Lay(QCoreApplication::translate("DocumentBar", "No hub connected"));
+    base->show();
+}
+
+void CDocumentBar::HideForHub()
+{
+    hub_ = true;
     base->hide();
 }
 
@@ -97,7 +117,7 @@ bool CDocumentBar::Shown() const
 void CDocumentBar::Lay(const QString& shown_name)
 {
     int right = kWidth - kPadding;
-    for (const Button& button : {close, switch_to, save}) {
+    for (const Button& button : {close, switch_to, save, open_file}) {
         if (button.back->isHidden())
             continue;
         const int width = button.text->width() + 2 * kButtonPadding;

@@ -3,7 +3,8 @@
 // with a mark while it holds unsaved edits, which of the document and the hub the screens
 // edit, and its buttons: Save, the switch between the document and the hub (with a hub
 // connected), and Close. With no hub it says so quietly, in place of the connecting
-// screen that would cover the document.
+// screen that would cover the document. With no hub and no document it offers to open a
+// setup file as one.
 #include <QObject>
 #include <QString>
 
@@ -25,7 +26,10 @@ public:
     // The document named `name` is open; `hub` a hub is connected; `editing_document`
     // the screens show the document rather than the hub.
     void Show(const QString& name, bool unsaved, bool hub, bool editing_document);
-    void Hide();
+    // No document is open and no hub is connected: a setup file may be opened.
+    void ShowNoHub();
+    // No document is open and a hub is connected: nothing to show.
+    void HideForHub();
     bool Shown() const;
     // What the last Show was told of the hub.
     bool HubShown() const { return hub_; }
@@ -44,14 +48,17 @@ public:
     Button save;
     Button switch_to;
     Button close;
+    Button open_file;
 
 signals:
     void SaveChosen();
     void SwitchChosen();
     void CloseChosen();
+    void OpenFileChosen();
 
 private:
-    bool hub_ = false;
+    // Until the first report says otherwise, a hub may be there: the bar stays hidden.
+    bool hub_ = true;
     Button MakeButton(const QString& text, void (CDocumentBar::*chosen)());
     // The buttons from the right edge leftwards, each as wide as its text, and the name
     // elided to the room left of them.

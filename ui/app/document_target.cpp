@@ -4,12 +4,16 @@
 
 #include "core/device/image_access.h"
 #include "core/device/vantor.h"
+#include "core/setup/setup_store.h"
 #include "ui/app/document_bar.h"
 #include "ui/controls/my_label.h"
+#include "ui/screens/setup_words.h"
 #include "ui/window/dark_look.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <utility>
@@ -208,10 +212,29 @@ bool VANTOR_STUDIO::DocumentMayGo()
     return false;
 }
 
+void VANTOR_STUDIO::OpenFileDocument()
+{
+    const QString path = ask_open_path();
+    if (path.isEmpty())
+        return;
+    const SetupRead read = LoadSetupFile(QFile::encodeName(path).toStdString(), ImageCopy(vantor, flash));
+    if (!read.image) {
+        Tell(QCoreApplication::translate("DocumentTarget", "Not opened: %1").arg(SetupProblemText(read.error)));
+        return;
+    }
+    OpenDocument(std::make_unique<CSetupDocument>(
+                     *read.image,
+                     SetupOrigin{.kind = SetupOrigin::Kind::file, .file = QFile::encodeName(path).toStdString()}),
+                 QFileInfo(path).completeBaseName());
+}
+
 void VANTOR_STUDIO::ShowTarget()
 {
     if (!document_) {
-        document_bar_->Hide();
+        if (vantor.opened)
+            document_bar_->HideForHub();
+        else
+            document_bar_->ShowNoHub();
         setWindowTitle(QStringLiteral("VANTOR_STUDIO"));
         return;
     }

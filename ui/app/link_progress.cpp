@@ -6,6 +6,7 @@
 #include "core/device/vantor.h"
 #include "core/edit/edit_history.h"
 #include "core/setup/setup_history.h"
+#include "ui/app/document_bar.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/element_names.h"
 #include "ui/screens/hub_notes.h"
@@ -252,4 +253,7 @@ void VANTOR_STUDIO::ShowConnection()
         panel_home.ShowBusy(vantor_worker.HubBusyWith());
     }
     panel_home.ShowIntroduction();
+    // With no hub the bar offers a setup file to open, in front of the connecting screen.
+    if (document_bar_ && document_bar_->Shown())
+        document_bar_->base->raise();
 }

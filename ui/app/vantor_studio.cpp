@@ -24,7 +24,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -67,6 +69,18 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
               restore();
           });
           box->open();
+      }),
+      ask_open_path([this] {
+          QFileDialog dialog(this, QCoreApplication::translate("VantorStudio", "Open a setup file"),
+                             QDir::homePath(),
+                             QCoreApplication::translate("VantorStudio", "Setup files (*.json);;All files (*)"));
+          // Qt's own dialog rather than the desktop's, so that it takes the studio's look.
+          dialog.setOption(QFileDialog::DontUseNativeDialog);
+          dialog.setFileMode(QFileDialog::ExistingFile);
+          UseDarkLook(&dialog);
+          if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+              return QString();
+          return dialog.selectedFiles().constFirst();
       }),
       ask_unsaved([this](const QString& name) {
           QMessageBox box(
@@ -239,8 +253,9 @@ void VANTOR_STUDIO::BuildPanels()
             EditDocument();
     });
     connect(document_bar_, &CDocumentBar::CloseChosen, this, &VANTOR_STUDIO::CloseDocument);
+    connect(document_bar_, &CDocumentBar::OpenFileChosen, this, &VANTOR_STUDIO::OpenFileDocument);
     connect(this, &VANTOR_STUDIO::HubShown, this, [this](bool connected) {
-        if (document_ && connected != document_bar_->HubShown())
+        if (connected != document_bar_->HubShown())
             ShowTarget();
     });
     connect(&setup_backup, &CSetupBackup::EntriesChanged, &lock_panel.setup, &Csetup_section::ShowHistory);

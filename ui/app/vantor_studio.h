@@ -112,6 +112,9 @@ public:
     // image, its answers and its steps wait aside, edits send nothing, and the hub's reads
     // wait until the screens show the hub again.
     //
+    // Asks which setup file to open, in the studio's look; empty when cancelled. Tests
+    // give their own.
+    std::function<QString()> ask_open_path;
     // What to do with a document's unsaved edits before it goes.
     enum class UnsavedAnswer { save, discard, stay };
     // Asks that, in a box over the window; tests give their own.
@@ -134,6 +137,9 @@ public:
     // Closes the open document, asking first about unsaved edits; false when the user
     // stays.
     bool CloseDocument();
+    // Asks for a setup file and opens it as the document; a file that cannot be used is
+    // refused with why, in a box.
+    void OpenFileDocument();
     const CDocumentBar& DocumentBar() const { return *document_bar_; }
 
 signals:

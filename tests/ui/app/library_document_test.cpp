@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <fstream>
 
 namespace {
 
@@ -247,6 +248,40 @@ TEST_F(LibraryDocumentTest, SaveWritesTheDocumentBackOrSaysWhyAndKeepsTheMark)
     EXPECT_EQ(read.image->button_brightness, 60);
     EXPECT_EQ(read.image->rpm_interval[4], held + 200);
     EXPECT_TRUE(WriteReports(hub).empty());
+}
+
+TEST_F(LibraryDocumentTest, WithNoHubTheBarOpensASetupFileAsTheDocumentOrSaysWhyNot)
+{
+    Unplug();
+    ASSERT_TRUE(SpinEventsUntil([&] { return Bar().Shown(); }));
+    EXPECT_FALSE(Bar().open_file.back->isHidden());
+    EXPECT_TRUE(Bar().save.back->isHidden());
+    const std::filesystem::path dir = folder.path().toStdString();
+    const std::filesystem::path bad = dir / "notes.json";
+    std::ofstream(bad) << "lap times, not a setup";
+    const std::filesystem::path good = dir / "spa-wet.json";
+    ASSERT_TRUE(SaveSetupFile(good, SetupText(setup, 0x0400, "2027-01-03T11:48:10Z")));
+    std::filesystem::path chosen = bad;
+    window->ask_open_path = [&] { return QString::fromStdString(chosen.string()); };
+
+    window->OpenFileDocument();
+    EXPECT_EQ(window->Document(), nullptr);
+    const QStringList boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Not opened: "))) << boxes[0].toStdString();
+
+    chosen = good;
+    window->OpenFileDocument();
+    ASSERT_TRUE(window->EditingDocument());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("spa-wet - not on a hub"));
+    EXPECT_EQ(flash.rpm_interval[4], held + 200);
+    EXPECT_FALSE(Bar().save.back->isHidden());
+    window->edits.SetBrightness(Brightness::button_leds, 60);
+    ASSERT_TRUE(window->SaveDocument());
+    EXPECT_FALSE(Marked());
+    const SetupRead read = LoadSetupFile(good, DefaultFlash());
+    ASSERT_TRUE(read.image);
+    EXPECT_EQ(read.image->button_brightness, 60);
 }
 
 }  // namespace
