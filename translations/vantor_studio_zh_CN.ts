@@ -157,6 +157,108 @@ to see the update fail, then plug it in and retry.</source>
     </message>
 </context>
 <context>
+    <name>DocumentBar</name>
+    <message>
+        <source>Edits not saved yet</source>
+        <translation>修改尚未保存</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Writes the document back where it was opened from</source>
+        <translation>将文档写回打开它的位置</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Closes the document; the hub is shown again</source>
+        <translation>关闭文档，重新显示方向盘</translation>
+    </message>
+    <message>
+        <source>Open file...</source>
+        <translation>打开文件...</translation>
+    </message>
+    <message>
+        <source>Opens a setup file as a document: edits change it, nothing is sent</source>
+        <translation>将设置文件作为文档打开：修改只改变文档，不发送任何内容</translation>
+    </message>
+    <message>
+        <source>Edit the hub</source>
+        <translation>编辑方向盘</translation>
+    </message>
+    <message>
+        <source>Edit %1</source>
+        <translation>编辑 %1</translation>
+    </message>
+    <message>
+        <source>No hub connected: nothing is sent</source>
+        <translation>未连接方向盘：不发送任何内容</translation>
+    </message>
+    <message>
+        <source>Editing the document</source>
+        <translation>正在编辑文档</translation>
+    </message>
+    <message>
+        <source>Editing the hub</source>
+        <translation>正在编辑方向盘</translation>
+    </message>
+    <message>
+        <source>A setup file opens without a hub</source>
+        <translation>无需方向盘即可打开设置文件</translation>
+    </message>
+    <message>
+        <source>No hub connected</source>
+        <translation>未连接方向盘</translation>
+    </message>
+</context>
+<context>
+    <name>DocumentTarget</name>
+    <message>
+        <source>An entry of the hub&apos;s history is kept as it was. Save as in the library keeps it.</source>
+        <translation>方向盘历史中的条目保持原样。请在设置库中用“另存为”保存。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>%1 could not be written: %2.</source>
+        <translation>无法写入 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The library entry %1 is gone. Save as in the library keeps the document.</source>
+        <translation>设置库条目 %1 已不存在。请在设置库中用“另存为”保存此文档。</translation>
+    </message>
+    <message>
+        <source>A setup is being loaded onto the hub. Edit the document once it is done.</source>
+        <translation>正在向方向盘载入设置。载入完成后再编辑文档。</translation>
+    </message>
+    <message>
+        <source>The hub is being read. Edit the document once the read is done.</source>
+        <translation>正在读取方向盘。读取完成后再编辑文档。</translation>
+    </message>
+    <message>
+        <source>%1 was not saved. %2</source>
+        <translation>%1 未保存。%2</translation>
+    </message>
+    <message>
+        <source>Not opened: %1</source>
+        <translation>未打开：%1</translation>
+    </message>
+    <message>
+        <source>%1 - editing the document, not the hub</source>
+        <translation>%1 - 正在编辑文档，而非方向盘</translation>
+    </message>
+    <message>
+        <source>%1 - not on a hub</source>
+        <translation>%1 - 未连接方向盘</translation>
+    </message>
+</context>
+<context>
     <name>ElementNames</name>
     <message>
         <source>Also sent by: %1</source>
@@ -1649,6 +1751,10 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
         <source>Not applied: a setup is being sent to the hub.</source>
         <translation>未应用：正在向方向盘发送设置。</translation>
     </message>
+    <message>
+        <source>Nothing was sent: the screens show a setup document. Choose Edit the hub first.</source>
+        <translation>未发送任何内容：当前显示的是设置文档。请先选择“编辑方向盘”。</translation>
+    </message>
 </context>
 <context>
     <name>SetupSheet</name>
@@ -1903,8 +2009,28 @@ Reinstall the studio.</source>
         <translation>恢复 %1 的设置？</translation>
     </message>
     <message>
-        <source>%1 - not on a hub</source>
-        <translation>%1 - 未连接方向盘</translation>
+        <source>Open a setup file</source>
+        <translation>打开设置文件</translation>
+    </message>
+    <message>
+        <source>Setup files (*.json);;All files (*)</source>
+        <translation>设置文件 (*.json);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>%1 has edits that are not saved. Save them first?</source>
+        <translation>%1 有尚未保存的修改。要先保存吗？</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Stay</source>
+        <translation>留下</translation>
     </message>
 </context>
 </TS>

@@ -93,6 +93,10 @@ bool CLinkWorker::Pass()
         // A link that failed in this pass shows the overlay at once.
         if (!link_.opened)
             return true;
+        if (TakeWaitingRead()) {
+            ReadWhole();
+            return true;
+        }
         // A hub repeats the same values a hundred times a second while nothing changes;
         // each report would wake the UI thread for nothing.
         if (step.reports != 0) {
@@ -111,6 +115,11 @@ bool CLinkWorker::Pass()
         view_ = newest_;
         ++views_;
         return true;
+    }
+    {
+        // The hub the read waited for is gone; the next connection is read anew.
+        const std::lock_guard lock(hold_mutex_);
+        read_waiting_ = false;
     }
     const bool refused = !step.found && link_.Refused();
     const bool refused_changed = hub_refused_.exchange(refused) != refused;
@@ -156,24 +165,70 @@ void CLinkWorker::NewConnection()
 {
     const std::int32_t release = link_.rev;
     Log(LogCategory::link, LogLevel::info, "hub connected, firmware release " + VersionText(release));
-    if (release == kVantorRelease) {
-        reading_ = true;
-        if (!link_.updating && !gated_) {
-            // The screens say what the read waits for while it runs: a hub that leaves
-            // requests unanswered holds it for ten seconds each.
-            Keep(FullRead(link_, image_, [this](const ReadStep& step) {
-                {
-                    const std::lock_guard lock(read_mutex_);
-                    reading_now_ = ReadingNow{step.setting, TheClock().NowMs()};
-                }
-                Report();
-            }));
-            data_ready_ = true;
-        }
-        reading_ = false;
-    }
+    if (release == kVantorRelease && BeginRead())
+        ReadWhole();
     connection_release_ = release;
     ++connections_;
+}
+
+bool CLinkWorker::BeginRead()
+{
+    const std::lock_guard lock(hold_mutex_);
+    if (held_) {
+        Log(LogCategory::link, LogLevel::info, "the hub's read waits: the studio shows a document");
+        read_waiting_ = true;
+        return false;
+    }
+    reading_ = true;
+    return true;
+}
+
+bool CLinkWorker::TakeWaitingRead()
+{
+    const std::lock_guard lock(hold_mutex_);
+    if (held_ || !read_waiting_)
+        return false;
+    read_waiting_ = false;
+    reading_ = true;
+    return true;
+}
+
+void CLinkWorker::ReadWhole()
+{
+    if (!link_.updating && !gated_) {
+        // The screens say what the read waits for while it runs: a hub that leaves
+        // requests unanswered holds it for ten seconds each.
+        Keep(FullRead(link_, image_, [this](const ReadStep& step) {
+            {
+                const std::lock_guard lock(read_mutex_);
+                reading_now_ = ReadingNow{step.setting, TheClock().NowMs()};
+            }
+            Report();
+        }));
+        data_ready_ = true;
+    }
+    reading_ = false;
+}
+
+bool CLinkWorker::HoldReads()
+{
+    const std::lock_guard lock(hold_mutex_);
+    if (reading_)
+        return false;
+    held_ = true;
+    return true;
+}
+
+void CLinkWorker::ReleaseReads()
+{
+    const std::lock_guard lock(hold_mutex_);
+    held_ = false;
+}
+
+bool CLinkWorker::ReadWaiting() const
+{
+    const std::lock_guard lock(hold_mutex_);
+    return read_waiting_;
 }
 
 std::optional<std::int32_t> CLinkWorker::TakeConnection()

@@ -90,6 +90,17 @@ public:
     // The hub the last read found, by its identification; none when it did not say.
     std::optional<std::uint16_t> LastIdentity() const;
 
+    // While the studio shows a document in the image, a new connection's full read would
+    // write the hub's setup over it: the read waits instead, and the live input goes on.
+    // Returns false, holding nothing, while a read is under way (it is writing the image
+    // already).
+    bool HoldReads();
+    // Ends the hold; a read that waited runs on the worker's next pass.
+    void ReleaseReads();
+    // The hub is connected and its read waits for the hold to end, or for the pass that
+    // runs it.
+    bool ReadWaiting() const;
+
     // The firmware gate for a hub with another release: pauses the worker, waits until
     // it has let go of the hub, and runs `dialog` (modal; returns when closed), which
     // runs PostUpdate through `set_up` once the update has completed. Holds the update
@@ -103,6 +114,12 @@ public:
 
 private:
     void NewConnection();
+    // Whether a read may start now; false, with the read kept waiting, while held.
+    bool BeginRead();
+    // A read that waited, once the hold has ended; false when there is none to run.
+    bool TakeWaitingRead();
+    // The full read into the image, unless an update runs; ends `reading_`.
+    void ReadWhole();
     void WaitUntilOffHub();
     // Asks for a progress report unless one is waiting to be taken.
     void Report();
@@ -131,6 +148,11 @@ private:
     // The gate's own pause, from before the dialog until the post-update sequence is
     // over: a completed transfer clears `updating` while the dialog is still open.
     std::atomic<bool> gated_{false};
+    // The hold and the read it keeps waiting; whether a read is under way is decided
+    // under the same lock, so a hold never begins in the middle of one.
+    mutable std::mutex hold_mutex_;
+    bool held_ = false;
+    bool read_waiting_ = false;
     std::atomic<bool> hub_refused_{false};
     mutable std::mutex busy_mutex_;
     std::string hub_busy_with_;

@@ -84,6 +84,7 @@ bool WriteBlockFile(const std::filesystem::path& path, std::span<const std::byte
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) {
+        errno = error.value();
         return false;
     }
     // Hidden and named after the file, so one left by a crash says whose it was; the
@@ -94,7 +95,10 @@ bool WriteBlockFile(const std::filesystem::path& path, std::span<const std::byte
         return false;
     }
     if (!Fill(fd, bytes, ModeFor(path)) || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        // The caller tells the user why from errno, which the clean-up must not change.
+        const int why = errno;
         ::unlink(temporary.c_str());
+        errno = why;
         return false;
     }
     // The rename is on disk once the folder is; a folder that cannot be synced still holds

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "core/device/vantor.h"
 #include "core/edit/edits.h"
@@ -63,11 +64,11 @@ void CEditHistory::Close()
     std::erase_if(step.records, [](const EditRecord& r) { return !r.Changed(); });
     if (step.records.empty())
         return;
-    steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(done_), steps_.end());
-    steps_.push_back(std::move(step));
-    if (steps_.size() > kMaxSteps)
-        steps_.pop_front();
-    done_ = steps_.size();
+    held_.steps.erase(held_.steps.begin() + static_cast<std::ptrdiff_t>(held_.done), held_.steps.end());
+    held_.steps.push_back(std::move(step));
+    if (held_.steps.size() > kMaxSteps)
+        held_.steps.pop_front();
+    held_.done = held_.steps.size();
     Settle();
     if (changed)
         changed();
@@ -75,12 +76,12 @@ void CEditHistory::Close()
 
 const EditStep* CEditHistory::NextUndo() const
 {
-    return CanUndo() && !open_ ? &steps_[done_ - 1] : nullptr;
+    return CanUndo() && !open_ ? &held_.steps[held_.done - 1] : nullptr;
 }
 
 const EditStep* CEditHistory::NextRedo() const
 {
-    return CanRedo() && !open_ ? &steps_[done_] : nullptr;
+    return CanRedo() && !open_ ? &held_.steps[held_.done] : nullptr;
 }
 
 std::optional<EditStep> CEditHistory::Undo()
@@ -88,7 +89,7 @@ std::optional<EditStep> CEditHistory::Undo()
     Close();
     if (!CanUndo())
         return std::nullopt;
-    const EditStep& step = steps_[--done_];
+    const EditStep& step = held_.steps[--held_.done];
     playing_ = true;
     for (auto record = step.records.rbegin(); record != step.records.rend(); ++record)
         edits_.Undo(*record);
@@ -104,7 +105,7 @@ std::optional<EditStep> CEditHistory::Redo()
     Close();
     if (!CanRedo())
         return std::nullopt;
-    const EditStep& step = steps_[done_++];
+    const EditStep& step = held_.steps[held_.done++];
     playing_ = true;
     for (const EditRecord& record : step.records)
         edits_.Redo(record);
@@ -118,17 +119,17 @@ std::optional<EditStep> CEditHistory::Redo()
 void CEditHistory::Settle()
 {
     const auto image = edits_.Link().LockImage();
-    ends_with_ = edits_.Image();
+    held_.ends_with = edits_.Image();
 }
 
 void CEditHistory::AfterFullRead()
 {
-    if (!ends_with_)
+    if (!held_.ends_with)
         return;
     bool same = false;
     {
         const auto image = edits_.Link().LockImage();
-        same = std::memcmp(&*ends_with_, &edits_.Image(), sizeof(SVantor_Flash)) == 0;
+        same = std::memcmp(&*held_.ends_with, &edits_.Image(), sizeof(SVantor_Flash)) == 0;
     }
     if (!same)
         Clear();
@@ -137,14 +138,14 @@ void CEditHistory::AfterFullRead()
 void CEditHistory::AfterCutShortRead()
 {
     Close();
-    if (!CanUndo() || !steps_[done_ - 1].Holds(EditKind::setup)) {
+    if (!CanUndo() || !held_.steps[held_.done - 1].Holds(EditKind::setup)) {
         Clear();
         return;
     }
     {
         const auto image = edits_.Link().LockImage();
         const std::uint8_t* held = ImageBytes(edits_.Image());
-        for (EditRecord& record : steps_[done_ - 1].records) {
+        for (EditRecord& record : held_.steps[held_.done - 1].records) {
             if (record.offset + record.after.size() <= sizeof(SVantor_Flash))
                 std::memcpy(record.after.data(), held + record.offset, record.after.size());
         }
@@ -156,10 +157,17 @@ void CEditHistory::AfterCutShortRead()
 
 void CEditHistory::Clear()
 {
-    steps_.clear();
-    done_ = 0;
+    held_ = {};
     open_.reset();
-    ends_with_.reset();
+    if (changed)
+        changed();
+}
+
+void CEditHistory::Swap(EditSteps& other)
+{
+    in_gesture_ = false;
+    Close();
+    std::swap(held_, other);
     if (changed)
         changed();
 }

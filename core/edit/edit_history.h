@@ -12,7 +12,8 @@
 // first, so memory stays bounded (the largest record is a whole image, for a setup).
 //
 // The history belongs to one hub: a full read that finds the image the history ends with
-// keeps it (the same hub came back unchanged); any other image clears it.
+// keeps it (the same hub came back unchanged); any other image clears it. A document the
+// studio shows in the hub's place has steps of its own, swapped in while it is shown.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -32,6 +33,15 @@ struct EditStep {
     bool Holds(EditKind kind) const;
 };
 
+// One image's steps, kept aside while the history plays another's.
+struct EditSteps {
+    std::deque<EditStep> steps;
+    // Steps before this index are done; the rest can be redone.
+    std::size_t done = 0;
+    // The image as the steps end.
+    std::optional<SVantor_Flash> ends_with;
+};
+
 class CEditHistory {
 public:
     static constexpr std::size_t kMaxSteps = 1000;
@@ -46,8 +56,8 @@ public:
     void BeginStep();
     void EndStep();
 
-    bool CanUndo() const { return done_ > 0; }
-    bool CanRedo() const { return done_ < steps_.size(); }
+    bool CanUndo() const { return held_.done > 0; }
+    bool CanRedo() const { return held_.done < held_.steps.size(); }
     // The step Undo (Redo) would play; null when there is none.
     const EditStep* NextUndo() const;
     const EditStep* NextRedo() const;
@@ -67,8 +77,11 @@ public:
     // last step done is no Load.
     void AfterCutShortRead();
     void Clear();
+    // Puts `other` in place of the steps held, and those into `other`: the studio goes
+    // from the hub to a document or back. A gesture still open ends first.
+    void Swap(EditSteps& other);
 
-    std::size_t Size() const { return steps_.size(); }
+    std::size_t Size() const { return held_.steps.size(); }
 
     // Called whenever what Undo or Redo would play changes, for the screens that name it.
     std::function<void()> changed;
@@ -80,14 +93,11 @@ private:
     void Settle();
 
     CEdits& edits_;
-    std::deque<EditStep> steps_;
-    // Steps before this index are done; the rest can be redone.
-    std::size_t done_ = 0;
+    EditSteps held_;
     std::optional<EditStep> open_;
     bool in_gesture_ = false;
     // Set while a step is played, whose records are no new edits.
     bool playing_ = false;
-    std::optional<SVantor_Flash> ends_with_;
 };
 
 // What a step changed, for the screens to word: the kind of change and what its first

@@ -57,6 +57,12 @@ CEdits::~CEdits()
     WaitForSends();
 }
 
+void CEdits::SetSink(EditSink sink)
+{
+    WaitForSends();
+    sink_ = sink;
+}
+
 std::optional<EditRecord> CEdits::SetKey(int index, int keyboard_id, std::uint8_t key)
 {
     const EditLocks locks(link_);
@@ -382,6 +388,8 @@ CEdits::PendingOutcome CEdits::AfterFullRead(std::optional<std::uint16_t> identi
 
 void CEdits::SendPending()
 {
+    if (sink_ == EditSink::none)
+        return;
     WaitForSends();
     Replay(pending_.TakeAll().edits);
     WaitForSends();

@@ -52,6 +52,12 @@ public:
 
     SVantor_Flash& Image() { return image_; }
     CVantor& Link() { return link_; }
+    // Where the edits from now on go: the studio shows a document in the image or the hub
+    // again. An RPM send under way is waited for first: it copies the image chunk by
+    // chunk, and the image is about to hold something else. With the sink none nothing is
+    // sent and nothing joins Pending(); what waits for the hub stays waiting, untouched.
+    void SetSink(EditSink sink);
+    EditSink Sink() const { return sink_; }
 
     // Called with every record an edit below makes (Undo and Redo make none), while the
     // edit still holds the locks; the studio's history listens here.
@@ -142,7 +148,8 @@ public:
     // Otherwise they are dropped: another hub's setup is no place for them.
     PendingOutcome AfterFullRead(std::optional<std::uint16_t> identity);
     // Sends every waiting edit again, as AfterFullRead does for the same hub, and returns
-    // once the RPM send is out too; what fails again waits again.
+    // once the RPM send is out too; what fails again waits again. Nothing with the sink
+    // none: the image is not the hub's to write them into.
     void SendPending();
     // Drops every waiting edit: a firmware update has reset the hub they were made on.
     std::vector<PendingEdit> DropPending();

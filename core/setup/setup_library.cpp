@@ -243,6 +243,20 @@ LibraryResult SaveToLibrary(const fs::path& library, const LibraryLabel& label, 
     return WriteNew(library, Labelled(json::parse(SetupText(image, release, saved)), label), label.name);
 }
 
+LibraryResult ResaveEntry(const fs::path& file, const SVantor_Flash& image, std::int32_t release,
+                          const std::string& saved)
+{
+    const std::optional<json> held = ReadJson(file);
+    const std::optional<LibraryEntry> entry = held ? EntryOf(*held, file) : std::nullopt;
+    if (!entry)
+        return {std::nullopt,
+                {.kind = LibraryProblem::Kind::refused,
+                 .file = file,
+                 .setup = {.kind = SetupProblem::Kind::unreadable}}};
+    return Write(Labelled(json::parse(SetupText(image, release, saved)), {entry->name, entry->note, entry->hub}),
+                 file);
+}
+
 LibraryResult RenameEntry(const fs::path& library, const LibraryEntry& entry, const std::string& name,
                           const std::string& note)
 {

@@ -82,6 +82,10 @@ struct LibraryLabel {
 // A new entry holding `image`'s settings; `release` and `saved` as SetupText takes them.
 LibraryResult SaveToLibrary(const std::filesystem::path& library, const LibraryLabel& label,
                             const SVantor_Flash& image, std::int32_t release, const std::string& saved);
+// The entry in `file` holding `image`'s settings from now on, under its own name, note
+// and hub, written over it in place; `release` and `saved` as SetupText takes them.
+LibraryResult ResaveEntry(const std::filesystem::path& file, const SVantor_Flash& image, std::int32_t release,
+                          const std::string& saved);
 // The entry under a new name and note. It keeps its file when the new name makes the
 // same file name, else moves to a free file named after it; nothing changes on failure.
 LibraryResult RenameEntry(const std::filesystem::path& library, const LibraryEntry& entry, const std::string& name,

@@ -6,6 +6,7 @@
 #include "core/device/vantor.h"
 #include "core/edit/edit_history.h"
 #include "core/setup/setup_history.h"
+#include "ui/app/document_bar.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/element_names.h"
 #include "ui/screens/hub_notes.h"
@@ -44,6 +45,8 @@ void VANTOR_STUDIO::LinkProgressChanged()
     if (const auto release = vantor_worker.TakeConnection()) {
         panel_home.ShowRelease(*release);
         if (*release != kVantorRelease && !vantor.updating) {
+            // The update resets the hub and reads it into the image: the hub's screens.
+            EditHub();
             if (!vantor_worker.RunFirmwareGate([this](CHubSetUp& set_up) { firmware_dialog(this, set_up); })) {
                 close();
                 return;
@@ -62,8 +65,14 @@ void VANTOR_STUDIO::LinkProgressChanged()
         }
     }
 
-    if (vantor_worker.TakeDataReady())
-        AfterHubRead();
+    if (vantor_worker.TakeDataReady()) {
+        // A read that ended before the screens went to the document filled the hub's image
+        // they keep aside; it is handled when they show the hub again.
+        if (editing_document_)
+            hub_read_unhandled_ = true;
+        else
+            AfterHubRead();
+    }
     ShowConnection();
 }
 
@@ -157,6 +166,12 @@ void VANTOR_STUDIO::TellDropped(const std::vector<PendingEdit>& dropped, bool rp
 
 void VANTOR_STUDIO::closeEvent(QCloseEvent* event)
 {
+    if (!DocumentMayGo()) {
+        event->ignore();
+        return;
+    }
+    // What waits for the hub goes to it from the hub's image.
+    EditHub();
     std::vector<PendingEdit> waiting = edits.Pending().List();
     const bool rpm_unsent = rpm_panel.session.HasUnsent();
     if (waiting.empty() && !rpm_unsent) {
@@ -206,9 +221,18 @@ bool VANTOR_STUDIO::SendBeforeClosing()
 
 void VANTOR_STUDIO::ShowConnection()
 {
+    if (editing_document_) {
+        // The document is all the screens show: no connecting screen over it and no live
+        // keys of a hub it is not on; the bar says whether a hub is there.
+        read_clock_.stop();
+        panel_home.ShowReading({});
+        panel_home.HideIntroduction();
+        return;
+    }
     const auto reading = vantor_worker.Reading();
-    // A connection the worker made and the handler has not taken yet is still being read.
-    const bool unread = reading || (vantor.connected && vantor.lost);
+    // A connection the worker made and the handler has not taken yet is still being read,
+    // and so is one whose read waited for the screens to show the hub again.
+    const bool unread = reading || (vantor.connected && vantor.lost) || vantor_worker.ReadWaiting();
     if (vantor.opened && !unread) {
         read_clock_.stop();
         panel_home.ShowReading({});
@@ -229,4 +253,7 @@ void VANTOR_STUDIO::ShowConnection()
         panel_home.ShowBusy(vantor_worker.HubBusyWith());
     }
     panel_home.ShowIntroduction();
+    // With no hub the bar offers a setup file to open, in front of the connecting screen.
+    if (document_bar_ && document_bar_->Shown())
+        document_bar_->base->raise();
 }

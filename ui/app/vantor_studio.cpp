@@ -7,6 +7,7 @@
 #include "core/image/flash.h"
 #include "core/setup/setup_library.h"
 #include "ui/app/diagnostics_report.h"
+#include "ui/app/document_bar.h"
 #include "ui/colour/palette_location.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/picture.h"
@@ -23,7 +24,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QShortcut>
@@ -66,6 +69,38 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
               restore();
           });
           box->open();
+      }),
+      ask_open_path([this] {
+          QFileDialog dialog(this, QCoreApplication::translate("VantorStudio", "Open a setup file"),
+                             QDir::homePath(),
+                             QCoreApplication::translate("VantorStudio", "Setup files (*.json);;All files (*)"));
+          // Qt's own dialog rather than the desktop's, so that it takes the studio's look.
+          dialog.setOption(QFileDialog::DontUseNativeDialog);
+          dialog.setFileMode(QFileDialog::ExistingFile);
+          UseDarkLook(&dialog);
+          if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+              return QString();
+          return dialog.selectedFiles().constFirst();
+      }),
+      ask_unsaved([this](const QString& name) {
+          QMessageBox box(
+              QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
+              QCoreApplication::translate("VantorStudio", "%1 has edits that are not saved. Save them first?")
+                  .arg(name),
+              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+          box.button(QMessageBox::Save)->setText(QCoreApplication::translate("VantorStudio", "Save"));
+          box.button(QMessageBox::Discard)->setText(QCoreApplication::translate("VantorStudio", "Discard"));
+          box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("VantorStudio", "Stay"));
+          box.setDefaultButton(QMessageBox::Cancel);
+          UseDarkLook(&box);
+          switch (box.exec()) {
+          case QMessageBox::Save:
+              return UnsavedAnswer::save;
+          case QMessageBox::Discard:
+              return UnsavedAnswer::discard;
+          default:
+              return UnsavedAnswer::stay;
+          }
       })
 {
     setObjectName(QStringLiteral("VANTOR_STUDIO"));
@@ -124,6 +159,8 @@ void VANTOR_STUDIO::BuildPanels()
     panels_built_ = true;
     // Nothing shows the icon before the window is on the screen.
     setWindowIcon(LoadIcon(QStringLiteral("VANTOR.ico")));
+    // Before the panels, which cover it while they are in front.
+    document_bar_ = new CDocumentBar(base_);
     keil_panel.parent = base_;
     keil_panel.Set();
     encoder_panel.parent = base_;
@@ -178,7 +215,8 @@ void VANTOR_STUDIO::BuildPanels()
     connect(&lock_panel.setup, &Csetup_section::Loaded, this, &VANTOR_STUDIO::ScreensRefreshed);
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setup_backup,
             [this] { setup_backup.HubRead(vantor_worker.LastIdentity()); });
-    setup_backup.paused = [this] { return lock_panel.setup.Loading(); };
+    // Nor while the screens show a document: the image is not the hub's then.
+    setup_backup.paused = [this] { return lock_panel.setup.Loading() || editing_document_; };
     // A Load cut short leaves the hub holding part of the setup: the one before it is
     // kept first.
     lock_panel.setup.KeepReplaced([this](const SVantor_Flash& replaced) { KeepBeforeLoad(replaced); });
@@ -202,10 +240,23 @@ void VANTOR_STUDIO::BuildPanels()
     lock_panel.setup.print_sheet = [](QPrinter& printer) {
         return PrintSheet(printer, ShownSheet(ImageCopy(vantor, flash), QDateTime::currentDateTime()));
     };
-    connect(&lock_panel.library, &Clibrary_section::Opened, this, &VANTOR_STUDIO::ShowDocument);
+    lock_panel.library.open = [this](std::unique_ptr<CSetupDocument> document, const QString& name) {
+        return OpenDocument(std::move(document), name);
+    };
+    // A Load or an Apply writes the hub: not while the screens show a document.
+    lock_panel.setup.showing_hub = [this] { return !editing_document_; };
+    connect(document_bar_, &CDocumentBar::SaveChosen, this, &VANTOR_STUDIO::SaveDocument);
+    connect(document_bar_, &CDocumentBar::SwitchChosen, this, [this] {
+        if (editing_document_)
+            EditHub();
+        else
+            EditDocument();
+    });
+    connect(document_bar_, &CDocumentBar::CloseChosen, this, &VANTOR_STUDIO::CloseDocument);
+    connect(document_bar_, &CDocumentBar::OpenFileChosen, this, &VANTOR_STUDIO::OpenFileDocument);
     connect(this, &VANTOR_STUDIO::HubShown, this, [this](bool connected) {
-        if (connected)
-            setWindowTitle(QStringLiteral("VANTOR_STUDIO"));
+        if (connected != document_bar_->HubShown())
+            ShowTarget();
     });
     connect(&setup_backup, &CSetupBackup::EntriesChanged, &lock_panel.setup, &Csetup_section::ShowHistory);
     connect(&setup_backup, &CSetupBackup::Problem, &lock_panel.setup, &Csetup_section::ShowHistoryProblem);
@@ -251,22 +302,6 @@ void VANTOR_STUDIO::CloseFront()
     setting_panel.OnBack2Setting(nullptr, nullptr);
 }
 
-void VANTOR_STUDIO::ShowDocument()
-{
-    const CSetupDocument* document = lock_panel.library.Document();
-    if (document == nullptr || vantor.opened)
-        return;
-    {
-        auto image = vantor.LockImage();
-        flash = document->Image();
-    }
-    setWindowTitle(
-        QCoreApplication::translate("VantorStudio", "%1 - not on a hub").arg(lock_panel.library.DocumentName()));
-    // Not ScreensRefreshed: that keeps what the screens show as the hub's in its history.
-    setting_panel.UpdateSettings();
-    lock_panel.ShowHeld(ReadField(vantor, flash.keil_reset), edits.Mirrored().power_up_lock);
-}
-
 void VANTOR_STUDIO::BindHistory()
 {
     // Below the minimise and close buttons: the disclaimer's first line runs up to them.
@@ -274,7 +309,12 @@ void VANTOR_STUDIO::BindHistory()
     history_buttons_->setParent(this);
     connect(history_buttons_, &CHistoryButtons::UndoChosen, this, &VANTOR_STUDIO::UndoStep);
     connect(history_buttons_, &CHistoryButtons::RedoChosen, this, &VANTOR_STUDIO::RedoStep);
-    history.changed = [this] { history_buttons_->Show(history.NextUndo(), history.NextRedo()); };
+    history.changed = [this] {
+        history_buttons_->Show(history.NextUndo(), history.NextRedo());
+        // The unsaved mark follows every step of the document.
+        if (document_)
+            ShowTarget();
+    };
     qApp->installEventFilter(&gestures);
     connect(new QShortcut(kUndoKeys, this), &QShortcut::activated, this, &VANTOR_STUDIO::UndoStep);
     for (const QKeyCombination keys : kRedoKeys)
@@ -308,7 +348,8 @@ void VANTOR_STUDIO::ShowStep(const EditStep& step)
         else
             edits.SendRpm(true);
     }
-    if (step.Holds(EditKind::setup)) {
+    // A document's setup step is its image alone: nothing is loaded anywhere.
+    if (step.Holds(EditKind::setup) && !editing_document_) {
         const SVantor_Flash setup = ImageCopy(vantor, flash);
         ShowLock(nullptr, nullptr);
         lock_panel.setup.Load(setup);

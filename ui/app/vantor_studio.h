@@ -8,12 +8,14 @@
 #include <atomic>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "core/app/link_worker.h"
 #include "core/device/live_view.h"
 #include "core/device/vantor.h"
 #include "core/edit/edit_history.h"
 #include "core/edit/edits.h"
+#include "core/setup/setup_document.h"
 #include "ui/app/gesture_steps.h"
 #include "ui/app/history_buttons.h"
 #include "ui/app/home_panel.h"
@@ -26,6 +28,7 @@
 #include "ui/screens/setting_panel.h"
 #include "ui/setup/setup_backup.h"
 
+class CDocumentBar;
 class MyLabel;
 class QMouseEvent;
 
@@ -104,6 +107,41 @@ public:
     // this hub and loads it on the lock panel, where the progress shows.
     void OfferRestore();
 
+    // --- a setup document -------------------------------------------------------------
+    // The screens edit the document in the image `flash` in the hub's place: the hub's
+    // image, its answers and its steps wait aside, edits send nothing, and the hub's reads
+    // wait until the screens show the hub again.
+    //
+    // Asks which setup file to open, in the studio's look; empty when cancelled. Tests
+    // give their own.
+    std::function<QString()> ask_open_path;
+    // What to do with a document's unsaved edits before it goes.
+    enum class UnsavedAnswer { save, discard, stay };
+    // Asks that, in a box over the window; tests give their own.
+    std::function<UnsavedAnswer(const QString& name)> ask_unsaved;
+    // Makes `document` the one open, named `name`, and shows it on every screen; with
+    // unsaved edits in the one open already, asks first. False when the user stays with
+    // that one, or the screens cannot leave the hub now (a box says why).
+    bool OpenDocument(std::unique_ptr<CSetupDocument> document, const QString& name);
+    // The document open; null when none is.
+    const CSetupDocument* Document() const { return document_.get(); }
+    bool EditingDocument() const { return editing_document_; }
+    // The screens show the open document; false, with a box that says why, while a read
+    // or a Load of the hub writes the image.
+    bool EditDocument();
+    // The screens show the hub again, read now when it connected meanwhile.
+    void EditHub();
+    // Writes the open document back where it came from; false, with a box that says why,
+    // when it could not, and the document stays unsaved.
+    bool SaveDocument();
+    // Closes the open document, asking first about unsaved edits; false when the user
+    // stays.
+    bool CloseDocument();
+    // Asks for a setup file and opens it as the document; a file that cannot be used is
+    // refused with why, in a box.
+    void OpenFileDocument();
+    const CDocumentBar& DocumentBar() const { return *document_bar_; }
+
 signals:
     // The live input taken with this progress report, for the settings panel; raised
     // only when it differs from what was shown last.
@@ -135,9 +173,15 @@ private:
     // The same hub is back after a Load was cut short: says how far it got and offers
     // to finish it or to go back to the setup before it, each a Load of its own.
     void OfferCutShort(const CutShortLoad& cut);
-    // With no hub connected, the library's open document on every screen, its name in the
-    // title; a hub that connects is read and shown again as before.
-    void ShowDocument();
+    // The title and the document bar for what the screens show.
+    void ShowTarget();
+    // Every screen from the image, as after a switch between the document and the hub.
+    void RefreshScreens();
+    // Asks about the open document's unsaved edits and saves them when told; false when
+    // the document must stay (the user stays, or the Save failed).
+    bool DocumentMayGo();
+    // A box over the window that says `text`.
+    void Tell(const QString& text);
     // The connecting overlay while no hub is open or its read runs, else the live view.
     void ShowConnection();
     void BuildPanels();
@@ -149,4 +193,16 @@ private:
     bool panels_built_ = false;
     // Ticks while a new connection's read runs, so its line counts the seconds it waits.
     QTimer read_clock_;
+    CDocumentBar* document_bar_ = nullptr;
+    std::unique_ptr<CSetupDocument> document_;
+    QString document_name_;
+    bool editing_document_ = false;
+    // The side the screens do not show: the hub's image and answers while the document
+    // is shown, and the steps of whichever side is aside.
+    SVantor_Flash aside_image_{};
+    ConfigurationAnswers aside_answers_{};
+    EditSteps aside_steps_;
+    // A read of the hub ended just before the screens went to the document: it is handled
+    // when they show the hub again.
+    bool hub_read_unhandled_ = false;
 };

@@ -370,11 +370,13 @@ void Clibrary_section::OnOpen(QWidget*, QMouseEvent*)
         Say(QCoreApplication::translate("LibrarySection", "Not opened: %1").arg(SetupProblemText(read.error)));
         return;
     }
-    document_ = std::make_unique<CSetupDocument>(
-        *read.image, SetupOrigin{.kind = SetupOrigin::Kind::library, .file = entry->file, .hub = entry->hub});
-    document_name_ = Text(entry->name);
-    Say(QCoreApplication::translate("LibrarySection", "Opened %1").arg(document_name_));
-    emit Opened();
+    const QString name = Text(entry->name);
+    if (!open(std::make_unique<CSetupDocument>(
+                  *read.image,
+                  SetupOrigin{.kind = SetupOrigin::Kind::library, .file = entry->file, .hub = entry->hub}),
+              name))
+        return;
+    Say(QCoreApplication::translate("LibrarySection", "Opened %1").arg(name));
 }
 
 void Clibrary_section::OnDelete(QWidget*, QMouseEvent*)

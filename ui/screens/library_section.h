@@ -60,6 +60,9 @@ public:
     // Sends only what differs from `setup` (Csetup_section::Apply), then calls `ended` with
     // what became of it.
     std::function<void(const SVantor_Flash& setup, std::function<void(const QString& ended)> ended)> apply;
+    // Takes an entry opened as the setup document, named `name`; false when the studio
+    // kept the document it has (the user chose to stay with its unsaved edits).
+    std::function<bool(std::unique_ptr<CSetupDocument> document, const QString& name)> open;
     // Asks a name and note under `title`, starting from `start`, in the studio's look;
     // empty when cancelled. Tests give their own.
     std::function<std::optional<LibraryLabel>(const QString& title, const LibraryLabel& start)> ask_label;
@@ -94,15 +97,8 @@ public:
     // Lists what `setup`, named `name`, would change on the setup the studio shows.
     void CompareWithShown(const SVantor_Flash& setup, const QString& name);
 
-    // The entry last opened, and its name; empty until one is.
-    CSetupDocument* Document() const { return document_.get(); }
-    const QString& DocumentName() const { return document_name_; }
     // The message line's text.
     QString Message() const;
-
-signals:
-    // An entry was opened as the setup document.
-    void Opened();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -128,8 +124,6 @@ private:
     };
     std::vector<Deleted> deleted_;
     std::vector<LibraryEntry> shown_entries_;
-    std::unique_ptr<CSetupDocument> document_;
-    QString document_name_;
     // The first setup of a "Compare with another entry", until the second is clicked.
     std::optional<LibraryEntry> compared_;
     // Where the last file was imported, exported or compared from: the next file dialog

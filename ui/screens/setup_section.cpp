@@ -403,8 +403,19 @@ void Csetup_section::OnLoad(QWidget*, QMouseEvent*)
     Load(*read.image, HistoryCause::read);
 }
 
+bool Csetup_section::ShowsDocument()
+{
+    if (!showing_hub || showing_hub())
+        return false;
+    Say(QCoreApplication::translate(
+        "SetupSection", "Nothing was sent: the screens show a setup document. Choose Edit the hub first."));
+    return true;
+}
+
 void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as)
 {
+    if (ShowsDocument())
+        return;
     sent_as_.reset();
     if (!load_.Start(setup)) {
         Say(NoHub());
@@ -423,6 +434,11 @@ void Csetup_section::Apply(const SVantor_Flash& setup, std::function<void(const 
         // The running Load keeps the message line; only the caller hears why.
         if (ended)
             ended(QCoreApplication::translate("SetupSection", "Not applied: a setup is being sent to the hub."));
+        return;
+    }
+    if (ShowsDocument()) {
+        if (ended)
+            ended(Message());
         return;
     }
     sent_as_.reset();

@@ -63,6 +63,9 @@ public:
     // all (false when it could not be), or printed (false when the printer did not start).
     std::function<bool(const QString& path)> save_sheet;
     std::function<bool(QPrinter& printer)> print_sheet;
+    // Whether the screens show the hub; a Load or an Apply, which write the hub, are
+    // refused while they show a setup document instead. Unset: always.
+    std::function<bool()> showing_hub;
 
     void Set();
 
@@ -103,6 +106,8 @@ signals:
 
 private:
     void Say(const QString& text);
+    // Says why nothing is sent while the screens show a document.
+    bool ShowsDocument();
     void ShowProgress();
     void Finish(const SetupLoadResult& result);
     void SaveSheet();

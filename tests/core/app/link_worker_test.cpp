@@ -3,6 +3,8 @@
 
 #include "core/image/flash.h"
 
+#include <cstring>
+
 namespace {
 
 TEST_F(WorkerTest, NewConnectionReadsTheHubOnceInOrderWithItsPauses)
@@ -490,6 +492,89 @@ TEST_F(WorkerTest, HubThatRefusesAccessIsReported)
     worker.Pass();
     EXPECT_TRUE(vantor.opened);
     EXPECT_FALSE(worker.HubRefused());
+}
+
+}  // namespace
+
+namespace {
+
+// What a document shown in the image looks like: nothing of it is the hub's.
+SVantor_Flash DocumentImage()
+{
+    SVantor_Flash document = DefaultFlash();
+    document.rpm_interval[4] = 5200;
+    std::strcpy(document.factory.user_name, "Spa wet");
+    return document;
+}
+
+TEST_F(WorkerTest, AHeldReadWaitsForTheHoldToEndWhileTheLiveInputGoesOn)
+{
+    struct Case {
+        const char* name;
+        // The hub goes and comes back while the read waits.
+        bool replugged;
+        // The high key entry of the live input sent meanwhile.
+        std::uint8_t keys;
+    };
+    const Case cases[] = {{"connected once", false, 0x01}, {"plugged in again meanwhile", true, 0x02}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vantor.Reset();
+        hub.ClearReceived();
+        data_ready = false;
+        ASSERT_TRUE(worker.HoldReads());
+        const SVantor_Flash document = DocumentImage();
+        flash = document;
+
+        worker.Pass();
+        ASSERT_TRUE(vantor.opened);
+        EXPECT_TRUE(worker.TakeConnection()) << "the connection is news all the same";
+        if (c.replugged) {
+            hub.Unplug();
+            for (int pass = 0; pass < 3; ++pass)
+                worker.Pass();
+            EXPECT_FALSE(worker.ReadWaiting()) << "the hub it waited for is gone";
+            hub.Replug();
+            for (int pass = 0; pass < 3 && !vantor.opened; ++pass)
+                worker.Pass();
+            ASSERT_TRUE(vantor.opened);
+        }
+        EXPECT_TRUE(worker.ReadWaiting());
+        hub.Change([&](SimConfig& config) { config.live_report.payload[kKeysHighEntry] = c.keys; });
+        for (int pass = 0; pass < 3; ++pass) {
+            clock.SleepMs(2 * kLoopPauseMs);
+            worker.Pass();
+        }
+        const auto view = worker.TakeNewView();
+        ASSERT_TRUE(view) << "the live input goes on";
+        EXPECT_EQ(view->keypad.key_data[8], c.keys & 1);
+        EXPECT_EQ(view->keypad.key_data[9], c.keys >> 1);
+        EXPECT_EQ(FullReads(), 0);
+        EXPECT_FALSE(data_ready);
+        EXPECT_EQ(std::memcmp(&flash, &document, sizeof flash), 0) << "the document is untouched";
+
+        worker.ReleaseReads();
+        EXPECT_TRUE(worker.Pass());
+        EXPECT_EQ(FullReads(), 1);
+        EXPECT_TRUE(data_ready);
+        EXPECT_FALSE(worker.ReadWaiting());
+        EXPECT_TRUE(ReadFieldsEqual(flash, hub.Image()));
+        for (int pass = 0; pass < 5; ++pass)
+            worker.Pass();
+        EXPECT_EQ(FullReads(), 1);
+    }
+}
+
+TEST_F(WorkerTest, AHoldWithNoHubWaitingReadsNothingWhenItEnds)
+{
+    worker.Pass();
+    ASSERT_TRUE(worker.TakeDataReady());
+    ASSERT_TRUE(worker.HoldReads());
+    worker.ReleaseReads();
+    for (int pass = 0; pass < 5; ++pass)
+        worker.Pass();
+    EXPECT_EQ(FullReads(), 1);
+    EXPECT_FALSE(worker.TakeDataReady());
 }
 
 }  // namespace

@@ -273,3 +273,54 @@ TEST_F(ThreadedWorkerTest, StopEndsAWorkerWaitingForASilentHub)
 }
 
 }  // namespace
+
+namespace {
+
+// The UI thread holds the reads to show a document while the worker connects: a hold
+// that begins before a read has ended it keeps the read waiting, so the image holds the
+// document until the hold ends, and the hub's setup after.
+TEST_F(ThreadedWorkerTest, AHoldAndANewConnectionsReadNeverBothWriteTheImage)
+{
+    Start();
+    ASSERT_TRUE(Eventually([&] { return data_ready.load(); }));
+    SVantor_Flash document = DefaultFlash();
+    document.rpm_interval[4] = 5200;
+    for (int round = 0; round < 6; ++round) {
+        SCOPED_TRACE(round);
+        hub.Unplug();
+        ASSERT_TRUE(Eventually([&] {
+            TakeReport();
+            return !vantor.opened;
+        }));
+        TakeReport();
+        // Even rounds hold before the hub is back, odd ones race its read.
+        const bool early = round % 2 == 0;
+        bool held = early && worker.HoldReads();
+        EXPECT_EQ(held, early) << "nothing reads a hub that is away";
+        hub.Replug();
+        if (!early)
+            held = worker.HoldReads();
+        // The read sets data_ready before it ends, so one that ended before the hold began
+        // has set it already.
+        const bool read_before = data_ready.load();
+        if (held && !read_before) {
+            {
+                const auto image = vantor.LockImage();
+                flash = document;
+            }
+            ASSERT_TRUE(Eventually([&] { return worker.ReadWaiting(); }));
+            EXPECT_FALSE(data_ready.load());
+            {
+                const auto image = vantor.LockImage();
+                EXPECT_EQ(std::memcmp(&flash, &document, sizeof flash), 0);
+            }
+        }
+        if (held)
+            worker.ReleaseReads();
+        ASSERT_TRUE(Eventually([&] { return data_ready.load(); }));
+        const auto image = vantor.LockImage();
+        EXPECT_TRUE(ReadFieldsEqual(flash, hub.Image()));
+    }
+}
+
+}  // namespace

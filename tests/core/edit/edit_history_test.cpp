@@ -9,8 +9,10 @@
 
 #include "core/device/read_sequences.h"
 #include "core/image/address.h"
+#include "core/image/element.h"
 #include "core/image/key_code.h"
 #include "tests/core/edit/edits_fixture.h"
+#include "tests/core/setup/setup_test_image.h"
 
 namespace {
 
@@ -223,6 +225,76 @@ TEST(SubjectOf, TellsTheFirstRecordsChangeAndTheKeyAKeyChangeAssigned)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SubjectOf(c.step), c.want);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The studio's switch between the hub and a document shown in its place: the image, the
+// sink and the steps change sides together.
+class DocumentSwapTest : public EditHistoryTest {
+protected:
+    void Switch(SVantor_Flash& kept, EditSink sink)
+    {
+        edits.SetSink(sink);
+        std::swap(kept, flash);
+        history.Swap(aside);
+    }
+
+    EditSteps aside;
+};
+
+TEST_F(DocumentSwapTest, TheHubAndADocumentEachKeepTheirStepsAndOnlyTheHubsAreSent)
+{
+    const std::uint8_t hub_key = flash.haltech.button[2].key;
+    // A gesture still open when the studio switches ends as a step of the hub's.
+    history.BeginStep();
+    ASSERT_TRUE(edits.SetKey(kFirstButton + 2, 0, 7));
+    const SVantor_Flash hub_edited = flash;
+    SVantor_Flash other = FullSetup();
+    Switch(other, EditSink::none);
+    history.EndStep();
+    Writes();
+    EXPECT_FALSE(history.CanUndo()) << "the document starts with no steps";
+
+    edits.SetBrightness(Brightness::button_leds, 9);
+    ASSERT_TRUE(edits.SetLedColour(kFirstExtraLed, 0, {120, 100, 50}));
+    ASSERT_TRUE(edits.SetOwnerName("Driver B").record);
+    edits.SetRpmValue({0, 0, 1, 2}, 30);
+    edits.SendRpm(true);
+    const auto map_is_the_setups = [&] {
+        return std::memcmp(flash.rpm_map, FullSetup().rpm_map, sizeof flash.rpm_map) == 0;
+    };
+    EXPECT_FALSE(map_is_the_setups());
+    ASSERT_TRUE(history.Undo());
+    EXPECT_TRUE(map_is_the_setups());
+    ASSERT_TRUE(history.Redo());
+    EXPECT_TRUE(Writes().empty()) << "a document's edits reach no hub";
+    EXPECT_TRUE(edits.Pending().Empty());
+    const SVantor_Flash document_edited = flash;
+
+    Switch(other, EditSink::hub);
+    EXPECT_TRUE(ImageIs(hub_edited));
+    ASSERT_NE(history.NextUndo(), nullptr);
+    EXPECT_EQ(StepLogName(*history.NextUndo()), "button 3, key 8");
+    ASSERT_TRUE(history.Undo());
+    EXPECT_EQ(Writes().size(), 1u);
+    EXPECT_EQ(hub.Image().haltech.button[2].key, hub_key);
+    EXPECT_TRUE(HubMatchesImage());
+
+    Switch(other, EditSink::none);
+    EXPECT_TRUE(ImageIs(document_edited));
+    EXPECT_EQ(history.Size(), 4u);
+    ASSERT_TRUE(history.Undo());
+    ASSERT_TRUE(history.Undo());
+    EXPECT_TRUE(map_is_the_setups());
+    EXPECT_STRNE(flash.factory.user_name, "Driver B");
+    EXPECT_TRUE(Writes().empty());
+
+    Switch(other, EditSink::hub);
+    EXPECT_TRUE(history.CanRedo()) << "the hub's undone step stays to redo";
+    EXPECT_FALSE(history.CanUndo());
 }
 
 }  // namespace

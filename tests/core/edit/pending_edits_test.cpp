@@ -146,3 +146,40 @@ TEST_F(PendingEditsTest, AFirmwareUpdateDropsWhatWaits)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PendingEditsTest, EditsWithTheSinkNoneReachNoHubAndLeaveTheWaitingOnesWaiting)
+{
+    StallNextKeyWrite();
+    ASSERT_TRUE(edits.SetKey(kRoundButton3, 0, 7));
+    ASSERT_EQ(edits.Pending().List().size(), 1u);
+    // The hub is open again, its read not handled yet: a send would reach it.
+    vantor.ReadInput();
+    ASSERT_TRUE(vantor.opened);
+    hub.ClearReceived();
+
+    const SVantor_Flash hub_side = flash;
+    edits.SetSink(EditSink::none);
+    flash = DefaultFlash();
+    ASSERT_TRUE(edits.SetKey(kFirstButton, 0, 3));
+    edits.SetKeypadMode(1);
+    ASSERT_TRUE(edits.SetOwnerName("Driver B").record);
+    edits.SetRpmValue({0, 0, 9, 8}, 0);
+    edits.SendRpm(true);
+    edits.SendPending();
+    EXPECT_TRUE(Writes().empty());
+    const std::vector<PendingEdit> waiting = edits.Pending().List();
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(StepLogName(EditStep{{waiting[0].record}}), "button 3, key 8");
+
+    edits.SetSink(EditSink::hub);
+    flash = hub_side;
+    edits.SendPending();
+    EXPECT_TRUE(edits.Pending().Empty());
+    EXPECT_EQ(hub.Image().haltech.button[2].key, 7);
+    EXPECT_NE(hub.Image().haltech.button[0].key, 3) << "the document's key stayed in the document";
+    EXPECT_TRUE(HubMatchesImage());
+}
+
+}  // namespace

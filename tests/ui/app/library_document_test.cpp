@@ -1,16 +1,28 @@
-// The main window with its worker against the simulated hub, for a library entry opened
-// with no hub: every screen shows it and the title names it, nothing reaches the hub,
-// and the hub, once plugged in again, is read and shown as before.
+// The main window with its worker against the simulated hub, for a setup document shown
+// in the hub's place: every screen shows it and the title names it, its edits and their
+// undo reach no hub, a hub that connects meanwhile is read only once the screens show it
+// again, each side keeps its own edits and steps, and Save writes the document back or
+// says why it could not.
+#include "core/device/command_items.h"
+#include "core/image/element.h"
+#include "core/setup/setup_file.h"
 #include "core/setup/setup_library.h"
+#include "core/setup/setup_store.h"
 #include "tests/core/app/worker_fixture.h"
 #include "tests/ui/support/qt_test_app.h"
+#include "ui/app/document_bar.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/my_label.h"
 
+#include <QDir>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <fstream>
 
 namespace {
+
+constexpr int kRoundButton3 = kFirstButton + 2;
 
 class LibraryDocumentTest : public LinkTest {
 protected:
@@ -22,48 +34,254 @@ protected:
         ASSERT_TRUE(folder.isValid());
         window = std::make_unique<VANTOR_STUDIO>();
         window->lock_panel.library.folder = folder.path().toStdString();
+        window->ask_unsaved = [this](const QString& name) {
+            asked << name;
+            return answer;
+        };
         QObject::connect(window.get(), &VANTOR_STUDIO::ScreensRefreshed, [this] { ++refreshes; });
         window->show();
         ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 1; }));
+        setup = hub.Image();
+        held = setup.rpm_interval[4];
+        setup.rpm_interval[4] = static_cast<std::uint16_t>(held + 200);
     }
 
     void TearDown() override
     {
+        window->edits.DropPending();
+        answer = VANTOR_STUDIO::UnsavedAnswer::discard;
         window.reset();
         LinkTest::TearDown();
     }
 
+    // The library entry "Spa wet" holding `setup`, opened from the library.
+    void OpenEntry()
+    {
+        ASSERT_TRUE(SaveToLibrary(folder.path().toStdString(),
+                                  {.name = "Spa wet", .note = {}, .hub = std::nullopt}, setup, 0,
+                                  "2027-01-03T11:48:10Z")
+                        .entry);
+        Clibrary_section& library = window->lock_panel.library;
+        library.ShowEntries();
+        ASSERT_EQ(library.entries->count(), 1);
+        library.entries->setCurrentRow(0);
+        library.OnOpen(nullptr, nullptr);
+        ASSERT_NE(window->Document(), nullptr);
+    }
+
+    // A file document holding `setup`, at `path`.
+    bool OpenFile(const std::filesystem::path& path)
+    {
+        return window->OpenDocument(
+            std::make_unique<CSetupDocument>(setup, SetupOrigin{.kind = SetupOrigin::Kind::file, .file = path}),
+            QStringLiteral("Spa wet"));
+    }
+
+    void Unplug()
+    {
+        hub.Unplug();
+        ASSERT_TRUE(SpinEventsUntil([&] { return !vantor.opened; }));
+    }
+
+    // Every message box over the window now, by its text.
+    QStringList Boxes() const
+    {
+        QStringList texts;
+        for (const QMessageBox* box : window->findChildren<QMessageBox*>())
+            texts << box->text();
+        return texts;
+    }
+
+    // Full reads the hub has seen begin.
+    long KeyReads() const
+    {
+        long reads = 0;
+        for (const auto& received : hub.Received())
+            reads += received.report.command == kRead && received.report.subcommand == item::kKey ? 1 : 0;
+        return reads;
+    }
+
+    const CDocumentBar& Bar() const { return window->DocumentBar(); }
+    bool Marked() const { return !Bar().mark->isHidden(); }
+
     QTemporaryDir folder;
     std::unique_ptr<VANTOR_STUDIO> window;
     int refreshes = 0;
+    SVantor_Flash setup{};
+    std::uint16_t held = 0;
+    QStringList asked;
+    VANTOR_STUDIO::UnsavedAnswer answer = VANTOR_STUDIO::UnsavedAnswer::stay;
 };
 
-TEST_F(LibraryDocumentTest, AnEntryOpenedWithNoHubIsShownAndNamedAndTheHubComesBackAsItWas)
+TEST_F(LibraryDocumentTest, AnEntryOpenedWithNoHubIsShownAndAHubPluggedInIsReadOnlyOnceItIsShown)
 {
-    SVantor_Flash setup = hub.Image();
-    const std::uint16_t held = setup.rpm_interval[4];
-    setup.rpm_interval[4] = static_cast<std::uint16_t>(held + 200);
-    ASSERT_TRUE(SaveToLibrary(folder.path().toStdString(), {.name = "Spa wet", .note = {}, .hub = std::nullopt},
-                              setup, 0, "2027-01-03T11:48:10Z")
-                    .entry);
-    hub.Unplug();
-    ASSERT_TRUE(SpinEventsUntil([&] { return !vantor.opened; }));
+    Unplug();
     hub.ClearReceived();
-
-    Clibrary_section& library = window->lock_panel.library;
-    library.ShowEntries();
-    ASSERT_EQ(library.entries->count(), 1);
-    library.entries->setCurrentRow(0);
-    library.OnOpen(nullptr, nullptr);
+    OpenEntry();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Spa wet - not on a hub"));
     EXPECT_EQ(flash.rpm_interval[4], held + 200);
     EXPECT_EQ(refreshes, 1) << "the document is not kept as the hub's";
+    EXPECT_TRUE(Bar().Shown());
+    EXPECT_TRUE(Bar().switch_to.back->isHidden());
+    EXPECT_EQ(Bar().note->text(), QStringLiteral("No hub connected: nothing is sent"));
+    EXPECT_TRUE(window->panel_home.l[9]->isHidden()) << "no connecting screen over the document";
 
     hub.Replug();
+    ASSERT_TRUE(SpinEventsUntil([&] { return vantor.opened && window->vantor_worker.ReadWaiting(); }));
+    ASSERT_TRUE(SpinEventsUntil([&] { return window->windowTitle().contains(QStringLiteral("editing")); }));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Spa wet - editing the document, not the hub"));
+    EXPECT_FALSE(Bar().switch_to.back->isHidden());
+    EXPECT_EQ(Bar().switch_to.text->text(), QStringLiteral("Edit the hub"));
+    EXPECT_EQ(KeyReads(), 0) << "the hub is not read into the document";
+    EXPECT_EQ(flash.rpm_interval[4], held + 200);
+    EXPECT_EQ(refreshes, 1);
+
+    window->EditHub();
     ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 2; }));
+    EXPECT_EQ(KeyReads(), 1);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("VANTOR_STUDIO"));
     EXPECT_EQ(flash.rpm_interval[4], held);
     EXPECT_EQ(hub.Image().rpm_interval[4], held);
+    EXPECT_EQ(Bar().switch_to.text->text(), QStringLiteral("Edit Spa wet"));
+}
+
+TEST_F(LibraryDocumentTest, EachSideKeepsItsEditsAndStepsAndOnlyTheHubsReachIt)
+{
+    OpenEntry();
+    ASSERT_TRUE(window->EditingDocument());
+    hub.ClearReceived();
+    const std::uint8_t hub_key = flash.haltech.button[2].key;
+    window->edits.SetKey(kRoundButton3, 0, 7);
+    window->edits.SetBrightness(Brightness::button_leds, 9);
+    window->UndoStep();
+    EXPECT_NE(flash.button_brightness, 9);
+    EXPECT_EQ(flash.haltech.button[2].key, 7);
+    EXPECT_TRUE(WriteReports(hub).empty()) << "a document's edits and their undo reach no hub";
+    EXPECT_TRUE(window->edits.Pending().Empty());
+    EXPECT_TRUE(Marked());
+
+    window->EditHub();
+    EXPECT_EQ(flash.haltech.button[2].key, hub_key);
+    EXPECT_EQ(flash.rpm_interval[4], held);
+    EXPECT_FALSE(window->history.CanUndo()) << "the hub has no steps of its own yet";
+    window->edits.SetLedColour(kRoundButton3, 1, {200, 100, 100});
+    EXPECT_EQ(WriteReports(hub).size(), 1u);
+    EXPECT_EQ(hub.Image().haltech.button[2].led[1].hue, 200);
+
+    ASSERT_TRUE(window->EditDocument());
+    EXPECT_EQ(flash.haltech.button[2].key, 7);
+    EXPECT_EQ(flash.rpm_interval[4], held + 200);
+    const std::uint16_t document_hue = setup.haltech.button[2].led[1].hue;
+    EXPECT_EQ(flash.haltech.button[2].led[1].hue, document_hue);
+    ASSERT_TRUE(window->history.CanRedo()) << "the document's undone step stays to redo";
+    window->RedoStep();
+    EXPECT_EQ(flash.button_brightness, 9);
+    window->UndoStep();
+    window->UndoStep();
+    EXPECT_EQ(flash.haltech.button[2].key, setup.haltech.button[2].key);
+    EXPECT_FALSE(Marked()) << "undone back to what it was opened with";
+    EXPECT_EQ(WriteReports(hub).size(), 1u);
+
+    window->EditHub();
+    window->UndoStep();
+    EXPECT_EQ(hub.Image().haltech.button[2].led[1].hue, setup.haltech.button[2].led[1].hue);
+    EXPECT_EQ(WriteReports(hub).size(), 2u);
+}
+
+TEST_F(LibraryDocumentTest, AnEditWaitingForTheHubStaysItsAcrossTheDocument)
+{
+    Unplug();
+    window->edits.SetKey(kRoundButton3, 0, 7);
+    ASSERT_FALSE(window->edits.Pending().Empty());
+    OpenEntry();
+    ASSERT_TRUE(window->EditingDocument());
+    window->edits.SetKey(kFirstButton, 0, 3);
+    hub.Replug();
+    ASSERT_TRUE(SpinEventsUntil([&] { return vantor.opened && window->vantor_worker.ReadWaiting(); }));
+    EXPECT_EQ(window->edits.Pending().List().size(), 1u);
+    EXPECT_EQ(flash.haltech.button[2].key, setup.haltech.button[2].key) << "nothing of the hub's reached it";
+
+    window->EditHub();
+    ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 2; }));
+    EXPECT_TRUE(window->edits.Pending().Empty());
+    EXPECT_EQ(hub.Image().haltech.button[2].key, 7);
+    EXPECT_NE(hub.Image().haltech.button[0].key, 3);
+    EXPECT_EQ(flash.haltech.button[2].key, 7);
+}
+
+TEST_F(LibraryDocumentTest, SaveWritesTheDocumentBackOrSaysWhyAndKeepsTheMark)
+{
+    const std::filesystem::path dir = folder.path().toStdString();
+    // A folder in the file's place: the new file cannot be renamed over it.
+    const std::filesystem::path blocked = dir / "blocked.json";
+    std::filesystem::create_directories(blocked);
+    ASSERT_TRUE(OpenFile(blocked));
+    EXPECT_FALSE(Marked());
+    window->edits.SetKeypadMode(flash.haltech.hmode == 0 ? 1 : 0);
+    EXPECT_TRUE(Marked());
+    EXPECT_FALSE(window->SaveDocument());
+    const QStringList boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("Spa wet was not saved.")) &&
+                boxes[0].contains(QStringLiteral("could not be written: Is a directory.")))
+        << boxes[0].toStdString();
+    EXPECT_TRUE(Marked());
+
+    answer = VANTOR_STUDIO::UnsavedAnswer::stay;
+    EXPECT_FALSE(window->CloseDocument());
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Spa wet")});
+    EXPECT_TRUE(window->EditingDocument());
+    answer = VANTOR_STUDIO::UnsavedAnswer::discard;
+    ASSERT_TRUE(window->CloseDocument());
+    EXPECT_FALSE(Bar().Shown());
+    EXPECT_EQ(flash.rpm_interval[4], held) << "the hub is shown again";
+
+    const std::filesystem::path file = dir / "spa-wet.json";
+    ASSERT_TRUE(OpenFile(file));
+    ASSERT_TRUE(window->EditingDocument());
+    window->edits.SetBrightness(Brightness::button_leds, 60);
+    EXPECT_TRUE(Marked());
+    answer = VANTOR_STUDIO::UnsavedAnswer::save;
+    ASSERT_TRUE(window->CloseDocument()) << "saved first, then closed";
+    const SetupRead read = LoadSetupFile(file, DefaultFlash());
+    ASSERT_TRUE(read.image);
+    EXPECT_EQ(read.image->button_brightness, 60);
+    EXPECT_EQ(read.image->rpm_interval[4], held + 200);
+    EXPECT_TRUE(WriteReports(hub).empty());
+}
+
+TEST_F(LibraryDocumentTest, WithNoHubTheBarOpensASetupFileAsTheDocumentOrSaysWhyNot)
+{
+    Unplug();
+    ASSERT_TRUE(SpinEventsUntil([&] { return Bar().Shown(); }));
+    EXPECT_FALSE(Bar().open_file.back->isHidden());
+    EXPECT_TRUE(Bar().save.back->isHidden());
+    const std::filesystem::path dir = folder.path().toStdString();
+    const std::filesystem::path bad = dir / "notes.json";
+    std::ofstream(bad) << "lap times, not a setup";
+    const std::filesystem::path good = dir / "spa-wet.json";
+    ASSERT_TRUE(SaveSetupFile(good, SetupText(setup, 0x0400, "2027-01-03T11:48:10Z")));
+    std::filesystem::path chosen = bad;
+    window->ask_open_path = [&] { return QString::fromStdString(chosen.string()); };
+
+    window->OpenFileDocument();
+    EXPECT_EQ(window->Document(), nullptr);
+    const QStringList boxes = Boxes();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Not opened: "))) << boxes[0].toStdString();
+
+    chosen = good;
+    window->OpenFileDocument();
+    ASSERT_TRUE(window->EditingDocument());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("spa-wet - not on a hub"));
+    EXPECT_EQ(flash.rpm_interval[4], held + 200);
+    EXPECT_FALSE(Bar().save.back->isHidden());
+    window->edits.SetBrightness(Brightness::button_leds, 60);
+    ASSERT_TRUE(window->SaveDocument());
+    EXPECT_FALSE(Marked());
+    const SetupRead read = LoadSetupFile(good, DefaultFlash());
+    ASSERT_TRUE(read.image);
+    EXPECT_EQ(read.image->button_brightness, 60);
 }
 
 }  // namespace

@@ -46,7 +46,11 @@ protected:
         panel->parent = base.get();
         panel->Set();
         panel->base->show();
-        QObject::connect(&library(), &Clibrary_section::Opened, [this] { ++opened; });
+        library().open = [this](std::unique_ptr<CSetupDocument> opened, const QString& name) {
+            document = std::move(opened);
+            document_name = name;
+            return true;
+        };
     }
 
     void TearDown() override
@@ -99,7 +103,8 @@ protected:
     QString offered_name;
     QString compare_path;
     Clibrary_section::CompareWith compare_with = Clibrary_section::CompareWith::hub;
-    int opened = 0;
+    std::unique_ptr<CSetupDocument> document;
+    QString document_name;
 };
 
 TEST_F(LibrarySectionTest, SaveAsKeepsTheShownSetupUnderItsNameAndSendsNothing)
@@ -152,13 +157,12 @@ TEST_F(LibrarySectionTest, OpenMakesTheEntryTheDocumentWhoseEditsSendNothing)
     flash.rpm_interval[4] = 5300;
     Choose(0);
     Click(library().l[1]);
-    ASSERT_NE(library().Document(), nullptr);
-    EXPECT_EQ(opened, 1);
-    EXPECT_EQ(library().DocumentName(), QStringLiteral("Spa wet"));
-    EXPECT_EQ(library().Document()->Origin().kind, SetupOrigin::Kind::library);
-    EXPECT_EQ(library().Document()->Image().rpm_interval[4], 5200);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document_name, QStringLiteral("Spa wet"));
+    EXPECT_EQ(document->Origin().kind, SetupOrigin::Kind::library);
+    EXPECT_EQ(document->Image().rpm_interval[4], 5200);
     EXPECT_EQ(Said(), "Opened Spa wet");
-    library().Document()->Edits().SetKeypadMode(1);
+    document->Edits().SetKeypadMode(1);
     EXPECT_TRUE(Writes().empty());
     EXPECT_EQ(flash.rpm_interval[4], 5300);
 }
@@ -182,8 +186,7 @@ TEST_F(LibrarySectionTest, OpenRefusesNoChoiceAndADamagedEntry)
     library().ShowEntries();
     Choose(0);
     Click(library().l[1]);
-    EXPECT_EQ(library().Document(), nullptr);
-    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(document, nullptr);
     EXPECT_TRUE(Said().starts_with("Not opened: ")) << Said();
 }
 
