@@ -42,6 +42,10 @@ CStudioKeys::CStudioKeys(VANTOR_STUDIO& window) : QObject(&window), window_(wind
     window_.setting_panel.combobox1.base->installEventFilter(this);
     BindScopes();
     BindShortcuts();
+    // The focus rests on the window's ground until the first Tab, which then goes to the
+    // first control: a control the window's activation focused shows no mark, and the
+    // first Tab would pass it by unseen.
+    window_.Base()->setFocus(Qt::OtherFocusReason);
 }
 
 FocusGrid* CStudioKeys::KeyGrid(Ckeyboard& keyboard)

@@ -146,8 +146,6 @@ void MyLabel::paintEvent(QPaintEvent*)
             painter.drawText(QRectF(rect()), kTextFlags, text());
         }
     }
-    if (ShowsFocusMark())
-        DrawFocusMark(painter, rect());
 }
 
 void MyLabel::changeEvent(QEvent* event)
@@ -166,7 +164,7 @@ void MyLabel::mousePressEvent(QMouseEvent* event)
 {
     if (keyboard_focus_) {
         keyboard_focus_ = false;
-        update();
+        HideFocusMark(this);
     }
     pressed_ = true;
     event->accept();
@@ -262,14 +260,15 @@ void MyLabel::focusInEvent(QFocusEvent* event)
         break;
     }
     if (keyboard_focus_)
-        update();
+        ShowFocusMark(this);
+    else
+        HideFocusMark(this);
 }
 
 void MyLabel::focusOutEvent(QFocusEvent* event)
 {
     QLabel::focusOutEvent(event);
-    if (keyboard_focus_)
-        update();
+    HideFocusMark(this);
     // A context menu borrows the keyboard only while it is open and then hands it back;
     // a panel that closes on focus loss must stay open under its own slot's menu.
     if (event->reason() != Qt::PopupFocusReason)

@@ -1,4 +1,5 @@
 #include "tests/ui/support/qt_test_app.h"
+#include "ui/controls/focus_mark.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/my_label.h"
 
@@ -360,23 +361,22 @@ TEST_F(MyLabelTest, OnlyALabelThatListensForTheWheelKeepsTheTurn)
     }
 }
 
-namespace {
-// The label's outer edge, where the focus mark runs, in its own picture.
-QColor EdgeColour(MyLabel* label)
+TEST(FocusMarkTest, IsAnAccentOutlineAtTheEdgeOfItsArea)
 {
-    QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::black);
-    label->render(&image);
-    return image.pixelColor(0, label->height() / 2);
+    QPainter painter(&image);
+    DrawFocusMark(painter, image.rect());
+    painter.end();
+    EXPECT_EQ(image.pixelColor(0, 15), kFocusAccent);
+    EXPECT_EQ(image.pixelColor(20, 0), kFocusAccent);
+    EXPECT_EQ(image.pixelColor(20, 15), QColor(Qt::black));
 }
-}  // namespace
 
 TEST_F(MyLabelTest, TheFocusMarkShowsOnlyForTheFocusTheKeyboardGave)
 {
     MyLabel* label = Label(QString(), {10, 10});
     label->setFocusPolicy(Qt::TabFocus);
-    label->SetBackColor(Qt::black);
-    const QColor unmarked = EdgeColour(label);
     struct Case {
         const char* name;
         std::function<void()> focus;
@@ -395,13 +395,27 @@ TEST_F(MyLabelTest, TheFocusMarkShowsOnlyForTheFocusTheKeyboardGave)
         c.focus();
         ASSERT_TRUE(label->hasFocus());
         EXPECT_EQ(label->ShowsFocusMark(), c.marked);
-        EXPECT_EQ(EdgeColour(label) != unmarked, c.marked);
+        EXPECT_EQ(FocusMarked() == label, c.marked);
     }
-    // Losing the focus takes the mark away.
+    // The mark stands around the label, over its neighbours, and follows it.
+    editor->setFocus(Qt::TabFocusReason);
     label->setFocus(Qt::TabFocusReason);
+    const QWidget* mark = nullptr;
+    for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != editor && !qobject_cast<const MyLabel*>(child))
+            mark = child;
+    }
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(
+        mark->geometry(),
+        label->geometry().adjusted(-kFocusMarkMargin, -kFocusMarkMargin, kFocusMarkMargin, kFocusMarkMargin));
+    label->move(50, 60);
+    EXPECT_EQ(mark->geometry().topLeft(), QPoint(50 - kFocusMarkMargin, 60 - kFocusMarkMargin));
+    // Losing the focus takes the mark away.
     editor->setFocus(Qt::TabFocusReason);
     EXPECT_FALSE(label->ShowsFocusMark());
-    EXPECT_EQ(EdgeColour(label), unmarked);
+    EXPECT_EQ(FocusMarked(), nullptr);
 }
 
 TEST_F(MyLabelTest, EnterAndSpacePressALabelTheKeyboardReaches)
