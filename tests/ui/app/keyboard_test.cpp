@@ -153,6 +153,10 @@ TEST_F(KeyboardTest, KeysAloneMakeEachEditTheHubReceives)
     VANTOR_STUDIO& w = *window;
     SVantor_Flash before = HubImage();
     const SLedData first_light = *ButtonLed(before, kFirstButton, 0);
+    // What each case sets differs from what the hub holds at the start.
+    ASSERT_NE(*ButtonKey(before, kFirstButton), 7);
+    ASSERT_NE(*RotaryKey(before, 0), 1);
+    ASSERT_NE(before.haltech.hmode, 1);
 
     struct Case {
         const char* name;
@@ -174,6 +178,30 @@ TEST_F(KeyboardTest, KeysAloneMakeEachEditTheHubReceives)
              Key(Qt::Key_Escape);
          },
          [](SVantor_Flash& held) { EXPECT_EQ(*ButtonKey(held, kFirstButton), 7); }},
+        {"a rotary position's key: the left switch's first position, one key right",
+         [&] {
+             ASSERT_TRUE(TabTo(w.setting_panel.l[kLeftRotarySwitch]));
+             Key(Qt::Key_Return);
+             ASSERT_TRUE(w.encoder_panel.l[0]->isVisible());
+             ASSERT_TRUE(TabTo(w.encoder_panel.keyboard[0]->key[0].base));
+             Key(Qt::Key_Right);
+             Key(Qt::Key_Return);
+             Key(Qt::Key_Escape);
+             EXPECT_EQ(Focused(), w.setting_panel.l[kLeftRotarySwitch]);
+         },
+         [](SVantor_Flash& held) { EXPECT_EQ(*RotaryKey(held, 0), 1); }},
+        {"the keypad mode: Alt+Down opens the list, Down and Enter choose B",
+         [&] {
+             MyLabel* mode = w.setting_panel.combobox1.item1.l[0];
+             ASSERT_TRUE(TabTo(mode));
+             Key(Qt::Key_Down, Qt::AltModifier);
+             ASSERT_TRUE(w.setting_panel.combobox1.base->isVisible());
+             Key(Qt::Key_Down);
+             Key(Qt::Key_Return);
+             EXPECT_FALSE(w.setting_panel.combobox1.base->isVisible());
+             EXPECT_EQ(Focused(), mode);
+         },
+         [](SVantor_Flash& held) { EXPECT_EQ(held.haltech.hmode, 1); }},
         {"a colour: the wheel turned three steps and one fine step, saturation down a step",
          [&] {
              OpenButtonOne();
