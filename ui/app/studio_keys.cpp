@@ -88,6 +88,7 @@ void CStudioKeys::BindScopes()
     scopes_.Add(rpm.l[0], [&rpm, this] {
         std::vector<QWidget*> order{rpm.l[1], rpm.GridStop()};
         order.insert(order.end(), std::begin(rpm.rpm_interval.textbox), std::end(rpm.rpm_interval.textbox));
+        order.push_back(rpm.sparkle.base);
         const Nled_panel::Cled_panel& colours = rpm.led_panel;
         order.insert(order.end(), {colours.LightSwitch(), colours.Wheel(), rpm_palette_->Current()});
         order.insert(order.end(), {rpm.l[10], rpm.l[11], rpm.l[13], rpm.l[12]});

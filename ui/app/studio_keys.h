@@ -7,7 +7,7 @@
 //   keypad mode list: the list, whose rows take Up, Down and Enter;
 //   lock panel: back, Reset, Keep, Copy diagnostics, Save setup, Load setup, setup sheet,
 //     the history, Restore, the library's buttons and lists;
-//   RPM editor: back, the grid, the ten thresholds, the colour panel (switch, wheel,
+//   RPM editor: back, the grid, the ten thresholds, the flash slider, the colour panel (switch, wheel,
 //     palette) while it is open, Clear, Undo, Sweep, Save;
 //   rotary switch panel: back, the 16 key selectors;
 //   side panel: back, the key selector, the LED mode tabs, the light switch, Constant and

@@ -8,6 +8,7 @@
 #include "core/image/brightness.h"
 #include "core/image/counts.h"
 #include "core/image/element.h"
+#include "core/image/limits.h"
 #include "core/screens/slider_position.h"
 #include "core/setup/setup_file.h"
 #include "tests/core/app/worker_fixture.h"
@@ -157,6 +158,7 @@ TEST_F(KeyboardTest, KeysAloneMakeEachEditTheHubReceives)
     ASSERT_NE(*ButtonKey(before, kFirstButton), 7);
     ASSERT_NE(*RotaryKey(before, 0), 1);
     ASSERT_NE(before.haltech.hmode, 1);
+    ASSERT_LT(before.rpm_interval_extra, kFlashMax);
 
     struct Case {
         const char* name;
@@ -249,6 +251,17 @@ TEST_F(KeyboardTest, KeysAloneMakeEachEditTheHubReceives)
              // The cells either side keep their colours.
              EXPECT_EQ(std::memcmp(&held.rpm_map[0], &before.rpm_map[0], sizeof held.rpm_map[0]), 0);
              EXPECT_EQ(std::memcmp(&held.rpm_map[2], &before.rpm_map[2], sizeof held.rpm_map[2]), 0);
+         }},
+        {"the flash level: one level up on the RPM editor's flash slider",
+         [&] {
+             ASSERT_TRUE(TabTo(w.setting_panel.l[kRpmStrip]));
+             Key(Qt::Key_Return);
+             ASSERT_TRUE(TabTo(w.rpm_panel.sparkle.base));
+             Key(Qt::Key_Up);
+             Key(Qt::Key_Escape);
+         },
+         [&](SVantor_Flash& held) {
+             EXPECT_EQ(held.rpm_interval_extra, std::min<int>(kFlashMax, before.rpm_interval_extra + 1));
          }},
     };
     for (const Case& c : cases) {
