@@ -32,8 +32,7 @@ std::vector<QWidget*> Labels(std::initializer_list<MyLabel*> labels)
 CStudioKeys::CStudioKeys(VANTOR_STUDIO& window) : QObject(&window), window_(window)
 {
     side_keys_ = KeyGrid(window_.keil_panel.keyboard);
-    for (auto& keyboard : window_.encoder_panel.keyboard)
-        rotary_keys_.push_back(KeyGrid(*keyboard));
+    rotary_keys_ = RotaryGrid();
     side_palette_ = PaletteGrid(window_.keil_panel.led_panel);
     rpm_palette_ = PaletteGrid(window_.rpm_panel.led_panel);
     for (Ctrackbar* slider : {&window_.setting_panel.led_brightness, &window_.setting_panel.button_brightness})
@@ -55,6 +54,32 @@ FocusGrid* CStudioKeys::KeyGrid(Ckeyboard& keyboard)
         keys.push_back(key.base);
     auto* grid = new FocusGrid(std::move(keys), kKeyColumns, this);
     grid->entered = [this, id = keyboard.id](int) { window_.selection.keyboard_id = id; };
+    return grid;
+}
+
+FocusGrid* CStudioKeys::RotaryGrid()
+{
+    // The selectors stand in 4 rows of 4, each switch's 8 positions 2 to a row, the left
+    // switch's columns first; each selector's keys 3 rows of 5.
+    constexpr int kSelectorColumns = 4;
+    constexpr int kSelectorRows = kRotaryPositions / 2;
+    constexpr int kKeyRows = kKeypadKeys / kKeyColumns;
+    std::vector<QWidget*> keys;
+    std::vector<int> selector_of;
+    for (int row = 0; row < kSelectorRows * kKeyRows; ++row) {
+        for (int column = 0; column < kSelectorColumns * kKeyColumns; ++column) {
+            const int across = column / kKeyColumns;
+            const int selector = across / 2 * kRotaryPositions + row / kKeyRows * 2 + across % 2;
+            const int key = row % kKeyRows * kKeyColumns + column % kKeyColumns;
+            keys.push_back(window_.encoder_panel.keyboard[selector]->key[key].base);
+            selector_of.push_back(selector);
+        }
+    }
+    auto* grid = new FocusGrid(std::move(keys), kSelectorColumns * kKeyColumns, this);
+    grid->entered = [this, selector_of](int cell) {
+        window_.selection.keyboard_id =
+            window_.encoder_panel.keyboard[selector_of[static_cast<std::size_t>(cell)]]->id;
+    };
     return grid;
 }
 
@@ -97,10 +122,7 @@ void CStudioKeys::BindScopes()
 
     Nencoder_panel::Cencoder_panel& rotary = w.encoder_panel;
     scopes_.Add(rotary.l[0], [&rotary, this] {
-        std::vector<QWidget*> order{rotary.BackArrow()};
-        for (const FocusGrid* keys : rotary_keys_)
-            order.push_back(keys->Current());
-        return order;
+        return std::vector<QWidget*>{rotary.BackArrow(), rotary_keys_->Current()};
     });
 
     Nkeil_panel::Ckeil_panel& side = w.keil_panel;

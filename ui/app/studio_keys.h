@@ -9,7 +9,7 @@
 //     the history, Restore, the library's buttons and lists;
 //   RPM editor: back, the grid, the ten thresholds, the flash slider, the colour panel (switch, wheel,
 //     palette) while it is open, Clear, Undo, Sweep, Save;
-//   rotary switch panel: back, the 16 key selectors;
+//   rotary switch panel: back, the 16 key selectors as one grid;
 //   side panel: back, the key selector, the LED mode tabs, the light switch, Constant and
 //     Blinking, the colour wheel, the palette, Save;
 //   settings panel: minimise, close, undo, redo, the hub's elements in element order, the
@@ -46,6 +46,9 @@ private:
     // A key selector's 15 keys, each key taking the focus telling the selection which
     // selector Enter assigns a key in.
     FocusGrid* KeyGrid(Ckeyboard& keyboard);
+    // The rotary switch panel's 16 selectors as one grid of their keys, so the arrows
+    // cross from a selector to its neighbour.
+    FocusGrid* RotaryGrid();
     // A colour panel's 14 slots: Enter or Space picks a slot's colour, or adds the working
     // colour to an empty slot, as a click in its middle does; Delete empties it.
     FocusGrid* PaletteGrid(Nled_panel::Cled_panel& panel);
@@ -58,7 +61,7 @@ private:
     VANTOR_STUDIO& window_;
     FocusScopes scopes_;
     FocusGrid* side_keys_ = nullptr;
-    std::vector<FocusGrid*> rotary_keys_;
+    FocusGrid* rotary_keys_ = nullptr;
     FocusGrid* side_palette_ = nullptr;
     FocusGrid* rpm_palette_ = nullptr;
     int mode_row_ = 0;

@@ -157,6 +157,7 @@ TEST_F(KeyboardTest, KeysAloneMakeEachEditTheHubReceives)
     // What each case sets differs from what the hub holds at the start.
     ASSERT_NE(*ButtonKey(before, kFirstButton), 7);
     ASSERT_NE(*RotaryKey(before, 0), 1);
+    ASSERT_NE(*RotaryKey(before, 1), 2);
     ASSERT_NE(before.haltech.hmode, 1);
     ASSERT_LT(before.rpm_interval_extra, kFlashMax);
 
@@ -180,7 +181,7 @@ TEST_F(KeyboardTest, KeysAloneMakeEachEditTheHubReceives)
              Key(Qt::Key_Escape);
          },
          [](SVantor_Flash& held) { EXPECT_EQ(*ButtonKey(held, kFirstButton), 7); }},
-        {"a rotary position's key: the left switch's first position, one key right",
+        {"rotary positions' keys: key 2 for the first position, then right across to key 3 of the second's",
          [&] {
              ASSERT_TRUE(TabTo(w.setting_panel.l[kLeftRotarySwitch]));
              Key(Qt::Key_Return);
@@ -188,10 +189,17 @@ TEST_F(KeyboardTest, KeysAloneMakeEachEditTheHubReceives)
              ASSERT_TRUE(TabTo(w.encoder_panel.keyboard[0]->key[0].base));
              Key(Qt::Key_Right);
              Key(Qt::Key_Return);
+             for (int n = 0; n < 6; ++n)
+                 Key(Qt::Key_Right);
+             ASSERT_EQ(Focused(), w.encoder_panel.keyboard[1]->key[2].base);
+             Key(Qt::Key_Return);
              Key(Qt::Key_Escape);
              EXPECT_EQ(Focused(), w.setting_panel.l[kLeftRotarySwitch]);
          },
-         [](SVantor_Flash& held) { EXPECT_EQ(*RotaryKey(held, 0), 1); }},
+         [](SVantor_Flash& held) {
+             EXPECT_EQ(*RotaryKey(held, 0), 1);
+             EXPECT_EQ(*RotaryKey(held, 1), 2);
+         }},
         {"the keypad mode: Alt+Down opens the list, Down and Enter choose B",
          [&] {
              MyLabel* mode = w.setting_panel.combobox1.item1.l[0];
