@@ -215,8 +215,11 @@ void MyLabel::wheelEvent(QWheelEvent* event)
 void MyLabel::keyPressEvent(QKeyEvent* event)
 {
     emit KeyDown(this, event);
-    if (!IsPressKey(event) || !(focusPolicy() & Qt::TabFocus))
+    // A key the label has no use for goes on to its parents, as with any widget.
+    if (!IsPressKey(event) || !(focusPolicy() & Qt::TabFocus)) {
+        event->ignore();
         return;
+    }
     const QPointer<MyLabel> pressed(this);
     Press();
     // Handlers park the focus on a panel's ground to close an open list; a keyboard user
