@@ -103,10 +103,11 @@ void CStudioKeys::BindScopes()
     scopes_.Add(lock.base, [&lock] {
         const Csetup_section& setup = lock.setup;
         const Clibrary_section& library = lock.library;
-        return std::vector<QWidget*>{
-            lock.limage[1], lock.ltext[2], lock.ltext[3], lock.copy_diagnostics, setup.l[3],   setup.l[4],
-            setup.l[15],    setup.entries, setup.l[12],   library.entries,       library.l[1], library.l[3],
-            library.l[5],   library.l[7],  library.l[10], library.differences,   library.l[12]};
+        return std::vector<QWidget*>{lock.limage[1],       lock.ltext[2], lock.ltext[3], setup.l[3],
+                                     setup.l[4],           setup.l[15],   setup.entries, setup.l[12],
+                                     library.entries,      library.l[1],  library.l[3],  library.l[5],
+                                     library.l[7],         library.l[10], library.l[12], library.differences,
+                                     lock.copy_diagnostics};
     });
 
     Nrpm_panel::Crpm_panel& rpm = w.rpm_panel;

@@ -5,8 +5,8 @@
 //
 // Tab orders, front-most panel first:
 //   keypad mode list: the list, whose rows take Up, Down and Enter;
-//   lock panel: back, Reset, Keep, Copy diagnostics, Save setup, Load setup, setup sheet,
-//     the history, Restore, the library's buttons and lists;
+//   lock panel: back, Reset, Keep, Save setup, Load setup, setup sheet, the history,
+//     Restore, the library's list, buttons and difference, Copy diagnostics;
 //   RPM editor: back, the grid, the ten thresholds, the flash slider, the colour panel (switch, wheel,
 //     palette) while it is open, Clear, Undo, Sweep, Save;
 //   rotary switch panel: back, the 16 key selectors as one grid;
