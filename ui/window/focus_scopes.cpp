@@ -58,12 +58,12 @@ bool FocusScopes::Step(bool forward)
     if (shown.empty())
         return false;
     const int count = static_cast<int>(shown.size());
-    // A control inside a stop (a text box's own parts, a grid's other cells) counts as
-    // that stop.
+    // A control inside a stop (a list's own parts) counts as that stop.
     const QWidget* focused = QApplication::focusWidget();
     int at = -1;
     for (int i = 0; i < count && focused; ++i) {
-        if (shown[static_cast<std::size_t>(i)] == focused) {
+        const QWidget* stop = shown[static_cast<std::size_t>(i)];
+        if (stop == focused || stop->isAncestorOf(focused)) {
             at = i;
             break;
         }
