@@ -8,6 +8,7 @@
 #include "core/setup/setup_library.h"
 #include "ui/app/diagnostics_report.h"
 #include "ui/app/document_bar.h"
+#include "ui/app/studio_keys.h"
 #include "ui/colour/palette_location.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/picture.h"
@@ -282,6 +283,8 @@ void VANTOR_STUDIO::BuildPanels()
     history_buttons_->undo->raise();
     history_buttons_->redo->raise();
 
+    keys_ = new CStudioKeys(*this);
+
     // The body runs on the worker's thread; the handler is queued to this window's, as a
     // member function: ThreadSanitizer cannot see Qt hand a queued lambda's captures over
     // (tests/ui/tsan.supp).
@@ -289,8 +292,24 @@ void VANTOR_STUDIO::BuildPanels()
         [this] { QMetaObject::invokeMethod(this, &VANTOR_STUDIO::LinkProgressChanged, Qt::QueuedConnection); });
 }
 
+bool VANTOR_STUDIO::focusNextPrevChild(bool next)
+{
+    // Qt also asks when the focused control hides with its panel. A panel opened from the
+    // keyboard has handed the focus back to its opener by then; after a click the focus
+    // is let go, as no control of this window took it before.
+    if (QWidget* focused = QApplication::focusWidget(); focused && !focused->isVisible()) {
+        focused->clearFocus();
+        return true;
+    }
+    return (keys_ && keys_->Step(next)) || QWidget::focusNextPrevChild(next);
+}
+
 void VANTOR_STUDIO::CloseFront()
 {
+    if (setting_panel.combobox1.base->isVisible()) {
+        setting_panel.combobox1.base->hide();
+        return;
+    }
     if (lock_panel.base->isVisible()) {
         lock_panel.HideBase(nullptr, nullptr);
         return;

@@ -29,6 +29,7 @@
 #include "ui/setup/setup_backup.h"
 
 class CDocumentBar;
+class CStudioKeys;
 class MyLabel;
 class QMouseEvent;
 
@@ -96,11 +97,13 @@ public:
     void UndoStep();
     void RedoStep();
     const CHistoryButtons& HistoryButtons() const { return *history_buttons_; }
+    // The keyboard's side of the panels; null until they are built.
+    const CStudioKeys* Keys() const { return keys_; }
 
     // Shows the power-up lock panel in front of the other panels.
     void ShowLock(QWidget* sender, QMouseEvent* event);
-    // Escape: closes the panel in front, the lock panel, the RPM editor or a side panel,
-    // as its back arrow does.
+    // Escape: closes the panel in front, the open keypad mode list, the lock panel, the
+    // RPM editor or a side panel, as its back arrow does.
     void CloseFront();
 
     // After a completed firmware update and its Haltech reset: offers the setup kept for
@@ -153,6 +156,8 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    // Tab and Shift+Tab stay in the panel in front (studio_keys.h).
+    bool focusNextPrevChild(bool next) override;
     // Asks first while edits wait for the hub or the RPM editor holds unsent ones:
     // send and close, close without sending, or stay.
     void closeEvent(QCloseEvent* event) override;
@@ -190,6 +195,7 @@ private:
 
     MyLabel* base_ = nullptr;
     CHistoryButtons* history_buttons_ = nullptr;
+    CStudioKeys* keys_ = nullptr;
     bool panels_built_ = false;
     // Ticks while a new connection's read runs, so its line counts the seconds it waits.
     QTimer read_clock_;

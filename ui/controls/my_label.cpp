@@ -1,11 +1,15 @@
 #include "ui/controls/my_label.h"
 
+#include "ui/controls/focus_mark.h"
 #include "ui/controls/picture.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -13,6 +17,14 @@
 namespace {
 // Multi-line text laid out from the top-left corner, never wrapped.
 constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextExpandTabs;
+
+bool IsPressKey(const QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool press = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    // Held down, the key would press again and again: a light switch would flicker.
+    return press && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 }  // namespace
 
 MyLabel::MyLabel(QWidget* parent) : QLabel(parent)
@@ -150,6 +162,10 @@ void MyLabel::changeEvent(QEvent* event)
 // reaches the label underneath, so a child never drags or clicks its parent.
 void MyLabel::mousePressEvent(QMouseEvent* event)
 {
+    if (keyboard_focus_) {
+        keyboard_focus_ = false;
+        HideFocusMark(this);
+    }
     pressed_ = true;
     event->accept();
     emit MouseDown(this, event);
@@ -199,6 +215,29 @@ void MyLabel::wheelEvent(QWheelEvent* event)
 void MyLabel::keyPressEvent(QKeyEvent* event)
 {
     emit KeyDown(this, event);
+    // A key the label has no use for goes on to its parents, as with any widget.
+    if (!IsPressKey(event) || !(focusPolicy() & Qt::TabFocus)) {
+        event->ignore();
+        return;
+    }
+    const QPointer<MyLabel> pressed(this);
+    Press();
+    // Handlers park the focus on a panel's ground to close an open list; a keyboard user
+    // would be left nowhere, so the focus comes back to what was pressed.
+    const QWidget* now = QApplication::focusWidget();
+    if (pressed && pressed->isVisible() && (!now || !(now->focusPolicy() & Qt::TabFocus)))
+        pressed->setFocus(Qt::TabFocusReason);
+}
+
+void MyLabel::Press()
+{
+    const QPoint centre = rect().center();
+    QMouseEvent down(QEvent::MouseButtonPress, centre, mapToGlobal(centre), Qt::LeftButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    emit MouseDown(this, &down);
+    QMouseEvent up(QEvent::MouseButtonRelease, centre, mapToGlobal(centre), Qt::LeftButton, Qt::NoButton,
+                   Qt::NoModifier);
+    emit MouseUp(this, &up);
 }
 
 void MyLabel::keyReleaseEvent(QKeyEvent* event)
@@ -206,9 +245,33 @@ void MyLabel::keyReleaseEvent(QKeyEvent* event)
     emit KeyUp(this, event);
 }
 
+void MyLabel::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        keyboard_focus_ = true;
+        break;
+    case Qt::MouseFocusReason:
+        keyboard_focus_ = false;
+        break;
+    // Back from a menu or another window, or moved by a handler, the focus shows as it
+    // did before.
+    default:
+        break;
+    }
+    if (keyboard_focus_)
+        ShowFocusMark(this);
+    else
+        HideFocusMark(this);
+}
+
 void MyLabel::focusOutEvent(QFocusEvent* event)
 {
     QLabel::focusOutEvent(event);
+    HideFocusMark(this);
     // A context menu borrows the keyboard only while it is open and then hands it back;
     // a panel that closes on focus loss must stay open under its own slot's menu.
     if (event->reason() != Qt::PopupFocusReason)

@@ -39,6 +39,14 @@ public:
     // MyLabel pointer.
     void setText(const QString& text);
 
+    // What a click in the middle does: the button-down and then the button-up handlers
+    // run with a left click at the centre. Enter and Space do this on a label the
+    // keyboard reaches (one whose focus policy takes Tab).
+    void Press();
+    // Whether the label has the focus from the keyboard, and so draws the focus mark; a
+    // click that gives it the focus shows none.
+    bool ShowsFocusMark() const { return keyboard_focus_ && hasFocus(); }
+
 signals:
     void MouseDown(QWidget* sender, QMouseEvent* event);
     void MouseUp(QWidget* sender, QMouseEvent* event);
@@ -61,6 +69,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
@@ -83,4 +92,6 @@ private:
     QColor fore_colour_{Qt::white};
     bool auto_size_ = false;
     bool pressed_ = false;
+    // Whether the focus last came by the keyboard (or by a handler acting for it).
+    bool keyboard_focus_ = false;
 };

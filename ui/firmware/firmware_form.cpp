@@ -97,6 +97,10 @@ void Cfirmware_form::Build()
     l[6]->move(l[5]->width() / 2 - l[6]->width() / 2, l[5]->height() / 2 - l[6]->height() / 2);
     connect(l[5], &MyLabel::MouseDown, this, &Cfirmware_form::OnUpdate);
     connect(l[6], &MyLabel::MouseDown, this, &Cfirmware_form::OnUpdate);
+    // The keyboard reaches the offered action first, then the close button.
+    l[5]->setFocusPolicy(Qt::TabFocus);
+    l[2]->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(l[5], l[2]);
 
     l[7]->setGeometry(15, 125, 305, 10);
     l[7]->SetBackColor(kBar);

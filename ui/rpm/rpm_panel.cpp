@@ -6,6 +6,7 @@
 #include "core/screens/element_reads.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
+#include "ui/controls/focus_grid.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/notice_label.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace Nrpm_panel {
@@ -88,7 +90,12 @@ void Crpm_panel::Set()
         led_panel,
         ColourWheelController::Owner{.acts = [] { return true; },
                                      .pressed = [this] { LightOnPress(); },
-                                     .dragged = [this](const WheelDrag& drag) { TakeDragged(drag); }});
+                                     .dragged = [this](const WheelDrag& drag) { TakeDragged(drag); },
+                                     .held =
+                                         [this] {
+                                             const SLedData first = session.FirstColour();
+                                             return std::pair<double, double>(first.hue, first.sat);
+                                         }});
     connect(led_panel.LightSwitch(), &MyLabel::MouseUp, this, &Crpm_panel::OnToggleLight);
     connect(led_panel.l[0], &MyLabel::LostFocus, this, &Crpm_panel::OnLostFocus);
     for (MyLabel* clear : {l[7], l[10]})
@@ -104,6 +111,7 @@ void Crpm_panel::Set()
     connect(&sparkle, &Csparkle::Edited, this, [this] { session.KeepUnsent(); });
 
     unread_ = MakeNoticeLabel(l[0], {l[2]->x() + l[2]->width() + kUnreadGap, l[2]->y()});
+    BindKeys();
 
     l[6]->hide();
     led_panel.l[0]->hide();
@@ -279,6 +287,9 @@ void Crpm_panel::SelectOnGrid()
 
 void Crpm_panel::OnLostFocus(QWidget*, QFocusEvent*)
 {
+    // The keyboard moves on into the panel's own controls (the focus has moved by now).
+    if (led_panel.l[0]->isAncestorOf(QApplication::focusWidget()))
+        return;
     map.Select(kNoCell, kNoCell, kNoCell, kNoCell);
     led_panel.l[0]->hide();
     l[6]->hide();
@@ -331,6 +342,59 @@ void Crpm_panel::HideBase(QWidget*, QMouseEvent*)
     preview.Stop();
     session.Leave(rpm_interval.Texts());
     emit Left();
+}
+
+// --- keyboard -------------------------------------------------------------------------
+
+void Crpm_panel::BindKeys()
+{
+    cells_ = new FocusGrid(std::vector<QWidget*>(std::begin(map.lbase), std::end(map.lbase)), Cmap::column, this);
+    cells_->moved = [this](int entry, bool grow) { SelectByKey(entry, grow); };
+    for (MyLabel* cell : map.lbase)
+        cell->installEventFilter(this);
+}
+
+QWidget* Crpm_panel::GridStop() const
+{
+    return cells_->Current();
+}
+
+void Crpm_panel::SelectByKey(int entry, bool grow)
+{
+    const GridCell cell{entry % Cmap::column, entry / Cmap::column};
+    if (grow && map.begin) {
+        session.Extend(cell);
+    } else {
+        session.Press(cell);
+        session.Extend(cell);
+    }
+    SelectOnGrid();
+    const SLedData colour = session.FirstColour();
+    led_panel.ShowLight(colour.val);
+    led_panel.MoveCursor(CursorFor(colour.hue, colour.sat));
+    led_panel.PaintCursor(ScreenColour(colour));
+}
+
+void Crpm_panel::OpenColoursByKey(int entry)
+{
+    if (!map.begin || !map.Selected(entry % Cmap::column, entry / Cmap::column))
+        SelectByKey(entry, false);
+    l[6]->show();
+    led_panel.l[0]->show();
+    led_panel.Wheel()->setFocus(Qt::TabFocusReason);
+}
+
+bool Crpm_panel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool press = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+    const auto* cell = std::find(std::begin(map.lbase), std::end(map.lbase), watched);
+    if (!press || cell == std::end(map.lbase) || key->isAutoRepeat())
+        return QObject::eventFilter(watched, event);
+    OpenColoursByKey(static_cast<int>(cell - std::begin(map.lbase)));
+    return true;
 }
 
 SLedData Crpm_panel::FirstCornerColour() const

@@ -9,6 +9,10 @@
 // rectangle. The colour panel closes when it loses the focus: a click on any unnamed
 // label of the editor, a threshold box or the flash slider.
 //
+// By keyboard the grid is one Tab stop: the arrows move a one-cell selection, Shift and
+// the arrows grow it from its first corner, and Enter or Space opens the colour panel on
+// it with the wheel focused.
+//
 // While a hub is connected, a mark beside the threshold column shows the row its engine
 // speed selects; Sweep plays the shift lights through the map as edited.
 #include <QObject>
@@ -24,6 +28,7 @@
 #include "ui/screens/palette_handlers.h"
 
 class CEdits;
+class FocusGrid;
 class MyLabel;
 class QFocusEvent;
 class QMouseEvent;
@@ -68,6 +73,8 @@ public:
     void ShowEdited(bool thresholds);
     // The line beside the title that names what of the map the hub did not answer for.
     const MyLabel* UnreadLine() const { return unread_; }
+    // The grid's stop in the Tab order: the cell the keyboard was on last.
+    QWidget* GridStop() const;
 
     void OnMouseDown(QWidget* sender, QMouseEvent* event);
     void OnMouseMove(QWidget* sender, QMouseEvent* event);
@@ -106,10 +113,18 @@ private:
     void BindGrid(MyLabel* element);
     // Beside the title: what of the map the hub's last read went without.
     void ShowUnread();
+    void BindKeys();
+    // The selection moved to map entry `entry` by an arrow, or grown to it with Shift.
+    void SelectByKey(int entry, bool grow);
+    // Enter or Space on map entry `entry`: the colour panel opens on the selection,
+    // which is that cell alone unless the selection holds it already.
+    void OpenColoursByKey(int entry);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     CEdits& edits_;
     MyLabel* unread_ = nullptr;
     std::unique_ptr<ColourWheelController> wheel_;
+    FocusGrid* cells_ = nullptr;
 };
 
 }  // namespace Nrpm_panel

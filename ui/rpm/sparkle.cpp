@@ -10,6 +10,7 @@
 #include "ui/controls/my_label.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <limits>
@@ -34,6 +35,8 @@ void Csparkle::Set()
     base = new MyLabel(parent);
     base->setGeometry(QRect(location, kSlider));
     base->SetImage(QStringLiteral("sparkle_base.png"));
+    base->setFocusPolicy(Qt::TabFocus);
+    base->installEventFilter(this);
     for (MyLabel*& label : l) {
         label = new MyLabel(base);
         label->SetBackColor(QColor(255, 255, 255, 0));
@@ -116,6 +119,23 @@ void Csparkle::OnMouseUp(QWidget*, QMouseEvent* event)
         FlashLevelOnRelease(ReadField(edits_.Link(), image_.rpm_interval_extra), KnobTop(event), held_ms)));
     emit Edited();
     Update();
+}
+
+bool Csparkle::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != base || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    const int level = ReadField(edits_.Link(), image_.rpm_interval_extra);
+    const int stepped = std::clamp(level + (key == Qt::Key_Up ? 1 : -1), 0, kFlashMax);
+    if (stepped != level) {
+        edits_.SetFlashLevel(static_cast<std::uint8_t>(stepped));
+        emit Edited();
+        Update();
+    }
+    return true;
 }
 
 int Csparkle::KnobTop(const QMouseEvent* event) const

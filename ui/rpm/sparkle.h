@@ -3,7 +3,8 @@
 // level per grid row, 10 at the top. The knob is dragged to a level and snaps to it when
 // released; a short click switches the flash off, and on again at the knob's level. The
 // setting is held in the image; the editor sends it when it is left. Under the slider the
-// setting stands in words: "Off", or its level.
+// setting stands in words: "Off", or its level. With the slider focused, Up and Down
+// move the setting by one level, off below level 1.
 #include <QObject>
 #include <QPoint>
 #include <cstdint>
@@ -51,6 +52,7 @@ signals:
     void Edited();
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // The knob's top for the pointer of `event`, limited to the slider's travel.
     int KnobTop(const QMouseEvent* event) const;
     void PlaceKnob(int top);

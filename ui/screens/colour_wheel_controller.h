@@ -3,7 +3,9 @@
 // light map editor alike. A press puts the cursor's corner kWheelGrab up and left of the
 // pointer and holds it there for the drag; every move with a button held turns the light
 // switch on, follows the pointer (on the rim once it leaves the disc) and hands the
-// colour picked to the panel's owner.
+// colour picked to the panel's owner. With the wheel focused, the arrow keys move the
+// cursor as a drag would, one step a key: left and right turn the hue, up and down
+// change the saturation, by 10 or with Shift held by 1.
 //
 // What differs between the owners is theirs to say: whether the wheel acts at all
 // (the side panel's only with a lit element selected), what a press does to the light
@@ -11,9 +13,11 @@
 #include <QObject>
 #include <QPoint>
 #include <functional>
+#include <utility>
 
 #include "core/colour/wheel_cursor.h"
 
+class QKeyEvent;
 class QMouseEvent;
 class QWidget;
 
@@ -31,6 +35,8 @@ public:
         std::function<void()> pressed;
         // Once a move has put the cursor at the drag's place.
         std::function<void(const WheelDrag&)> dragged;
+        // The hue and saturation the cursor stands for, where a key's step starts.
+        std::function<std::pair<double, double>()> held;
     };
 
     // Binds to the wheel and the cursor of `panel`, which must be built already.
@@ -41,6 +47,9 @@ private:
 
     void OnPress(QMouseEvent* event);
     void OnMove(QWidget* sender, QMouseEvent* event);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Whether `event` is a step of the cursor, which it then makes.
+    bool OnKey(const QKeyEvent* event);
 
     Nled_panel::Cled_panel& panel_;
     Owner owner_;

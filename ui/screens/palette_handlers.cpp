@@ -52,7 +52,8 @@ void Cpalette_handlers::BindWheel()
         wheel_panel_,
         ColourWheelController::Owner{.acts = [this] { return OnWheelSelection(); },
                                      .pressed = [this] { LightOnPress(); },
-                                     .dragged = [this](const WheelDrag& drag) { TakeDragged(drag); }});
+                                     .dragged = [this](const WheelDrag& drag) { TakeDragged(drag); },
+                                     .held = [this] { return std::pair(selection_.H, selection_.S); }});
 }
 
 void Cpalette_handlers::AttachRpmEditor(Nled_panel::Cled_panel& panel, RpmPalette& editor)

@@ -54,12 +54,14 @@ public:
     void OnAdd(QWidget* sender, QMouseEvent* event);
     void OnMinus(QWidget* sender, QMouseEvent* event);
 
+    // Moves the value by `step`, as plus and minus do, within min and max.
+    void Step(int step);
+
 signals:
     void ValueChosen(int value);
 
 private:
     void Choose(int chosen);
-    void Step(int step);
     // The step of a click on plus or minus, by the keys held.
     int ClickStep(const QMouseEvent* event) const;
 };

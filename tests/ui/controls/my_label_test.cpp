@@ -1,9 +1,11 @@
 #include "tests/ui/support/qt_test_app.h"
+#include "ui/controls/focus_mark.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/my_label.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -355,4 +359,117 @@ TEST_F(MyLabelTest, OnlyALabelThatListensForTheWheelKeepsTheTurn)
         EXPECT_EQ(heard, c.bound ? 1 : 0);
         delete label;
     }
+}
+
+TEST(FocusMarkTest, IsAnAccentOutlineAtTheEdgeOfItsArea)
+{
+    QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    DrawFocusMark(painter, image.rect());
+    painter.end();
+    EXPECT_EQ(image.pixelColor(0, 15), kFocusAccent);
+    EXPECT_EQ(image.pixelColor(20, 0), kFocusAccent);
+    EXPECT_EQ(image.pixelColor(20, 15), QColor(Qt::black));
+}
+
+TEST_F(MyLabelTest, TheFocusMarkShowsOnlyForTheFocusTheKeyboardGave)
+{
+    MyLabel* label = Label(QString(), {10, 10});
+    label->setFocusPolicy(Qt::TabFocus);
+    struct Case {
+        const char* name;
+        std::function<void()> focus;
+        bool marked;
+    };
+    const Case cases[] = {
+        {"Tab", [&] { label->setFocus(Qt::TabFocusReason); }, true},
+        {"Shift+Tab", [&] { label->setFocus(Qt::BacktabFocusReason); }, true},
+        {"a click", [&] { QTest::mouseClick(label, Qt::LeftButton); }, false},
+        {"Tab after a click", [&] { label->setFocus(Qt::TabFocusReason); }, true},
+        {"a click after Tab", [&] { QTest::mouseClick(label, Qt::LeftButton); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor->setFocus(Qt::TabFocusReason);
+        c.focus();
+        ASSERT_TRUE(label->hasFocus());
+        EXPECT_EQ(label->ShowsFocusMark(), c.marked);
+        EXPECT_EQ(FocusMarked() == label, c.marked);
+    }
+    // The mark stands around the label, over its neighbours, and follows it.
+    editor->setFocus(Qt::TabFocusReason);
+    label->setFocus(Qt::TabFocusReason);
+    const QWidget* mark = nullptr;
+    for (const QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != editor && !qobject_cast<const MyLabel*>(child))
+            mark = child;
+    }
+    ASSERT_NE(mark, nullptr);
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(
+        mark->geometry(),
+        label->geometry().adjusted(-kFocusMarkMargin, -kFocusMarkMargin, kFocusMarkMargin, kFocusMarkMargin));
+    label->move(50, 60);
+    EXPECT_EQ(mark->geometry().topLeft(), QPoint(50 - kFocusMarkMargin, 60 - kFocusMarkMargin));
+    // Losing the focus takes the mark away.
+    editor->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(label->ShowsFocusMark());
+    EXPECT_EQ(FocusMarked(), nullptr);
+}
+
+TEST_F(MyLabelTest, EnterAndSpacePressALabelTheKeyboardReaches)
+{
+    MyLabel* label = Label(QStringLiteral("7"), {10, 10});
+    std::vector<QString> heard;
+    QObject::connect(label, &MyLabel::MouseDown, [&](QWidget* sender, QMouseEvent* event) {
+        EXPECT_EQ(sender, label);
+        EXPECT_EQ(event->button(), Qt::LeftButton);
+        EXPECT_EQ(event->position().toPoint(), label->rect().center());
+        heard.push_back(QStringLiteral("down"));
+    });
+    QObject::connect(label, &MyLabel::MouseUp, [&] { heard.push_back(QStringLiteral("up")); });
+    struct Case {
+        const char* name;
+        Qt::FocusPolicy policy;
+        Qt::Key key;
+        Qt::KeyboardModifiers held;
+        bool repeated;
+        bool pressed;
+    };
+    const Case cases[] = {
+        {"Enter", Qt::TabFocus, Qt::Key_Return, Qt::NoModifier, false, true},
+        {"keypad Enter", Qt::TabFocus, Qt::Key_Enter, Qt::KeypadModifier, false, true},
+        {"Space", Qt::StrongFocus, Qt::Key_Space, Qt::NoModifier, false, true},
+        {"Space held down", Qt::TabFocus, Qt::Key_Space, Qt::NoModifier, true, false},
+        {"Ctrl+Enter", Qt::TabFocus, Qt::Key_Return, Qt::ControlModifier, false, false},
+        {"an arrow", Qt::TabFocus, Qt::Key_Right, Qt::NoModifier, false, false},
+        {"Enter on a label Tab never reaches", Qt::ClickFocus, Qt::Key_Return, Qt::NoModifier, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        label->setFocusPolicy(c.policy);
+        label->setFocus(Qt::TabFocusReason);
+        QKeyEvent key(QEvent::KeyPress, c.key, c.held, QString(), c.repeated);
+        QApplication::sendEvent(label, &key);
+        const std::vector<QString> press{QStringLiteral("down"), QStringLiteral("up")};
+        EXPECT_EQ(heard, c.pressed ? press : std::vector<QString>());
+    }
+}
+
+TEST_F(MyLabelTest, APressThatParksTheFocusOnAGroundGivesItBack)
+{
+    MyLabel* ground = Label(QString(), {0, 0});
+    MyLabel* button = Label(QStringLiteral("1"), {10, 40});
+    button->setFocusPolicy(Qt::TabFocus);
+    QObject::connect(button, &MyLabel::MouseUp, [&] { ground->setFocus(Qt::OtherFocusReason); });
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_TRUE(button->hasFocus());
+    EXPECT_TRUE(button->ShowsFocusMark());
+    // A press that hands the focus to a control the keyboard reaches leaves it there.
+    QObject::connect(button, &MyLabel::MouseUp, [&] { editor->setFocus(Qt::OtherFocusReason); });
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_TRUE(editor->hasFocus());
 }

@@ -186,6 +186,26 @@ TEST_F(FirmwareFormTest, UpdateThroughToComplete)
     EXPECT_TRUE(Requested(kRead, 21));
 }
 
+TEST_F(FirmwareFormTest, TabReachesTheOfferedActionAndSpaceStartsTheUpdate)
+{
+    StartHub(0x0300);
+    auto& form = Open();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    const auto focused = [] { return QApplication::focusWidget(); };
+    for (int n = 0; n < 2 && focused() != form.l[5]; ++n)
+        QTest::keyClick(focused() ? focused() : &form, Qt::Key_Tab);
+    ASSERT_EQ(focused(), form.l[5]);
+    EXPECT_TRUE(form.l[5]->ShowsFocusMark());
+    QTest::keyClick(form.l[5], Qt::Key_Tab);
+    EXPECT_EQ(focused(), form.l[2]);
+    QTest::keyClick(form.l[2], Qt::Key_Tab);
+    ASSERT_EQ(focused(), form.l[5]);
+    QTest::keyClick(form.l[5], Qt::Key_Space);
+    EXPECT_EQ(form.l[4]->text(), "Step 1 of 2: boot loader");
+    RunTransfer();
+}
+
 TEST_F(FirmwareFormTest, CloseButtonWorksOnlyOnceTheUpdateCompleted)
 {
     StartHub(2);
