@@ -17,6 +17,7 @@ struct AccessDescription {
     std::function<QString()> name{};
     // Empty for a control without a value.
     std::function<QString()> value{};
+    // Empty: the value in words, else the tooltip.
     std::function<QString()> description{};
     // What the control shows of itself: checked, selected, pressed, unavailable, ... The
     // focus states come from the widget.

@@ -109,8 +109,14 @@ QString LabelAccessible::text(QAccessible::Text t) const
     case QAccessible::Value:
         return described->value ? described->value() : QString();
     case QAccessible::Description:
-        // The tooltip, as for Qt's own widgets, unless the description says more.
-        return described->description ? described->description() : QAccessibleWidget::text(t);
+        // AT-SPI carries a value in words only for text: a control whose value is words
+        // says them as its description, which readers speak after the name. Others
+        // describe themselves by their tooltip, as Qt's own widgets do.
+        if (described->description)
+            return described->description();
+        if (described->value && !described->current)
+            return described->value();
+        return QAccessibleWidget::text(t);
     default:
         return QAccessibleWidget::text(t);
     }
@@ -193,22 +199,23 @@ void LabelAccessible::doAction(const QString& action)
 
 QVariant LabelAccessible::currentValue() const
 {
-    return DescriptionOf(widget())->current();
+    // As a double, the type AT-SPI carries values in.
+    return static_cast<double>(DescriptionOf(widget())->current());
 }
 
 QVariant LabelAccessible::maximumValue() const
 {
-    return DescriptionOf(widget())->maximum;
+    return static_cast<double>(DescriptionOf(widget())->maximum);
 }
 
 QVariant LabelAccessible::minimumValue() const
 {
-    return DescriptionOf(widget())->minimum;
+    return static_cast<double>(DescriptionOf(widget())->minimum);
 }
 
 QVariant LabelAccessible::minimumStepSize() const
 {
-    return DescriptionOf(widget())->step;
+    return static_cast<double>(DescriptionOf(widget())->step);
 }
 
 QAccessibleInterface* LabelAccessible::cellAt(int row, int column) const

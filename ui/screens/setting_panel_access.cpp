@@ -4,6 +4,7 @@
 #include "core/edit/edits.h"
 #include "core/image/address.h"
 #include "core/image/element.h"
+#include "core/screens/slider_position.h"
 #include "ui/access/access_description.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/access_words.h"
@@ -45,15 +46,15 @@ void DescribeElements(Csetting_panel& panel, SVantor_Flash& image, CEdits& edits
 
 void DescribeSlider(Ctrackbar& slider, ControlName name)
 {
-    // The value in percent, as the label beside the slider shows it.
+    // In percent, as the label beside the slider shows it: the figure a reader speaks.
     Describe(slider.base,
              {.role = QAccessible::Slider,
               .name = [name] { return NameOf(name); },
               .value = [&slider] { return slider.value_label->text(); },
-              .current = [&slider] { return slider.value; },
-              .minimum = slider.min,
-              .maximum = slider.max,
-              .step = slider.click_step});
+              .current = [&slider] { return BrightnessPercent(slider.value); },
+              .minimum = BrightnessPercent(slider.min),
+              .maximum = BrightnessPercent(slider.max),
+              .step = 1});
     for (MyLabel* button : {slider.minus, slider.add}) {
         const bool add = button == slider.add;
         Describe(button, {.role = QAccessible::Button, .name = [name, add] {

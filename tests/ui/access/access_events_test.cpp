@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/screens/slider_position.h"
 #include "tests/ui/access/setting_panel_access_fixture.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST_F(AccessEventsTest, ASliderStepTellsTheNewValue)
         return t.type == QAccessible::ValueChanged && t.object == slider.base;
     });
     ASSERT_NE(change, told.end());
-    EXPECT_EQ(change->value.toInt(), slider.value);
+    EXPECT_EQ(change->value.toInt(), BrightnessPercent(slider.value));
     // The other slider did not move.
     EXPECT_FALSE(WasTold(QAccessible::ValueChanged, panel->button_brightness.base));
 }

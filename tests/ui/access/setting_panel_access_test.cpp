@@ -8,7 +8,9 @@
 
 #include "core/device/command_items.h"
 #include "core/image/address.h"
+#include "core/image/brightness.h"
 #include "core/image/element.h"
+#include "core/screens/slider_position.h"
 #include "tests/ui/access/setting_panel_access_fixture.h"
 #include "ui/screens/access_words.h"
 #include "ui/screens/setting_panel.h"
@@ -81,9 +83,10 @@ TEST_F(SettingPanelAccessTest, ValuesSayWhatTheImageHolds)
     EXPECT_TRUE(slider->text(QAccessible::Value).endsWith(" %"));
     QAccessibleValueInterface* value = slider->valueInterface();
     ASSERT_NE(value, nullptr);
-    EXPECT_EQ(value->currentValue().toInt(), flash.led_brightness);
-    EXPECT_EQ(value->minimumValue().toInt(), panel->led_brightness.min);
-    EXPECT_EQ(value->maximumValue().toInt(), panel->led_brightness.max);
+    EXPECT_EQ(value->currentValue().toInt(), BrightnessPercent(flash.led_brightness));
+    EXPECT_EQ(slider->text(QAccessible::Value), QStringLiteral("%1 %").arg(value->currentValue().toInt()));
+    EXPECT_EQ(value->minimumValue().toInt(), BrightnessPercent(kBrightnessMin));
+    EXPECT_EQ(value->maximumValue().toInt(), 100);
     EXPECT_EQ(Of(panel->combobox1.item1.l[0])->text(QAccessible::Value), "A");
 }
 
@@ -175,7 +178,7 @@ TEST_F(SettingPanelAccessTest, PressingASliderButtonStepsItAndSendsTheStep)
     Of(panel->led_brightness.minus)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(panel->led_brightness.value, before - panel->led_brightness.click_step);
     EXPECT_EQ(Of(panel->led_brightness.base)->valueInterface()->currentValue().toInt(),
-              panel->led_brightness.value);
+              BrightnessPercent(panel->led_brightness.value));
     EXPECT_FALSE(Writes().empty());
     EXPECT_TRUE(HubMatchesImage());
 }
