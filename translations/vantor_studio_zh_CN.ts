@@ -127,6 +127,30 @@
         <source>Button LED brightness</source>
         <translation>按键灯亮度</translation>
     </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Light on</source>
+        <translation>灯光开启</translation>
+    </message>
+    <message>
+        <source>Colour wheel</source>
+        <translation>色轮</translation>
+    </message>
+    <message>
+        <source>Palette slot %1</source>
+        <translation>调色板色块 %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>RPM light map</source>
+        <translation>转速灯映射</translation>
+    </message>
 </context>
 <context>
     <name>ColorSlot</name>
@@ -1351,6 +1375,21 @@ Send them now?</source>
     <message>
         <source>Save</source>
         <translation>完成编辑</translation>
+    </message>
+</context>
+<context>
+    <name>RpmPanelAccess</name>
+    <message>
+        <source>RPM threshold, row %1</source>
+        <translation>转速阈值，第 %1 行</translation>
+    </message>
+    <message>
+        <source>Row %1, LED %2</source>
+        <translation>第 %1 行，第 %2 个灯</translation>
+    </message>
+    <message>
+        <source>%1, from %2 rpm</source>
+        <translation>%1，自 %2 转/分起</translation>
     </message>
 </context>
 <context>

@@ -15,8 +15,8 @@ void TellValueChanged(QWidget* control)
         QAccessible::updateAccessibility(&event);
         return;
     }
-    // A value in words alone (a key, a colour) changes as text.
-    QAccessibleEvent event(control, QAccessible::ValueChanged);
+    // A value in words alone (a key, a colour) reaches AT-SPI as the description.
+    QAccessibleEvent event(control, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 
@@ -42,8 +42,10 @@ void TellStatus(QWidget* status)
         return;
     TellNameChanged(status);
     const AccessDescription* described = DescriptionOf(status);
-    if (described && described->role == QAccessible::AlertMessage) {
-        QAccessibleEvent alert(status, QAccessible::Alert);
-        QAccessible::updateAccessibility(&alert);
+    // Qt 6.4 has no announcement: an alert that shows again is what readers speak, as
+    // a live region's change.
+    if (described && described->role == QAccessible::AlertMessage && status->isVisible()) {
+        QAccessibleEvent shown(status, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
     }
 }

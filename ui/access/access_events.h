@@ -11,5 +11,5 @@ void TellNameChanged(QWidget* control);
 void TellStateChanged(QWidget* control, QAccessible::State changed);
 
 // A status object (role StatusBar or AlertMessage) says something new: its name changed,
-// and for an alert the alert itself, which readers speak at once.
+// and a shown alert shows again, which readers speak at once.
 void TellStatus(QWidget* status);

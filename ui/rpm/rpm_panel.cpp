@@ -1,4 +1,5 @@
 #include "ui/rpm/rpm_panel.h"
+#include "ui/rpm/rpm_panel_access.h"
 
 #include "core/colour/wheel_cursor.h"
 #include "core/edit/edits.h"
@@ -52,6 +53,7 @@ Crpm_panel::Crpm_panel(SVantor_Flash& image, CEdits& edits, Selection& selection
       preview(image, edits.Link(), rpm_interval),
       led_panel(selection),
       session(edits, _rpm_map_temp),
+      image_(image),
       edits_(edits)
 {}
 
@@ -108,6 +110,7 @@ void Crpm_panel::Set()
     l[6]->hide();
     led_panel.l[0]->hide();
     l[0]->hide();
+    DescribeRpmPanel(*this, image_, edits_);
 }
 
 void Crpm_panel::ShowUnread()

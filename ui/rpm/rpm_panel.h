@@ -107,6 +107,7 @@ private:
     // Beside the title: what of the map the hub's last read went without.
     void ShowUnread();
 
+    SVantor_Flash& image_;
     CEdits& edits_;
     MyLabel* unread_ = nullptr;
     std::unique_ptr<ColourWheelController> wheel_;

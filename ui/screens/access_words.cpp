@@ -97,6 +97,18 @@ QString NameOf(ControlName control)
         return QCoreApplication::translate("AccessWords", "RPM LED brightness");
     case ControlName::button_brightness:
         return QCoreApplication::translate("AccessWords", "Button LED brightness");
+    case ControlName::back:
+        return QCoreApplication::translate("AccessWords", "Back");
+    case ControlName::light_switch:
+        return QCoreApplication::translate("AccessWords", "Light on");
+    case ControlName::colour_wheel:
+        return QCoreApplication::translate("AccessWords", "Colour wheel");
+    case ControlName::palette_slot:
+        return QCoreApplication::translate("AccessWords", "Palette slot %1");
+    case ControlName::empty_slot:
+        return QCoreApplication::translate("AccessWords", "empty");
+    case ControlName::rpm_map:
+        return QCoreApplication::translate("AccessWords", "RPM light map");
     }
     return {};
 }

@@ -25,5 +25,12 @@ enum class ControlName {
     power_up_lock,
     rpm_brightness,
     button_brightness,
+    back,
+    light_switch,
+    colour_wheel,
+    // "Palette slot %1", its number to fill in.
+    palette_slot,
+    empty_slot,
+    rpm_map,
 };
 QString NameOf(ControlName control);

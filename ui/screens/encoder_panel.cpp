@@ -1,4 +1,5 @@
 #include "ui/screens/encoder_panel.h"
+#include "ui/screens/side_panel_access.h"
 
 #include "core/device/image_access.h"
 #include "core/image/address.h"
@@ -78,6 +79,7 @@ void Cencoder_panel::Set()
         label->setText(QString::number(n % kRotaryPositions + 1));
         l[6 + n] = label;
     }
+    DescribeEncoderPanel(*this);
 }
 
 void Cencoder_panel::ShowSwitch(int index)

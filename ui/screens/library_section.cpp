@@ -1,4 +1,6 @@
 #include "ui/screens/library_section.h"
+#include "ui/access/access_events.h"
+#include "ui/screens/lock_panel_access.h"
 
 #include "core/log/log.h"
 #include "core/setup/setup_difference.h"
@@ -192,6 +194,7 @@ void Clibrary_section::Set()
     differences->setAccessibleName(l[11]->text());
     ShowEntries();
     ShowUndo();
+    DescribeLibrarySection(*this);
 }
 
 void Clibrary_section::ShowEntries()
@@ -213,6 +216,7 @@ QString Clibrary_section::Message() const
 void Clibrary_section::Say(const QString& text)
 {
     l[9]->setText(BrokenToWidth(text, l[9]->font(), kWidth));
+    TellStatus(l[9]);
 }
 
 std::optional<LibraryEntry> Clibrary_section::Chosen(const QString& refused)

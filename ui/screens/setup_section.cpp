@@ -1,4 +1,6 @@
 #include "ui/screens/setup_section.h"
+#include "ui/access/access_events.h"
+#include "ui/screens/lock_panel_access.h"
 
 #include "core/device/image_access.h"
 #include "core/device/read_sequences.h"
@@ -254,6 +256,7 @@ void Csetup_section::Set()
     entries->setAccessibleName(l[10]->text());
     l[14] = MakeNoticeLabel(parent, {l[10]->geometry().right() + 21, l[10]->y()});
     ShowHistory();
+    DescribeSetupSection(*this);
 }
 
 void Csetup_section::ShowHistory()
@@ -300,6 +303,7 @@ void Csetup_section::Say(const QString& text)
 {
     // Kept inside the panel's margins on both sides, however long a file's problem is.
     l[9]->setText(BrokenToWidth(text, l[9]->font(), parent->width() - 2 * l[9]->x()));
+    TellStatus(l[9]);
 }
 
 void Csetup_section::OnSave(QWidget*, QMouseEvent*)

@@ -10,6 +10,7 @@ With --dump FILE it writes the settings panel's tree (role, name, value, states)
 """
 import argparse
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -44,6 +45,33 @@ EXPECTED = {
     "Close": "push button",
     "Undo": "push button",
     "Redo": "push button",
+}
+
+# A side panel's controls, once a round button is pressed: name -> role.
+SIDE_PANEL = {
+    "Light": "page tab",
+    "Green": "page tab",
+    "Light on": "check box",
+    "Colour wheel": "color chooser",
+    "Palette slot 1": "push button",
+    "Palette slot 14": "push button",
+    "Back": "push button",
+    "Select function": "table",
+    "Key 7": "table cell",
+}
+
+# The effect of a LED mode that can blink, once its tab is pressed.
+EFFECT = {
+    "Constant": "radio button",
+    "Blinking": "radio button",
+}
+
+# The RPM light map editor's, once the strip is pressed.
+RPM_EDITOR = {
+    "RPM light map": "table",
+    "Row 1, LED 1": "table cell",
+    "Row 10, LED 9": "table cell",
+    "RPM threshold, row 1": "text",
 }
 
 WAIT_S = 30
@@ -115,6 +143,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("demo")
     parser.add_argument("--dump")
+    parser.add_argument("--dump-side-panel")
     args = parser.parse_args()
 
     home = tempfile.mkdtemp(prefix="vantor-atspi-")
@@ -155,9 +184,16 @@ def main():
                     out.write(describe(node, depth) + "\n")
 
         failures += check_events(nodes)
+        failures += check_opened(app, "Round button 1", SIDE_PANEL, None)
+        failures += check_opened(app, "Green", EFFECT, args.dump_side_panel)
+        press(app, "Back")
+        failures += check_opened(app, "RPM shift lights", RPM_EDITOR, None)
+        press(app, "Back")
     finally:
         demo.kill()
         demo.wait()
+        shutil.rmtree(home, ignore_errors=True)
+        shutil.rmtree(runtime, ignore_errors=True)
     for failure in failures:
         print("atspi check:", failure)
     return 1 if failures else 0
@@ -189,6 +225,45 @@ def check_events(nodes):
                                              "object:value-changed", "object:property-change:accessible-name",
                                              "object:state-changed:pressed")
     return failures
+
+
+def showing(app):
+    """The named objects on screen, by name."""
+    return {node.name: node for node, _ in walk(app)
+            if node.name and node.getState().contains(pyatspi.STATE_SHOWING)}
+
+
+def check_opened(app, opener, expected, dump):
+    """Presses `opener` through its action and checks the roles of what opens."""
+    by_name = showing(app)
+    if opener not in by_name:
+        return [f"no {opener!r} to press"]
+    by_name[opener].queryAction().doAction(0)
+    first = next(iter(expected))
+    wait_for(f"{first!r} after pressing {opener!r}", lambda: first in showing(app))
+    shown = showing(app)
+    failures = [f"{name!r}: role {shown[name].getRoleName() if name in shown else None!r}, want {role!r}"
+                for name, role in expected.items()
+                if name not in shown or shown[name].getRoleName() != role]
+    for node, _ in walk(app):
+        state = node.getState()
+        if state.contains(pyatspi.STATE_SHOWING) and (state.contains(pyatspi.STATE_FOCUSABLE)
+                                                      or node.getRole() in INTERACTIVE) and not node.name.strip():
+            failures.append(f"no name after pressing {opener!r}: " + describe(node, 0))
+    if dump:
+        panel = shown[first]
+        while panel.parent is not None and panel.getRole() != pyatspi.ROLE_PANEL:
+            panel = panel.parent
+        with open(dump, "w", encoding="utf-8") as out:
+            for node, depth in walk(panel):
+                out.write(describe(node, depth) + "\n")
+    return failures
+
+
+def press(app, name):
+    control = showing(app).get(name)
+    if control is not None:
+        control.queryAction().doAction(0)
 
 
 def wait_for_event(heard, match):
