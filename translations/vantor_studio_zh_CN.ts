@@ -554,6 +554,13 @@ Closing ends the studio; start it again with the hub plugged in to finish the up
     </message>
 </context>
 <context>
+    <name>FirmwareFormAccess</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareWords</name>
     <message>
         <source>Firmware file %1

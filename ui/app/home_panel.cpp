@@ -1,8 +1,8 @@
 #include "ui/app/home_panel.h"
-#include "ui/access/access_events.h"
-#include "ui/app/studio_access.h"
 
 #include "core/app/link_worker.h"
+#include "ui/access/access_events.h"
+#include "ui/app/studio_access.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/notice_label.h"

@@ -1,5 +1,4 @@
 #include "ui/rpm/rpm_panel.h"
-#include "ui/rpm/rpm_panel_access.h"
 
 #include "core/colour/wheel_cursor.h"
 #include "core/edit/edits.h"
@@ -10,6 +9,7 @@
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/notice_label.h"
+#include "ui/rpm/rpm_panel_access.h"
 #include "ui/screens/hub_notes.h"
 #include "ui/screens/selection.h"
 

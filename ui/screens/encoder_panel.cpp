@@ -1,5 +1,4 @@
 #include "ui/screens/encoder_panel.h"
-#include "ui/screens/side_panel_access.h"
 
 #include "core/device/image_access.h"
 #include "core/image/address.h"
@@ -11,6 +10,7 @@
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/element_names.h"
+#include "ui/screens/side_panel_access.h"
 
 namespace Nencoder_panel {
 

@@ -1,5 +1,4 @@
 #include "ui/screens/keil_panel.h"
-#include "ui/screens/side_panel_access.h"
 
 #include "core/device/image_access.h"
 #include "core/image/address.h"
@@ -13,6 +12,7 @@
 #include "ui/controls/notice_label.h"
 #include "ui/screens/element_names.h"
 #include "ui/screens/selection.h"
+#include "ui/screens/side_panel_access.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #include "ui/screens/keyboard.h"
-#include "ui/access/access_events.h"
 
 #include "core/screens/side_panel_layout.h"
+#include "ui/access/access_events.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/my_label.h"
 

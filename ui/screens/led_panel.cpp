@@ -1,6 +1,4 @@
 #include "ui/screens/led_panel.h"
-#include "ui/access/access_events.h"
-#include "ui/screens/side_panel_access.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -8,11 +6,13 @@
 
 #include "core/image/counts.h"
 #include "core/screens/side_panel_layout.h"
+#include "ui/access/access_events.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/selection.h"
+#include "ui/screens/side_panel_access.h"
 
 namespace Nled_panel {
 

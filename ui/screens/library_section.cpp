@@ -1,14 +1,14 @@
 #include "ui/screens/library_section.h"
-#include "ui/access/access_events.h"
-#include "ui/screens/lock_panel_access.h"
 
 #include "core/log/log.h"
 #include "core/setup/setup_difference.h"
 #include "core/setup/setup_store.h"
+#include "ui/access/access_events.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/difference_words.h"
+#include "ui/screens/lock_panel_access.h"
 #include "ui/screens/setup_words.h"
 #include "ui/window/dark_look.h"
 

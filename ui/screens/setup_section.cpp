@@ -1,6 +1,4 @@
 #include "ui/screens/setup_section.h"
-#include "ui/access/access_events.h"
-#include "ui/screens/lock_panel_access.h"
 
 #include "core/device/image_access.h"
 #include "core/device/read_sequences.h"
@@ -9,11 +7,13 @@
 #include "core/image/flash.h"
 #include "core/log/log.h"
 #include "core/setup/setup_store.h"
+#include "ui/access/access_events.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/notice_label.h"
 #include "ui/screens/hub_notes.h"
+#include "ui/screens/lock_panel_access.h"
 #include "ui/screens/setup_words.h"
 #include "ui/window/dark_look.h"
 
