@@ -101,8 +101,9 @@ int LabelAccessible::indexOfChild(const QAccessibleInterface* child) const
 QString LabelAccessible::text(QAccessible::Text t) const
 {
     const AccessDescription* described = DescriptionOf(widget());
+    // A screen's root holds its controls and says nothing itself: the window is named.
     if (!described)
-        return t == QAccessible::Name ? widget()->window()->windowTitle() : QString();
+        return {};
     switch (t) {
     case QAccessible::Name:
         return described->name ? described->name() : QString();
