@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Haltech channels</source>
-        <translation>Haltech 通道</translation>
+        <translation>当前 Haltech 通道触发</translation>
     </message>
     <message>
         <source>Owner name</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>RPM LED brightness</source>
-        <translation>转速灯亮度</translation>
+        <translation>LED功能灯亮度</translation>
     </message>
     <message>
         <source>Button LED brightness</source>
-        <translation>按键灯亮度</translation>
+        <translation>按钮灯光亮度</translation>
     </message>
     <message>
         <source>Back</source>
