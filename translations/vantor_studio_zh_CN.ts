@@ -2,6 +2,157 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AccessWords</name>
+    <message>
+        <source>red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>粉色</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>熄灭</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>full saturation</source>
+        <translation>饱和度满</translation>
+    </message>
+    <message>
+        <source>saturation %1 %</source>
+        <translation>饱和度 %1%</translation>
+    </message>
+    <message>
+        <source>%1, hue %2 degrees, %3</source>
+        <translation>%1，色相 %2 度，%3</translation>
+    </message>
+    <message>
+        <source>%1, brightness %2 %</source>
+        <translation>%1，亮度 %2%</translation>
+    </message>
+    <message>
+        <source>pressed</source>
+        <translation>按下</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>松开</translation>
+    </message>
+    <message>
+        <source>green lamp on</source>
+        <translation>绿灯亮</translation>
+    </message>
+    <message>
+        <source>orange lamp on</source>
+        <translation>橙灯亮</translation>
+    </message>
+    <message>
+        <source>red lamp on</source>
+        <translation>红灯亮</translation>
+    </message>
+    <message>
+        <source>Minimise</source>
+        <translation>最小化</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>RPM shift lights</source>
+        <translation>转速换挡灯</translation>
+    </message>
+    <message>
+        <source>Haltech keypad mode</source>
+        <translation>Haltech 键盘模式</translation>
+    </message>
+    <message>
+        <source>Haltech channels</source>
+        <translation>当前 Haltech 通道触发</translation>
+    </message>
+    <message>
+        <source>Owner name</source>
+        <translation>车主名称</translation>
+    </message>
+    <message>
+        <source>Power-up lock</source>
+        <translation>重新上电后按钮锁定</translation>
+    </message>
+    <message>
+        <source>RPM LED brightness</source>
+        <translation>LED功能灯亮度</translation>
+    </message>
+    <message>
+        <source>Button LED brightness</source>
+        <translation>按钮灯光亮度</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Light on</source>
+        <translation>灯光开启</translation>
+    </message>
+    <message>
+        <source>Colour wheel</source>
+        <translation>色轮</translation>
+    </message>
+    <message>
+        <source>Palette slot %1</source>
+        <translation>调色板色块 %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>RPM light map</source>
+        <translation>转速灯映射</translation>
+    </message>
+</context>
+<context>
     <name>ColorSlot</name>
     <message>
         <source>Add</source>
@@ -502,6 +653,13 @@ Closing ends the studio; start it again with the hub plugged in to update it.</s
 Closing ends the studio; start it again with the hub plugged in to finish the update.</source>
         <translation>固件更新完成前，方向盘可能无法工作。
 关闭将退出程序；插好方向盘后再次启动即可完成更新。</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareFormAccess</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -1477,6 +1635,21 @@ Send them now?</source>
     </message>
 </context>
 <context>
+    <name>RpmPanelAccess</name>
+    <message>
+        <source>RPM threshold, row %1</source>
+        <translation>转速阈值，第 %1 行</translation>
+    </message>
+    <message>
+        <source>Row %1, LED %2</source>
+        <translation>第 %1 行，第 %2 个灯</translation>
+    </message>
+    <message>
+        <source>%1, from %2 rpm</source>
+        <translation>%1，自 %2 转/分起</translation>
+    </message>
+</context>
+<context>
     <name>SettingPanel</name>
     <message>
         <source>RPM LED brightness</source>
@@ -1536,6 +1709,21 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
     <message>
         <source>Shortened to the %1 bytes of a name the hub keeps.</source>
         <translation>已截短为方向盘可保存的 %1 字节。</translation>
+    </message>
+</context>
+<context>
+    <name>SettingPanelAccess</name>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
+    <message>
+        <source>%1 up</source>
+        <translation>%1 调高</translation>
+    </message>
+    <message>
+        <source>%1 down</source>
+        <translation>%1 调低</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 #include "ui/app/home_panel.h"
 
 #include "core/app/link_worker.h"
+#include "ui/access/access_events.h"
+#include "ui/app/studio_access.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/notice_label.h"
@@ -105,6 +107,7 @@ void Chome_panel::Set()
     connect(close_, &CWindowButton::Clicked, this, &Chome_panel::OnClose);
 
     l[9]->hide();
+    DescribeHomePanel(*this);
 }
 
 void Chome_panel::ShowRelease(std::int32_t release)
@@ -142,8 +145,10 @@ void Chome_panel::ShowRefused(bool refused)
                                         "Install the udev rule from the README: \"Access to the hub as a "
                                         "normal user\"."));
     }
-    if (l[12]->isHidden() == refused)
+    if (l[12]->isHidden() == refused) {
         l[12]->setVisible(refused);
+        TellStatus(l[9]);
+    }
 }
 
 void Chome_panel::ShowBusy(const std::string& holder)
@@ -159,6 +164,7 @@ void Chome_panel::ShowBusy(const std::string& holder)
     l[13]->setText(text);
     l[13]->adjustSize();
     l[13]->setVisible(!holder.empty());
+    TellStatus(l[9]);
 }
 
 void Chome_panel::ShowReading(const QString& text)

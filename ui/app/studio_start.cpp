@@ -2,6 +2,7 @@
 
 #include "core/device/hub_lock.h"
 #include "core/log/log.h"
+#include "ui/access/access_factory.h"
 #include "ui/app/diagnostics_log.h"
 #include "ui/app/diagnostics_report.h"
 #include "ui/app/instance_hand_over.h"
@@ -82,6 +83,7 @@ int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
 {
     TuneQtForLiveViews();
     QApplication app(argc, argv);
+    InstallAccessFactory();
     InstallDiagnosticsLog();
     Log(LogCategory::link, LogLevel::info, StartedLine(CurrentStudioFacts(QGuiApplication::primaryScreen())));
     // Message boxes, menus and text boxes look the same on every desktop, whatever

@@ -8,6 +8,7 @@
 #include "core/setup/setup_library.h"
 #include "ui/app/diagnostics_report.h"
 #include "ui/app/document_bar.h"
+#include "ui/app/studio_access.h"
 #include "ui/app/studio_keys.h"
 #include "ui/colour/palette_location.h"
 #include "ui/controls/my_label.h"
@@ -326,6 +327,7 @@ void VANTOR_STUDIO::BindHistory()
     // Below the minimise and close buttons: the disclaimer's first line runs up to them.
     history_buttons_ = new CHistoryButtons(base_, 1090, 42);
     history_buttons_->setParent(this);
+    DescribeHistoryButtons(*history_buttons_);
     connect(history_buttons_, &CHistoryButtons::UndoChosen, this, &VANTOR_STUDIO::UndoStep);
     connect(history_buttons_, &CHistoryButtons::RedoChosen, this, &VANTOR_STUDIO::RedoStep);
     history.changed = [this] {

@@ -47,6 +47,7 @@ void Ccolor_slot::Set()
 
 void Ccolor_slot::Show(const Sslot& held)
 {
+    shown = held.empty ? std::nullopt : std::optional<SLedData>(held.color);
     if (held.empty) {
         slot->hide();
         ShowPlain();

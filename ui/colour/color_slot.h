@@ -6,6 +6,9 @@
 // what it holds.
 #include <QObject>
 #include <QPoint>
+#include <optional>
+
+#include "core/image/flash.h"
 
 class MyLabel;
 class QAction;
@@ -34,6 +37,8 @@ public:
     // Shows what the slot holds. An empty slot hides its swatch and shows the plain
     // frame; a slot with a colour shows its swatch and keeps the frame's picture.
     void Show(const Sslot& held);
+    // The colour shown; none while the slot is empty.
+    std::optional<SLedData> shown;
 
     // The frame's two looks: the plain one, and the ring of the slot last acted on.
     void ShowPlain();

@@ -10,9 +10,11 @@
 #include <QStringList>
 #include <cmath>
 
+#include "ui/access/access_events.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+#include "ui/firmware/firmware_form_access.h"
 #include "ui/firmware/firmware_words.h"
 #include "ui/window/centre_window.h"
 #include "ui/window/dark_look.h"
@@ -117,6 +119,7 @@ void Cfirmware_form::Build()
 
     firmware_worker.setInterval(kProgressTickMs);
     connect(&firmware_worker, &QTimer::timeout, this, &Cfirmware_form::FirmwareDoWork);
+    DescribeFirmwareForm(*this);
 }
 
 void Cfirmware_form::OnUpdate(QWidget*, QMouseEvent*)
@@ -179,7 +182,11 @@ void Cfirmware_form::Draw()
 
 void Cfirmware_form::ShowMessage(const QString& text)
 {
+    // Drawn on every tick: a reader hears each new stage or failure once.
+    const bool told = l[4]->text() == text;
     l[4]->setText(text);
+    if (!told)
+        TellStatus(l[4]);
     // A message of several lines grows upwards, into the place of the hidden alert
     // picture, and keeps clear of the progress bar.
     const int line = static_cast<int>(std::ceil(QFontMetricsF(l[4]->font()).height()));
@@ -276,6 +283,7 @@ void Cfirmware_form::ShowRefusal(const FirmwareFileError& error)
     }
     l[4]->setText(RefusalText(error));
     CentreHorizontally(l[4]);
+    TellStatus(l[4]);
 }
 
 void Cfirmware_form::StopTransfer()

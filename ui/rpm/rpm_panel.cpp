@@ -10,6 +10,7 @@
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/notice_label.h"
+#include "ui/rpm/rpm_panel_access.h"
 #include "ui/screens/hub_notes.h"
 #include "ui/screens/selection.h"
 
@@ -54,6 +55,7 @@ Crpm_panel::Crpm_panel(SVantor_Flash& image, CEdits& edits, Selection& selection
       preview(image, edits.Link(), rpm_interval),
       led_panel(selection),
       session(edits, _rpm_map_temp),
+      image_(image),
       edits_(edits)
 {}
 
@@ -116,6 +118,7 @@ void Crpm_panel::Set()
     l[6]->hide();
     led_panel.l[0]->hide();
     l[0]->hide();
+    DescribeRpmPanel(*this, image_, edits_);
 }
 
 void Crpm_panel::ShowUnread()

@@ -121,6 +121,7 @@ private:
     void OpenColoursByKey(int entry);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    SVantor_Flash& image_;
     CEdits& edits_;
     MyLabel* unread_ = nullptr;
     std::unique_ptr<ColourWheelController> wheel_;

@@ -123,6 +123,11 @@ QString KeyName(int code)
     return KeyWords(code).Shown();
 }
 
+QString KeyOrNone(int code)
+{
+    return InSentence(AssignedKeyWords(code).Shown());
+}
+
 QString SendersText(const std::vector<KeyInput>& senders)
 {
     if (senders.empty())

@@ -22,6 +22,8 @@ QString InputName(KeyInput input);
 
 // "Key 7" for key code 6.
 QString KeyName(int code);
+// "key 7" for key code 6 inside a sentence; "no key" for a code that names none.
+QString KeyOrNone(int code);
 
 // "Also sent by: round button 2, left rotary position 3"; empty for no senders.
 QString SendersText(const std::vector<KeyInput>& senders);

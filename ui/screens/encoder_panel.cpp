@@ -10,6 +10,7 @@
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/element_names.h"
+#include "ui/screens/side_panel_access.h"
 
 namespace Nencoder_panel {
 
@@ -78,6 +79,7 @@ void Cencoder_panel::Set()
         label->setText(QString::number(n % kRotaryPositions + 1));
         l[6 + n] = label;
     }
+    DescribeEncoderPanel(*this);
 }
 
 void Cencoder_panel::ShowSwitch(int index)

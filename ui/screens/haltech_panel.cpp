@@ -1,6 +1,7 @@
 #include "ui/screens/haltech_panel.h"
 
 #include "core/screens/key_senders.h"
+#include "ui/access/access_events.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/fonts.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr QSize kPanelSize(382, 267);
 constexpr QSize kKeySize(61, 52);
 constexpr QSize kLampSize(15, 8);
-constexpr int kKeysPerRow = 5;
 // Key tiles 71 pixels apart across, rows 86 pixels apart; each key's lamps in a row 18
 // pixels above its tile, 21 pixels apart.
 constexpr QPoint kFirstKey(19, 33);
@@ -82,14 +82,30 @@ void CHaltech_Panel::Update(std::span<const std::int32_t, kKeypadKeys> key_buffe
                             std::span<const std::int32_t, kLampEntries> led_buffer)
 {
     // A label repaints only where its look changes: a key pressed alone repaints its tile.
+    // A key whose tile or lamps change is read again by a screen reader following it.
+    bool changed[kKeypadKeys] = {};
     for (int j = 0; j < kKeypadKeys; ++j) {
         const QPixmap& tile = key_buffer[j] != 0 ? pressed_[j] : released_[j];
-        if (key[j]->Image().cacheKey() != tile.cacheKey())
+        if (key[j]->Image().cacheKey() != tile.cacheKey()) {
             key[j]->SetImage(tile);
+            changed[j] = true;
+        }
     }
     for (std::size_t i = 0; i < kLampEntries; ++i) {
         const QColor colour = led_buffer[i] != 0 ? kLampColours[i % kLampsPerKey] : QColor(Qt::black);
-        if (led[i]->BackColor() != colour)
+        if (led[i]->BackColor() != colour) {
             led[i]->SetBackColor(colour);
+            changed[i / kLampsPerKey] = true;
+        }
+    }
+    if (!QAccessible::isActive())
+        return;
+    QAccessible::State pressed;
+    pressed.pressed = true;
+    for (int j = 0; j < kKeypadKeys; ++j) {
+        if (changed[j]) {
+            TellNameChanged(key[j]);
+            TellStateChanged(key[j], pressed);
+        }
     }
 }

@@ -14,6 +14,8 @@ class QWidget;
 
 class CHaltech_Panel {
 public:
+    static constexpr int kKeysPerRow = 5;
+
     // Set before Set().
     QWidget* parent = nullptr;
     QPoint location{801, 140};

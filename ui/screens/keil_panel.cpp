@@ -12,6 +12,7 @@
 #include "ui/controls/notice_label.h"
 #include "ui/screens/element_names.h"
 #include "ui/screens/selection.h"
+#include "ui/screens/side_panel_access.h"
 
 #include <QCoreApplication>
 
@@ -88,6 +89,7 @@ void Ckeil_panel::Set()
     l[5]->setFont(StudioFont(StudioFace::Medium, 10.5));
     l[5]->setText(QCoreApplication::translate("KeilPanel", "Save"));
     l[5]->move(kSaveWidth / 2 - l[5]->width() / 2, kSaveHeight / 2 - l[5]->height() / 2);
+    DescribeKeilPanel(*this);
 }
 
 void Ckeil_panel::ShowElement(int index, int led_mode, const ElementNote& element_note)

@@ -1,6 +1,7 @@
 #include "ui/screens/keyboard.h"
 
 #include "core/screens/side_panel_layout.h"
+#include "ui/access/access_events.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/my_label.h"
 
@@ -34,7 +35,11 @@ void Ckeyboard::Set()
 
 void Ckeyboard::Update(int code, const KeySenders& others)
 {
+    QAccessible::State selected;
+    selected.selected = true;
     for (Nkey::Ckey& one : key) {
+        if (one.selected != (one.index == code))
+            TellStateChanged(one.base, selected);
         one.selected = one.index == code;
         one.ShowSenders(others[one.index]);
         one.Update();

@@ -6,11 +6,13 @@
 
 #include "core/image/counts.h"
 #include "core/screens/side_panel_layout.h"
+#include "ui/access/access_events.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/selection.h"
+#include "ui/screens/side_panel_access.h"
 
 namespace Nled_panel {
 
@@ -92,6 +94,7 @@ void Cled_panel::Set()
     connect(Cursor(), &MyLabel::MouseDown, this, &Cled_panel::OnCursorDown);
     connect(Cursor(), &MyLabel::MouseUp, this, &Cled_panel::OnCursorUp);
     connect(Wheel(), &MyLabel::MouseUp, this, &Cled_panel::OnCursorUp);
+    DescribeLedPanel(*this, selection_);
 }
 
 void Cled_panel::Update()
@@ -169,6 +172,8 @@ void Cled_panel::MoveCursor(WheelCursor at)
 void Cled_panel::PaintCursor(const QColor& colour)
 {
     Cursor()->SetImage(QPixmap::fromImage(PaintCircle(23, 2, Qt::white, colour)));
+    // Painted for every new working colour: the wheel's value in words changed.
+    TellValueChanged(Wheel());
 }
 
 // A selected dot is a white dot in a grey ring drawn at 12 and shown at 16; the dot keeps

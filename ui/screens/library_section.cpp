@@ -3,10 +3,12 @@
 #include "core/log/log.h"
 #include "core/setup/setup_difference.h"
 #include "core/setup/setup_store.h"
+#include "ui/access/access_events.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/screens/difference_words.h"
+#include "ui/screens/lock_panel_access.h"
 #include "ui/screens/setup_words.h"
 #include "ui/window/dark_look.h"
 #include "ui/window/file_dialog.h"
@@ -293,6 +295,7 @@ void Clibrary_section::Set()
     parent->installEventFilter(this);
     ShowEntries();
     ShowUndo();
+    DescribeLibrarySection(*this);
 }
 
 bool Clibrary_section::eventFilter(QObject* watched, QEvent* event)
@@ -321,6 +324,7 @@ QString Clibrary_section::Message() const
 void Clibrary_section::Say(const QString& text)
 {
     l[9]->setText(BrokenToWidth(text, l[9]->font(), kWidth));
+    TellStatus(l[9]);
 }
 
 std::optional<LibraryEntry> Clibrary_section::Chosen(const QString& refused)

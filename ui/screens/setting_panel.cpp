@@ -20,6 +20,7 @@
 #include "ui/screens/keil_panel.h"
 #include "ui/screens/owner_name.h"
 #include "ui/screens/selection.h"
+#include "ui/screens/setting_panel_access.h"
 #include "ui/screens/shift_light_picture.h"
 
 #include <QCoreApplication>
@@ -194,6 +195,7 @@ void Csetting_panel::Set()
     haltech_panel.Set();
 
     Update();
+    DescribeSettingPanel(*this, image_, edits_, selection_);
 }
 
 void Csetting_panel::BuildHubElements()

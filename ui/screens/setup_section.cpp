@@ -7,11 +7,13 @@
 #include "core/image/flash.h"
 #include "core/log/log.h"
 #include "core/setup/setup_store.h"
+#include "ui/access/access_events.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/notice_label.h"
 #include "ui/screens/hub_notes.h"
+#include "ui/screens/lock_panel_access.h"
 #include "ui/screens/setup_words.h"
 #include "ui/window/dark_look.h"
 #include "ui/window/file_dialog.h"
@@ -249,6 +251,7 @@ void Csetup_section::Set()
     entries->setAccessibleName(l[10]->text());
     l[14] = MakeNoticeLabel(parent, {l[10]->geometry().right() + 21, l[10]->y()});
     ShowHistory();
+    DescribeSetupSection(*this);
 }
 
 void Csetup_section::ShowHistory()
@@ -314,6 +317,7 @@ void Csetup_section::Say(const QString& text)
 {
     // Kept inside the panel's margins on both sides, however long a file's problem is.
     l[9]->setText(BrokenToWidth(text, l[9]->font(), parent->width() - 2 * l[9]->x()));
+    TellStatus(l[9]);
 }
 
 void Csetup_section::OnSave(QWidget*, QMouseEvent*)

@@ -1,6 +1,7 @@
 #include "ui/screens/trackbar.h"
 
 #include "core/screens/slider_position.h"
+#include "ui/access/access_events.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/fonts.h"
@@ -62,6 +63,7 @@ void Ctrackbar::Update()
     fore_slider->move(offset, 0);
     value_label->setText(unread ? QCoreApplication::translate("Trackbar", "not read") : value_text(value));
     value_label->SetForeColor(unread ? kNoticeAmber : Qt::white);
+    TellValueChanged(base);
     value_label->setToolTip(
         unread ? QCoreApplication::translate("Trackbar",
                                              "The hub did not answer for this setting: what shows "

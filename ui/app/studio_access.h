@@ -1,0 +1,9 @@
+#pragma once
+// The main window's own controls as assistive technology reads them: the title bar's
+// minimise and close, undo and redo, and the connecting overlay, an alert that a reader
+// speaks as it appears and again when what it says changes.
+class CHistoryButtons;
+class Chome_panel;
+
+void DescribeHomePanel(Chome_panel& home);
+void DescribeHistoryButtons(CHistoryButtons& buttons);
