@@ -72,8 +72,8 @@ int ExportCommand(CSession& session, const std::string& file)
         session.Io().out << text << std::flush;
         return kDone;
     }
-    if (!SaveSetupFile(PathFromUtf8(file), text, session.Io().err))
-        return session.Fail(kFailed, "not saved: " + file + " cannot be written.");
+    if (const SetupSaved saved = SaveSetupFile(PathFromUtf8(file), text); !saved)
+        return session.Fail(kFailed, SaveProblemText(file, saved.error));
     session.Say("Setup of the hub " + session.Path() + " saved to " + file);
     return kDone;
 }

@@ -74,6 +74,16 @@ std::string SetupProblemText(const SetupProblem& problem)
     return (problem.path.empty() ? std::string("file") : problem.path) + ": " + What(problem);
 }
 
+std::string SaveProblemText(const std::string& file, const std::error_code& error)
+{
+    const std::filesystem::path path = PathFromUtf8(file);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+        const std::string folder = path.has_parent_path() ? Utf8Name(path.parent_path()) : std::string(".");
+        return "not saved: there is no folder " + folder + " (" + error.message() + "); nothing was made.";
+    }
+    return "not saved: " + file + " cannot be written (" + error.message() + ").";
+}
+
 std::string HistoryProblemText(const HistoryProblem& problem)
 {
     const std::string file = Utf8Name(problem.file);

@@ -1182,6 +1182,14 @@ Send them now?</source>
         <source>Digits only: &quot;%1&quot; was not taken</source>
         <translation>只能输入数字：“%1”未被接受</translation>
     </message>
+    <message>
+        <source>Over 65535, the hub&apos;s most: kept below %1, the row above</source>
+        <translation>超过方向盘的上限 65535：已改为低于上一行的 %1</translation>
+    </message>
+    <message>
+        <source>Over 65535, the hub&apos;s most: kept below %1, the highest allowed</source>
+        <translation>超过方向盘的上限 65535：已改为低于最高值 %1</translation>
+    </message>
 </context>
 <context>
     <name>RpmPanel</name>
@@ -1464,6 +1472,34 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
     <message>
         <source>Sending what differs to the hub...</source>
         <translation>正在将不同之处发送到方向盘……</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 cannot be written (%2)</source>
+        <translation>未保存：无法写入 %1（%2）</translation>
+    </message>
+    <message>
+        <source>Undoing the Load: sending the setup from before it...</source>
+        <translation>正在撤销载入：正在发送载入前的设置…</translation>
+    </message>
+    <message>
+        <source>Redoing the Load: sending the setup again...</source>
+        <translation>正在重做载入：正在再次发送设置…</translation>
+    </message>
+    <message>
+        <source>Load undone: the hub holds all of the setup from before it.</source>
+        <translation>载入已撤销：方向盘已保存载入前的全部设置。</translation>
+    </message>
+    <message>
+        <source>Load undone, but %1</source>
+        <translation>载入已撤销，但%1</translation>
+    </message>
+    <message>
+        <source>Load redone: the hub holds all of the setup again.</source>
+        <translation>载入已重做：方向盘再次保存了全部设置。</translation>
+    </message>
+    <message>
+        <source>Load redone, but %1</source>
+        <translation>载入已重做，但%1</translation>
     </message>
 </context>
 <context>

@@ -330,11 +330,34 @@ TEST_F(CliTest, ExportWritesTheHubsSetup)
     text << std::ifstream(file).rdbuf();
     EXPECT_TRUE(ReadSetup(text.str(), DefaultFlash()).image);
     std::filesystem::remove(file);
+}
 
-    // A folder cannot be made under a file, even by root.
-    const CliRun nowhere = Run({"export", "/dev/null/setup.json"});
-    EXPECT_EQ(nowhere.code, kFailed);
-    EXPECT_NE(nowhere.err.find("/dev/null/setup.json cannot be written"), std::string::npos);
+TEST_F(CliTest, ExportIntoAFolderThatIsNotThereFailsAndMakesNone)
+{
+    const auto top = std::filesystem::temp_directory_path() /
+        ("vantorctl-folders-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(top);
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"two folders missing", top / "a" / "b" / "setup.json",
+         "vantorctl: not saved: there is no folder " + (top / "a" / "b").string() +
+             " (No such file or directory); nothing was made.\n"},
+        {"under a plain file", "/dev/null/setup.json",
+         "vantorctl: not saved: there is no folder /dev/null (Not a directory); nothing was made.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = Run({"export", c.file.string()});
+        EXPECT_EQ(run.code, kFailed);
+        EXPECT_EQ(run.err, c.said);
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(top)) << "no folder was made";
+    std::filesystem::remove_all(top);
 }
 
 // Two hubs on one bus, as a pit crew plugs them into one laptop.

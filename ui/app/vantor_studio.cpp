@@ -286,7 +286,7 @@ void VANTOR_STUDIO::UndoStep()
     if (lock_panel.setup.Loading())
         return;
     if (const auto step = history.Undo())
-        ShowStep(*step);
+        ShowStep(*step, Csetup_section::Replay::undo);
 }
 
 void VANTOR_STUDIO::RedoStep()
@@ -294,10 +294,10 @@ void VANTOR_STUDIO::RedoStep()
     if (lock_panel.setup.Loading())
         return;
     if (const auto step = history.Redo())
-        ShowStep(*step);
+        ShowStep(*step, Csetup_section::Replay::redo);
 }
 
-void VANTOR_STUDIO::ShowStep(const EditStep& step)
+void VANTOR_STUDIO::ShowStep(const EditStep& step, Csetup_section::Replay replay)
 {
     const bool thresholds = step.Holds(EditKind::rpm_thresholds) || step.Holds(EditKind::setup);
     if (step.Holds(EditKind::rpm_map) || step.Holds(EditKind::flash_level) ||
@@ -311,7 +311,7 @@ void VANTOR_STUDIO::ShowStep(const EditStep& step)
     if (step.Holds(EditKind::setup)) {
         const SVantor_Flash setup = ImageCopy(vantor, flash);
         ShowLock(nullptr, nullptr);
-        lock_panel.setup.Load(setup);
+        lock_panel.setup.Load(setup, HistoryCause::restore, replay);
     }
     setting_panel.ShowEdited();
     rpm_panel.ShowEdited(thresholds);

@@ -312,7 +312,8 @@ void Csetup_section::OnSave(QWidget*, QMouseEvent*)
     folder_ = QFileInfo(path).absolutePath();
     const std::string text = SetupText(ImageCopy(link_, image_), link_.rev,
                                        QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
-    if (SaveSetupFile(ToPath(path), text)) {
+    const SetupSaved written = SaveSetupFile(ToPath(path), text);
+    if (written) {
         Log(LogCategory::setup, LogLevel::info, "setup saved to " + path.toStdString());
         // The file holds what the studio shows; where that is not the hub's, it says so.
         const std::vector<HubSetting> unread = UnreadSettings(edits_.Mirrored());
@@ -324,8 +325,8 @@ void Csetup_section::OnSave(QWidget*, QMouseEvent*)
                                                 ". %1; the file holds the studio's values for them")
                         .arg(UnreadNote(unread)));
     } else
-        Say(QCoreApplication::translate("SetupSection", "Not saved: %1 cannot be written")
-                .arg(QDir::toNativeSeparators(path)));
+        Say(QCoreApplication::translate("SetupSection", "Not saved: %1 cannot be written (%2)")
+                .arg(QDir::toNativeSeparators(path), QString::fromStdString(written.error.message())));
 }
 
 void Csetup_section::OnSheet(QWidget*, QMouseEvent*)
@@ -389,7 +390,7 @@ void Csetup_section::OnLoad(QWidget*, QMouseEvent*)
     Load(*read.image, HistoryCause::read);
 }
 
-void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as)
+void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as, Replay replay)
 {
     sent_as_.reset();
     if (!load_.Start(setup)) {
@@ -397,7 +398,18 @@ void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as)
         return;
     }
     sent_as_ = sent_as;
-    Say(QCoreApplication::translate("SetupSection", "Loading the setup onto the hub..."));
+    replay_ = replay;
+    switch (replay) {
+    case Replay::none:
+        Say(QCoreApplication::translate("SetupSection", "Loading the setup onto the hub..."));
+        break;
+    case Replay::undo:
+        Say(QCoreApplication::translate("SetupSection", "Undoing the Load: sending the setup from before it..."));
+        break;
+    case Replay::redo:
+        Say(QCoreApplication::translate("SetupSection", "Redoing the Load: sending the setup again..."));
+        break;
+    }
     l[8]->resize(0, l[8]->height());
     l[7]->show();
     progress_timer_.start();
@@ -419,6 +431,7 @@ void Csetup_section::Apply(const SVantor_Flash& setup)
         break;
     }
     sent_as_ = HistoryCause::read;
+    replay_ = Replay::none;
     Say(QCoreApplication::translate("SetupSection", "Sending what differs to the hub..."));
     l[8]->resize(0, l[8]->height());
     l[7]->show();
@@ -433,6 +446,26 @@ void Csetup_section::ShowProgress()
         progress_timer_.stop();
         Finish(*result);
     }
+}
+
+QString Csetup_section::LoadedText(Replay replay, const QString& findings)
+{
+    switch (replay) {
+    case Replay::undo:
+        return findings.isEmpty()
+            ? QCoreApplication::translate("SetupSection",
+                                          "Load undone: the hub holds all of the setup from before it.")
+            : QCoreApplication::translate("SetupSection", "Load undone, but %1").arg(findings);
+    case Replay::redo:
+        return findings.isEmpty()
+            ? QCoreApplication::translate("SetupSection", "Load redone: the hub holds all of the setup again.")
+            : QCoreApplication::translate("SetupSection", "Load redone, but %1").arg(findings);
+    case Replay::none:
+        break;
+    }
+    return findings.isEmpty()
+        ? QCoreApplication::translate("SetupSection", "Setup loaded: the hub holds all of it.")
+        : QCoreApplication::translate("SetupSection", "Setup sent, but %1").arg(findings);
 }
 
 void Csetup_section::Finish(const SetupLoadResult& result)
@@ -451,10 +484,8 @@ void Csetup_section::Finish(const SetupLoadResult& result)
         if (!result.unread.empty())
             findings << QCoreApplication::translate("SetupSection", "the hub did not answer the read back of %1")
                             .arg(Names(result.unread));
-        Say(findings.isEmpty()
-                ? QCoreApplication::translate("SetupSection", "Setup loaded: the hub holds all of it.")
-                : QCoreApplication::translate("SetupSection", "Setup sent, but %1")
-                      .arg(findings.join(QCoreApplication::translate("SetupSection", "; and "))));
+        const QString found = findings.join(QCoreApplication::translate("SetupSection", "; and "));
+        Say(LoadedText(replay_, found));
         break;
     }
     case SetupLoadResult::Outcome::unplugged:

@@ -68,9 +68,13 @@ public:
     void OnLoad(QWidget* sender, QMouseEvent* event);
     void OnRestore(QWidget* sender, QMouseEvent* event);
     void OnSheet(QWidget* sender, QMouseEvent* event);
+    // What a Load plays: a setup of its own, or the undo or redo of an earlier Load, whose
+    // messages say so.
+    enum class Replay { none, undo, redo };
     // Loads an already checked setup, as Load does after its file dialog; `sent_as` is
     // what the entry kept of the hub's answer is given.
-    void Load(const SVantor_Flash& setup, HistoryCause sent_as = HistoryCause::restore);
+    void Load(const SVantor_Flash& setup, HistoryCause sent_as = HistoryCause::restore,
+              Replay replay = Replay::none);
     // As Load, but sends only the settings in which `setup` differs from the hub, and says
     // so when the hub holds all of it already.
     void Apply(const SVantor_Flash& setup);
@@ -101,11 +105,14 @@ private:
     void Say(const QString& text);
     void ShowProgress();
     void Finish(const SetupLoadResult& result);
+    // What a Load read back says, `findings` naming what the hub holds otherwise.
+    static QString LoadedText(Replay replay, const QString& findings);
     void SaveSheet();
     void PrintSheet();
 
     std::vector<HistoryEntry> shown_entries_;
     std::optional<HistoryCause> sent_as_;
+    Replay replay_ = Replay::none;
     // Where the last file was saved or loaded: every file dialog starts there, the home
     // folder until then.
     QString folder_;

@@ -125,6 +125,31 @@ TEST_F(SetupSectionTest, BuiltBelowTheLockChoiceInEnglish)
     EXPECT_TRUE(QRect(QPoint(), panel->base->size()).contains(section().l[2]->geometry()));
 }
 
+TEST_F(SetupSectionTest, AnUndoneOrRedoneLoadSaysWhatItPlays)
+{
+    using Replay = Csetup_section::Replay;
+    struct Case {
+        const char* name;
+        Replay replay;
+        std::string sending;
+        std::string done;
+    };
+    const Case cases[] = {
+        {"a Load", Replay::none, "Loading the setup onto the hub...", "Setup loaded: the hub holds all of it."},
+        {"its undo", Replay::undo, "Undoing the Load: sending the setup from before it...",
+         "Load undone: the hub holds all of the setup from before it."},
+        {"its redo", Replay::redo, "Redoing the Load: sending the setup again...",
+         "Load redone: the hub holds all of the setup again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        section().Load(FullSetup(), HistoryCause::restore, c.replay);
+        EXPECT_EQ(Said(), c.sending);
+        FinishLoad();
+        EXPECT_EQ(Said(), c.done);
+    }
+}
+
 TEST_F(SetupSectionTest, LoadSendsTheFileAndTheHubThenHoldsIt)
 {
     const SVantor_Flash setup = FullSetup();
