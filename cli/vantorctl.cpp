@@ -8,27 +8,16 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/session.h"
+#include "cli/simulated_hub.h"
 #include "core/device/hub_lock.h"
 #include "core/image/flash.h"
 #include "core/log/log.h"
-#include "sim/sim_firmware.h"
-#include "sim/sim_hub.h"
 
 namespace {
 
 constexpr const char* kExitCodes =
     "Exit codes: 0 done, 1 failed (the message says what and where), 2 usage, "
     "3 no hub or no access, 4 busy (the studio or another vantorctl holds the hub).";
-
-// The demo's hub: the studio's demo image, a live keypad, and a firmware side.
-std::unique_ptr<SimHub> SimulatedHub()
-{
-    SimConfig config;
-    config.image = SimDemoImage();
-    config.live_demo = true;
-    SimDemoFirmware(config, false);
-    return std::make_unique<SimHub>(config);
-}
 
 }  // namespace
 
@@ -147,7 +136,7 @@ if (verbose) {
 
 std::unique_ptr<SimHub> simulated_hub;
 if (simulated)
-    simulated_hub = SimulatedHub();
+    simulated_hub = OpenSimulatedHub(console.simulated_hub_file);
 else if (!console.lock_folder.empty())
     SetHubLockFolder(console.lock_folder);
 int code = kDone;
@@ -155,6 +144,8 @@ int code = kDone;
     CSession session(console, options, simulated ? *simulated_hub : bus, flash);
     code = command(session);
 }
+if (simulated_hub && !console.simulated_hub_file.empty())
+    KeepSimulatedHub(*simulated_hub, console.simulated_hub_file, console.err);
 if (verbose)
     SetLogSink({});
 return code;

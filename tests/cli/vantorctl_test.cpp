@@ -360,6 +360,36 @@ TEST_F(CliTest, ExportIntoAFolderThatIsNotThereFailsAndMakesNone)
     std::filesystem::remove_all(top);
 }
 
+TEST_F(CliTest, TheSimulatedHubKeepsWhatItWasSetToUntilItsFileGoes)
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+        ("vantorctl-simulated-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    console.simulated_hub_file = folder / "vantorctl" / "simulated-hub.image";
+    const auto get = [this] { return Run({"--simulated", "get", "brightness.button_leds"}); };
+    const std::string fresh = get().out;
+    ASSERT_NE(fresh, "");
+
+    const CliRun set = Run({"--simulated", "set", "brightness.button_leds", "77"});
+    ASSERT_EQ(set.code, kDone) << set.err;
+    const CliRun kept = get();
+    EXPECT_EQ(kept.code, kDone) << kept.err;
+    EXPECT_NE(kept.out, fresh);
+    EXPECT_NE(kept.out.find("77"), std::string::npos) << kept.out;
+#ifndef _WIN32
+    EXPECT_EQ(std::filesystem::status(folder / "vantorctl").permissions(), std::filesystem::perms::owner_all)
+        << "a folder only the user may enter";
+#endif
+
+    // A damaged file, and then none, start on the demo's hub afresh.
+    std::ofstream(console.simulated_hub_file, std::ios::binary | std::ios::trunc) << "short";
+    EXPECT_EQ(get().out, fresh);
+    std::filesystem::remove(console.simulated_hub_file);
+    EXPECT_EQ(get().out, fresh);
+    std::filesystem::remove_all(folder);
+}
+
 // Two hubs on one bus, as a pit crew plugs them into one laptop.
 class TwoHubs final : public HidTransport {
 public:
