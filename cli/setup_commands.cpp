@@ -16,6 +16,7 @@
 #include "core/device/clock.h"
 #include "core/device/vantor.h"
 #include "core/edit/edits.h"
+#include "core/rpm/shift_lights.h"
 #include "core/setup/setup_load.h"
 #include "core/setup/setup_store.h"
 
@@ -86,7 +87,13 @@ int ImportCommand(CSession& session, const std::string& file)
         return session.Fail(kFailed, "not loaded, nothing was sent: " + SetupProblemText(read.error));
     if (const int code = session.Open(); code != kDone)
         return code;
-    return LoadOntoHub(session, *read.image);
+    // The rows are kept with the highest threshold at the top, as the studio edits them.
+    SVantor_Flash setup = *read.image;
+    if (OrderRowsByThreshold(setup))
+        session.Say("The RPM thresholds of " + file +
+                    " run upwards: its map rows are put in order with them, the highest at the top, so the shift "
+                    "lights show the same.");
+    return LoadOntoHub(session, setup);
 }
 
 int LoadOntoHub(CSession& session, const SVantor_Flash& setup)

@@ -99,6 +99,27 @@ TEST_F(CliImportTest, TakesStandardInputAndDrawsABarOnATerminal)
     EXPECT_EQ(quiet.err, "");
 }
 
+TEST_F(CliImportTest, AFileWhoseThresholdsRunUpwardsIsSentWithItsRowsInOrder)
+{
+    SVantor_Flash upwards = FullSetup();
+    for (int r = 0; r < kRpmRows; ++r)
+        upwards.rpm_interval[r] = static_cast<std::uint16_t>(1000 * (r + 1));
+    Write(SetupText(upwards, kVantorRelease, ""));
+    const CliRun run = Run({"import", file.string()});
+    EXPECT_EQ(run.code, kDone) << run.err;
+    EXPECT_NE(run.err.find("The RPM thresholds of " + file.string() +
+                           " run upwards: its map rows are put in order with them, the highest at the top"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("Setup loaded: the hub holds all of it."), std::string::npos) << run.err;
+    const SVantor_Flash held = hub.Image();
+    for (int r = 0; r < kRpmRows; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(held.rpm_interval[r], 1000 * (kRpmRows - r));
+        EXPECT_EQ(held.rpm_map[kRpmColumns * r].hue, upwards.rpm_map[kRpmColumns * (kRpmRows - 1 - r)].hue);
+    }
+}
+
 TEST_F(CliImportTest, ABadFileIsRefusedAndNothingIsSent)
 {
     std::string out_of_range = SetupText(FullSetup(), kVantorRelease, "");

@@ -6,6 +6,7 @@
 #include "core/edit/edits.h"
 #include "core/image/flash.h"
 #include "core/log/log.h"
+#include "core/rpm/shift_lights.h"
 #include "core/setup/setup_store.h"
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
@@ -387,7 +388,12 @@ void Csetup_section::OnLoad(QWidget*, QMouseEvent*)
                 .arg(SetupProblemText(read.error)));
         return;
     }
-    Load(*read.image, HistoryCause::read);
+    // The rows are edited with the highest threshold at the top; a file running the other
+    // way is put in order before it is sent, and the end of the Load says so.
+    SVantor_Flash setup = *read.image;
+    const bool ordered = OrderRowsByThreshold(setup);
+    Load(setup, HistoryCause::read);
+    rows_ordered_ = ordered && Loading();
 }
 
 void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as, Replay replay)
@@ -399,6 +405,7 @@ void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as, Repl
     }
     sent_as_ = sent_as;
     replay_ = replay;
+    rows_ordered_ = false;
     switch (replay) {
     case Replay::none:
         Say(QCoreApplication::translate("SetupSection", "Loading the setup onto the hub..."));
@@ -432,6 +439,7 @@ void Csetup_section::Apply(const SVantor_Flash& setup)
     }
     sent_as_ = HistoryCause::read;
     replay_ = Replay::none;
+    rows_ordered_ = false;
     Say(QCoreApplication::translate("SetupSection", "Sending what differs to the hub..."));
     l[8]->resize(0, l[8]->height());
     l[7]->show();
@@ -485,7 +493,14 @@ void Csetup_section::Finish(const SetupLoadResult& result)
             findings << QCoreApplication::translate("SetupSection", "the hub did not answer the read back of %1")
                             .arg(Names(result.unread));
         const QString found = findings.join(QCoreApplication::translate("SetupSection", "; and "));
-        Say(LoadedText(replay_, found));
+        const QString loaded = LoadedText(replay_, found);
+        Say(rows_ordered_
+                ? QCoreApplication::translate("SetupSection",
+                                              "%1 The file's RPM thresholds ran upwards: its map rows were "
+                                              "put in order with them, the highest at the top, so the "
+                                              "shift lights show the same.")
+                      .arg(loaded)
+                : loaded);
         break;
     }
     case SetupLoadResult::Outcome::unplugged:

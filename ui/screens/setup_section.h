@@ -113,6 +113,8 @@ private:
     std::vector<HistoryEntry> shown_entries_;
     std::optional<HistoryCause> sent_as_;
     Replay replay_ = Replay::none;
+    // Whether the file of the Load running had its rows put in order of their thresholds.
+    bool rows_ordered_ = false;
     // Where the last file was saved or loaded: every file dialog starts there, the home
     // folder until then.
     QString folder_;

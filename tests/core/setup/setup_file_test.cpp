@@ -79,7 +79,7 @@ TEST(SetupFile, TextIsReadableWithFormatVersionAndInformation)
     EXPECT_FALSE(file["buttons"][6].contains("blink"));
     EXPECT_FALSE(file["buttons"][8].contains("led"));
     EXPECT_EQ(file["rotary"]["right"][7], 16);
-    EXPECT_EQ(file["rpm"]["thresholds"][9], 65535);
+    EXPECT_EQ(file["rpm"]["thresholds"][0], 65535);
     EXPECT_EQ(file["rpm"]["map"][9][8]["hue"], 356);
 }
 

@@ -125,6 +125,37 @@ TEST_F(SetupSectionTest, BuiltBelowTheLockChoiceInEnglish)
     EXPECT_TRUE(QRect(QPoint(), panel->base->size()).contains(section().l[2]->geometry()));
 }
 
+TEST_F(SetupSectionTest, AFileWhoseThresholdsRunUpwardsLoadsWithItsRowsInOrderAndSaysSo)
+{
+    // 1000 at the top row up to 10000 at the bottom, each row's cells its own.
+    SVantor_Flash upwards = FullSetup();
+    for (int r = 0; r < kRpmRows; ++r)
+        upwards.rpm_interval[r] = static_cast<std::uint16_t>(1000 * (r + 1));
+    load_path = WriteFile("upwards.json", SetupText(upwards, 0x0400, ""));
+    Click(section().l[4]);
+    FinishLoad();
+    const SVantor_Flash held = hub.Image();
+    for (int r = 0; r < kRpmRows; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(held.rpm_interval[r], 1000 * (kRpmRows - r));
+        EXPECT_EQ(std::memcmp(held.rpm_map + kRpmColumns * r, upwards.rpm_map + kRpmColumns * (kRpmRows - 1 - r),
+                              sizeof(SLedData) * kRpmColumns),
+                  0)
+            << "each row moves with its threshold";
+    }
+    EXPECT_TRUE(HubMatchesImage());
+    EXPECT_EQ(
+        Said(),
+        "Setup loaded: the hub holds all of it. The file's RPM thresholds ran upwards: its map rows were put "
+        "in order with them, the highest at the top, so the shift lights show the same.");
+
+    // A file in order says nothing of it.
+    load_path = WriteFile("setup.json", SetupText(FullSetup(), 0x0400, ""));
+    Click(section().l[4]);
+    FinishLoad();
+    EXPECT_EQ(Said(), "Setup loaded: the hub holds all of it.");
+}
+
 TEST_F(SetupSectionTest, AnUndoneOrRedoneLoadSaysWhatItPlays)
 {
     using Replay = Csetup_section::Replay;
