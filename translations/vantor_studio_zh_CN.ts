@@ -1505,6 +1505,10 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
         <source>%1 The file&apos;s RPM thresholds ran upwards: its map rows were put in order with them, the highest at the top, so the shift lights show the same.</source>
         <translation>%1 文件中的转速阈值自上而下递增：转速灯图的各行已随其阈值重新排列，最高的在最上方，换挡灯在各转速下的显示不变。</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
 </context>
 <context>
     <name>SetupSheet</name>

@@ -198,6 +198,7 @@ void Csetup_section::Set()
          .points = 10.5},
         {.entry = 7, .at = {55, 250}, .size = {kTrackWidth, 6}},
         {.entry = 8, .parent = 7, .size = {0, 6}},
+        {.entry = 17, .at = {55 + kTrackWidth + 10, 245}, .points = 9, .colour = kHeadingGrey},
         {.entry = 9, .at = {55, 270}, .points = 10.5},
         {.entry = 10,
          .at = {55, 320},
@@ -231,6 +232,7 @@ void Csetup_section::Set()
     l[7]->SetBackColor(kTrackGrey);
     l[8]->SetBackColor(kFillAmber);
     l[7]->hide();
+    l[17]->hide();
     connect(l[3], &MyLabel::MouseDown, this, &Csetup_section::OnSave);
     connect(l[4], &MyLabel::MouseDown, this, &Csetup_section::OnLoad);
     connect(l[15], &MyLabel::MouseDown, this, &Csetup_section::OnSheet);
@@ -417,9 +419,7 @@ void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as, Repl
         Say(QCoreApplication::translate("SetupSection", "Redoing the Load: sending the setup again..."));
         break;
     }
-    l[8]->resize(0, l[8]->height());
-    l[7]->show();
-    progress_timer_.start();
+    StartProgress();
 }
 
 void Csetup_section::Apply(const SVantor_Flash& setup)
@@ -441,15 +441,27 @@ void Csetup_section::Apply(const SVantor_Flash& setup)
     replay_ = Replay::none;
     rows_ordered_ = false;
     Say(QCoreApplication::translate("SetupSection", "Sending what differs to the hub..."));
-    l[8]->resize(0, l[8]->height());
+    StartProgress();
+}
+
+void Csetup_section::StartProgress()
+{
+    ShowProgressAt(0);
     l[7]->show();
+    l[17]->show();
     progress_timer_.start();
+}
+
+void Csetup_section::ShowProgressAt(int percent)
+{
+    // The fill takes the track's height: an empty fill in the table sizes itself to no text.
+    l[8]->resize(kTrackWidth * percent / 100, l[7]->height());
+    l[17]->setText(QCoreApplication::translate("SetupSection", "%1 %").arg(percent));
 }
 
 void Csetup_section::ShowProgress()
 {
-    const int total = load_.Total();
-    l[8]->resize(total > 0 ? kTrackWidth * load_.Sent() / total : 0, l[8]->height());
+    ShowProgressAt(load_.Percent());
     if (const auto result = load_.TakeResult()) {
         progress_timer_.stop();
         Finish(*result);
@@ -479,6 +491,7 @@ QString Csetup_section::LoadedText(Replay replay, const QString& findings)
 void Csetup_section::Finish(const SetupLoadResult& result)
 {
     l[7]->hide();
+    l[17]->hide();
     switch (result.outcome) {
     case SetupLoadResult::Outcome::checked: {
         // The image now holds what was sent, and the read back says which of it the hub holds.

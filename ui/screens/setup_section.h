@@ -37,8 +37,9 @@ public:
     // l[8], l[9] the message line; l[10] the history's heading, l[11] its line of
     // explanation, l[12] the Restore button with its text l[13], l[14] why the history
     // cannot be kept, beside its heading; l[15] the setup sheet's button beside Load with
-    // its text l[16].
-    MyLabel* l[17] = {};
+    // its text l[16]; l[17] the percentage beside the progress track, of the settings sent
+    // and read back.
+    MyLabel* l[18] = {};
     // The history's entries, one a row in the order of `history`: when, what made it,
     // how many settings changed.
     QTreeWidget* entries = nullptr;
@@ -104,6 +105,8 @@ signals:
 private:
     void Say(const QString& text);
     void ShowProgress();
+    void StartProgress();
+    void ShowProgressAt(int percent);
     void Finish(const SetupLoadResult& result);
     // What a Load read back says, `findings` naming what the hub holds otherwise.
     static QString LoadedText(Replay replay, const QString& findings);
