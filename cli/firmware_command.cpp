@@ -116,6 +116,17 @@ void SayFiles(CSession& session, const CFirmwareUpdate& update)
 int FirmwareCommand(CSession& session, const std::string& boot_loader, const std::string& application,
                     const FirmwareChoices& choices)
 {
+    // Both files are named before any hub is looked for, so every one that is missing
+    // is told at once, by the path it was looked for at.
+    std::string missing;
+    for (const std::string& file : {boot_loader, application}) {
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::absolute(PathFromUtf8(file), error);
+        if (!std::filesystem::exists(path, error))
+            missing += (missing.empty() ? "" : " ") + OneLine(RefusalText({path, FirmwareFileProblem::missing}));
+    }
+    if (!missing.empty())
+        return session.Fail(kFailed, missing + " Nothing was sent.");
     if (const int code = session.Open(true); code != kDone)
         return code;
     CVantor& link = session.Link();

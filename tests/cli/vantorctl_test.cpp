@@ -114,7 +114,29 @@ INSTANTIATE_TEST_SUITE_P(
                 {"export", "-"},
                 kFailed,
                 "did not answer for the RPM map (no answer to RPM map request 1 of 7)"},
-        Refusal{"no_command", kNormal, {}, kUsage, "subcommand is required"},
+        Refusal{"no_command", kNormal, {}, kUsage, "vantorctl: a command is needed: list, info, export"},
+        Refusal{"unknown_command",
+                kNormal,
+                {"lst"},
+                kUsage,
+                "vantorctl: lst is not a command; the commands are list,"},
+        Refusal{"library_without_command",
+                kNormal,
+                {"library"},
+                kUsage,
+                "vantorctl: vantorctl library needs a command: list, save, show, delete"},
+        Refusal{"unknown_library_command",
+                kNormal,
+                {"library", "shw"},
+                kUsage,
+                "vantorctl: shw is not a command of vantorctl library"},
+        Refusal{"help_on_no_command", kNormal, {"help", "lst"}, kUsage, "vantorctl: lst is not a command"},
+        Refusal{"firmware_files_missing",
+                kNormal,
+                {"firmware", "/nonexistent", "/nonexistent-too"},
+                kFailed,
+                "vantorctl: Firmware file /nonexistent is missing. Firmware file /nonexistent-too is missing. "
+                "Nothing was sent."},
         Refusal{"unknown_option", kNormal, {"info", "--colour"}, kUsage, "--colour"},
         Refusal{"set_without_value", kNormal, {"set", "keypad_mode"}, kUsage, "VALUE"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -136,6 +158,21 @@ TEST_F(CliTest, HelpListsTheExitCodes)
     EXPECT_EQ(run.code, kDone);
     EXPECT_NE(run.out.find("Exit codes: 0 done, 1 failed"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("4 busy"), std::string::npos);
+
+    const CliRun help = Run({"help"});
+    EXPECT_EQ(help.code, kDone);
+    EXPECT_EQ(help.out, run.out) << "help is --help";
+    const CliRun on_get = Run({"help", "get"});
+    EXPECT_EQ(on_get.code, kDone);
+    EXPECT_EQ(on_get.out, Run({"get", "--help"}).out);
+}
+
+TEST_F(CliTest, VersionSaysTheToolsVersion)
+{
+    const CliRun run = Run({"--version"});
+    EXPECT_EQ(run.code, kDone);
+    EXPECT_EQ(run.out, std::string("vantorctl ") + VANTOR_VERSION + "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 TEST_F(CliTest, GetPrintsSettingsAsTheSetupFileWritesThem)
