@@ -12,6 +12,7 @@
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
 #include "ui/controls/notice_label.h"
+#include "ui/screens/file_dialog_icons.h"
 #include "ui/screens/hub_notes.h"
 #include "ui/screens/setup_words.h"
 #include "ui/window/dark_look.h"
@@ -77,8 +78,11 @@ QString NoHub()
 QString AskPath(QWidget* parent, QFileDialog::AcceptMode mode, const QString& title, const QString& start,
                 const QString& filter)
 {
+    // Outlives the dialog, whose model asks it of every file listed.
+    FileDialogIcons icons;
     QFileDialog dialog(parent, title, start, filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     UseDarkLook(&dialog);
