@@ -146,7 +146,7 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
     if (link.rev == kVantorRelease && !choices.force) {
         return session.Fail(kFailed,
                             "not updated, nothing was sent: the hub " + session.Path() + " already runs release " +
-                                ReleaseText(link.rev) + ". Add --force to send it again.");
+                                ReleaseWords(link.rev) + ". Add --force to send it again.");
     }
     const KeptSetup kept = KeepSetup(session);
     if (kept.code != kDone)
@@ -154,8 +154,8 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
     session.Say("The hub's setup is kept in " + Utf8Name(kept.file) + ".");
     if (const int code = Confirmed(session, choices); code != kDone)
         return code;
-    session.Say("Updating the firmware of the hub " + session.Path() + " (release " + ReleaseText(link.rev) +
-                "). Keep it plugged in; the update cannot be stopped part way.");
+    session.Say("Updating the firmware of the hub " + session.Path() + ", release " + ReleaseWords(link.rev) +
+                ". Keep it plugged in; the update cannot be stopped part way.");
 
     link.updating = true;
     link.replied = false;
@@ -209,7 +209,7 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
                             "the firmware was updated, but setting the hub up afterwards failed: " + why +
                                 ". Plug it in again and run vantorctl info.");
     }
-    session.Say("Firmware updated: the hub runs release " + ReleaseText(link.rev) + ".");
+    session.Say("Firmware updated: the hub runs release " + ReleaseWords(link.rev) + ".");
     if (!choices.restore) {
         session.Say("The keys and colours are the defaults now. To bring the setup back: " +
                     ImportLine(session, kept.file));

@@ -33,10 +33,10 @@ TEST_F(CliTest, InfoShowsTheHubAndSendsNothing)
 {
     const CliRun run = Run({"info"});
     EXPECT_EQ(run.code, kDone) << run.err;
-    EXPECT_NE(run.out.find("firmware        0x0400\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("firmware        V4 (0x0400)\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("device id       2A01\n"), std::string::npos);
     EXPECT_NE(run.out.find("owner           Vantor Racing\n"), std::string::npos);
-    EXPECT_NE(run.out.find("brightness      RPM LEDs 200, button LEDs 180\n"), std::string::npos);
+    EXPECT_NE(run.out.find("brightness      RPM LEDs 78 % (200), button LEDs 71 % (180)\n"), std::string::npos);
     EXPECT_NE(run.out.find("RPM thresholds  8000 7600 "), std::string::npos);
     EXPECT_TRUE(WriteReports(hub).empty());
 }
@@ -106,8 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"list_no_access", kNoAccess, {"list"}, kNoHub, "Install the udev rule"},
         Refusal{"info_no_access", kNoAccess, {"info"}, kNoHub, "Install the udev rule"},
         Refusal{"info_broken", kBroken, {"info"}, kNoHub, "cannot be opened"},
-        Refusal{
-            "set_old_release", kOldRelease, {"set", "keypad_mode", "B"}, kFailed, "runs firmware release 0x0300"},
+        Refusal{"set_old_release",
+                kOldRelease,
+                {"set", "keypad_mode", "B"},
+                kFailed,
+                "runs firmware release V3 (0x0300)"},
         Refusal{"export_unanswered", kSilentKeys, {"export", "-"}, kFailed, "did not answer for the keys"},
         Refusal{"export_unanswered_map",
                 kSilentMap,
@@ -320,11 +323,12 @@ TEST_F(CliTest, BadValuesAreRefusedWithTheSetupFilesMessagesAndNothingIsSent)
         int code;
         const char* message;
     } cases[] = {
-        {"buttons[3].led.green.hue", "400", kFailed, "buttons[3].led.green.hue: 400 is outside 0..359"},
+        {"buttons[3].led.green.hue", "400", kFailed,
+         "Round button 4 (buttons[3].led.green.hue): 400 is outside 0..359"},
         {"keypad_mode", "C", kFailed, "keypad_mode: \"C\" is not \"A\" or \"B\""},
         {"brightness.button_leds", "20", kFailed, "brightness.button_leds: 20 is outside 50..255"},
-        {"buttons[0].blink.red", "1", kFailed, "buttons[0].blink.red: must be true or false"},
-        {"rpm.map[0][0]", "{}", kFailed, "rpm.map[0][0].hue: is missing"},
+        {"buttons[0].blink.red", "1", kFailed, "Round button 1 (buttons[0].blink.red): must be true or false"},
+        {"rpm.map[0][0]", "{}", kFailed, "RPM row 1 (rpm.map[0][0].hue): is missing"},
         {"firmware", "0x0500", kUsage, "firmware is written in setup files for information"},
         {"owner", "Team\nRed", kFailed, "an owner's name cannot hold control characters"},
     };

@@ -135,7 +135,7 @@ TEST_F(CliImportTest, ABadFileIsRefusedAndNothingIsSent)
     } cases[] = {
         {"empty", "", "file: is empty"},
         {"not JSON", "{", "file: ends too early, at line 1: it was cut short"},
-        {"out of range", out_of_range, "buttons[3].led.green.hue: 400 is outside 0..359"},
+        {"out of range", out_of_range, "Round button 4 (buttons[3].led.green.hue): 400 is outside 0..359"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -214,7 +214,7 @@ TEST_F(CliFirmwareTest, UpdatesBothStagesAndSetsTheHubUp)
         return r.report.command == kWrite && r.report.subcommand == item::kKey;
     });
     EXPECT_EQ(keys, 26);
-    EXPECT_NE(run.err.find("Firmware updated: the hub runs release 0x0400."), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Firmware updated: the hub runs release V4 (0x0400)."), std::string::npos) << run.err;
 }
 
 TEST_F(CliFirmwareTest, AnUnplugFailsWithItsMessageAndTheSameCommandThenSucceeds)
@@ -270,7 +270,12 @@ TEST_F(CliFirmwareTest, AsksOnATerminalRefusesOffOneWithoutYesAndAHubOnTheReleas
         {"off a terminal without --yes", 0x0300, {}, {}, kUsage, "Add --yes to update from a script."},
         {"a terminal, no", 0x0300, {}, terminal("n\n"), kFailed, "not updated, nothing was sent."},
         {"a terminal, no answer", 0x0300, {}, terminal(""), kFailed, "not updated, nothing was sent."},
-        {"on the release", kVantorRelease, {"--yes"}, {}, kFailed, "already runs release 0x0400. Add --force"},
+        {"on the release",
+         kVantorRelease,
+         {"--yes"},
+         {},
+         kFailed,
+         "already runs release V4 (0x0400). Add --force"},
         // Last: the hub restarts with the update.
         {"a terminal, yes", 0x0300, {}, terminal("y\n"), kDone, "Firmware updated"},
     };
