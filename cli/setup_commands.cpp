@@ -112,12 +112,11 @@ int FinishLoad(CSession& session, CSetupLoad& load, const std::string& command)
     while (!(result = load.TakeResult())) {
         if (session.Io().interrupted())
             load.Stop();
-        progress.Show(static_cast<std::uint64_t>(load.Sent()), static_cast<std::uint64_t>(load.Total()),
-                      TheClock().NowMs());
+        // The settings sent and the read back, as the studio's bar counts them.
+        progress.Show(static_cast<std::uint64_t>(load.Percent()), 100, TheClock().NowMs());
         std::this_thread::sleep_for(kProgressTick);
     }
-    progress.Show(static_cast<std::uint64_t>(load.Sent()), static_cast<std::uint64_t>(load.Total()),
-                  TheClock().NowMs());
+    progress.Show(static_cast<std::uint64_t>(load.Percent()), 100, TheClock().NowMs());
     progress.Finish();
 
     const std::string sent = std::to_string(load.Sent()) + " of " + std::to_string(load.Total()) + " settings";
