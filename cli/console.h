@@ -26,4 +26,7 @@ struct Console {
     std::filesystem::path lock_folder;
     // Where the hubs' setup histories live (setup_history.h), shared with the studio.
     std::filesystem::path history_folder;
+    // Where the simulated hub's image is kept between calls (simulated_hub.h); empty
+    // starts every call on the demo's hub afresh.
+    std::filesystem::path simulated_hub_file;
 };

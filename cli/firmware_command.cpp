@@ -116,6 +116,17 @@ void SayFiles(CSession& session, const CFirmwareUpdate& update)
 int FirmwareCommand(CSession& session, const std::string& boot_loader, const std::string& application,
                     const FirmwareChoices& choices)
 {
+    // Both files are named before any hub is looked for, so every one that is missing
+    // is told at once, by the path it was looked for at.
+    std::string missing;
+    for (const std::string& file : {boot_loader, application}) {
+        std::error_code error;
+        const std::filesystem::path path = std::filesystem::absolute(PathFromUtf8(file), error);
+        if (!std::filesystem::exists(path, error))
+            missing += (missing.empty() ? "" : " ") + OneLine(RefusalText({path, FirmwareFileProblem::missing}));
+    }
+    if (!missing.empty())
+        return session.Fail(kFailed, missing + " Nothing was sent.");
     if (const int code = session.Open(true); code != kDone)
         return code;
     CVantor& link = session.Link();
@@ -135,7 +146,7 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
     if (link.rev == kVantorRelease && !choices.force) {
         return session.Fail(kFailed,
                             "not updated, nothing was sent: the hub " + session.Path() + " already runs release " +
-                                ReleaseText(link.rev) + ". Add --force to send it again.");
+                                ReleaseWords(link.rev) + ". Add --force to send it again.");
     }
     const KeptSetup kept = KeepSetup(session);
     if (kept.code != kDone)
@@ -143,8 +154,8 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
     session.Say("The hub's setup is kept in " + Utf8Name(kept.file) + ".");
     if (const int code = Confirmed(session, choices); code != kDone)
         return code;
-    session.Say("Updating the firmware of the hub " + session.Path() + " (release " + ReleaseText(link.rev) +
-                "). Keep it plugged in; the update cannot be stopped part way.");
+    session.Say("Updating the firmware of the hub " + session.Path() + ", release " + ReleaseWords(link.rev) +
+                ". Keep it plugged in; the update cannot be stopped part way.");
 
     link.updating = true;
     link.replied = false;
@@ -198,7 +209,7 @@ int FirmwareCommand(CSession& session, const std::string& boot_loader, const std
                             "the firmware was updated, but setting the hub up afterwards failed: " + why +
                                 ". Plug it in again and run vantorctl info.");
     }
-    session.Say("Firmware updated: the hub runs release " + ReleaseText(link.rev) + ".");
+    session.Say("Firmware updated: the hub runs release " + ReleaseWords(link.rev) + ".");
     if (!choices.restore) {
         session.Say("The keys and colours are the defaults now. To bring the setup back: " +
                     ImportLine(session, kept.file));

@@ -8,6 +8,7 @@
 #include "cli/session.h"
 #include "cli/settings.h"
 #include "core/device/vantor.h"
+#include "core/screens/slider_position.h"
 #include "core/setup/setup_file.h"
 
 using json = nlohmann::ordered_json;
@@ -95,16 +96,20 @@ int InfoCommand(CSession& session)
     const auto text = [](const json& value) {
         return value.is_string() ? value.get<std::string>() : value.dump();
     };
+    // As the studio's sliders show it, the hub's value beside it.
+    const auto brightness = [](const json& value) {
+        return std::to_string(BrightnessPercent(value.get<int>())) + " % (" + value.dump() + ")";
+    };
     std::string thresholds;
     for (const json& threshold : rpm["thresholds"])
         thresholds.append(thresholds.empty() ? "" : " ").append(threshold.dump());
     out << "path            " << session.Path() << "\n"
-        << "firmware        " << ReleaseText(release) << "\n"
+        << "firmware        " << ReleaseWords(release) << "\n"
         << "device id       " << IdText(id) << "\n"
         << "owner           " << text(file["owner"]) << "\n"
         << "keypad mode     " << text(file["keypad_mode"]) << "\n"
-        << "brightness      RPM LEDs " << file["brightness"]["rpm_leds"].dump() << ", button LEDs "
-        << file["brightness"]["button_leds"].dump() << "\n"
+        << "brightness      RPM LEDs " << brightness(file["brightness"]["rpm_leds"]) << ", button LEDs "
+        << brightness(file["brightness"]["button_leds"]) << "\n"
         << "power-up lock   " << text(file["power_up_lock"]) << "\n"
         << "RPM thresholds  " << thresholds << "\n"
         << "flash level     " << rpm["flash"].dump() << "\n";

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "cli/simulated_hub.h"
 #include "cli/terminal.h"
 #include "cli/vantorctl.h"
 #include "core/device/hub_lock.h"
@@ -32,5 +33,6 @@ int main(int argc, char* argv[])
     console.interrupted = [] { return interrupted.load(); };
     console.lock_folder = DefaultHubLockFolder();
     console.history_folder = SetupHistoryFolder();
+    console.simulated_hub_file = SimulatedHubFile();
     return RunVantorctl(CommandLineArguments(argc, argv), console, SystemHid());
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "cli/exit_codes.h"
+#include "core/app/link_worker.h"
 #include "core/device/clock.h"
 #include "core/device/discovery.h"
 #include "core/device/read_sequences.h"
@@ -67,6 +68,11 @@ std::string ReleaseText(std::int32_t release)
     char text[16];
     std::snprintf(text, sizeof text, "0x%04X", static_cast<unsigned>(release) & 0xFFFFu);
     return text;
+}
+
+std::string ReleaseWords(std::int32_t release)
+{
+    return VersionText(release) + " (" + ReleaseText(release) + ")";
 }
 
 std::string IdText(std::optional<std::uint16_t> id)
@@ -219,8 +225,8 @@ int CSession::Open(bool any_release)
     }
     if (!any_release && link.rev != kVantorRelease) {
         return Fail(kFailed,
-                    "the hub " + path_ + " runs firmware release " + ReleaseText(link.rev) +
-                        ", and vantorctl works with " + ReleaseText(kVantorRelease) +
+                    "the hub " + path_ + " runs firmware release " + ReleaseWords(link.rev) +
+                        ", and vantorctl works with " + ReleaseWords(kVantorRelease) +
                         " only. Update it first: vantorctl firmware BOOT APP");
     }
     return kDone;

@@ -32,8 +32,10 @@ struct HubFacts {
     std::string owner;
 };
 
-// The release as the hub reports it, "0x0400".
+// The release as the hub reports it, "0x0400", for scripts.
 std::string ReleaseText(std::int32_t release);
+// The release as the studio shows it, with the hub's number beside it: "V4 (0x0400)".
+std::string ReleaseWords(std::int32_t release);
 // The identification as backups name it, "2A01"; "-" for none.
 std::string IdText(std::optional<std::uint16_t> id);
 

@@ -16,6 +16,7 @@
 #include "core/device/clock.h"
 #include "core/device/vantor.h"
 #include "core/edit/edits.h"
+#include "core/rpm/shift_lights.h"
 #include "core/setup/setup_load.h"
 #include "core/setup/setup_store.h"
 
@@ -72,8 +73,8 @@ int ExportCommand(CSession& session, const std::string& file)
         session.Io().out << text << std::flush;
         return kDone;
     }
-    if (!SaveSetupFile(PathFromUtf8(file), text, session.Io().err))
-        return session.Fail(kFailed, "not saved: " + file + " cannot be written.");
+    if (const SetupSaved saved = SaveSetupFile(PathFromUtf8(file), text); !saved)
+        return session.Fail(kFailed, SaveProblemText(file, saved.error));
     session.Say("Setup of the hub " + session.Path() + " saved to " + file);
     return kDone;
 }
@@ -86,7 +87,13 @@ int ImportCommand(CSession& session, const std::string& file)
         return session.Fail(kFailed, "not loaded, nothing was sent: " + SetupProblemText(read.error));
     if (const int code = session.Open(); code != kDone)
         return code;
-    return LoadOntoHub(session, *read.image);
+    // The rows are kept with the highest threshold at the top, as the studio edits them.
+    SVantor_Flash setup = *read.image;
+    if (OrderRowsByThreshold(setup))
+        session.Say("The RPM thresholds of " + file +
+                    " run upwards: its map rows are put in order with them, the highest at the top, so the shift "
+                    "lights show the same.");
+    return LoadOntoHub(session, setup);
 }
 
 int LoadOntoHub(CSession& session, const SVantor_Flash& setup)
@@ -105,12 +112,11 @@ int FinishLoad(CSession& session, CSetupLoad& load, const std::string& command)
     while (!(result = load.TakeResult())) {
         if (session.Io().interrupted())
             load.Stop();
-        progress.Show(static_cast<std::uint64_t>(load.Sent()), static_cast<std::uint64_t>(load.Total()),
-                      TheClock().NowMs());
+        // The settings sent and the read back, as the studio's bar counts them.
+        progress.Show(static_cast<std::uint64_t>(load.Percent()), 100, TheClock().NowMs());
         std::this_thread::sleep_for(kProgressTick);
     }
-    progress.Show(static_cast<std::uint64_t>(load.Sent()), static_cast<std::uint64_t>(load.Total()),
-                  TheClock().NowMs());
+    progress.Show(static_cast<std::uint64_t>(load.Percent()), 100, TheClock().NowMs());
     progress.Finish();
 
     const std::string sent = std::to_string(load.Sent()) + " of " + std::to_string(load.Total()) + " settings";

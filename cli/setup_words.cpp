@@ -1,6 +1,13 @@
 #include "cli/setup_words.h"
 
 #include "cli/utf8_path.h"
+#include "core/image/counts.h"
+#include "core/screens/slider_position.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -67,11 +74,66 @@ std::string What(const SetupProblem& problem)
     return {};
 }
 
+// The number in "name[N]" at the start of `path`, when it starts so.
+std::optional<int> EntryOf(std::string_view path, std::string_view name)
+{
+    if (!path.starts_with(name) || path.size() <= name.size() || path[name.size()] != '[')
+        return std::nullopt;
+    int number = 0;
+    const char* first = path.data() + name.size() + 1;
+    const auto [end, error] = std::from_chars(first, path.data() + path.size(), number);
+    if (error != std::errc{} || end == first || end == path.data() + path.size() || *end != ']')
+        return std::nullopt;
+    return number;
+}
+
+// What the studio calls the element a path of the file is in: "Round button 4" for
+// buttons[3], "Right rotary position 8" for rotary.right[7]; empty for the rest.
+std::string StudioName(std::string_view path)
+{
+    if (const auto k = EntryOf(path, "buttons"); k && *k >= 0 && *k < kButtons) {
+        if (*k < kRoundButtons)
+            return "Round button " + std::to_string(*k + 1);
+        if (*k < kRoundButtons + kSmallButtons)
+            return *k == kRoundButtons ? "Small button left" : "Small button right";
+        return *k == kRoundButtons + kSmallButtons ? "Side key left" : "Side key right";
+    }
+    for (const auto& [side, name] : {std::pair{"rotary.left", "Left"}, std::pair{"rotary.right", "Right"}}) {
+        if (const auto p = EntryOf(path, side); p && *p >= 0 && *p < kRotaryPositions)
+            return std::string(name) + " rotary position " + std::to_string(*p + 1);
+    }
+    if (const auto e = EntryOf(path, "extra_leds"); e && *e >= 0 && *e < kExtraLeds)
+        return "Extra LED " + std::to_string(*e + 1);
+    for (const char* rows : {"rpm.map", "rpm.thresholds"}) {
+        if (const auto r = EntryOf(path, rows); r && *r >= 0 && *r < kRpmRows)
+            return "RPM row " + std::to_string(*r + 1);
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string SetupProblemText(const SetupProblem& problem)
 {
-    return (problem.path.empty() ? std::string("file") : problem.path) + ": " + What(problem);
+    if (problem.path.empty())
+        return "file: " + What(problem);
+    const std::string name = StudioName(problem.path);
+    std::string what = What(problem);
+    // The file keeps the hub's 50..255; the studio shows them as percentages.
+    if (problem.kind == SetupProblem::Kind::outside && problem.path.starts_with("brightness."))
+        what += " (" + std::to_string(BrightnessPercent(static_cast<int>(problem.low))) + "-" +
+            std::to_string(BrightnessPercent(static_cast<int>(problem.high))) + " % in the studio)";
+    return (name.empty() ? problem.path : name + " (" + problem.path + ")") + ": " + what;
+}
+
+std::string SaveProblemText(const std::string& file, const std::error_code& error)
+{
+    const std::filesystem::path path = PathFromUtf8(file);
+    if (error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory) {
+        const std::string folder = path.has_parent_path() ? Utf8Name(path.parent_path()) : std::string(".");
+        return "not saved: there is no folder " + folder + " (" + error.message() + "); nothing was made.";
+    }
+    return "not saved: " + file + " cannot be written (" + error.message() + ").";
 }
 
 std::string HistoryProblemText(const HistoryProblem& problem)

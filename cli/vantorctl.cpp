@@ -8,11 +8,10 @@
 #include "cli/commands.h"
 #include "cli/exit_codes.h"
 #include "cli/session.h"
+#include "cli/simulated_hub.h"
 #include "core/device/hub_lock.h"
 #include "core/image/flash.h"
 #include "core/log/log.h"
-#include "sim/sim_firmware.h"
-#include "sim/sim_hub.h"
 
 namespace {
 
@@ -20,14 +19,62 @@ constexpr const char* kExitCodes =
     "Exit codes: 0 done, 1 failed (the message says what and where), 2 usage, "
     "3 no hub or no access, 4 busy (the studio or another vantorctl holds the hub).";
 
-// The demo's hub: the studio's demo image, a live keypad, and a firmware side.
-std::unique_ptr<SimHub> SimulatedHub()
+// The commands of `app` (the tool's, or a command's own), none for a command without.
+std::vector<const CLI::App*> CommandsOf(const CLI::App& app)
 {
-    SimConfig config;
-    config.image = SimDemoImage();
-    config.live_demo = true;
-    SimDemoFirmware(config, false);
-    return std::make_unique<SimHub>(config);
+    std::vector<const CLI::App*> commands;
+    for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
+        commands.push_back(sub);
+    return commands;
+}
+
+const CLI::App* CommandNamed(const CLI::App& app, const std::string& name)
+{
+    for (const CLI::App* sub : CommandsOf(app)) {
+        if (sub->get_name() == name)
+            return sub;
+    }
+    return nullptr;
+}
+
+std::string Names(const std::vector<const CLI::App*>& commands)
+{
+    std::string names;
+    for (const CLI::App* sub : commands)
+        names += (names.empty() ? "" : ", ") + sub->get_name();
+    return names;
+}
+
+// What was wrong with the command line: a word that is no command, or a command without
+// the one it needs, is said as such with the commands there are, rather than as CLI11's
+// "A subcommand is required".
+std::string UsageText(const CLI::App& app, const std::vector<std::string>& arguments, const std::string& error)
+{
+    const CLI::App* level = &app;
+    std::string path = "vantorctl";
+    const auto more = [&path] { return " (" + path + " --help tells what each does)."; };
+    for (std::size_t n = 0; n < arguments.size() && !CommandsOf(*level).empty(); ++n) {
+        const std::string& word = arguments[n];
+        if (word == "--hub") {
+            ++n;
+            continue;
+        }
+        if (word.starts_with('-'))
+            continue;
+        const CLI::App* next = CommandNamed(*level, word);
+        if (!next && level == &app)
+            return word + " is not a command; the commands are " + Names(CommandsOf(app)) + more();
+        if (!next)
+            return word + " is not a command of " + path + "; its commands are " + Names(CommandsOf(*level)) +
+                more();
+        level = next;
+        path += " " + word;
+    }
+    if (level == &app)
+        return "a command is needed: " + Names(CommandsOf(app)) + more();
+    if (!CommandsOf(*level).empty())
+        return path + " needs a command: " + Names(CommandsOf(*level)) + more();
+    return error + ". " + path + " --help tells more.";
 }
 
 }  // namespace
@@ -39,6 +86,7 @@ int RunVantorctl(const std::vector<std::string>& arguments, Console& console, Hi
         "vantorctl"};
     app.footer(kExitCodes);
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("vantorctl ") + VANTOR_VERSION, "Print the version and exit");
     // CLI11 takes /x for an option on Windows: a path such as /setups/a.json is a path there too.
     app.allow_windows_style_options(false);
     Options options;
@@ -133,6 +181,18 @@ library_export->callback([&] { command = [&](CSession& s) { return LibraryExport
 CLI::App* monitor = app.add_subcommand("monitor", "Watch the live keypad and engine speed until Ctrl+C");
 json(monitor);
 monitor->callback([&] { command = MonitorCommand; });
+std::string help_on;
+CLI::App* help = app.add_subcommand("help", "Print this help, or a command's own");
+help->add_option("COMMAND", help_on, "The command to tell of");
+help->callback([&] {
+    command = [&](CSession& s) {
+        // The tool's own help, not the help command's, which CLI11 gives once it ran.
+        s.Io().out << (help_on.empty()
+                           ? app.get_formatter()->make_help(&app, "vantorctl", CLI::AppFormatMode::Normal)
+                           : app.get_subcommand(help_on)->help("vantorctl"));
+        return kDone;
+    };
+});
 CLI::App* firmware = app.add_subcommand("firmware", "Update the hub's firmware: boot loader, then application");
 firmware->add_option("BOOT", boot_loader, "The boot loader image (can_boot_2.bin)")->required();
 firmware->add_option("APP", application, "The application image (can_2.bin)")->required();
@@ -150,9 +210,15 @@ for (const std::string& argument : arguments)
     argv.push_back(argument.c_str());
 try {
     app.parse(static_cast<int>(argv.size()), argv.data());
+    if (!help_on.empty() && !CommandNamed(app, help_on))
+        throw CLI::ValidationError(help_on + " is not a command");
 } catch (const CLI::ParseError& error) {
-    const int code = app.exit(error, console.out, console.err);
-    return code == 0 ? kDone : kUsage;
+    // Help and the version go to standard output as asked; every other outcome is a
+    // usage problem said in the tool's name.
+    if (error.get_exit_code() == 0)
+        return app.exit(error, console.out, console.err) == 0 ? kDone : kUsage;
+    console.err << "vantorctl: " << UsageText(app, arguments, error.what()) << "\n";
+    return kUsage;
 }
 if (!hub.empty())
     options.hub = hub;
@@ -169,7 +235,7 @@ if (verbose) {
 
 std::unique_ptr<SimHub> simulated_hub;
 if (simulated)
-    simulated_hub = SimulatedHub();
+    simulated_hub = OpenSimulatedHub(console.simulated_hub_file);
 else if (!console.lock_folder.empty())
     SetHubLockFolder(console.lock_folder);
 int code = kDone;
@@ -177,6 +243,8 @@ int code = kDone;
     CSession session(console, options, simulated ? *simulated_hub : bus, flash);
     code = command(session);
 }
+if (simulated_hub && !console.simulated_hub_file.empty())
+    KeepSimulatedHub(*simulated_hub, console.simulated_hub_file, console.err);
 if (verbose)
     SetLogSink({});
 return code;

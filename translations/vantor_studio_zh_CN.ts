@@ -1590,6 +1590,14 @@ Send them now?</source>
         <source>Digits only: &quot;%1&quot; was not taken</source>
         <translation>只能输入数字：“%1”未被接受</translation>
     </message>
+    <message>
+        <source>Over 65535, the hub&apos;s most: kept below %1, the row above</source>
+        <translation>超过方向盘的上限 65535：已改为低于上一行的 %1</translation>
+    </message>
+    <message>
+        <source>Over 65535, the hub&apos;s most: kept below %1, the highest allowed</source>
+        <translation>超过方向盘的上限 65535：已改为低于最高值 %1</translation>
+    </message>
 </context>
 <context>
     <name>RpmPanel</name>
@@ -1942,6 +1950,42 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
     <message>
         <source>Nothing was sent: the screens show a setup document. Choose Edit the hub first.</source>
         <translation>未发送任何内容：当前显示的是设置文档。请先选择“编辑方向盘”。</translation>
+    </message>
+    <message>
+        <source>Not saved: %1 cannot be written (%2)</source>
+        <translation>未保存：无法写入 %1（%2）</translation>
+    </message>
+    <message>
+        <source>Undoing the Load: sending the setup from before it...</source>
+        <translation>正在撤销载入：正在发送载入前的设置…</translation>
+    </message>
+    <message>
+        <source>Redoing the Load: sending the setup again...</source>
+        <translation>正在重做载入：正在再次发送设置…</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Load undone: the hub holds all of the setup from before it.</source>
+        <translation>载入已撤销：方向盘已保存载入前的全部设置。</translation>
+    </message>
+    <message>
+        <source>Load undone, but %1</source>
+        <translation>载入已撤销，但%1</translation>
+    </message>
+    <message>
+        <source>Load redone: the hub holds all of the setup again.</source>
+        <translation>载入已重做：方向盘再次保存了全部设置。</translation>
+    </message>
+    <message>
+        <source>Load redone, but %1</source>
+        <translation>载入已重做，但%1</translation>
+    </message>
+    <message>
+        <source>%1 The file&apos;s RPM thresholds ran upwards: its map rows were put in order with them, the highest at the top, so the shift lights show the same.</source>
+        <translation>%1 文件中的转速阈值自上而下递增：转速灯图的各行已随其阈值重新排列，最高的在最上方，换挡灯在各转速下的显示不变。</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,6 @@
 
 #include "core/colour/colour_model.h"
 
-#include <algorithm>
-
 WheelCursor CursorFor(double H, double S)
 {
     double x = 0;
@@ -20,12 +18,6 @@ WheelDrag DragTo(int pointer_x, int pointer_y, int grab_x, int grab_y)
     Location2HSV(x, y, drag.H, drag.S);
     drag.cursor = {static_cast<int>(x), static_cast<int>(y)};
     return drag;
-}
-
-WheelCursor PressedCorner(int pointer_x, int pointer_y, int grab_x, int grab_y)
-{
-    constexpr int kFarthest = 150;
-    return {std::clamp(pointer_x - grab_x, 0, kFarthest), std::clamp(pointer_y - grab_y, 0, kFarthest)};
 }
 
 SLedData StoredColour(double H, double S, double V)

@@ -43,6 +43,26 @@ ShiftThresholds ImageThresholds(const SVantor_Flash& image)
     return thresholds;
 }
 
+bool OrderRowsByThreshold(SVantor_Flash& image)
+{
+    const ShiftThresholds thresholds = ImageThresholds(image);
+    std::array<int, kRpmRows> rows{};
+    for (int r = 0; r < kRpmRows; ++r)
+        rows[static_cast<std::size_t>(r)] = r;
+    std::stable_sort(rows.begin(), rows.end(), [&thresholds](int a, int b) {
+        return thresholds[static_cast<std::size_t>(a)] > thresholds[static_cast<std::size_t>(b)];
+    });
+    if (std::is_sorted(rows.begin(), rows.end()))
+        return false;
+    const SVantor_Flash before = image;
+    for (int r = 0; r < kRpmRows; ++r) {
+        const int from = rows[static_cast<std::size_t>(r)];
+        image.rpm_interval[r] = before.rpm_interval[from];
+        std::copy_n(before.rpm_map + kRpmColumns * from, kRpmColumns, image.rpm_map + kRpmColumns * r);
+    }
+    return true;
+}
+
 ShiftBar ShiftBarAt(const SVantor_Flash& image, const ShiftThresholds& thresholds, int rpm)
 {
     ShiftBar bar{ShiftRow(thresholds, rpm), {}, 0};

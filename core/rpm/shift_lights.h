@@ -51,6 +51,12 @@ std::optional<int> ShiftRow(const ShiftThresholds& thresholds, int rpm);
 // The thresholds the image holds.
 ShiftThresholds ImageThresholds(const SVantor_Flash& image);
 
+// Puts the map's rows in the order the studio edits them, the highest threshold at the
+// top, each row moved with its threshold and rows of equal thresholds kept in their
+// order: by the rules above the lights then show the same at every engine speed. Returns
+// whether any row moved.
+bool OrderRowsByThreshold(SVantor_Flash& image);
+
 // The bar for `rpm`: the row by `thresholds` (the image's, or the editor's boxes as
 // typed), the colours, flash setting and brightness from the image.
 ShiftBar ShiftBarAt(const SVantor_Flash& image, const ShiftThresholds& thresholds, int rpm);

@@ -28,6 +28,10 @@ struct ThresholdCorrection {
         below_ceiling,    // kept below `bound`, 60000, with no number above it
         above_row_below,  // kept above `bound`, the box below
         no_number,        // the box held no number and counts as 0, kept above `bound`
+        // digits beyond 65535, more than the hub holds, kept below `bound`: the box above,
+        // or 60000 with no number above it
+        too_large_below_row_above,
+        too_large_below_ceiling,
     };
     std::uint16_t value;
     Reason reason;
@@ -37,8 +41,9 @@ struct ThresholdCorrection {
 
 // The value box `box` (0..9) takes when it is left, from the texts of all ten boxes:
 // below the box above (or 60000), then above the box below (or 0), the lower bound
-// winning when the neighbours leave no room. A box holding no number counts as 0 itself
-// and as no bound for its neighbours.
+// winning when the neighbours leave no room. Digits beyond 65535 count as above every
+// bound; a box holding no number counts as 0 itself, and either as no bound for its
+// neighbours.
 ThresholdCorrection CorrectThreshold(std::span<const std::string, kThresholdBoxes> texts, int box);
 std::uint16_t CorrectedThreshold(std::span<const std::string, kThresholdBoxes> texts, int box);
 

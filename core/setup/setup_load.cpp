@@ -57,6 +57,8 @@ void CSetupLoad::Begin(const SVantor_Flash& setup, bool only_differences)
     if (only_differences)
         checked_ = DifferingSettings(started_.before, sent);
     sent_ = 0;
+    read_ = 0;
+    read_over_ = false;
     total_ = static_cast<int>(plan.size());
     stop_ = false;
     done_ = false;
@@ -76,8 +78,10 @@ void CSetupLoad::Run(const std::vector<SetupStep>& plan, SVantor_Flash sent)
         {
             // The check reads like the worker's full read, so the worker stands aside.
             const auto lease = link.TakeHub();
-            if (!stop_)
-                read = RunRead(link, edits_.Image(), SettingsRead());
+            if (!stop_) {
+                read = RunRead(link, edits_.Image(), SettingsRead(), [this](const ReadStep&) { ++read_; });
+                read_over_ = true;
+            }
         }
         const ConfigurationAnswers& answers = read.answers;
         if (stop_) {
@@ -114,6 +118,15 @@ void CSetupLoad::Run(const std::vector<SetupStep>& plan, SVantor_Flash sent)
         }
     }
     done_ = true;
+}
+
+int CSetupLoad::Percent() const
+{
+    const int reads = static_cast<int>(SettingsRead().size());
+    const int steps = total_ + reads;
+    // The read back is told of each step as it begins: the ones before it are done.
+    const int read = read_over_ ? reads : std::max(0, read_ - 1);
+    return steps > 0 ? 100 * (sent_ + read) / steps : 0;
 }
 
 std::optional<SetupLoadResult> CSetupLoad::TakeResult()

@@ -76,6 +76,9 @@ public:
     bool Running() const { return thread_.joinable(); }
     int Sent() const { return sent_; }
     int Total() const { return total_; }
+    // How far the whole of it got, 0..100: each setting sent and each step of the read
+    // back counts one.
+    int Percent() const;
     // The result once the work is over (the thread is joined then); empty before.
     std::optional<SetupLoadResult> TakeResult();
     // Ends a running load after the step under way and waits for it.
@@ -97,6 +100,9 @@ private:
     std::optional<EditRecord> record_;
     std::atomic<int> sent_{0};
     std::atomic<int> total_{0};
+    // Steps of the read back begun, and whether it is over.
+    std::atomic<int> read_{0};
+    std::atomic<bool> read_over_{false};
     std::atomic<bool> stop_{false};
     std::atomic<bool> done_{false};
     SetupLoadResult result_{};

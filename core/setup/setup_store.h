@@ -2,8 +2,8 @@
 // Setup files on disk: read whole with a size limit, written atomically.
 #include <cstddef>
 #include <filesystem>
-#include <iostream>
 #include <string>
+#include <system_error>
 
 #include "core/setup/setup_file.h"
 
@@ -14,6 +14,13 @@ inline constexpr std::size_t kSetupFileLimit = std::size_t{1} << 20;
 // refused like a bad one, with its reason.
 SetupRead LoadSetupFile(const std::filesystem::path& file, const SVantor_Flash& base);
 
+// Whether a setup file was written, and the system's reason when it was not.
+struct SetupSaved {
+    std::error_code error;
+    explicit operator bool() const { return !error; }
+};
+
 // Replaces `file` with `text` through a temporary file, so a power cut leaves the old
-// file or the new one. When that fails a line on err says so and the result is false.
-bool SaveSetupFile(const std::filesystem::path& file, const std::string& text, std::ostream& err = std::cerr);
+// file or the new one. The file's folder must be there already: a missing one is not
+// made, and the reason is "No such file or directory".
+SetupSaved SaveSetupFile(const std::filesystem::path& file, const std::string& text);

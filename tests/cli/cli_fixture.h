@@ -29,6 +29,8 @@ struct CliConsole {
     std::function<bool()> interrupted;
     // Where the setup histories go; a test that keeps one gives a folder of its own.
     std::filesystem::path history_folder;
+    // Where --simulated keeps its hub between calls; empty keeps none.
+    std::filesystem::path simulated_hub_file;
 };
 
 inline CliRun RunCli(const std::vector<std::string>& arguments, HidTransport& bus, const CliConsole& setting = {})
@@ -41,6 +43,7 @@ inline CliRun RunCli(const std::vector<std::string>& arguments, HidTransport& bu
     console.err_terminal = setting.terminal;
     console.in_terminal = setting.terminal;
     console.history_folder = setting.history_folder;
+    console.simulated_hub_file = setting.simulated_hub_file;
     if (setting.interrupted)
         console.interrupted = setting.interrupted;
     const int code = RunVantorctl(arguments, console, bus);

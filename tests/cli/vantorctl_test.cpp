@@ -33,10 +33,10 @@ TEST_F(CliTest, InfoShowsTheHubAndSendsNothing)
 {
     const CliRun run = Run({"info"});
     EXPECT_EQ(run.code, kDone) << run.err;
-    EXPECT_NE(run.out.find("firmware        0x0400\n"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("firmware        V4 (0x0400)\n"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("device id       2A01\n"), std::string::npos);
     EXPECT_NE(run.out.find("owner           Vantor Racing\n"), std::string::npos);
-    EXPECT_NE(run.out.find("brightness      RPM LEDs 200, button LEDs 180\n"), std::string::npos);
+    EXPECT_NE(run.out.find("brightness      RPM LEDs 78 % (200), button LEDs 71 % (180)\n"), std::string::npos);
     EXPECT_NE(run.out.find("RPM thresholds  8000 7600 "), std::string::npos);
     EXPECT_TRUE(WriteReports(hub).empty());
 }
@@ -106,15 +106,40 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"list_no_access", kNoAccess, {"list"}, kNoHub, "Install the udev rule"},
         Refusal{"info_no_access", kNoAccess, {"info"}, kNoHub, "Install the udev rule"},
         Refusal{"info_broken", kBroken, {"info"}, kNoHub, "cannot be opened"},
-        Refusal{
-            "set_old_release", kOldRelease, {"set", "keypad_mode", "B"}, kFailed, "runs firmware release 0x0300"},
+        Refusal{"set_old_release",
+                kOldRelease,
+                {"set", "keypad_mode", "B"},
+                kFailed,
+                "runs firmware release V3 (0x0300)"},
         Refusal{"export_unanswered", kSilentKeys, {"export", "-"}, kFailed, "did not answer for the keys"},
         Refusal{"export_unanswered_map",
                 kSilentMap,
                 {"export", "-"},
                 kFailed,
                 "did not answer for the RPM map (no answer to RPM map request 1 of 7)"},
-        Refusal{"no_command", kNormal, {}, kUsage, "subcommand is required"},
+        Refusal{"no_command", kNormal, {}, kUsage, "vantorctl: a command is needed: list, info, export"},
+        Refusal{"unknown_command",
+                kNormal,
+                {"lst"},
+                kUsage,
+                "vantorctl: lst is not a command; the commands are list,"},
+        Refusal{"library_without_command",
+                kNormal,
+                {"library"},
+                kUsage,
+                "vantorctl: vantorctl library needs a command: list, save, show, delete"},
+        Refusal{"unknown_library_command",
+                kNormal,
+                {"library", "shw"},
+                kUsage,
+                "vantorctl: shw is not a command of vantorctl library"},
+        Refusal{"help_on_no_command", kNormal, {"help", "lst"}, kUsage, "vantorctl: lst is not a command"},
+        Refusal{"firmware_files_missing",
+                kNormal,
+                {"firmware", "/nonexistent", "/nonexistent-too"},
+                kFailed,
+                "vantorctl: Firmware file /nonexistent is missing. Firmware file /nonexistent-too is missing. "
+                "Nothing was sent."},
         Refusal{"unknown_option", kNormal, {"info", "--colour"}, kUsage, "--colour"},
         Refusal{"set_without_value", kNormal, {"set", "keypad_mode"}, kUsage, "VALUE"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -136,6 +161,21 @@ TEST_F(CliTest, HelpListsTheExitCodes)
     EXPECT_EQ(run.code, kDone);
     EXPECT_NE(run.out.find("Exit codes: 0 done, 1 failed"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("4 busy"), std::string::npos);
+
+    const CliRun help = Run({"help"});
+    EXPECT_EQ(help.code, kDone);
+    EXPECT_EQ(help.out, run.out) << "help is --help";
+    const CliRun on_get = Run({"help", "get"});
+    EXPECT_EQ(on_get.code, kDone);
+    EXPECT_EQ(on_get.out, Run({"get", "--help"}).out);
+}
+
+TEST_F(CliTest, VersionSaysTheToolsVersion)
+{
+    const CliRun run = Run({"--version"});
+    EXPECT_EQ(run.code, kDone);
+    EXPECT_EQ(run.out, std::string("vantorctl ") + VANTOR_VERSION + "\n");
+    EXPECT_EQ(run.err, "");
 }
 
 TEST_F(CliTest, GetPrintsSettingsAsTheSetupFileWritesThem)
@@ -283,11 +323,12 @@ TEST_F(CliTest, BadValuesAreRefusedWithTheSetupFilesMessagesAndNothingIsSent)
         int code;
         const char* message;
     } cases[] = {
-        {"buttons[3].led.green.hue", "400", kFailed, "buttons[3].led.green.hue: 400 is outside 0..359"},
+        {"buttons[3].led.green.hue", "400", kFailed,
+         "Round button 4 (buttons[3].led.green.hue): 400 is outside 0..359"},
         {"keypad_mode", "C", kFailed, "keypad_mode: \"C\" is not \"A\" or \"B\""},
         {"brightness.button_leds", "20", kFailed, "brightness.button_leds: 20 is outside 50..255"},
-        {"buttons[0].blink.red", "1", kFailed, "buttons[0].blink.red: must be true or false"},
-        {"rpm.map[0][0]", "{}", kFailed, "rpm.map[0][0].hue: is missing"},
+        {"buttons[0].blink.red", "1", kFailed, "Round button 1 (buttons[0].blink.red): must be true or false"},
+        {"rpm.map[0][0]", "{}", kFailed, "RPM row 1 (rpm.map[0][0].hue): is missing"},
         {"firmware", "0x0500", kUsage, "firmware is written in setup files for information"},
         {"owner", "Team\nRed", kFailed, "an owner's name cannot hold control characters"},
     };
@@ -330,11 +371,64 @@ TEST_F(CliTest, ExportWritesTheHubsSetup)
     text << std::ifstream(file).rdbuf();
     EXPECT_TRUE(ReadSetup(text.str(), DefaultFlash()).image);
     std::filesystem::remove(file);
+}
 
-    // A folder cannot be made under a file, even by root.
-    const CliRun nowhere = Run({"export", "/dev/null/setup.json"});
-    EXPECT_EQ(nowhere.code, kFailed);
-    EXPECT_NE(nowhere.err.find("/dev/null/setup.json cannot be written"), std::string::npos);
+TEST_F(CliTest, ExportIntoAFolderThatIsNotThereFailsAndMakesNone)
+{
+    const auto top = std::filesystem::temp_directory_path() /
+        ("vantorctl-folders-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(top);
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"two folders missing", top / "a" / "b" / "setup.json",
+         "vantorctl: not saved: there is no folder " + (top / "a" / "b").string() +
+             " (No such file or directory); nothing was made.\n"},
+        {"under a plain file", "/dev/null/setup.json",
+         "vantorctl: not saved: there is no folder /dev/null (Not a directory); nothing was made.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = Run({"export", c.file.string()});
+        EXPECT_EQ(run.code, kFailed);
+        EXPECT_EQ(run.err, c.said);
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(top)) << "no folder was made";
+    std::filesystem::remove_all(top);
+}
+
+TEST_F(CliTest, TheSimulatedHubKeepsWhatItWasSetToUntilItsFileGoes)
+{
+    const auto folder = std::filesystem::temp_directory_path() /
+        ("vantorctl-simulated-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    console.simulated_hub_file = folder / "vantorctl" / "simulated-hub.image";
+    const auto get = [this] { return Run({"--simulated", "get", "brightness.button_leds"}); };
+    const std::string fresh = get().out;
+    ASSERT_NE(fresh, "");
+
+    const CliRun set = Run({"--simulated", "set", "brightness.button_leds", "77"});
+    ASSERT_EQ(set.code, kDone) << set.err;
+    const CliRun kept = get();
+    EXPECT_EQ(kept.code, kDone) << kept.err;
+    EXPECT_NE(kept.out, fresh);
+    EXPECT_NE(kept.out.find("77"), std::string::npos) << kept.out;
+#ifndef _WIN32
+    EXPECT_EQ(std::filesystem::status(folder / "vantorctl").permissions(), std::filesystem::perms::owner_all)
+        << "a folder only the user may enter";
+#endif
+
+    // A damaged file, and then none, start on the demo's hub afresh.
+    std::ofstream(console.simulated_hub_file, std::ios::binary | std::ios::trunc) << "short";
+    EXPECT_EQ(get().out, fresh);
+    std::filesystem::remove(console.simulated_hub_file);
+    EXPECT_EQ(get().out, fresh);
+    std::filesystem::remove_all(folder);
 }
 
 // Two hubs on one bus, as a pit crew plugs them into one laptop.

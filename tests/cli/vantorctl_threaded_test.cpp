@@ -99,6 +99,27 @@ TEST_F(CliImportTest, TakesStandardInputAndDrawsABarOnATerminal)
     EXPECT_EQ(quiet.err, "");
 }
 
+TEST_F(CliImportTest, AFileWhoseThresholdsRunUpwardsIsSentWithItsRowsInOrder)
+{
+    SVantor_Flash upwards = FullSetup();
+    for (int r = 0; r < kRpmRows; ++r)
+        upwards.rpm_interval[r] = static_cast<std::uint16_t>(1000 * (r + 1));
+    Write(SetupText(upwards, kVantorRelease, ""));
+    const CliRun run = Run({"import", file.string()});
+    EXPECT_EQ(run.code, kDone) << run.err;
+    EXPECT_NE(run.err.find("The RPM thresholds of " + file.string() +
+                           " run upwards: its map rows are put in order with them, the highest at the top"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("Setup loaded: the hub holds all of it."), std::string::npos) << run.err;
+    const SVantor_Flash held = hub.Image();
+    for (int r = 0; r < kRpmRows; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(held.rpm_interval[r], 1000 * (kRpmRows - r));
+        EXPECT_EQ(held.rpm_map[kRpmColumns * r].hue, upwards.rpm_map[kRpmColumns * (kRpmRows - 1 - r)].hue);
+    }
+}
+
 TEST_F(CliImportTest, ABadFileIsRefusedAndNothingIsSent)
 {
     std::string out_of_range = SetupText(FullSetup(), kVantorRelease, "");
@@ -114,7 +135,7 @@ TEST_F(CliImportTest, ABadFileIsRefusedAndNothingIsSent)
     } cases[] = {
         {"empty", "", "file: is empty"},
         {"not JSON", "{", "file: ends too early, at line 1: it was cut short"},
-        {"out of range", out_of_range, "buttons[3].led.green.hue: 400 is outside 0..359"},
+        {"out of range", out_of_range, "Round button 4 (buttons[3].led.green.hue): 400 is outside 0..359"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,7 +214,7 @@ TEST_F(CliFirmwareTest, UpdatesBothStagesAndSetsTheHubUp)
         return r.report.command == kWrite && r.report.subcommand == item::kKey;
     });
     EXPECT_EQ(keys, 26);
-    EXPECT_NE(run.err.find("Firmware updated: the hub runs release 0x0400."), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Firmware updated: the hub runs release V4 (0x0400)."), std::string::npos) << run.err;
 }
 
 TEST_F(CliFirmwareTest, AnUnplugFailsWithItsMessageAndTheSameCommandThenSucceeds)
@@ -249,7 +270,12 @@ TEST_F(CliFirmwareTest, AsksOnATerminalRefusesOffOneWithoutYesAndAHubOnTheReleas
         {"off a terminal without --yes", 0x0300, {}, {}, kUsage, "Add --yes to update from a script."},
         {"a terminal, no", 0x0300, {}, terminal("n\n"), kFailed, "not updated, nothing was sent."},
         {"a terminal, no answer", 0x0300, {}, terminal(""), kFailed, "not updated, nothing was sent."},
-        {"on the release", kVantorRelease, {"--yes"}, {}, kFailed, "already runs release 0x0400. Add --force"},
+        {"on the release",
+         kVantorRelease,
+         {"--yes"},
+         {},
+         kFailed,
+         "already runs release V4 (0x0400). Add --force"},
         // Last: the hub restarts with the update.
         {"a terminal, yes", 0x0300, {}, terminal("y\n"), kDone, "Firmware updated"},
     };

@@ -347,7 +347,7 @@ void VANTOR_STUDIO::UndoStep()
     if (lock_panel.setup.Loading())
         return;
     if (const auto step = history.Undo())
-        ShowStep(*step);
+        ShowStep(*step, Csetup_section::Replay::undo);
 }
 
 void VANTOR_STUDIO::RedoStep()
@@ -355,10 +355,10 @@ void VANTOR_STUDIO::RedoStep()
     if (lock_panel.setup.Loading())
         return;
     if (const auto step = history.Redo())
-        ShowStep(*step);
+        ShowStep(*step, Csetup_section::Replay::redo);
 }
 
-void VANTOR_STUDIO::ShowStep(const EditStep& step)
+void VANTOR_STUDIO::ShowStep(const EditStep& step, Csetup_section::Replay replay)
 {
     const bool thresholds = step.Holds(EditKind::rpm_thresholds) || step.Holds(EditKind::setup);
     if (step.Holds(EditKind::rpm_map) || step.Holds(EditKind::flash_level) ||
@@ -373,7 +373,7 @@ void VANTOR_STUDIO::ShowStep(const EditStep& step)
     if (step.Holds(EditKind::setup) && !editing_document_) {
         const SVantor_Flash setup = ImageCopy(vantor, flash);
         ShowLock(nullptr, nullptr);
-        lock_panel.setup.Load(setup);
+        lock_panel.setup.Load(setup, HistoryCause::restore, replay);
     }
     setting_panel.ShowEdited();
     rpm_panel.ShowEdited(thresholds);

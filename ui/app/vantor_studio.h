@@ -191,7 +191,8 @@ private:
     void ShowConnection();
     void BuildPanels();
     void BindHistory();
-    void ShowStep(const EditStep& step);
+    // `replay` says whether the step was undone or redone, for a Load's words.
+    void ShowStep(const EditStep& step, Csetup_section::Replay replay);
 
     MyLabel* base_ = nullptr;
     CHistoryButtons* history_buttons_ = nullptr;

@@ -1,7 +1,7 @@
 #include "ui/controls/digit_text.h"
 
 #include <QRegularExpression>
-#include <cstdint>
+#include <optional>
 
 namespace {
 bool IsSpace(QChar c)
@@ -9,9 +9,9 @@ bool IsSpace(QChar c)
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
-enum class Parse { Number, OutOfRange, NotANumber };
-
-Parse ParseInt16(const QString& text, std::int16_t& value)
+// The plain decimal form of a whole number of any size (surrounding white space and one
+// leading sign allowed), or nothing for any other text.
+std::optional<QString> PlainNumber(const QString& text)
 {
     qsizetype begin = 0;
     qsizetype end = text.size();
@@ -25,19 +25,15 @@ Parse ParseInt16(const QString& text, std::int16_t& value)
         ++begin;
     }
     if (begin == end)
-        return Parse::NotANumber;
-    // Summed in 64 bits with a ceiling, so a long run of digits cannot overflow.
-    std::int64_t magnitude = 0;
+        return std::nullopt;
     for (qsizetype i = begin; i < end; ++i) {
         if (text[i] < u'0' || text[i] > u'9')
-            return Parse::NotANumber;
-        magnitude = std::min<std::int64_t>(magnitude * 10 + (text[i].unicode() - u'0'), 1 << 20);
+            return std::nullopt;
     }
-    const std::int64_t signed_value = negative ? -magnitude : magnitude;
-    if (signed_value < INT16_MIN || signed_value > INT16_MAX)
-        return Parse::OutOfRange;
-    value = static_cast<std::int16_t>(signed_value);
-    return Parse::Number;
+    while (begin + 1 < end && text[begin] == u'0')
+        ++begin;
+    const QString digits = text.mid(begin, end - begin);
+    return negative && digits != u"0" ? u'-' + digits : digits;
 }
 }  // namespace
 
@@ -52,15 +48,8 @@ bool IsAcceptedKey(int key, const QString& typed, bool shortcut)
 
 QString NormaliseDigits(const QString& text)
 {
-    std::int16_t value = 0;
-    switch (ParseInt16(text, value)) {
-    case Parse::Number:
-        return QString::number(value);
-    case Parse::OutOfRange:
-        return QStringLiteral("0");
-    case Parse::NotANumber:
-        break;
-    }
+    if (const std::optional<QString> number = PlainNumber(text))
+        return *number;
     static const QRegularExpression non_digits(QStringLiteral("[^0-9]"));
     return QString(text).remove(non_digits);
 }

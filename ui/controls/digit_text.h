@@ -8,7 +8,8 @@
 // Every other typed character, Enter and minus included, is dropped.
 bool IsAcceptedKey(int key, const QString& typed, bool shortcut);
 
-// The text a digit box shows after a key release. A whole signed 16-bit number
-// (surrounding white space and one leading sign allowed) becomes its plain decimal
-// form; a number beyond that range becomes "0"; anything else keeps only its digits.
+// The text a digit box shows after a key release. A whole number of any size (surrounding
+// white space and one leading sign allowed) becomes its plain decimal form, so a number
+// too large for its use is still shown as typed and its owner says why when it takes it;
+// anything else keeps only its digits.
 QString NormaliseDigits(const QString& text);

@@ -33,6 +33,14 @@ QString Why(const ThresholdCorrection& correction)
             .arg(correction.bound);
     case Reason::above_row_below:
         return QCoreApplication::translate("RpmInterval", "Kept above %1, the row below").arg(correction.bound);
+    case Reason::too_large_below_row_above:
+        return QCoreApplication::translate("RpmInterval",
+                                           "Over 65535, the hub's most: kept below %1, the row above")
+            .arg(correction.bound);
+    case Reason::too_large_below_ceiling:
+        return QCoreApplication::translate("RpmInterval",
+                                           "Over 65535, the hub's most: kept below %1, the highest allowed")
+            .arg(correction.bound);
     case Reason::no_number:
         return QCoreApplication::translate("RpmInterval", "No number: kept above %1, the row below")
             .arg(correction.bound);

@@ -91,7 +91,6 @@ void Crpm_panel::Set()
     wheel_ = std::make_unique<ColourWheelController>(
         led_panel,
         ColourWheelController::Owner{.acts = [] { return true; },
-                                     .pressed = [this] { LightOnPress(); },
                                      .dragged = [this](const WheelDrag& drag) { TakeDragged(drag); },
                                      .held =
                                          [this] {
@@ -296,12 +295,6 @@ void Crpm_panel::OnLostFocus(QWidget*, QFocusEvent*)
     map.Select(kNoCell, kNoCell, kNoCell, kNoCell);
     led_panel.l[0]->hide();
     l[6]->hide();
-}
-
-void Crpm_panel::LightOnPress()
-{
-    led_panel.ShowLight(100);
-    LightSelected(100);
 }
 
 void Crpm_panel::TakeDragged(const WheelDrag& drag)

@@ -100,8 +100,7 @@ private:
     GridCell CellUnder(const QWidget* sender, const QMouseEvent* event) const;
     // Value `value` into the selected cells, and their discs redrawn.
     void LightSelected(std::uint8_t value);
-    // A press on the wheel lights the selected cells; a drag colours them.
-    void LightOnPress();
+    // A press or a drag on the wheel colours the selected cells, lit.
     void TakeDragged(const WheelDrag& drag);
     // Hue and saturation into the selected cells; nothing before the first selection.
     void ColourSelected(int hue, int sat);

@@ -70,20 +70,21 @@ void ColourWheelController::OnPress(QMouseEvent* event)
 {
     if (!owner_.acts())
         return;
-    owner_.pressed();
-    const QPoint pointer = event->position().toPoint();
-    panel_.MoveCursor(PressedCorner(pointer.x(), pointer.y(), kWheelGrab.x(), kWheelGrab.y()));
     panel_.mouse_down = true;
     panel_.mouse_location_to_controller = kWheelGrab;
+    PickAt(event->position().toPoint(), kWheelGrab);
 }
 
 void ColourWheelController::OnMove(QWidget* sender, QMouseEvent* event)
 {
     if (event->buttons() == Qt::NoButton || !owner_.acts())
         return;
+    PickAt(sender->mapTo(panel_.Wheel(), event->position().toPoint()), panel_.mouse_location_to_controller);
+}
+
+void ColourWheelController::PickAt(QPoint pointer, QPoint grab)
+{
     panel_.ShowLight(100);
-    const QPoint pointer = sender->mapTo(panel_.Wheel(), event->position().toPoint());
-    const QPoint grab = panel_.mouse_location_to_controller;
     const WheelDrag drag = DragTo(pointer.x(), pointer.y(), grab.x(), grab.y());
     panel_.MoveCursor(drag.cursor);
     owner_.dragged(drag);

@@ -51,7 +51,6 @@ void Cpalette_handlers::BindWheel()
     wheel_ = std::make_unique<ColourWheelController>(
         wheel_panel_,
         ColourWheelController::Owner{.acts = [this] { return OnWheelSelection(); },
-                                     .pressed = [this] { LightOnPress(); },
                                      .dragged = [this](const WheelDrag& drag) { TakeDragged(drag); },
                                      .held = [this] { return std::pair(selection_.H, selection_.S); }});
 }
@@ -71,19 +70,6 @@ void Cpalette_handlers::WriteWorkingColour()
 {
     edits_.SetLedColour(selection_.index, selection_.led_mode,
                         StoredColour(selection_.H, selection_.S, selection_.V));
-}
-
-void Cpalette_handlers::LightOnPress()
-{
-    if (selection_.V == 100)
-        return;
-    // The press lights the colour: the hub gets it now, or the next click on the light
-    // switch would switch off a light the hub never saw on.
-    SLedData lit = ReadField(edits_.Link(), *WorkingColour(image_, selection_.index, selection_.led_mode));
-    lit.val = 100;
-    edits_.SetLedColour(selection_.index, selection_.led_mode, lit);
-    selection_.V = 100;
-    wheel_panel_.ShowLight(100);
 }
 
 void Cpalette_handlers::TakeDragged(const WheelDrag& drag)

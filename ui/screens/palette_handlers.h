@@ -66,8 +66,7 @@ private:
     void AddColor(int k, const QMouseEvent* event);
     void DeleteColor(int k);
     void PickColor(int k, const QMouseEvent* event);
-    // A press on the side panel's wheel lights the working colour.
-    void LightOnPress();
+    // A press or a drag on the side panel's wheel: the colour picked, lit, goes to the hub.
     void TakeDragged(const WheelDrag& drag);
     bool OnWheelSelection() const;
     // Stores the working colour into the selected button or extra LED and sends it.

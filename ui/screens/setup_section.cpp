@@ -6,6 +6,7 @@
 #include "core/edit/edits.h"
 #include "core/image/flash.h"
 #include "core/log/log.h"
+#include "core/rpm/shift_lights.h"
 #include "core/setup/setup_store.h"
 #include "ui/access/access_events.h"
 #include "ui/controls/fixed_labels.h"
@@ -182,6 +183,7 @@ void Csetup_section::Set()
          .points = 10.5},
         {.entry = 7, .at = {55, 250}, .size = {kTrackWidth, 6}},
         {.entry = 8, .parent = 7, .size = {0, 6}},
+        {.entry = 19, .at = {55 + kTrackWidth + 10, 245}, .points = 9, .colour = kHeadingGrey},
         {.entry = 9, .at = {55, 270}, .points = 10.5},
         {.entry = 10,
          .at = {55, 320},
@@ -224,6 +226,7 @@ void Csetup_section::Set()
     l[7]->SetBackColor(kTrackGrey);
     l[8]->SetBackColor(kFillAmber);
     l[7]->hide();
+    l[19]->hide();
     connect(l[3], &MyLabel::MouseDown, this, &Csetup_section::OnSave);
     connect(l[4], &MyLabel::MouseDown, this, &Csetup_section::OnLoad);
     connect(l[15], &MyLabel::MouseDown, this, &Csetup_section::OnSheet);
@@ -330,7 +333,8 @@ void Csetup_section::OnSave(QWidget*, QMouseEvent*)
     folder_ = QFileInfo(path).absolutePath();
     const std::string text = SetupText(ImageCopy(link_, image_), link_.rev,
                                        QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString());
-    if (SaveSetupFile(ChosenFile(path), text)) {
+    const SetupSaved written = SaveSetupFile(ChosenFile(path), text);
+    if (written) {
         Log(LogCategory::setup, LogLevel::info, "setup saved to " + path.toStdString());
         // The file holds what the studio shows; where that is not the hub's, it says so.
         const std::vector<HubSetting> unread = UnreadSettings(edits_.Mirrored());
@@ -342,8 +346,8 @@ void Csetup_section::OnSave(QWidget*, QMouseEvent*)
                                                 ". %1; the file holds the studio's values for them")
                         .arg(UnreadNote(unread)));
     } else
-        Say(QCoreApplication::translate("SetupSection", "Not saved: %1 cannot be written")
-                .arg(QDir::toNativeSeparators(path)));
+        Say(QCoreApplication::translate("SetupSection", "Not saved: %1 cannot be written (%2)")
+                .arg(QDir::toNativeSeparators(path), QString::fromStdString(written.error.message())));
 }
 
 void Csetup_section::OnSheet(QWidget*, QMouseEvent*)
@@ -404,7 +408,12 @@ void Csetup_section::OnLoad(QWidget*, QMouseEvent*)
                 .arg(SetupProblemText(read.error)));
         return;
     }
-    Load(*read.image, HistoryCause::read);
+    // The rows are edited with the highest threshold at the top; a file running the other
+    // way is put in order before it is sent, and the end of the Load says so.
+    SVantor_Flash setup = *read.image;
+    const bool ordered = OrderRowsByThreshold(setup);
+    Load(setup, HistoryCause::read);
+    rows_ordered_ = ordered && Loading();
 }
 
 bool Csetup_section::ShowsDocument()
@@ -416,7 +425,7 @@ bool Csetup_section::ShowsDocument()
     return true;
 }
 
-void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as)
+void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as, Replay replay)
 {
     if (ShowsDocument())
         return;
@@ -426,10 +435,20 @@ void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as)
         return;
     }
     sent_as_ = sent_as;
-    Say(QCoreApplication::translate("SetupSection", "Loading the setup onto the hub..."));
-    l[8]->resize(0, l[8]->height());
-    l[7]->show();
-    progress_timer_.start();
+    replay_ = replay;
+    rows_ordered_ = false;
+    switch (replay) {
+    case Replay::none:
+        Say(QCoreApplication::translate("SetupSection", "Loading the setup onto the hub..."));
+        break;
+    case Replay::undo:
+        Say(QCoreApplication::translate("SetupSection", "Undoing the Load: sending the setup from before it..."));
+        break;
+    case Replay::redo:
+        Say(QCoreApplication::translate("SetupSection", "Redoing the Load: sending the setup again..."));
+        break;
+    }
+    StartProgress();
 }
 
 void Csetup_section::Apply(const SVantor_Flash& setup, std::function<void(const QString& ended)> ended)
@@ -464,25 +483,60 @@ void Csetup_section::Apply(const SVantor_Flash& setup, std::function<void(const 
     }
     apply_ended_ = std::move(ended);
     sent_as_ = HistoryCause::read;
+    replay_ = Replay::none;
+    rows_ordered_ = false;
     Say(QCoreApplication::translate("SetupSection", "Sending what differs to the hub..."));
-    l[8]->resize(0, l[8]->height());
+    StartProgress();
+}
+
+void Csetup_section::StartProgress()
+{
+    ShowProgressAt(0);
     l[7]->show();
+    l[19]->show();
     progress_timer_.start();
+}
+
+void Csetup_section::ShowProgressAt(int percent)
+{
+    // The fill takes the track's height: an empty fill in the table sizes itself to no text.
+    l[8]->resize(kTrackWidth * percent / 100, l[7]->height());
+    l[19]->setText(QCoreApplication::translate("SetupSection", "%1 %").arg(percent));
 }
 
 void Csetup_section::ShowProgress()
 {
-    const int total = load_.Total();
-    l[8]->resize(total > 0 ? kTrackWidth * load_.Sent() / total : 0, l[8]->height());
+    ShowProgressAt(load_.Percent());
     if (const auto result = load_.TakeResult()) {
         progress_timer_.stop();
         Finish(*result);
     }
 }
 
+QString Csetup_section::LoadedText(Replay replay, const QString& findings)
+{
+    switch (replay) {
+    case Replay::undo:
+        return findings.isEmpty()
+            ? QCoreApplication::translate("SetupSection",
+                                          "Load undone: the hub holds all of the setup from before it.")
+            : QCoreApplication::translate("SetupSection", "Load undone, but %1").arg(findings);
+    case Replay::redo:
+        return findings.isEmpty()
+            ? QCoreApplication::translate("SetupSection", "Load redone: the hub holds all of the setup again.")
+            : QCoreApplication::translate("SetupSection", "Load redone, but %1").arg(findings);
+    case Replay::none:
+        break;
+    }
+    return findings.isEmpty()
+        ? QCoreApplication::translate("SetupSection", "Setup loaded: the hub holds all of it.")
+        : QCoreApplication::translate("SetupSection", "Setup sent, but %1").arg(findings);
+}
+
 void Csetup_section::Finish(const SetupLoadResult& result)
 {
     l[7]->hide();
+    l[19]->hide();
     switch (result.outcome) {
     case SetupLoadResult::Outcome::checked: {
         // The image now holds what was sent, and the read back says which of it the hub holds.
@@ -496,10 +550,15 @@ void Csetup_section::Finish(const SetupLoadResult& result)
         if (!result.unread.empty())
             findings << QCoreApplication::translate("SetupSection", "the hub did not answer the read back of %1")
                             .arg(Names(result.unread));
-        Say(findings.isEmpty()
-                ? QCoreApplication::translate("SetupSection", "Setup loaded: the hub holds all of it.")
-                : QCoreApplication::translate("SetupSection", "Setup sent, but %1")
-                      .arg(findings.join(QCoreApplication::translate("SetupSection", "; and "))));
+        const QString found = findings.join(QCoreApplication::translate("SetupSection", "; and "));
+        const QString loaded = LoadedText(replay_, found);
+        Say(rows_ordered_
+                ? QCoreApplication::translate("SetupSection",
+                                              "%1 The file's RPM thresholds ran upwards: its map rows were "
+                                              "put in order with them, the highest at the top, so the "
+                                              "shift lights show the same.")
+                      .arg(loaded)
+                : loaded);
         break;
     }
     case SetupLoadResult::Outcome::unplugged:

@@ -37,8 +37,9 @@ public:
     // l[8], l[9] the message line; l[10] the history's heading, l[11] its line of
     // explanation, l[12] the Restore button with its text l[13], l[14] why the history
     // cannot be kept, beside its heading; l[15] the setup sheet's button beside Load with
-    // its text l[16]; l[17] the history's Compare under Restore with its text l[18].
-    MyLabel* l[19] = {};
+    // its text l[16]; l[17] the history's Compare under Restore with its text l[18]; l[19]
+    // the percentage beside the progress track, of the settings sent and read back.
+    MyLabel* l[20] = {};
     // The history's entries, one a row in the order of `history`: when, what made it,
     // how many settings changed.
     QTreeWidget* entries = nullptr;
@@ -74,9 +75,13 @@ public:
     void OnRestore(QWidget* sender, QMouseEvent* event);
     void OnCompare(QWidget* sender, QMouseEvent* event);
     void OnSheet(QWidget* sender, QMouseEvent* event);
+    // What a Load plays: a setup of its own, or the undo or redo of an earlier Load, whose
+    // messages say so.
+    enum class Replay { none, undo, redo };
     // Loads an already checked setup, as Load does after its file dialog; `sent_as` is
     // what the entry kept of the hub's answer is given.
-    void Load(const SVantor_Flash& setup, HistoryCause sent_as = HistoryCause::restore);
+    void Load(const SVantor_Flash& setup, HistoryCause sent_as = HistoryCause::restore,
+              Replay replay = Replay::none);
     // As Load, but sends only the settings in which `setup` differs from the hub, and says
     // so when the hub holds all of it already. `ended` is called with how it ended: how
     // many settings were sent and read back, or why it stopped or sent nothing.
@@ -109,7 +114,11 @@ private:
     // Says why nothing is sent while the screens show a document.
     bool ShowsDocument();
     void ShowProgress();
+    void StartProgress();
+    void ShowProgressAt(int percent);
     void Finish(const SetupLoadResult& result);
+    // What a Load read back says, `findings` naming what the hub holds otherwise.
+    static QString LoadedText(Replay replay, const QString& findings);
     void SaveSheet();
     void PrintSheet();
 
@@ -121,6 +130,9 @@ private:
     std::optional<HistoryCause> sent_as_;
     // The running Apply's caller, told how it ended.
     std::function<void(const QString& ended)> apply_ended_;
+    Replay replay_ = Replay::none;
+    // Whether the file of the Load running had its rows put in order of their thresholds.
+    bool rows_ordered_ = false;
     // Where the last file was saved or loaded: every file dialog starts there, the home
     // folder until then.
     QString folder_;

@@ -51,9 +51,22 @@ TEST(WheelCursor, DragsTheCornerUnderTheGrabPointAndStaysOnTheDisc)
 
 TEST(WheelCursor, APressKeepsTheCornerWithinTheWheel)
 {
-    EXPECT_EQ(PressedCorner(60, 70, 10, 10), (WheelCursor{50, 60}));
-    EXPECT_EQ(PressedCorner(2, 3, 10, 10), (WheelCursor{0, 0})) << "near the top-left corner";
-    EXPECT_EQ(PressedCorner(169, 200, 10, 10), (WheelCursor{150, 150}));
+    struct Case {
+        const char* name;
+        int pointer_x, pointer_y;
+    };
+    // A press is a drag's first step, grabbing the cursor 10 pixels from its corner.
+    const Case cases[] = {
+        {"inside", 60, 70}, {"near the top-left corner", 2, 3}, {"below the bottom right", 169, 200}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const WheelCursor corner = DragTo(c.pointer_x, c.pointer_y, 10, 10).cursor;
+        EXPECT_GE(corner.x, 0);
+        EXPECT_LE(corner.x, 150);
+        EXPECT_GE(corner.y, 0);
+        EXPECT_LE(corner.y, 150);
+    }
+    EXPECT_EQ(DragTo(60, 70, 10, 10).cursor, (WheelCursor{50, 60}));
 }
 
 TEST(WheelCursor, StoredColourKeepsTheLowBitsOfTheTruncatedParts)

@@ -158,3 +158,54 @@ TEST(ShiftLights, TheSweepRisesToTenPercentAboveTheHighestAndFallsBack)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ShiftLights, RowsPutInOrderWithTheirThresholdsShowTheSameAtEverySpeed)
+{
+    struct Case {
+        std::string name;
+        ShiftThresholds thresholds;
+        bool moved;
+        ShiftThresholds want;
+    };
+    const Case cases[] = {
+        {"running upwards",
+         {1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000},
+         true,
+         {10000, 9000, 8000, 7000, 6000, 5000, 4000, 3000, 2000, 1000}},
+        {"in order already", kSorted, false, kSorted},
+        {"equal ones keep their order",
+         {3000, 6000, 3000, 9000, 1000, 1000, 500, 400, 300, 200},
+         true,
+         {9000, 6000, 3000, 3000, 1000, 1000, 500, 400, 300, 200}},
+        {"unset ones go below the set",
+         {0, 5000, 0, 7000, 0, 0, 0, 0, 0, 0},
+         true,
+         {7000, 5000, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"all unset", {}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SVantor_Flash image{};
+        image.led_brightness = 255;
+        image.rpm_interval_extra = 3;
+        for (int r = 0; r < kRpmRows; ++r) {
+            image.rpm_interval[r] = c.thresholds[static_cast<std::size_t>(r)];
+            // Each row's cells tell the rows apart.
+            for (int col = 0; col < kRpmColumns; ++col)
+                image.rpm_map[kRpmColumns * r + col] = {static_cast<std::uint16_t>(10 * r + col), 100, 100};
+        }
+        SVantor_Flash ordered = image;
+        EXPECT_EQ(OrderRowsByThreshold(ordered), c.moved);
+        EXPECT_EQ(ImageThresholds(ordered), c.want);
+        for (int rpm = 0; rpm <= 11000; rpm += 50) {
+            const ShiftBar was = ShiftBarAt(image, ImageThresholds(image), rpm);
+            const ShiftBar now = ShiftBarAt(ordered, ImageThresholds(ordered), rpm);
+            ASSERT_EQ(now.leds, was.leds) << rpm;
+            ASSERT_EQ(now.flash, was.flash) << rpm;
+        }
+    }
+}
+
+}  // namespace

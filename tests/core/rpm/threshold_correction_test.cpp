@@ -54,6 +54,21 @@ TEST(ThresholdCorrection, ALeftBoxLiesBetweenItsNeighboursAndSaysWhy)
         {"an empty box above leaves the ceiling", 4, "", "61000", "4000", {59999, below_ceiling, 60000}},
         {"an empty box below is no bound", 4, "5000", "0", "", {1, above_row_below, 0}},
         {"above a box at the highest value", 4, "", "100", "65535", {65535, above_row_below, 65535}},
+        {"more than the hub holds, under the box above",
+         4,
+         "5000",
+         "99999",
+         "4000",
+         {4999, too_large_below_row_above, 5000}},
+        {"more than the hub holds in box 0", 0, "", "99999", "7000", {59999, too_large_below_ceiling, 60000}},
+        {"one above the hub's highest", 4, "", "65536", "4000", {59999, too_large_below_ceiling, 60000}},
+        {"digits beyond any integer",
+         4,
+         "5000",
+         "123456789012345678901234567890",
+         "4000",
+         {4999, too_large_below_row_above, 5000}},
+        {"more than the hub holds, with no room", 4, "5", "99999", "4", {5, above_row_below, 4}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -46,7 +46,7 @@ const DifferenceCase kDifferenceCases[] = {
      {{Place::element, 34, 0, {{Field::value, 0, 0, 0, 100, 40}}}}},
     {"a threshold",
      [](SVantor_Flash& s) { SetThreshold(s, 4, 5200); },
-     {{Place::threshold, 4, 0, {{Field::threshold, 0, 0, 0, 4007, 5200}}}}},
+     {{Place::threshold, 4, 0, {{Field::threshold, 0, 0, 0, 5007, 5200}}}}},
     {"RPM colours of neighbouring LEDs and one apart",
      [](SVantor_Flash& s) {
          s.rpm_map[9 * 3 + 1].hue = 1;

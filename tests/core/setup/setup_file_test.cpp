@@ -79,7 +79,7 @@ TEST(SetupFile, TextIsReadableWithFormatVersionAndInformation)
     EXPECT_FALSE(file["buttons"][6].contains("blink"));
     EXPECT_FALSE(file["buttons"][8].contains("led"));
     EXPECT_EQ(file["rotary"]["right"][7], 16);
-    EXPECT_EQ(file["rpm"]["thresholds"][9], 65535);
+    EXPECT_EQ(file["rpm"]["thresholds"][0], 65535);
     EXPECT_EQ(file["rpm"]["map"][9][8]["hue"], 356);
 }
 
@@ -232,9 +232,8 @@ protected:
 TEST_F(SetupStoreTest, SavedFileLoadsBack)
 {
     const auto file = folder / "a" / "setup.json";
-    std::ostringstream err;
-    ASSERT_TRUE(SaveSetupFile(file, SetupText(FullSetup(), 0x0400, ""), err));
-    EXPECT_EQ(err.str(), "");
+    std::filesystem::create_directory(folder / "a");
+    ASSERT_TRUE(SaveSetupFile(file, SetupText(FullSetup(), 0x0400, "")));
     EXPECT_FALSE(std::filesystem::exists(folder / "a" / "setup.json.tmp"));
     const SetupRead read = LoadSetupFile(file, DefaultFlash());
     ASSERT_TRUE(read.image) << read.error;
@@ -267,20 +266,41 @@ TEST_F(SetupStoreTest, FolderThatCannotBeWrittenSaysSoOnOneLine)
         GTEST_SKIP() << "root writes into any folder";
 #endif
     std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    std::ostringstream err;
-    EXPECT_FALSE(SaveSetupFile(folder / "setup.json", "{}", err));
-    EXPECT_EQ(err.str(),
-              "vantor_studio: could not write the setup file " + (folder / "setup.json").string() + "\n");
+    EXPECT_EQ(SaveSetupFile(folder / "setup.json", "{}").error, std::errc::permission_denied);
 }
 
-TEST_F(SetupStoreTest, PathThroughAFileCannotBeWritten)
+TEST_F(SetupStoreTest, AFolderThatIsNotThereIsNeverMade)
 {
-    // Works for root too: a folder cannot be made under a plain file.
+    // Works for root too: a plain file is no folder, and a missing one is not made.
     Write(folder / "plain", "x");
-    std::ostringstream err;
-    EXPECT_FALSE(SaveSetupFile(folder / "plain" / "setup.json", "{}", err));
-    const std::string said = err.str();
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
+    struct Case {
+        const char* name;
+        std::filesystem::path file;
+        std::errc want;
+    };
+    const Case cases[] = {
+        {"through a plain file", folder / "plain" / "setup.json", std::errc::not_a_directory},
+        {"two folders missing", folder / "a" / "b" / "setup.json", std::errc::no_such_file_or_directory},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SaveSetupFile(c.file, "{}").error, c.want);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "a"));
+}
+
+TEST_F(SetupStoreTest, AFileTheUserMayNotReadGivesTheSystemsReason)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "a file's permission bits do not keep its owner out on Windows";
+#else
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root reads any file";
+#endif
+    Write(folder / "setup.json", SetupText(FullSetup(), 0x0400, ""));
+    std::filesystem::permissions(folder / "setup.json", std::filesystem::perms::none);
+    EXPECT_EQ(LoadSetupFile(folder / "setup.json", DefaultFlash()).error,
+              (SetupProblem{.kind = SetupProblem::Kind::unreadable, .system = "Permission denied"}));
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ TEST_F(SetupLoadTest, SendsTheWholeSetupInOrderAndFindsItAllArrived)
     EXPECT_EQ(result.outcome, SetupLoadResult::Outcome::checked);
     EXPECT_TRUE(result.differing.empty());
     EXPECT_EQ(load.Sent(), 92);
+    EXPECT_EQ(load.Percent(), 100) << "every setting sent and read back";
 
     const std::vector<HidData_t> writes = Writes();
     const std::vector<Expected> want = ExpectedWrites(setup);
@@ -253,6 +254,8 @@ TEST_F(SetupLoadTest, UnplugPartWayStopsAtTheFailedWrite)
     const SetupLoadResult result = Finish(load);
     EXPECT_EQ(result.outcome, SetupLoadResult::Outcome::unplugged);
     EXPECT_EQ(load.Sent(), 10 + 16 + 18);
+    // The read back counts in the whole, one step a setting sent or read.
+    EXPECT_EQ(load.Percent(), 100 * (10 + 16 + 18) / (92 + static_cast<int>(SettingsRead().size())));
     EXPECT_FALSE(vantor.opened);
     EXPECT_EQ(Writes().size(), 10u + 16 + 18);
     // Keys and effects arrived, no colour did.

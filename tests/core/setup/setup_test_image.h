@@ -26,8 +26,9 @@ inline SVantor_Flash FullSetup()
         haltech.key_extra[p] = static_cast<std::uint8_t>(p == 15 ? 16 : (p * 3 + 1) % 15);
     for (int e = 0; e < 4; ++e)
         haltech.extra_led[e] = {static_cast<std::uint16_t>(359 - e), static_cast<std::uint8_t>(100 - e), 100};
+    // Falling from the top row, as the studio keeps them, from the highest the hub holds.
     for (int r = 0; r < 10; ++r) {
-        const std::uint16_t threshold = r == 9 ? 65535 : static_cast<std::uint16_t>(1000 * r + 7);
+        const std::uint16_t threshold = r == 0 ? 65535 : static_cast<std::uint16_t>(1000 * (9 - r) + 7);
         std::memcpy(ImageBytes(image) + offsetof(SVantor_Flash, rpm_interval) + 2 * r, &threshold, 2);
     }
     image.rpm_interval_extra = 10;

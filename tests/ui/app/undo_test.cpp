@@ -190,9 +190,19 @@ TEST_F(UndoTest, UndoingALoadLoadsTheSetupFromBeforeIt)
 
     window->UndoStep();
     EXPECT_TRUE(window->lock_panel.setup.Loading()) << "with the progress of a load";
+    EXPECT_EQ(window->lock_panel.setup.Message(), "Undoing the Load: sending the setup from before it...");
     ASSERT_TRUE(SpinEventsUntil([&] { return !window->lock_panel.setup.Loading(); }));
     EXPECT_TRUE(HubAndImageAre(before));
     EXPECT_TRUE(window->history.CanRedo());
+    // What the read back found follows; the start says what was played.
+    EXPECT_TRUE(window->lock_panel.setup.Message().startsWith("Load undone"))
+        << window->lock_panel.setup.Message().toStdString();
+
+    window->RedoStep();
+    ASSERT_TRUE(SpinEventsUntil([&] { return !window->lock_panel.setup.Loading(); }));
+    EXPECT_TRUE(HubAndImageAre(loaded));
+    EXPECT_TRUE(window->lock_panel.setup.Message().startsWith("Load redone"))
+        << window->lock_panel.setup.Message().toStdString();
 }
 
 TEST_F(UndoTest, TheHistoryOutlivesAReplugOfTheSameHubAndGoesForAnother)

@@ -39,7 +39,7 @@ TEST_F(MyTextBoxATest, TypingKeepsDigitsAndNormalisesOnEveryKeyRelease)
     const Case cases[] = {
         {"digits", "", "123", "123"},
         {"leading zeros", "", "007", "7"},
-        {"beyond 16 bits", "", "40000", "0"},
+        {"beyond signed 16 bits, as a threshold can be", "", "40000", "40000"},
         {"letters never arrive", "", "4a2b", "42"},
         {"minus never arrives", "", "-5", "5"},
         {"typing into a normalised box", "7", "0", "70"},

@@ -77,11 +77,13 @@ TEST_F(RpmIntervalTest, ALeftBoxIsPutBetweenItsNeighbours)
         {"below the box below", "3000", "4001", "Kept above 4000, the row below"},
         {"emptied", "", "4001", "No number: kept above 4000, the row below"},
         {"between", "4200", "4200", ""},
+        {"more than the hub holds", "99999", "4999", "Over 65535, the hub's most: kept below 5000, the row above"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         column.notice->hide();
         Type(4, c.typed);
+        EXPECT_EQ(Box(4), c.typed) << "the box shows what was typed until it is left";
         // A click on the column's background (an unnamed label) ends the editing.
         Click(column.base, QPoint(10, 425));
         EXPECT_FALSE(column.textbox[4]->hasFocus());

@@ -300,18 +300,20 @@ TEST_F(RpmPanelTest, ADragOnTheWheelRecoloursExactlyTheSelectionAtValue100)
     SelectCells(0, 0, 3, 2);
     const SVantor_Flash before = flash;
     MyLabel* wheel = editor.led_panel.Wheel();
-    Press(wheel, {86, 86});
-    // A press alone lights the selection in its own colours.
-    for (int n : Rectangle(0, 0, 3, 2)) {
-        EXPECT_EQ(flash.rpm_map[n].val, 100);
-        EXPECT_EQ(flash.rpm_map[n].hue, before.rpm_map[n].hue);
-    }
-    EXPECT_TRUE(SwitchOn());
-
-    for (QPoint at : {QPoint(40, 60), QPoint(130, 50), QPoint(300, 100)}) {
-        SCOPED_TRACE(at.x());
-        Move(wheel, at);
-        const WheelDrag drag = DragTo(at.x(), at.y(), 10, 10);
+    // The press picks as each move does, so a single click colours the selection.
+    struct Step {
+        const char* name;
+        QPoint at;
+    };
+    const Step steps[] = {
+        {"press", {86, 86}}, {"inside", {40, 60}}, {"upper right", {130, 50}}, {"off the disc", {300, 100}}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (&step == &steps[0])
+            Press(wheel, step.at);
+        else
+            Move(wheel, step.at);
+        const WheelDrag drag = DragTo(step.at.x(), step.at.y(), 10, 10);
         const SLedData want = StoredColour(drag.H, drag.S, 100);
         const std::vector<int> selected = Rectangle(0, 0, 3, 2);
         for (int n = 0; n < Cmap::max; ++n) {
@@ -323,6 +325,7 @@ TEST_F(RpmPanelTest, ADragOnTheWheelRecoloursExactlyTheSelectionAtValue100)
             ASSERT_EQ(got.val, inside ? 100 : kept.val) << n;
             ASSERT_EQ(ShownDisc(n % 9, n / 9), ScreenColour(got)) << n;
         }
+        EXPECT_TRUE(SwitchOn());
         EXPECT_EQ(editor.led_panel.Cursor()->pos(), QPoint(drag.cursor.x, drag.cursor.y));
         EXPECT_EQ(ShownCursor(), ScreenColour(want));
     }

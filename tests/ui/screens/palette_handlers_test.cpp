@@ -39,9 +39,11 @@ TEST_F(PaletteTest, DraggingOnTheWheelSendsEveryMoveAndStaysOnTheRim)
 {
     SelectElement(13);
     Press(Wheel(), {85, 85});
-    // The press only puts the cursor's corner 10 pixels up and left of the pointer.
+    // The press puts the cursor's corner 10 pixels up and left of the pointer and picks
+    // the colour there, the centre's white.
     EXPECT_EQ(CursorAt(), QPoint(75, 75));
-    EXPECT_TRUE(Writes().empty());
+    ASSERT_EQ(Writes().size(), 1u);
+    EXPECT_TRUE(IsLedWrite(Writes()[0], 0, 0, {0, 0, 100}));
 
     struct Case {
         const char* name;
@@ -77,6 +79,38 @@ TEST_F(PaletteTest, DraggingOnTheWheelSendsEveryMoveAndStaysOnTheRim)
     ClearWrites();
     Move(Wheel(), {100, 100}, Qt::NoButton);
     EXPECT_TRUE(Writes().empty());
+}
+
+TEST_F(PaletteTest, AClickOnTheWheelSetsTheColourUnderIt)
+{
+    struct Case {
+        const char* name;
+        int element;
+        int mode;
+        int led;         // as the hub numbers it
+        QPoint pointer;  // in the wheel
+        QPoint cursor;
+        SLedData want;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"round button 1, right rim", 13, 0, 0, {160, 85}, {150, 75}, {0, 100, 100}, QColor(255, 0, 0)},
+        {"round button 2, Red, inside", 15, 3, 2, {110, 60}, {100, 50}, {45, 47, 100}, QColor(255, 225, 135)},
+        {"extra LED, off the disc", 33, 0, 20, {-500, -500}, {21, 21}, {134, 100, 100}, QColor(0, 255, 59)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SelectElement(c.element, c.mode);
+        ClearWrites();
+        Click(Wheel(), c.pointer);
+        EXPECT_EQ(CursorAt(), c.cursor);
+        EXPECT_EQ(CursorFill(), c.colour) << "the cursor shows the colour it stands on";
+        EXPECT_EQ(ElementShows(), c.colour);
+        const std::vector<HidData_t> writes = Writes();
+        ASSERT_EQ(writes.size(), 1u);
+        EXPECT_TRUE(IsLedWrite(writes[0], c.led, c.mode, c.want));
+        EXPECT_TRUE(HubMatchesImage());
+    }
 }
 
 TEST_F(PaletteTest, DraggingTheCursorKeepsItUnderThePointer)
@@ -123,8 +157,9 @@ TEST_F(PaletteTest, ExtraLedGoesAsItsLedNumberInModeZero)
     Press(Wheel(), {85, 85});
     Move(Wheel(), {160, 85});
     const std::vector<HidData_t> writes = Writes();
-    ASSERT_EQ(writes.size(), 1u);
-    EXPECT_TRUE(IsLedWrite(writes[0], 20, 0, {0, 100, 100}));
+    ASSERT_EQ(writes.size(), 2u);
+    EXPECT_TRUE(IsLedWrite(writes[0], 20, 0, {0, 0, 100})) << "the press, at the centre";
+    EXPECT_TRUE(IsLedWrite(writes[1], 20, 0, {0, 100, 100}));
     EXPECT_TRUE(HubMatchesImage());
 }
 
@@ -172,10 +207,11 @@ TEST_F(PaletteTest, APressNearTheWheelsCornerKeepsTheCursorAndTheSlotOnTheWheel)
     SelectElement(15, 3);
     Press(Wheel(), {2, 3});
     Release(Wheel(), {2, 3});
-    EXPECT_EQ(CursorAt(), QPoint(0, 0));
+    // Off the disc the cursor goes to the rim towards the pointer, on the colour it picks.
+    EXPECT_EQ(CursorAt(), QPoint(21, 22));
     Click(SlotFrame(5));
-    EXPECT_EQ(slot_data[5].cursor_left, 0);
-    EXPECT_EQ(slot_data[5].cursor_top, 0);
+    EXPECT_EQ(slot_data[5].cursor_left, 21);
+    EXPECT_EQ(slot_data[5].cursor_top, 22);
 }
 
 TEST_F(PaletteTest, AddingOnAFilledSlotOnlyTakesTheHighlightAway)

@@ -125,6 +125,62 @@ TEST_F(SetupSectionTest, BuiltBelowTheLockChoiceInEnglish)
     EXPECT_TRUE(QRect(QPoint(), panel->base->size()).contains(section().l[2]->geometry()));
 }
 
+TEST_F(SetupSectionTest, AFileWhoseThresholdsRunUpwardsLoadsWithItsRowsInOrderAndSaysSo)
+{
+    // 1000 at the top row up to 10000 at the bottom, each row's cells its own.
+    SVantor_Flash upwards = FullSetup();
+    for (int r = 0; r < kRpmRows; ++r)
+        upwards.rpm_interval[r] = static_cast<std::uint16_t>(1000 * (r + 1));
+    load_path = WriteFile("upwards.json", SetupText(upwards, 0x0400, ""));
+    Click(section().l[4]);
+    FinishLoad();
+    const SVantor_Flash held = hub.Image();
+    for (int r = 0; r < kRpmRows; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(held.rpm_interval[r], 1000 * (kRpmRows - r));
+        EXPECT_EQ(std::memcmp(held.rpm_map + kRpmColumns * r, upwards.rpm_map + kRpmColumns * (kRpmRows - 1 - r),
+                              sizeof(SLedData) * kRpmColumns),
+                  0)
+            << "each row moves with its threshold";
+    }
+    EXPECT_TRUE(HubMatchesImage());
+    EXPECT_EQ(
+        Said(),
+        "Setup loaded: the hub holds all of it. The file's RPM thresholds ran upwards: its map rows were put "
+        "in order with them, the highest at the top, so the shift lights show the same.");
+
+    // A file in order says nothing of it.
+    load_path = WriteFile("setup.json", SetupText(FullSetup(), 0x0400, ""));
+    Click(section().l[4]);
+    FinishLoad();
+    EXPECT_EQ(Said(), "Setup loaded: the hub holds all of it.");
+}
+
+TEST_F(SetupSectionTest, AnUndoneOrRedoneLoadSaysWhatItPlays)
+{
+    using Replay = Csetup_section::Replay;
+    struct Case {
+        const char* name;
+        Replay replay;
+        std::string sending;
+        std::string done;
+    };
+    const Case cases[] = {
+        {"a Load", Replay::none, "Loading the setup onto the hub...", "Setup loaded: the hub holds all of it."},
+        {"its undo", Replay::undo, "Undoing the Load: sending the setup from before it...",
+         "Load undone: the hub holds all of the setup from before it."},
+        {"its redo", Replay::redo, "Redoing the Load: sending the setup again...",
+         "Load redone: the hub holds all of the setup again."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        section().Load(FullSetup(), HistoryCause::restore, c.replay);
+        EXPECT_EQ(Said(), c.sending);
+        FinishLoad();
+        EXPECT_EQ(Said(), c.done);
+    }
+}
+
 TEST_F(SetupSectionTest, LoadSendsTheFileAndTheHubThenHoldsIt)
 {
     const SVantor_Flash setup = FullSetup();
@@ -132,6 +188,12 @@ TEST_F(SetupSectionTest, LoadSendsTheFileAndTheHubThenHoldsIt)
     Click(section().l[4]);
     EXPECT_TRUE(section().Loading());
     EXPECT_FALSE(section().l[7]->isHidden());
+    // The fill grows along the whole height of the track, and the figure beside it says
+    // how far.
+    EXPECT_EQ(section().l[8]->height(), section().l[7]->height());
+    EXPECT_FALSE(section().l[17]->isHidden());
+    EXPECT_EQ(section().l[17]->text(), "0 %");
+    EXPECT_GT(section().l[17]->x(), section().l[7]->geometry().right());
     // Leaving the panel or choosing a lock state would race the load.
     Press(panel->limage[1], {15, 15});
     Press(panel->ltext[2], {2, 2});
@@ -157,6 +219,7 @@ TEST_F(SetupSectionTest, LoadSendsTheFileAndTheHubThenHoldsIt)
     EXPECT_TRUE(HubMatchesImage());
     EXPECT_EQ(Said(), "Setup loaded: the hub holds all of it.");
     EXPECT_TRUE(section().l[7]->isHidden());
+    EXPECT_TRUE(section().l[17]->isHidden());
     EXPECT_EQ(loaded, 1);
 }
 
