@@ -98,6 +98,7 @@ TEST_F(SetupDocumentSave, WritesTheDocumentBackOrSaysWhyAndStaysUnsaved)
     };
     const auto file = [&](const fs::path& at) {
         const fs::path path = at / "spa-wet.json";
+        fs::create_directories(at);
         EXPECT_TRUE(SaveSetupFile(path, SetupText(setup, 0x0400, "2027-01-03T11:48:10Z")));
         return path;
     };

@@ -191,9 +191,9 @@ TEST_F(SetupSectionTest, LoadSendsTheFileAndTheHubThenHoldsIt)
     // The fill grows along the whole height of the track, and the figure beside it says
     // how far.
     EXPECT_EQ(section().l[8]->height(), section().l[7]->height());
-    EXPECT_FALSE(section().l[17]->isHidden());
-    EXPECT_EQ(section().l[17]->text(), "0 %");
-    EXPECT_GT(section().l[17]->x(), section().l[7]->geometry().right());
+    EXPECT_FALSE(section().l[19]->isHidden());
+    EXPECT_EQ(section().l[19]->text(), "0 %");
+    EXPECT_GT(section().l[19]->x(), section().l[7]->geometry().right());
     // Leaving the panel or choosing a lock state would race the load.
     Press(panel->limage[1], {15, 15});
     Press(panel->ltext[2], {2, 2});
@@ -219,7 +219,7 @@ TEST_F(SetupSectionTest, LoadSendsTheFileAndTheHubThenHoldsIt)
     EXPECT_TRUE(HubMatchesImage());
     EXPECT_EQ(Said(), "Setup loaded: the hub holds all of it.");
     EXPECT_TRUE(section().l[7]->isHidden());
-    EXPECT_TRUE(section().l[17]->isHidden());
+    EXPECT_TRUE(section().l[19]->isHidden());
     EXPECT_EQ(loaded, 1);
 }
 
