@@ -103,11 +103,13 @@ void CStudioKeys::BindScopes()
     scopes_.Add(lock.base, [&lock] {
         const Csetup_section& setup = lock.setup;
         const Clibrary_section& library = lock.library;
-        return std::vector<QWidget*>{lock.limage[1],       lock.ltext[2], lock.ltext[3], setup.l[3],
-                                     setup.l[4],           setup.l[15],   setup.entries, setup.l[12],
-                                     library.entries,      library.l[1],  library.l[3],  library.l[5],
-                                     library.l[7],         library.l[10], library.l[12], library.differences,
-                                     lock.copy_diagnostics};
+        // The library's buttons row by row, as they stand: Open, Compare, Apply; Save as,
+        // Import, Export; Rename, Duplicate, Delete; Undo delete.
+        return std::vector<QWidget*>{
+            lock.limage[1], lock.ltext[2], lock.ltext[3],       setup.l[3],           setup.l[4],    setup.l[15],
+            setup.entries,  setup.l[12],   setup.l[17],         library.entries,      library.l[1],  library.l[10],
+            library.l[12],  library.l[3],  library.l[18],       library.l[20],        library.l[14], library.l[16],
+            library.l[5],   library.l[7],  library.differences, lock.copy_diagnostics};
     });
 
     Nrpm_panel::Crpm_panel& rpm = w.rpm_panel;

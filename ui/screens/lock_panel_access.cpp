@@ -26,12 +26,13 @@ void DescribeMessage(MyLabel* line)
 
 void DescribeSetupSection(Csetup_section& section)
 {
-    DescribeButtons(section.l, {{3, 5}, {4, 6}, {12, 13}, {15, 16}});
+    DescribeButtons(section.l, {{3, 5}, {4, 6}, {12, 13}, {15, 16}, {17, 18}});
     DescribeMessage(section.l[9]);
 }
 
 void DescribeLibrarySection(Clibrary_section& section)
 {
-    DescribeButtons(section.l, {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {10, 11}, {12, 13}});
+    DescribeButtons(section.l,
+                    {{1, 2}, {3, 4}, {5, 6}, {7, 8}, {10, 11}, {12, 13}, {14, 15}, {16, 17}, {18, 19}, {20, 21}});
     DescribeMessage(section.l[9]);
 }
