@@ -166,7 +166,7 @@ int main(int argc, char* argv[])
     std::sort(ratios.begin(), ratios.end());
     std::printf("peak resident memory, the demo studio with every panel opened once against a bare Qt window\n"
                 "(Xvfb, %d starts each, alternating):\n"
-                "  studio median %.1f MB, worst %.1f MB; bare Qt window median %.1f MB, worst %.1f MB\n"
+                "  studio median %.1f MiB, worst %.1f MiB; bare Qt window median %.1f MiB, worst %.1f MiB\n"
                 "  studio / bare window: %.2f median, %.2f worst (goal: <= 1.5)\n",
                 kStarts, Mb(studio[kStarts / 2]), Mb(studio.back()), Mb(bare[kStarts / 2]), Mb(bare.back()),
                 ratios[kStarts / 2], ratios.back());
@@ -181,7 +181,7 @@ int main(int argc, char* argv[])
     }
     std::printf(
         "no growth, the demo studio streaming for %d minutes, every panel opened and closed once a minute:\n"
-        "  resident after the first minute %.1f MB, at the end %.1f MB: %+.1f MB (goal: within 2 MB)\n",
+        "  resident after the first minute %.1f MiB, at the end %.1f MiB: %+.1f MiB (goal: within 2 MB)\n",
         stream_minutes, Mb(first_minute_kb), Mb(end_kb), Mb(end_kb - first_minute_kb));
     return 0;
 }

@@ -6,6 +6,7 @@
 // quits after one walk; with --stream-minutes=N it keeps streaming the demo's engine, keys
 // and lamps for N minutes, walks again once a minute, and prints its resident memory in
 // kB after the first minute and at the end ("resident <first> <end>").
+#include "core/device/hub_lock.h"
 #include "core/device/vantor.h"
 #include "core/image/element.h"
 #include "sim/sim_content.h"
@@ -124,7 +125,6 @@ private:
 
     void Plan(VANTOR_STUDIO& studio)
     {
-        const auto click = Click;
         const auto settings_shown = [&studio] {
             return FirmwareDialog() == nullptr && studio.setting_panel.l[0]->isVisible() &&
                 QApplication::activeModalWidget() == nullptr;
@@ -134,17 +134,17 @@ private:
                               return FirmwareDialog() &&
                                   FirmwareDialog()->State() == Nfirmware_form::Cfirmware_form::Shown::offer;
                           },
-                          [click] { click(FirmwareDialog()->l[5]); }});
+                          [] { Click(FirmwareDialog()->l[5]); }});
         steps_.push_back({"firmware complete",
                           [] {
                               return FirmwareDialog() &&
                                   FirmwareDialog()->State() == Nfirmware_form::Cfirmware_form::Shown::complete;
                           },
-                          [click] { click(FirmwareDialog()->l[5]); }});
+                          [] { Click(FirmwareDialog()->l[5]); }});
         const std::size_t round = steps_.size();
         for (const int element : {kFirstButton, kFirstSideKey, kFirstExtraLed, kLeftRotarySwitch}) {
-            steps_.push_back({"side panel", settings_shown,
-                              [&studio, click, element] { click(studio.setting_panel.l[element]); }});
+            steps_.push_back(
+                {"side panel", settings_shown, [&studio, element] { Click(studio.setting_panel.l[element]); }});
             steps_.push_back({"side panel shown",
                               [&studio] {
                                   return studio.keil_panel.l[0]->isVisible() ||
@@ -152,13 +152,12 @@ private:
                               },
                               [&studio] { studio.CloseFront(); }});
         }
-        steps_.push_back(
-            {"RPM editor", settings_shown, [&studio, click] { click(studio.setting_panel.l[kRpmStrip]); }});
+        steps_.push_back({"RPM editor", settings_shown, [&studio] { Click(studio.setting_panel.l[kRpmStrip]); }});
         steps_.push_back({"sweep", [&studio] { return studio.rpm_panel.l[0]->isVisible(); },
-                          [&studio, click] { click(studio.rpm_panel.l[13]); }});
+                          [&studio] { Click(studio.rpm_panel.l[13]); }});
         steps_.push_back({"sweep played", [&studio] { return !studio.rpm_panel.preview.Playing(); },
                           [&studio] { studio.CloseFront(); }});
-        steps_.push_back({"lock panel", settings_shown, [&studio, click] { click(studio.setting_panel.l[51]); }});
+        steps_.push_back({"lock panel", settings_shown, [&studio] { Click(studio.setting_panel.l[51]); }});
         steps_.push_back({"lock panel shown", [&studio] { return studio.lock_panel.base->isVisible(); },
                           [&studio] { studio.CloseFront(); }});
         steps_.push_back({"walked", settings_shown, [this, round] { Walked(round); }});
@@ -222,6 +221,10 @@ int main(int argc, char* argv[])
     }());
     const int stream_minutes = StreamMinutes(argc, argv);
     return RunStudio(argc, argv, [stream_minutes] {
+        // The simulated hub is this program's alone: its lock lies in the start's own
+        // runtime folder, so a demo beside the benchmark neither blocks it nor is blocked.
+        if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"))
+            SetHubLockFolder(runtime);
         vantor.UseTransport(hub);
         auto* control = new CDemo_control(hub);
         QTimer::singleShot(0, control, &QWidget::show);
