@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
+#include <malloc.h>
 #include <memory>
 
 namespace {
@@ -81,6 +82,11 @@ void ChooseLanguage()
 
 int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
 {
+    // Pictures are large and come and go with their panels: each is mapped from the system
+    // and handed back when freed. glibc would otherwise raise that threshold to the size of
+    // the first large block freed, and keep every later picture in its heap after it is
+    // freed, resident.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     TuneQtForLiveViews();
     QApplication app(argc, argv);
     InstallAccessFactory();

@@ -12,6 +12,7 @@
 #include "ui/app/studio_keys.h"
 #include "ui/colour/palette_location.h"
 #include "ui/controls/my_label.h"
+#include "ui/controls/panel_pictures.h"
 #include "ui/controls/picture.h"
 #include "ui/firmware/firmware_form.h"
 #include "ui/setup/history_offer.h"
@@ -274,6 +275,9 @@ void VANTOR_STUDIO::BuildPanels()
     const QRect below_title(0, kOverlayTop, base_->width(), base_->height() - kOverlayTop);
     for (MyLabel* overlay : {encoder_panel.l[0], rpm_panel.l[0], lock_panel.base})
         new CCover(overlay, below_title, base_->Image());
+    for (QWidget* panel : {panel_home.l[9], setting_panel.l[0], keil_panel.l[0], encoder_panel.l[0],
+                           rpm_panel.l[0], lock_panel.base})
+        DropPicturesWhenClosed(panel);
     new CCover(
         keil_panel.l[0],
         QRect(kRightColumnLeft, kOverlayTop, base_->width() - kRightColumnLeft, base_->height() - kOverlayTop),

@@ -44,6 +44,7 @@ void MyLabel::SetImage(const QPixmap& picture)
 {
     image_ = picture;
     image_file_.clear();
+    paint_ = nullptr;
     picture_opaque_ = !picture.isNull() && !picture.hasAlphaChannel();
     FollowOpacity();
     update();
@@ -57,6 +58,17 @@ void MyLabel::SetImage(const QString& file)
     picture_opaque_ = CheckPicture(file);
     image_ = QPixmap();
     image_file_ = file;
+    paint_ = nullptr;
+    FollowOpacity();
+    update();
+}
+
+void MyLabel::SetImage(std::function<QPixmap()> paint)
+{
+    picture_opaque_ = false;
+    image_ = QPixmap();
+    image_file_.clear();
+    paint_ = std::move(paint);
     FollowOpacity();
     update();
 }
@@ -65,7 +77,15 @@ const QPixmap& MyLabel::Image() const
 {
     if (image_.isNull() && !image_file_.isEmpty())
         image_ = LoadPicture(image_file_);
+    else if (image_.isNull() && paint_)
+        image_ = paint_();
     return image_;
+}
+
+void MyLabel::DropImage()
+{
+    if (!image_file_.isEmpty() || paint_)
+        image_ = QPixmap();
 }
 
 void MyLabel::SetBackColor(const QColor& colour)

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPixmap>
+#include <functional>
 #include <optional>
 
 #include "ui/controls/digit_glyphs.h"
@@ -25,7 +26,14 @@ public:
     // LoadPicture) only when the label is first drawn or its Image() is asked for: most
     // labels belong to panels that a start never shows.
     void SetImage(const QString& file);
+    // Shows what `paint` paints, which may have see-through pixels, painted as a picture
+    // from a file is decoded: when the label is first drawn or its Image() is asked for.
+    // `paint` gives the same picture each time it is called.
+    void SetImage(std::function<QPixmap()> paint);
     const QPixmap& Image() const;
+    // Lets go of a picture the label can make again (decoded from its file, or painted),
+    // until it is next drawn or asked for: a closed panel holds none of its pixels.
+    void DropImage();
 
     void SetBackColor(const QColor& colour);
     QColor BackColor() const { return back_colour_; }
@@ -82,12 +90,14 @@ private:
     // Whether digits_ was looked up for the current font (it stays empty for a face
     // without its own digits).
     bool digits_looked_up_ = false;
-    // Null until the file is decoded (a picture never decodes to null).
+    // Null until the file is decoded or the painting painted (a picture never decodes to
+    // null).
     mutable QPixmap image_;
     // Whether image_ (or the file it is decoded from) has no see-through pixel.
     bool picture_opaque_ = false;
-    // The file image_ shows; empty for a picture set as such.
+    // The file image_ shows, or what paints it; neither for a picture set as such.
     QString image_file_;
+    std::function<QPixmap()> paint_;
     QColor back_colour_{Qt::transparent};
     QColor fore_colour_{Qt::white};
     bool auto_size_ = false;

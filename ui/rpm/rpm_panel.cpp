@@ -131,8 +131,11 @@ void Crpm_panel::BuildLabels()
 {
     l[0] = MakeLabel(parent, kPanel.topLeft());
     l[0]->resize(kPanel.size());
-    l[0]->SetImage(QPixmap::fromImage(
-        PaintLabelA(5, 1, kPanel.width(), kPanel.height(), QColor(255, 255, 255, 30), kPanelFill, kPanelFill)));
+    // Painted only while the editor shows (ui/controls/panel_pictures.h).
+    l[0]->SetImage([] {
+        return QPixmap::fromImage(
+            PaintLabelA(5, 1, kPanel.width(), kPanel.height(), QColor(255, 255, 255, 30), kPanelFill, kPanelFill));
+    });
 
     constexpr StudioFace kMedium = StudioFace::Medium;
     const FixedLabel labels[] = {

@@ -33,8 +33,11 @@ void Cencoder_panel::Set()
 {
     l[0] = MakeLabel(parent, {17, 60});
     l[0]->resize(kWidth, kHeight);
-    l[0]->SetImage(QPixmap::fromImage(
-        PaintLabelA(1, 1, kWidth, kHeight, QColor(255, 255, 255, 30), QColor(28, 28, 28), QColor(28, 28, 28))));
+    // Painted only while the panel shows (ui/controls/panel_pictures.h).
+    l[0]->SetImage([] {
+        return QPixmap::fromImage(
+            PaintLabelA(1, 1, kWidth, kHeight, QColor(255, 255, 255, 30), QColor(28, 28, 28), QColor(28, 28, 28)));
+    });
 
     const FixedLabel fixed[] = {
         {.entry = 1, .at = {1101, 10}, .size = {30, 30}, .picture = "back_2.png"},

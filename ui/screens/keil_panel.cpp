@@ -33,10 +33,13 @@ constexpr int kColourOnlyRise = 150;
 constexpr int kNoteGap = 10;
 constexpr int kBottomMargin = 18;
 
-QPixmap Frame(int height)
+// Painted only while the panel shows (ui/controls/panel_pictures.h).
+std::function<QPixmap()> Frame(int height)
 {
-    return QPixmap::fromImage(
-        PaintLabelA(1, 1, kWidth, height, QColor(255, 255, 255, 30), QColor(28, 28, 28), QColor(28, 28, 28)));
+    return [height] {
+        return QPixmap::fromImage(
+            PaintLabelA(1, 1, kWidth, height, QColor(255, 255, 255, 30), QColor(28, 28, 28), QColor(28, 28, 28)));
+    };
 }
 }  // namespace
 

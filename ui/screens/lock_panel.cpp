@@ -47,9 +47,12 @@ void Clock_panel::Set()
     base = MakeLabel(parent, {20, 60});
     base->resize(1160, 615);
     base->raise();
-    const QColor ground(28, 28, 28);
-    base->SetImage(QPixmap::fromImage(
-        PaintLabelA(5, 1, base->width(), base->height(), QColor(255, 255, 255, 30), ground, ground)));
+    // Painted only while the panel shows (ui/controls/panel_pictures.h).
+    base->SetImage([size = base->size()] {
+        const QColor ground(28, 28, 28);
+        return QPixmap::fromImage(
+            PaintLabelA(5, 1, size.width(), size.height(), QColor(255, 255, 255, 30), ground, ground));
+    });
     base->hide();
 
     const FixedLabel images[] = {

@@ -80,6 +80,11 @@ public:
                 opaque += OpaqueRegion(pixels).translated(part.topLeft());
             }
         }
+        // Where the store can be read, renders are rare (a change the mask cut away), and a
+        // picture of the whole window held between them would hold as much memory as the
+        // store itself.
+        if (BackingStore())
+            picture_ = QImage();
         // A live view's repaint inside the opaque part stays opaque: the mask holds.
         if (rendered.isEmpty() && opaque == from_store)
             return;
@@ -112,8 +117,8 @@ private:
     // Renders `area` into picture_. The areas themselves are rendered, in one pass, not
     // the box around them: a colour drag repaints small areas far apart (the wheel's cursor
     // and a swatch, or a whole grid of them), whose box would take in much of the window.
-    // The picture keeps the window's size and is drawn only there, so a drag allocates
-    // nothing.
+    // The picture has the window's size and is drawn only there; where the store cannot be
+    // read it is kept, so a drag allocates nothing.
     void Render(const QRegion& area)
     {
         if (picture_.size() != window_->size())

@@ -252,6 +252,34 @@ TEST_F(MyLabelTest, PaintsBackColourThenStretchedPictureThenText)
     EXPECT_EQ(image.pixelColor(37, 10), QColor(Qt::blue));
 }
 
+TEST_F(MyLabelTest, APaintedPictureIsPaintedWhenFirstDrawnAndKeptUntilDropped)
+{
+    MyLabel label;
+    label.resize(4, 2);
+    int paints = 0;
+    label.SetImage([&paints] {
+        ++paints;
+        QImage half(2, 1, QImage::Format_ARGB32);
+        half.setPixelColor(0, 0, Qt::red);
+        half.setPixelColor(1, 0, Qt::transparent);
+        return QPixmap::fromImage(half);
+    });
+    EXPECT_EQ(paints, 0);
+    // It may have see-through pixels: Qt still paints what lies beneath the label.
+    EXPECT_FALSE(label.testAttribute(Qt::WA_OpaquePaintEvent));
+    label.SetBackColor(Qt::blue);
+    for (int draw = 1; draw <= 2; ++draw) {
+        const QImage image = label.grab().toImage();
+        EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::red));
+        EXPECT_EQ(image.pixelColor(3, 0), QColor(Qt::blue));
+    }
+    EXPECT_EQ(paints, 1);
+    label.DropImage();
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(label.Image().toImage().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(paints, 2);
+}
+
 TEST_F(MyLabelTest, AutoSizeFitsTheLabelToItsText)
 {
     MyLabel label;
