@@ -358,12 +358,20 @@ to see the update fail, then plug it in and retry.</source>
         <translation>正在编辑方向盘</translation>
     </message>
     <message>
-        <source>A setup file opens without a hub</source>
-        <translation>无需方向盘即可打开设置文件</translation>
-    </message>
-    <message>
         <source>No hub connected</source>
         <translation>未连接方向盘</translation>
+    </message>
+    <message>
+        <source>Library...</source>
+        <translation>设置库...</translation>
+    </message>
+    <message>
+        <source>Shows the library, whose entries open as documents without a hub</source>
+        <translation>显示设置库，其中的条目无需方向盘即可作为文档打开</translation>
+    </message>
+    <message>
+        <source>A setup opens without a hub</source>
+        <translation>无需方向盘即可打开设置</translation>
     </message>
 </context>
 <context>
@@ -1986,6 +1994,14 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
     <message>
         <source>%1 The file&apos;s RPM thresholds ran upwards: its map rows were put in order with them, the highest at the top, so the shift lights show the same.</source>
         <translation>%1 文件中的转速阈值自上而下递增：转速灯图的各行已随其阈值重新排列，最高的在最上方，换挡灯在各转速下的显示不变。</translation>
+    </message>
+    <message>
+        <source>Not restored: no hub is connected. Plug the hub in and restore again.</source>
+        <translation>未恢复：没有连接方向盘。请连接方向盘后重新恢复。</translation>
+    </message>
+    <message>
+        <source>Not applied: no hub is connected. Plug the hub in and apply again.</source>
+        <translation>未应用：没有连接方向盘。请连接方向盘后重新应用。</translation>
     </message>
 </context>
 <context>

@@ -14,8 +14,8 @@ const QColor kButtonGrey(52, 52, 52);
 const QColor kNoteGrey(150, 150, 150);
 constexpr int kPadding = 8;
 constexpr int kButtonHeight = 30;
-constexpr int kButtonPadding = 12;
-constexpr int kGap = 6;
+constexpr int kButtonPadding = 9;
+constexpr int kGap = 5;
 // The most of the document's name "Edit <name>" shows, so the name beside it keeps room.
 constexpr int kNameInButton = 110;
 }  // namespace
@@ -49,6 +49,9 @@ CDocumentBar::CDocumentBar(QWidget* parent)
         MakeButton(QCoreApplication::translate("DocumentBar", "Open file..."), &CDocumentBar::OpenFileChosen);
     open_file.back->setToolTip(QCoreApplication::translate(
         "DocumentBar", "Opens a setup file as a document: edits change it, nothing is sent"));
+    library = MakeButton(QCoreApplication::translate("DocumentBar", "Library..."), &CDocumentBar::LibraryChosen);
+    library.back->setToolTip(QCoreApplication::translate(
+        "DocumentBar", "Shows the library, whose entries open as documents without a hub"));
     base->hide();
 }
 
@@ -74,6 +77,8 @@ void CDocumentBar::Show(const QString& shown_name, bool unsaved, bool hub, bool 
     close.back->show();
     open_file.back->hide();
     switch_to.back->setVisible(hub);
+    // With a hub the settings panel's gear leads to the library.
+    library.back->setVisible(!hub);
     switch_to.text->setText(
         editing_document
             ? QCoreApplication::translate("DocumentBar", "Edit the hub")
@@ -97,7 +102,8 @@ void CDocumentBar::ShowNoHub()
     for (const Button& button : {save, switch_to, close})
         button.back->hide();
     open_file.back->show();
-    note->setText(QCoreApplication::translate("DocumentBar", "A setup file opens without a hub"));
+    library.back->show();
+    note->setText(QCoreApplication::translate("DocumentBar", "A setup opens without a hub"));
     mark->hide();
     Lay(QCoreApplication::translate("DocumentBar", "No hub connected"));
     base->show();
@@ -117,7 +123,7 @@ bool CDocumentBar::Shown() const
 void CDocumentBar::Lay(const QString& shown_name)
 {
     int right = kWidth - kPadding;
-    for (const Button& button : {close, switch_to, save, open_file}) {
+    for (const Button& button : {close, switch_to, save, library, open_file}) {
         if (button.back->isHidden())
             continue;
         const int width = button.text->width() + 2 * kButtonPadding;

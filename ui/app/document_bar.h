@@ -3,8 +3,8 @@
 // with a mark while it holds unsaved edits, which of the document and the hub the screens
 // edit, and its buttons: Save, the switch between the document and the hub (with a hub
 // connected), and Close. With no hub it says so quietly, in place of the connecting
-// screen that would cover the document. With no hub and no document it offers to open a
-// setup file as one.
+// screen that would cover the document, and offers the library, where another entry opens.
+// With no hub and no document it offers to open a setup file or a library entry as one.
 #include <QObject>
 #include <QString>
 
@@ -49,12 +49,14 @@ public:
     Button switch_to;
     Button close;
     Button open_file;
+    Button library;
 
 signals:
     void SaveChosen();
     void SwitchChosen();
     void CloseChosen();
     void OpenFileChosen();
+    void LibraryChosen();
 
 private:
     // Until the first report says otherwise, a hub may be there: the bar stays hidden.

@@ -170,10 +170,10 @@ void VANTOR_STUDIO::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    // What waits for the hub goes to it from the hub's image.
-    EditHub();
+    // While the document is shown the RPM editor's edits are the document's; the screens
+    // stay on it until sending asks for the hub's image.
     std::vector<PendingEdit> waiting = edits.Pending().List();
-    const bool rpm_unsent = rpm_panel.session.HasUnsent();
+    const bool rpm_unsent = !editing_document_ && rpm_panel.session.HasUnsent();
     if (waiting.empty() && !rpm_unsent) {
         QWidget::closeEvent(event);
         return;
@@ -201,6 +201,8 @@ void VANTOR_STUDIO::closeEvent(QCloseEvent* event)
 
 bool VANTOR_STUDIO::SendBeforeClosing()
 {
+    // What waits for the hub goes to it from the hub's image.
+    EditHub();
     // Leaving the editor is what sends its edits; what of them fails joins the waiting
     // edits, which go once more as a read of the same hub would send them.
     if (rpm_panel.session.HasUnsent())
@@ -252,6 +254,10 @@ void VANTOR_STUDIO::ShowConnection()
         panel_home.ShowRefused(vantor_worker.HubRefused());
         panel_home.ShowBusy(vantor_worker.HubBusyWith());
     }
+    // The lock panel, opened from the document bar or open as the hub went, stays in front
+    // of the connecting screen until it is closed.
+    if (lock_panel.base->isVisible())
+        return;
     panel_home.ShowIntroduction();
     // With no hub the bar offers a setup file to open, in front of the connecting screen.
     if (document_bar_ && document_bar_->Shown())

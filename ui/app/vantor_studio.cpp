@@ -257,6 +257,7 @@ void VANTOR_STUDIO::BuildPanels()
     });
     connect(document_bar_, &CDocumentBar::CloseChosen, this, &VANTOR_STUDIO::CloseDocument);
     connect(document_bar_, &CDocumentBar::OpenFileChosen, this, &VANTOR_STUDIO::OpenFileDocument);
+    connect(document_bar_, &CDocumentBar::LibraryChosen, this, [this] { ShowLock(nullptr, nullptr); });
     connect(this, &VANTOR_STUDIO::HubShown, this, [this](bool connected) {
         if (connected != document_bar_->HubShown())
             ShowTarget();
@@ -284,6 +285,8 @@ void VANTOR_STUDIO::BuildPanels()
         base_->Image());
 
     connect(setting_panel.l[51], &MyLabel::MouseDown, this, &VANTOR_STUDIO::ShowLock);
+    // After the panel's own handler: what it leaves shown comes to the front again.
+    connect(lock_panel.limage[1], &MyLabel::MouseDown, this, &VANTOR_STUDIO::ShowConnection);
     // Undo and redo stay in front of the panels built after them.
     history_buttons_->undo->raise();
     history_buttons_->redo->raise();
@@ -317,6 +320,7 @@ void VANTOR_STUDIO::CloseFront()
     }
     if (lock_panel.base->isVisible()) {
         lock_panel.HideBase(nullptr, nullptr);
+        ShowConnection();
         return;
     }
     if (rpm_panel.l[0]->isVisible()) {

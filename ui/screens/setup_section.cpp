@@ -292,6 +292,11 @@ void Csetup_section::OnRestore(QWidget*, QMouseEvent*)
 {
     if (Loading())
         return;
+    if (!link_.opened) {
+        Say(QCoreApplication::translate("SetupSection",
+                                        "Not restored: no hub is connected. Plug the hub in and restore again."));
+        return;
+    }
     const std::optional<SVantor_Flash> setup = ChosenEntry(
         QCoreApplication::translate("SetupSection", "Not restored: choose an entry of the setup history first."),
         QT_TRANSLATE_NOOP("SetupSection", "Not restored, nothing was sent: %1"));
@@ -427,6 +432,11 @@ bool Csetup_section::ShowsDocument()
 
 void Csetup_section::Load(const SVantor_Flash& setup, HistoryCause sent_as, Replay replay)
 {
+    // With no hub there is no "Edit the hub" to choose: that is what to say.
+    if (!link_.opened) {
+        Say(NoHub());
+        return;
+    }
     if (ShowsDocument())
         return;
     sent_as_.reset();
@@ -459,20 +469,27 @@ void Csetup_section::Apply(const SVantor_Flash& setup, std::function<void(const 
             ended(QCoreApplication::translate("SetupSection", "Not applied: a setup is being sent to the hub."));
         return;
     }
+    const auto end_now = [&](const QString& said) {
+        Say(said);
+        if (ended)
+            ended(said);
+    };
+    const QString no_hub = QCoreApplication::translate(
+        "SetupSection", "Not applied: no hub is connected. Plug the hub in and apply again.");
+    // With no hub there is no "Edit the hub" to choose: that is what to say.
+    if (!link_.opened) {
+        end_now(no_hub);
+        return;
+    }
     if (ShowsDocument()) {
         if (ended)
             ended(Message());
         return;
     }
     sent_as_.reset();
-    const auto end_now = [&](const QString& said) {
-        Say(said);
-        if (ended)
-            ended(said);
-    };
     switch (load_.StartDifferences(setup)) {
     case CSetupLoad::Apply::refused:
-        end_now(NoHub());
+        end_now(no_hub);
         return;
     case CSetupLoad::Apply::nothing_to_send:
         end_now(

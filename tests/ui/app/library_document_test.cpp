@@ -9,15 +9,19 @@
 #include "core/setup/setup_library.h"
 #include "core/setup/setup_store.h"
 #include "tests/core/app/worker_fixture.h"
+#include "tests/ui/support/pointer.h"
 #include "tests/ui/support/qt_test_app.h"
 #include "ui/app/document_bar.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/my_label.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <fstream>
 
 namespace {
@@ -57,17 +61,45 @@ protected:
     // The library entry "Spa wet" holding `setup`, opened from the library.
     void OpenEntry()
     {
-        ASSERT_TRUE(SaveToLibrary(folder.path().toStdString(),
-                                  {.name = "Spa wet", .note = {}, .hub = std::nullopt}, setup, 0,
-                                  "2027-01-03T11:48:10Z")
-                        .entry);
-        Clibrary_section& library = window->lock_panel.library;
-        library.ShowEntries();
-        ASSERT_EQ(library.entries->count(), 1);
-        library.entries->setCurrentRow(0);
-        library.OnOpen(nullptr, nullptr);
+        KeepEntry("Spa wet", setup);
+        ChooseEntry(QStringLiteral("Spa wet"));
+        window->lock_panel.library.OnOpen(nullptr, nullptr);
         ASSERT_NE(window->Document(), nullptr);
     }
+
+    void KeepEntry(const std::string& name, const SVantor_Flash& kept)
+    {
+        ASSERT_TRUE(SaveToLibrary(folder.path().toStdString(), {.name = name, .note = {}, .hub = std::nullopt},
+                                  kept, 0, "2027-01-03T11:48:10Z")
+                        .entry);
+    }
+
+    // The library's row of the entry `name` chosen, the list as the folder holds it now.
+    void ChooseEntry(const QString& name)
+    {
+        Clibrary_section& library = window->lock_panel.library;
+        library.ShowEntries();
+        for (int row = 0; row < library.entries->count(); ++row) {
+            if (library.entries->item(row)->text().startsWith(name)) {
+                library.entries->setCurrentRow(row);
+                return;
+            }
+        }
+        FAIL() << "no entry " << name.toStdString();
+    }
+
+    // The panel of the base in front at `at` (in the base's coordinates).
+    QWidget* InFront(QPoint at) const
+    {
+        QWidget* widget = window->Base()->childAt(at);
+        while (widget && widget->parentWidget() != window->Base())
+            widget = widget->parentWidget();
+        return widget;
+    }
+
+    // The centre of the document bar, and a point of the connecting screen clear of it.
+    static QPoint OnBar() { return {CDocumentBar::kLeft + CDocumentBar::kWidth / 2, CDocumentBar::kTop + 20}; }
+    static QPoint OnScreens() { return {400, 400}; }
 
     // A file document holding `setup`, at `path`.
     bool OpenFile(const std::filesystem::path& path)
@@ -282,6 +314,143 @@ TEST_F(LibraryDocumentTest, WithNoHubTheBarOpensASetupFileAsTheDocumentOrSaysWhy
     const SetupRead read = LoadSetupFile(good, DefaultFlash());
     ASSERT_TRUE(read.image);
     EXPECT_EQ(read.image->button_brightness, 60);
+}
+
+TEST_F(LibraryDocumentTest, WithNoHubTheBarsLibraryComesInFrontOfTheConnectingScreenAndOpensAnEntry)
+{
+    Unplug();
+    ASSERT_TRUE(SpinEventsUntil([&] { return Bar().Shown(); }));
+    ASSERT_FALSE(Bar().library.back->isHidden());
+    EXPECT_FALSE(Bar().library.back->geometry().intersects(Bar().open_file.back->geometry()));
+    EXPECT_GE(Bar().open_file.back->x(), Bar().name->geometry().right()) << "the name keeps its room";
+    MyLabel* const connecting = window->panel_home.l[9];
+    ASSERT_EQ(InFront(OnScreens()), connecting);
+
+    Click(Bar().library.back);
+    EXPECT_EQ(InFront(OnScreens()), window->lock_panel.base);
+    EXPECT_EQ(InFront(OnBar()), window->lock_panel.base) << "the panel covers the bar too";
+    window->LinkProgressChanged();
+    EXPECT_EQ(InFront(OnScreens()), window->lock_panel.base) << "a report of no hub leaves it in front";
+    Click(window->lock_panel.limage[1]);
+    EXPECT_EQ(InFront(OnScreens()), connecting);
+    EXPECT_EQ(InFront(OnBar()), Bar().base);
+
+    Click(Bar().library.back);
+    OpenEntry();
+    EXPECT_EQ(InFront(OnScreens()), window->lock_panel.base) << "the library stays to be used";
+    window->CloseFront();
+    EXPECT_TRUE(connecting->isHidden());
+    EXPECT_NE(InFront(OnScreens()), window->lock_panel.base);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Spa wet - not on a hub"));
+    EXPECT_FALSE(Bar().library.back->isHidden()) << "another entry may be opened";
+    EXPECT_FALSE(Bar().library.back->geometry().intersects(Bar().save.back->geometry()));
+
+    window->edits.SetBrightness(Brightness::button_leds, 60);
+    SVantor_Flash dry = setup;
+    dry.rpm_interval[4] = static_cast<std::uint16_t>(held + 300);
+    KeepEntry("Spa dry", dry);
+    Click(Bar().library.back);
+    EXPECT_EQ(InFront(OnBar()), window->lock_panel.base);
+    ChooseEntry(QStringLiteral("Spa dry"));
+    answer = VANTOR_STUDIO::UnsavedAnswer::stay;
+    window->lock_panel.library.OnOpen(nullptr, nullptr);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Spa wet")});
+    EXPECT_EQ(flash.rpm_interval[4], held + 200);
+    EXPECT_TRUE(Marked());
+    answer = VANTOR_STUDIO::UnsavedAnswer::discard;
+    window->lock_panel.library.OnOpen(nullptr, nullptr);
+    EXPECT_EQ(flash.rpm_interval[4], held + 300);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Spa dry - not on a hub"));
+    EXPECT_FALSE(Marked());
+    EXPECT_TRUE(WriteReports(hub).empty());
+}
+
+TEST_F(LibraryDocumentTest, WithNoHubTheLockPanelsHubActionsSayThereIsNoneAndSendNothing)
+{
+    Unplug();
+    KeepEntry("Spa wet", setup);
+    window->lock_panel.setup.ask_load_path = [this](const QString&) {
+        ADD_FAILURE() << "no file is asked for without a hub";
+        return folder.filePath(QStringLiteral("spa-wet.json"));
+    };
+    Csetup_section& section = window->lock_panel.setup;
+    Clibrary_section& library = window->lock_panel.library;
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::function<QString()> said;
+        QString want;
+    };
+    const Case cases[] = {
+        {"Load", [&] { section.OnLoad(nullptr, nullptr); }, [&] { return section.Message(); },
+         QStringLiteral("Not loaded: no hub is connected. Plug the hub in and load again.")},
+        {"Restore", [&] { section.OnRestore(nullptr, nullptr); }, [&] { return section.Message(); },
+         QStringLiteral("Not restored: no hub is connected. Plug the hub in and restore again.")},
+        {"Apply",
+         [&] {
+             ChooseEntry(QStringLiteral("Spa wet"));
+             library.OnApply(nullptr, nullptr);
+         },
+         [&] { return library.Message(); },
+         QStringLiteral("Spa wet: Not applied: no hub is connected. Plug the hub in and apply again.")},
+    };
+    hub.ClearReceived();
+    for (const bool document : {false, true}) {
+        if (document) {
+            ASSERT_TRUE(OpenFile(folder.path().toStdString() + "/spa-wet.json"));
+        }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (document ? " over a document" : ""));
+            c.act();
+            // The message line breaks a long message to its width.
+            EXPECT_EQ(c.said().replace(QLatin1Char('\n'), QLatin1Char(' ')), c.want);
+            EXPECT_FALSE(section.Loading());
+        }
+    }
+    EXPECT_TRUE(hub.Received().empty());
+    EXPECT_TRUE(window->edits.Pending().Empty());
+}
+
+// Closing the studio over an unsaved document: staying at either question leaves the
+// document shown, the screens' target and marked unsaved, and what waits for the hub waiting.
+TEST_F(LibraryDocumentTest, StayingWhenTheStudioClosesLeavesTheDocumentAsItWas)
+{
+    Unplug();
+    window->edits.SetKeypadMode(flash.haltech.hmode == 0 ? 1 : 0);
+    ASSERT_FALSE(window->edits.Pending().Empty());
+    OpenEntry();
+    window->edits.SetBrightness(Brightness::button_leds, 60);
+    ASSERT_TRUE(Marked());
+    struct Case {
+        const char* name;
+        VANTOR_STUDIO::UnsavedAnswer document;
+        bool waiting_asked;
+    };
+    for (const Case& c : {Case{"at the document's question", VANTOR_STUDIO::UnsavedAnswer::stay, false},
+                          Case{"at the waiting edits' question", VANTOR_STUDIO::UnsavedAnswer::discard, true}}) {
+        SCOPED_TRACE(c.name);
+        answer = c.document;
+        bool waiting_asked = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            waiting_asked = true;
+            box->button(QMessageBox::Cancel)->click();
+        });
+        window->close();
+        QApplication::processEvents();
+        EXPECT_EQ(waiting_asked, c.waiting_asked);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_TRUE(window->EditingDocument());
+        EXPECT_EQ(flash.button_brightness, 60);
+        EXPECT_EQ(flash.rpm_interval[4], held + 200);
+        EXPECT_TRUE(Marked());
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Spa wet - not on a hub"));
+        EXPECT_TRUE(window->panel_home.l[9]->isHidden()) << "no connecting screen over the document";
+        EXPECT_EQ(window->edits.Pending().List().size(), 1u);
+    }
+    EXPECT_EQ(asked.size(), 2);
 }
 
 }  // namespace
