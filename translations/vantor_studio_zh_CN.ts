@@ -2223,6 +2223,13 @@ The flashing at the top row is approximate.</source>
     </message>
 </context>
 <context>
+    <name>StudioAccess</name>
+    <message>
+        <source>unsaved edits</source>
+        <translation>有未保存的修改</translation>
+    </message>
+</context>
+<context>
     <name>StudioStart</name>
     <message>
         <source>Another VANTOR_STUDIO is updating the hub&apos;s firmware. Wait until the update has finished, then start the studio again.</source>

@@ -2,6 +2,7 @@
 
 #include "core/image/counts.h"
 #include "core/image/element.h"
+#include "ui/app/document_bar.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/focus_grid.h"
 #include "ui/controls/my_label.h"
@@ -144,6 +145,12 @@ void CStudioKeys::BindScopes()
     scopes_.Add(&w, [&w, &settings] {
         std::vector<QWidget*> order{w.panel_home.l[1], w.panel_home.l[2], w.HistoryButtons().undo,
                                     w.HistoryButtons().redo};
+        // The document bar's buttons as they stand, left to right; only those shown take
+        // the focus.
+        const CDocumentBar& bar = w.DocumentBar();
+        for (const CDocumentBar::Button* button :
+             {&bar.open_file, &bar.library, &bar.save, &bar.switch_to, &bar.close})
+            order.push_back(button->back);
         for (int number = kFirstButton; number <= kRightRotarySwitch; ++number)
             order.push_back(settings.l[number]);
         for (int number = kFirstExtraLed; number < kFirstExtraLed + kExtraLeds; ++number)

@@ -164,6 +164,7 @@ void VANTOR_STUDIO::BuildPanels()
     setWindowIcon(LoadIcon(QStringLiteral("VANTOR.ico")));
     // Before the panels, which cover it while they are in front.
     document_bar_ = new CDocumentBar(base_);
+    DescribeDocumentBar(*document_bar_);
     keil_panel.parent = base_;
     keil_panel.Set();
     encoder_panel.parent = base_;

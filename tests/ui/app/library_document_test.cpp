@@ -11,10 +11,14 @@
 #include "tests/core/app/worker_fixture.h"
 #include "tests/ui/support/pointer.h"
 #include "tests/ui/support/qt_test_app.h"
+#include "ui/access/access_factory.h"
 #include "ui/app/document_bar.h"
+#include "ui/app/studio_keys.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/my_label.h"
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QApplication>
 #include <QDir>
 #include <QListWidget>
@@ -22,6 +26,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -451,6 +456,36 @@ TEST_F(LibraryDocumentTest, StayingWhenTheStudioClosesLeavesTheDocumentAsItWas)
         EXPECT_EQ(window->edits.Pending().List().size(), 1u);
     }
     EXPECT_EQ(asked.size(), 2);
+}
+
+TEST_F(LibraryDocumentTest, TheBarsButtonsTakeTheFocusInTheirOrderAndSayWhatTheyAre)
+{
+    InstallAccessFactory();
+    OpenEntry();
+    const CDocumentBar& bar = Bar();
+    const std::vector<QWidget*> order = window->Keys()->TabOrder();
+    const auto save = std::find(order.begin(), order.end(), bar.save.back);
+    ASSERT_NE(save, order.end()) << "the bar's Save takes the focus";
+    ASSERT_GE(order.end() - save, 3);
+    EXPECT_EQ(save[1], bar.switch_to.back);
+    EXPECT_EQ(save[2], bar.close.back);
+    // With a hub connected the gear leads to the library and no file opens as a document.
+    EXPECT_EQ(std::count(order.begin(), order.end(), bar.library.back), 0);
+    EXPECT_EQ(std::count(order.begin(), order.end(), bar.open_file.back), 0);
+
+    for (const CDocumentBar::Button* button : {&bar.save, &bar.switch_to, &bar.close}) {
+        QAccessibleInterface* said = QAccessible::queryAccessibleInterface(button->back);
+        ASSERT_NE(said, nullptr);
+        EXPECT_EQ(said->role(), QAccessible::Button);
+        EXPECT_EQ(said->text(QAccessible::Name), button->text->text());
+    }
+    QAccessibleInterface* name = QAccessible::queryAccessibleInterface(bar.name);
+    ASSERT_NE(name, nullptr);
+    EXPECT_FALSE(name->text(QAccessible::Name).contains(QStringLiteral("unsaved edits")));
+    window->edits.SetKey(kRoundButton3, 0, 7);
+    ASSERT_TRUE(Marked());
+    EXPECT_TRUE(name->text(QAccessible::Name).startsWith(QStringLiteral("Spa wet, unsaved edits")))
+        << name->text(QAccessible::Name).toStdString();
 }
 
 }  // namespace
