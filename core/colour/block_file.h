@@ -12,6 +12,5 @@ std::size_t ReadBlockFile(const std::filesystem::path& path, std::span<std::byte
 // folder is made when missing. The bytes go to a new file of a unique name beside it,
 // which is synced and renamed over the old one, so a crash or a full disk leaves either
 // the old file or the new one, never a part of either. The file keeps its mode; a new one
-// gets 0644, less what the umask takes away. On failure errno says why (on Linux;
-// Windows leaves it as it was).
+// gets 0644, less what the umask takes away. On failure errno says why.
 bool WriteBlockFile(const std::filesystem::path& path, std::span<const std::byte> bytes);

@@ -11,6 +11,7 @@
 
 #include "cli/exit_codes.h"
 #include "cli/session.h"
+#include "cli/utf8_path.h"
 #include "core/device/command_items.h"
 #include "core/edit/edits.h"
 #include "core/edit/setup_items.h"
@@ -75,6 +76,12 @@ struct Refusal {
     const char* message;
 };
 
+// Each missing file named as the system makes "/nonexistent" whole (Z:\\nonexistent under
+// Wine), both before any hub is looked for.
+const std::string kMissingFirmwareMessage = "vantorctl: Firmware file " +
+    Utf8Name(std::filesystem::absolute("/nonexistent")) + " is missing. Firmware file " +
+    Utf8Name(std::filesystem::absolute("/nonexistent-too")) + " is missing. Nothing was sent.";
+
 class CliRefusalTest : public CliTest, public ::testing::WithParamInterface<Refusal> {};
 
 TEST_P(CliRefusalTest, RefusesWithItsCodeAndMessageAndSendsNothing)
@@ -138,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                 kNormal,
                 {"firmware", "/nonexistent", "/nonexistent-too"},
                 kFailed,
-                "vantorctl: Firmware file /nonexistent is missing. Firmware file /nonexistent-too is missing. "
-                "Nothing was sent."},
+                kMissingFirmwareMessage.c_str()},
         Refusal{"unknown_option", kNormal, {"info", "--colour"}, kUsage, "--colour"},
         Refusal{"set_without_value", kNormal, {"set", "keypad_mode"}, kUsage, "VALUE"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -387,8 +393,11 @@ TEST_F(CliTest, ExportIntoAFolderThatIsNotThereFailsAndMakesNone)
         {"two folders missing", top / "a" / "b" / "setup.json",
          "vantorctl: not saved: there is no folder " + (top / "a" / "b").string() +
              " (No such file or directory); nothing was made.\n"},
+#ifndef _WIN32
+        // Windows has no /dev/null to stand in the folder's place.
         {"under a plain file", "/dev/null/setup.json",
          "vantorctl: not saved: there is no folder /dev/null (Not a directory); nothing was made.\n"},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -151,7 +151,13 @@ TEST_F(SetupDocumentSave, WritesTheDocumentBackOrSaysWhyAndStaysUnsaved)
         EXPECT_EQ(problem.kind, c.want);
         if (c.want != DocumentSaveProblem::Kind::none) {
             EXPECT_EQ(problem.file, path);
+#ifdef _WIN32
+            // Windows has words of its own for the same failures; what matters is that some
+            // reach the user.
+            EXPECT_EQ(problem.system.empty(), c.system.empty()) << problem.system;
+#else
             EXPECT_EQ(problem.system, c.system);
+#endif
             EXPECT_TRUE(document.Unsaved()) << "nothing was written";
             if (fs::is_regular_file(path)) {
                 EXPECT_TRUE(TextOf(path) == before) << "the file holds what it held";
