@@ -70,6 +70,14 @@ void CEditHistory::Close()
         held_.steps.pop_front();
     held_.done = held_.steps.size();
     Settle();
+    // The worker's full read of a hub found again after the edit's send failed can land
+    // between the edit and this close: the step ends with what it wrote all the same,
+    // which is what the edits waiting for the hub put back after that read.
+    std::uint8_t* ends = ImageBytes(*held_.ends_with);
+    for (const EditRecord& record : held_.steps.back().records) {
+        if (record.offset + record.after.size() <= sizeof(SVantor_Flash))
+            std::memcpy(ends + record.offset, record.after.data(), record.after.size());
+    }
     if (changed)
         changed();
 }

@@ -142,6 +142,22 @@ TEST_F(EditHistoryTest, AFullReadKeepsTheHistoryOfTheSameHubAndClearsItForAnothe
     EXPECT_FALSE(history.CanRedo());
 }
 
+TEST_F(EditHistoryTest, AReadLandingBeforeTheStepClosesLeavesTheStepEndingWithWhatItWrote)
+{
+    // The edit's send fails, the worker finds the hub again and its read lands before the
+    // step closes, with the value the hub still holds; the waiting edit then puts the new
+    // one back after the read. The step is the hub's and stays.
+    const std::uint8_t held = flash.haltech.button[3].key;
+    const auto wanted = static_cast<std::uint8_t>((held + 1) % 15);
+    history.BeginStep();
+    edits.SetKey(16, 0, wanted);
+    flash.haltech.button[3].key = held;
+    history.EndStep();
+    flash.haltech.button[3].key = wanted;
+    history.AfterFullRead();
+    EXPECT_EQ(history.Size(), 1u);
+}
+
 TEST_F(EditHistoryTest, ALoadCutShortStaysUndoableBackToTheSetupBeforeIt)
 {
     const SVantor_Flash before = flash;
