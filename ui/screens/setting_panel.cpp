@@ -668,6 +668,18 @@ void Csetting_panel::ShowHub(bool connected)
     if (connected == hub_)
         return;
     hub_ = connected;
+    if (!connected) {
+        // No hub says what is pressed or how fast the engine turns: the keypad shows
+        // nothing held and the speed no figure, rather than the last a hub reported,
+        // where the screens stay in view (a setup document open with no hub).
+        keypad = {};
+        haltech_panel.Update(keypad.key_data, keypad.led_data);
+        l[12]->setText(QStringLiteral("\u2013"));
+        AlignRight(l[12], kSpeedMargin);
+        KeepOverBackdrop(l[12], speed_backdrop_);
+    } else {
+        ShowSpeed();
+    }
     ShowStrip();
 }
 

@@ -73,7 +73,7 @@ public:
     // On every progress report while the hub is open.
     void UpdateData(const LiveView& view);
     // On every progress report: whether a hub is connected. Without one the strip is
-    // dark.
+    // dark, the keypad shows nothing held and the speed no figure.
     void ShowHub(bool connected);
     // The RPM strip for the engine speed last shown, drawn again only when what it shows
     // has changed: after a live view, a full read, a brightness change and the RPM

@@ -142,6 +142,28 @@ TEST_F(HaltechPanelTest, AnIdleHubShowsTheReleasedKeypadFromTheStartAndAfterEach
     ExpectShown({2}, {1});
 }
 
+TEST_F(HaltechPanelTest, WithNoHubNothingIsHeldAndTheSpeedHasNoFigure)
+{
+    LiveInput input{};
+    input[45] = 0x04;
+    input[1] = 1;
+    input[48] = 0x96;
+    input[49] = 0x15;
+    panel->UpdateData(DecodeLiveInput(input));
+    ExpectShown({2}, {1});
+    ASSERT_EQ(panel->l[12]->text(), QStringLiteral("5526"));
+
+    panel->ShowHub(false);
+    ExpectShown({}, {});
+    EXPECT_EQ(panel->l[12]->text(), QStringLiteral("\u2013"));
+
+    // The hub back: the speed as it was until its next report, which shows the keys too.
+    panel->ShowHub(true);
+    EXPECT_EQ(panel->l[12]->text(), QStringLiteral("5526"));
+    panel->UpdateData(DecodeLiveInput(input));
+    ExpectShown({2}, {1});
+}
+
 TEST_F(HaltechPanelTest, ShowsKeysAndLampsAsReportedAndAllOffAgain)
 {
     LiveInput input{};
