@@ -2204,6 +2204,18 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
         <source>%1 cannot be written</source>
         <translation>无法写入 %1</translation>
     </message>
+    <message>
+        <source>RPM row %1</source>
+        <translation>转速灯图第 %1 行</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3..%4 (%5-%6 % in the studio)</source>
+        <translation>%1：%2 超出 %3..%4 范围（本程序中为 %5-%6 %）</translation>
+    </message>
 </context>
 <context>
     <name>ShiftPreview</name>
