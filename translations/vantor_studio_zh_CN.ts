@@ -1752,8 +1752,8 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
 <context>
     <name>SetupBackup</name>
     <message>
-        <source>The hub&apos;s setup is not backed up: %1.</source>
-        <translation>方向盘的设置未能备份：%1。</translation>
+        <source>The setup history cannot be kept in %1: the hub&apos;s setup is not backed up.</source>
+        <translation>设置历史无法保存在 %1，方向盘的设置没有备份。</translation>
     </message>
 </context>
 <context>

@@ -155,7 +155,10 @@ void CSetupBackup::Tell(const HistoryRecord& record)
         problem << "setup history entry not kept: " << record.error;
         Log(LogCategory::setup, LogLevel::error, problem.str());
         told_problem_ = true;
-        emit Problem(QCoreApplication::translate("SetupBackup", "The hub's setup is not backed up: %1.").arg(why));
+        emit Problem(QCoreApplication::translate("SetupBackup",
+                                                 "The setup history cannot be kept in %1: the hub's setup is not "
+                                                 "backed up.")
+                         .arg(QDir::toNativeSeparators(folder_)));
         return;
     }
     if (std::exchange(told_problem_, false))

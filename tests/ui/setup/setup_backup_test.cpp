@@ -203,9 +203,7 @@ TEST_F(SetupBackupTest, FolderThatCannotBeWrittenSaysSoOnScreenAndBlocksNothing)
     EXPECT_EQ(err.rfind(QCoreApplication::applicationName().toStdString() + ": ", 0), 0u)
         << "under the running program's name: " << err;
     ASSERT_EQ(problem.count(), 2);
-    const QString shown = problem.last().at(0).toString();
-    EXPECT_TRUE(shown.contains(folder.filePath("plain/setups"))) << "names the folder";
-    EXPECT_TRUE(shown.contains(QStringLiteral("cannot be made"))) << "says why: " << shown.toStdString();
+    EXPECT_TRUE(problem.last().at(0).toString().contains(folder.filePath("plain/setups"))) << "names the folder";
     EXPECT_TRUE(backup->LastFile().isEmpty());
 }
 
