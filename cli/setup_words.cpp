@@ -3,11 +3,9 @@
 #include "cli/utf8_path.h"
 #include "core/image/counts.h"
 #include "core/screens/slider_position.h"
+#include "core/setup/setup_path.h"
 
-#include <charconv>
-#include <optional>
 #include <string_view>
-#include <utility>
 
 namespace {
 
@@ -74,39 +72,29 @@ std::string What(const SetupProblem& problem)
     return {};
 }
 
-// The number in "name[N]" at the start of `path`, when it starts so.
-std::optional<int> EntryOf(std::string_view path, std::string_view name)
-{
-    if (!path.starts_with(name) || path.size() <= name.size() || path[name.size()] != '[')
-        return std::nullopt;
-    int number = 0;
-    const char* first = path.data() + name.size() + 1;
-    const auto [end, error] = std::from_chars(first, path.data() + path.size(), number);
-    if (error != std::errc{} || end == first || end == path.data() + path.size() || *end != ']')
-        return std::nullopt;
-    return number;
-}
-
-// What the studio calls the element a path of the file is in: "Round button 4" for
+// What the studio calls the part a path of the file is in: "Round button 4" for
 // buttons[3], "Right rotary position 8" for rotary.right[7]; empty for the rest.
 std::string StudioName(std::string_view path)
 {
-    if (const auto k = EntryOf(path, "buttons"); k && *k >= 0 && *k < kButtons) {
-        if (*k < kRoundButtons)
-            return "Round button " + std::to_string(*k + 1);
-        if (*k < kRoundButtons + kSmallButtons)
-            return *k == kRoundButtons ? "Small button left" : "Small button right";
-        return *k == kRoundButtons + kSmallButtons ? "Side key left" : "Side key right";
-    }
-    for (const auto& [side, name] : {std::pair{"rotary.left", "Left"}, std::pair{"rotary.right", "Right"}}) {
-        if (const auto p = EntryOf(path, side); p && *p >= 0 && *p < kRotaryPositions)
-            return std::string(name) + " rotary position " + std::to_string(*p + 1);
-    }
-    if (const auto e = EntryOf(path, "extra_leds"); e && *e >= 0 && *e < kExtraLeds)
-        return "Extra LED " + std::to_string(*e + 1);
-    for (const char* rows : {"rpm.map", "rpm.thresholds"}) {
-        if (const auto r = EntryOf(path, rows); r && *r >= 0 && *r < kRpmRows)
-            return "RPM row " + std::to_string(*r + 1);
+    using Kind = SetupPathPlace::Kind;
+    const SetupPathPlace place = PlaceOfPath(path);
+    const int k = place.number;
+    switch (place.kind) {
+    case Kind::none:
+        break;
+    case Kind::button:
+        if (k < kRoundButtons)
+            return "Round button " + std::to_string(k + 1);
+        if (k < kRoundButtons + kSmallButtons)
+            return k == kRoundButtons ? "Small button left" : "Small button right";
+        return k == kRoundButtons + kSmallButtons ? "Side key left" : "Side key right";
+    case Kind::rotary_position:
+        return std::string(k < kRotaryPositions ? "Left" : "Right") + " rotary position " +
+            std::to_string(k % kRotaryPositions + 1);
+    case Kind::extra_led:
+        return "Extra LED " + std::to_string(k + 1);
+    case Kind::rpm_row:
+        return "RPM row " + std::to_string(k + 1);
     }
     return {};
 }

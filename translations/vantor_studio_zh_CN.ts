@@ -1577,6 +1577,13 @@ Send them now?</source>
     </message>
 </context>
 <context>
+    <name>PaletteHandlers</name>
+    <message>
+        <source>The palette cannot be saved in %1 (%2). Its colours stay until the studio closes.</source>
+        <translation>调色板无法保存到 %1（%2）。其中的颜色保留到关闭程序为止。</translation>
+    </message>
+</context>
+<context>
     <name>RpmInterval</name>
     <message>
         <source>Kept below %1, the row above</source>
@@ -2197,6 +2204,18 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
         <source>%1 cannot be written</source>
         <translation>无法写入 %1</translation>
     </message>
+    <message>
+        <source>RPM row %1</source>
+        <translation>转速灯图第 %1 行</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1: %2 is outside %3..%4 (%5-%6 % in the studio)</source>
+        <translation>%1：%2 超出 %3..%4 范围（本程序中为 %5-%6 %）</translation>
+    </message>
 </context>
 <context>
     <name>ShiftPreview</name>
@@ -2230,11 +2249,32 @@ The flashing at the top row is approximate.</source>
     </message>
 </context>
 <context>
-    <name>StudioStart</name>
+    <name>StudioOptions</name>
     <message>
-        <source>Another VANTOR_STUDIO is updating the hub&apos;s firmware. Wait until the update has finished, then start the studio again.</source>
-        <translation>另一个 VANTOR_STUDIO 正在更新方向盘固件。请等待更新完成，然后再次启动。</translation>
+        <source>Usage: vantor_studio [--language zh|en]
+Sets up the Vantor steering-wheel button hub: keys, LED colours, brightness and the RPM map.
+Every change goes to the hub at once; Ctrl+Z undoes it.
+
+  --language zh|en  show the Chinese or the English texts
+  --help            print this help and exit
+  --version         print the version and exit
+
+The manual page (man vantor_studio) tells of setups, backups, undo, the library and the demo.
+</source>
+        <translation>用法：vantor_studio [--language zh|en]
+设置 Vantor 方向盘按键集线器：按键、LED 颜色、亮度和转速灯映射。
+每项更改都会立即发送到方向盘；按 Ctrl+Z 撤销。
+
+  --language zh|en  显示中文或英文
+  --help            显示本帮助并退出
+  --version         显示版本并退出
+
+手册页（man vantor_studio）介绍设置、备份、撤销、设置库和演示版。
+</translation>
     </message>
+</context>
+<context>
+    <name>StudioStart</name>
     <message>
         <source>A picture file of the studio is missing or unreadable:
 %1
@@ -2244,6 +2284,10 @@ Reinstall the studio.</source>
 %1
 
 请重新安装工作室。</translation>
+    </message>
+    <message>
+        <source>Another Vantor Studio is updating the hub&apos;s firmware. Wait until the update has finished, then start the studio again.</source>
+        <translation>另一个 Vantor Studio 正在更新方向盘固件。请等待更新完成，然后再次启动。</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "core/colour/palette_store.h"
 
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 #include <span>
 
@@ -24,7 +26,7 @@ bool SavePalette(const SlotArray& palette, const std::filesystem::path& file, st
     if (WriteBlockFile(file, std::as_bytes(std::span(palette)))) {
         return true;
     }
-    err << "vantor_studio: could not write the palette file " << file.string()
-        << "; the palette is kept until the studio closes\n";
+    err << "could not write the palette file " << file.string() << " (" << std::strerror(errno)
+        << "); the palette is kept until the studio closes\n";
     return false;
 }

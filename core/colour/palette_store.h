@@ -55,5 +55,5 @@ void ResetPalette();
 std::size_t LoadPalette(SlotArray& palette, const std::filesystem::path& file);
 
 // Writes the whole palette to its file. When that fails the palette stays as it is in
-// memory, a line on err says the file was not written, and the result is false.
+// memory, a line on err says the file was not written and why, and the result is false.
 bool SavePalette(const SlotArray& palette, const std::filesystem::path& file, std::ostream& err = std::cerr);

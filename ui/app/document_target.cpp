@@ -7,6 +7,7 @@
 #include "core/setup/setup_store.h"
 #include "ui/app/document_bar.h"
 #include "ui/controls/my_label.h"
+#include "ui/controls/product_name.h"
 #include "ui/screens/setup_words.h"
 #include "ui/window/dark_look.h"
 
@@ -67,8 +68,7 @@ QString SaveProblemText(const DocumentSaveProblem& problem)
 
 void VANTOR_STUDIO::Tell(const QString& text)
 {
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"), text, QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Warning, ProductName(), text, QMessageBox::Ok, this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     UseDarkLook(box);
     box->open();
@@ -235,7 +235,7 @@ void VANTOR_STUDIO::ShowTarget()
             document_bar_->HideForHub();
         else
             document_bar_->ShowNoHub();
-        setWindowTitle(QStringLiteral("VANTOR_STUDIO"));
+        setWindowTitle(ProductName());
         return;
     }
     if (editing_document_) {
@@ -244,7 +244,7 @@ void VANTOR_STUDIO::ShowTarget()
     }
     document_bar_->Show(document_name_, document_->Unsaved(), vantor.opened, editing_document_);
     if (!editing_document_)
-        setWindowTitle(QStringLiteral("VANTOR_STUDIO"));
+        setWindowTitle(ProductName());
     else if (vantor.opened)
         setWindowTitle(QCoreApplication::translate("DocumentTarget", "%1 - editing the document, not the hub")
                            .arg(document_name_));

@@ -8,6 +8,7 @@
 #include "core/setup/setup_history.h"
 #include "ui/app/document_bar.h"
 #include "ui/controls/my_label.h"
+#include "ui/controls/product_name.h"
 #include "ui/screens/element_names.h"
 #include "ui/screens/hub_notes.h"
 #include "ui/screens/hub_read_texts.h"
@@ -109,7 +110,7 @@ void VANTOR_STUDIO::AfterHubRead()
 void VANTOR_STUDIO::OfferCutShort(const CutShortLoad& cut)
 {
     auto* box = new QMessageBox(
-        QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"),
+        QMessageBox::Question, ProductName(),
         QCoreApplication::translate("LinkProgress",
                                     "Loading stopped after %1 of %2 settings: the hub holds part of the setup.")
             .arg(cut.sent)
@@ -140,7 +141,7 @@ void VANTOR_STUDIO::KeepBeforeLoad(const SVantor_Flash& replaced)
     if (record.error.kind == HistoryProblem::Kind::none)
         return;
     auto* box =
-        new QMessageBox(QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
+        new QMessageBox(QMessageBox::Warning, ProductName(),
                         QCoreApplication::translate(
                             "LinkProgress", "The setup before the Load could not be kept in the history: %1")
                             .arg(HistoryProblemText(record.error)),
@@ -155,7 +156,7 @@ void VANTOR_STUDIO::TellDropped(const std::vector<PendingEdit>& dropped, bool rp
     if (dropped.empty() && !rpm_dropped)
         return;
     auto* box = new QMessageBox(
-        QMessageBox::Information, QStringLiteral("VANTOR_STUDIO"),
+        QMessageBox::Information, ProductName(),
         QCoreApplication::translate("LinkProgress", "%1 These edits never reached the hub and are dropped:\n%2")
             .arg(why, EditNames(dropped, rpm_dropped)),
         QMessageBox::Ok, this);
@@ -180,7 +181,7 @@ void VANTOR_STUDIO::closeEvent(QCloseEvent* event)
     }
     const QString names = EditNames(waiting, rpm_unsent);
     QMessageBox box(
-        QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
+        QMessageBox::Warning, ProductName(),
         QCoreApplication::translate("LinkProgress",
                                     "These edits have not reached the hub yet and are lost if the studio "
                                     "closes now:\n%1\n\nSend them now?")
@@ -212,7 +213,7 @@ bool VANTOR_STUDIO::SendBeforeClosing()
     if (failed.empty())
         return true;
     QMessageBox box(
-        QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
+        QMessageBox::Warning, ProductName(),
         QCoreApplication::translate("LinkProgress", "These edits could not be sent, so the studio stays open:\n%1")
             .arg(WaitingNote(failed)),
         QMessageBox::Ok, this);

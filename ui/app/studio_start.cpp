@@ -6,10 +6,12 @@
 #include "ui/app/diagnostics_log.h"
 #include "ui/app/diagnostics_report.h"
 #include "ui/app/instance_hand_over.h"
+#include "ui/app/studio_options.h"
 #include "ui/app/vantor_studio.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/language.h"
 #include "ui/controls/picture.h"
+#include "ui/controls/product_name.h"
 #include "ui/firmware/firmware_form.h"
 #include "ui/window/qt_runtime.h"
 
@@ -21,6 +23,7 @@
 #include <cstdlib>
 #include <malloc.h>
 #include <memory>
+#include <optional>
 
 namespace {
 // Names the file both ways, since
@@ -30,7 +33,7 @@ void ReportMissingPicture(const MissingPicture& missing)
     std::fprintf(stderr, "%s: picture file missing or unreadable: %s\n",
                  qPrintable(QCoreApplication::applicationName()), qPrintable(missing.Path()));
     QMessageBox::critical(
-        nullptr, QStringLiteral("VANTOR_STUDIO"),
+        nullptr, ProductName(),
         QCoreApplication::translate("StudioStart",
                                     "A picture file of the studio is missing or unreadable:\n%1\n\n"
                                     "Reinstall the studio.")
@@ -87,6 +90,16 @@ int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
     // the first large block freed, and keep every later picture in its heap after it is
     // freed, resident.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    {
+        // Answered before the window's application object exists, which needs a display.
+        const QCoreApplication answer(argc, argv);
+        const QStringList arguments = QCoreApplication::arguments();
+        if (StudioOptionText(arguments)) {
+            ChooseLanguage();
+            std::fputs(qPrintable(*StudioOptionText(arguments)), stdout);
+            return 0;
+        }
+    }
     TuneQtForLiveViews();
     QApplication app(argc, argv);
     InstallAccessFactory();
@@ -106,7 +119,7 @@ int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
     if (hand_over.TakeOver() == CInstanceHandOver::Outcome::other_is_updating) {
         const QString text = QCoreApplication::translate(
             "StudioStart",
-            "Another VANTOR_STUDIO is updating the hub's firmware. Wait until the update has "
+            "Another Vantor Studio is updating the hub's firmware. Wait until the update has "
             "finished, then start the studio again.");
         std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()), qPrintable(text));
         // No window of this studio exists for the box to belong to; the update's window is
@@ -114,7 +127,7 @@ int RunStudio(int argc, char* argv[], const std::function<void()>& prepare)
         // the others when it asks to be (_NET_WM_STATE_ABOVE) and does not refuse focus to a
         // new window, so the box opens over the update's dialog, which that studio has just
         // raised, rather than behind it.
-        QMessageBox box(QMessageBox::Information, QStringLiteral("VANTOR_STUDIO"), text, QMessageBox::Ok);
+        QMessageBox box(QMessageBox::Information, ProductName(), text, QMessageBox::Ok);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.show();
         box.raise();

@@ -14,6 +14,7 @@
 #include "ui/controls/my_label.h"
 #include "ui/controls/panel_pictures.h"
 #include "ui/controls/picture.h"
+#include "ui/controls/product_name.h"
 #include "ui/firmware/firmware_form.h"
 #include "ui/setup/history_offer.h"
 #include "ui/setup/setup_sheet.h"
@@ -60,7 +61,7 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
       history_folder(QFile::encodeName(CSetupBackup::DataFolder()).toStdString()),
       ask_restore([this](const QString& date, const std::function<void()>& restore) {
           auto* box =
-              new QMessageBox(QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"),
+              new QMessageBox(QMessageBox::Question, ProductName(),
                               QCoreApplication::translate("VantorStudio", "Restore the setup from %1?").arg(date),
                               QMessageBox::Yes | QMessageBox::No, this);
           box->setAttribute(Qt::WA_DeleteOnClose);
@@ -87,7 +88,7 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
       }),
       ask_unsaved([this](const QString& name) {
           QMessageBox box(
-              QMessageBox::Warning, QStringLiteral("VANTOR_STUDIO"),
+              QMessageBox::Warning, ProductName(),
               QCoreApplication::translate("VantorStudio", "%1 has edits that are not saved. Save them first?")
                   .arg(name),
               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
@@ -108,7 +109,7 @@ VANTOR_STUDIO::VANTOR_STUDIO(const QStringList&, Panels panels)
 {
     setObjectName(QStringLiteral("VANTOR_STUDIO"));
     connect(&read_clock_, &QTimer::timeout, this, &VANTOR_STUDIO::ShowConnection);
-    setWindowTitle(QStringLiteral("VANTOR_STUDIO"));
+    setWindowTitle(ProductName());
     // The first paint shows both; they decode while the window is built.
     DecodeAhead(QStringLiteral("home.png"));
     DecodeAhead(QStringLiteral("vantor.png"));
@@ -201,6 +202,7 @@ void VANTOR_STUDIO::BuildPanels()
     palette_handlers.BindPalette(rpm_panel.led_panel);
     palette_handlers.AttachRpmEditor(rpm_panel.led_panel, rpm_panel);
     palette_handlers.BindWheel();
+    connect(&palette_handlers, &Cpalette_handlers::NotSaved, this, &VANTOR_STUDIO::Tell);
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &setting_panel,
             &setting_panel::Csetting_panel::UpdateSettings);
     connect(this, &VANTOR_STUDIO::ScreensRefreshed, &lock_panel,

@@ -14,6 +14,7 @@
 #include "ui/controls/fonts.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
+#include "ui/controls/product_name.h"
 #include "ui/firmware/firmware_form_access.h"
 #include "ui/firmware/firmware_words.h"
 #include "ui/window/centre_window.h"
@@ -319,8 +320,7 @@ void Cfirmware_form::OnClose()
 
 bool Cfirmware_form::ConfirmLeaving(const QString& why)
 {
-    QMessageBox box(QMessageBox::Warning,
-                    windowTitle().isEmpty() ? QStringLiteral("VANTOR_STUDIO") : windowTitle(), why,
+    QMessageBox box(QMessageBox::Warning, windowTitle().isEmpty() ? ProductName() : windowTitle(), why,
                     QMessageBox::NoButton, this);
     UseDarkLook(&box);
     QPushButton* leave = box.addButton(QCoreApplication::translate("FirmwareForm", "Close the studio"),

@@ -1,6 +1,14 @@
 #include "ui/screens/palette_handlers.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QMouseEvent>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <utility>
 
 #include "core/colour/wheel_cursor.h"
 #include "core/device/image_access.h"
@@ -98,9 +106,26 @@ void Cpalette_handlers::AddColor(int k, const QMouseEvent* event)
     const MyLabel* cursor = (rpm ? rpm_panel_ : &wheel_panel_)->Cursor();
     slot.cursor_top = static_cast<std::uint16_t>(cursor->y());
     slot.cursor_left = static_cast<std::uint16_t>(cursor->x());
-    SavePalette(palette_, palette_file_);
+    Save();
     ShowRingSlot(k);
     RefreshSlot(k);
+}
+
+void Cpalette_handlers::Save()
+{
+    std::ostringstream err;
+    if (SavePalette(palette_, palette_file_, err)) {
+        return;
+    }
+    const int cause = errno;
+    std::fprintf(stderr, "%s: %s", qPrintable(QCoreApplication::applicationName()), err.str().c_str());
+    if (std::exchange(told_not_saved_, true))
+        return;
+    emit NotSaved(QCoreApplication::translate("PaletteHandlers",
+                                              "The palette cannot be saved in %1 (%2). Its colours stay "
+                                              "until the studio closes.")
+                      .arg(QDir::toNativeSeparators(QFile::decodeName(palette_file_.c_str())),
+                           QString::fromLocal8Bit(std::strerror(cause))));
 }
 
 void Cpalette_handlers::DeleteColor(int k)
@@ -109,7 +134,7 @@ void Cpalette_handlers::DeleteColor(int k)
     ShowPlainSlot(color_id);
     color_id = k;
     palette_[static_cast<std::size_t>(k)].empty = 1;
-    SavePalette(palette_, palette_file_);
+    Save();
     RefreshSlot(k);
 }
 

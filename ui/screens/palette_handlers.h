@@ -9,6 +9,7 @@
 // the RPM strip is selected the palette works on the editor's selection of map cells
 // instead, through the editor's RpmPalette.
 #include <QObject>
+#include <QString>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -61,6 +62,11 @@ public:
     // The RPM light map editor's colour panel and what it does with picked colours.
     void AttachRpmEditor(Nled_panel::Cled_panel& panel, RpmPalette& editor);
 
+signals:
+    // The palette file could not be written: what the user reads of it. The palette
+    // stays as it is in memory until the studio closes.
+    void NotSaved(const QString& shown);
+
 private:
     // What slot `k` does; a menu choice passes no event.
     void AddColor(int k, const QMouseEvent* event);
@@ -74,6 +80,10 @@ private:
     void ShowPlainSlot(int slot);
     void ShowRingSlot(int slot);
     void RefreshSlot(int slot);
+    // Writes the palette to its file, and says so when that fails, on standard error
+    // under the program's name and to the user once a run: every Add and Delete after the
+    // first failure fails alike.
+    void Save();
 
     SVantor_Flash& image_;
     CEdits& edits_;
@@ -82,6 +92,7 @@ private:
     Nled_panel::Cled_panel& wheel_panel_;
     SlotArray& palette_;
     std::filesystem::path palette_file_;
+    bool told_not_saved_ = false;
     std::unique_ptr<ColourWheelController> wheel_;
     std::vector<Nled_panel::Cled_panel*> palettes_;
     Nled_panel::Cled_panel* rpm_panel_ = nullptr;

@@ -2,6 +2,11 @@
 
 #include <QCoreApplication>
 
+#include "core/image/element.h"
+#include "core/screens/slider_position.h"
+#include "core/setup/setup_path.h"
+#include "ui/screens/element_names.h"
+
 namespace {
 
 QString Text(const std::string& utf8)
@@ -19,12 +24,38 @@ QString Number(std::int64_t number)
     return QString::number(number);
 }
 
+// Where in the file a problem is, as the studio names the part with the file's key beside
+// it: "Round button 4 (buttons[3].led.green.hue)"; the key alone outside every part.
+QString Where(const std::string& path)
+{
+    using Kind = SetupPathPlace::Kind;
+    const SetupPathPlace place = PlaceOfPath(path);
+    QString name;
+    switch (place.kind) {
+    case Kind::none:
+        return Text(path);
+    case Kind::button:
+        name = ElementName(kFirstButton + place.number);
+        break;
+    case Kind::rotary_position:
+        name = InputName({KeyInput::Kind::rotary_position, place.number});
+        break;
+    case Kind::extra_led:
+        name = ElementName(kFirstExtraLed + place.number);
+        break;
+    case Kind::rpm_row:
+        name = QCoreApplication::translate("SetupWords", "RPM row %1").arg(place.number + 1);
+        break;
+    }
+    return QCoreApplication::translate("SetupWords", "%1 (%2)").arg(name, Text(path));
+}
+
 }  // namespace
 
 QString SetupProblemText(const SetupProblem& problem)
 {
     using Kind = SetupProblem::Kind;
-    const QString path = Text(problem.path);
+    const QString path = Where(problem.path);
     const QString value = Text(problem.value);
     switch (problem.kind) {
     case Kind::none:
@@ -68,6 +99,12 @@ QString SetupProblemText(const SetupProblem& problem)
         return QCoreApplication::translate("SetupWords", "%1: must be a whole number in %2..%3")
             .arg(path, Number(problem.low), Number(problem.high));
     case Kind::outside:
+        // The file keeps the hub's brightness numbers; the studio shows them as percentages.
+        if (problem.path.starts_with("brightness."))
+            return QCoreApplication::translate("SetupWords", "%1: %2 is outside %3..%4 (%5-%6 % in the studio)")
+                .arg(path, value, Number(problem.low), Number(problem.high),
+                     QString::number(BrightnessPercent(static_cast<int>(problem.low))),
+                     QString::number(BrightnessPercent(static_cast<int>(problem.high))));
         return QCoreApplication::translate("SetupWords", "%1: %2 is outside %3..%4")
             .arg(path, value, Number(problem.low), Number(problem.high));
     case Kind::not_key_code:

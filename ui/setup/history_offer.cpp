@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <utility>
 
+#include "ui/controls/product_name.h"
 #include "ui/window/dark_look.h"
 
 void AskRestoreNewest(QWidget* window, const QString& date, bool factory, int differences,
@@ -19,8 +20,7 @@ void AskRestoreNewest(QWidget* window, const QString& date, bool factory, int di
                                       "Restore the kept setup?")
               .arg(date)
               .arg(differences);
-    auto* box = new QMessageBox(QMessageBox::Question, QStringLiteral("VANTOR_STUDIO"), text,
-                                QMessageBox::NoButton, window);
+    auto* box = new QMessageBox(QMessageBox::Question, ProductName(), text, QMessageBox::NoButton, window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPushButton* restore_button =
         box->addButton(QCoreApplication::translate("HistoryOffer", "Restore"), QMessageBox::AcceptRole);

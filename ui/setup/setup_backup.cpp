@@ -149,7 +149,8 @@ void CSetupBackup::Write(HistoryCause cause, bool may_offer)
 void CSetupBackup::Tell(const HistoryRecord& record)
 {
     if (record.error.kind != HistoryProblem::Kind::none) {
-        std::cerr << "vantor_studio: " << HistoryProblemText(record.error).toStdString() << "\n";
+        const QString why = HistoryProblemText(record.error);
+        std::cerr << QCoreApplication::applicationName().toStdString() << ": " << why.toStdString() << "\n";
         std::ostringstream problem;
         problem << "setup history entry not kept: " << record.error;
         Log(LogCategory::setup, LogLevel::error, problem.str());
@@ -180,8 +181,9 @@ bool CSetupBackup::OfferRestore(const Load& load, const Ask& ask)
     for (const HistoryEntry& entry : ListHistory(ToPath(folder_), identity)) {
         const SetupRead read = LoadEntry(entry, now);
         if (!read.image) {
-            std::cerr << "vantor_studio: the setup history entry " << entry.file.string()
-                      << " cannot be used: " << SetupProblemText(read.error).toStdString() << "\n";
+            std::cerr << QCoreApplication::applicationName().toStdString() << ": the setup history entry "
+                      << entry.file.string() << " cannot be used: " << SetupProblemText(read.error).toStdString()
+                      << "\n";
             continue;
         }
         if (Differences(*read.image, now) == 0)

@@ -40,12 +40,16 @@ using Shown = Cfirmware_form::Shown;
 // Words that read the same in every language, in any case: names, abbreviations and
 // units. "map" is the RPM map, as the studio's Chinese has always named it.
 const QStringList kKeptWords = {
-    QStringLiteral("Vantor"),    QStringLiteral("VANTOR_STUDIO"), QStringLiteral("Haltech"),
-    QStringLiteral("RPM"),       QStringLiteral("LED"),           QStringLiteral("LEDs"),
-    QStringLiteral("ms"),        QStringLiteral("ECU"),           QStringLiteral("PC"),
-    QStringLiteral("USB"),       QStringLiteral("README"),        QStringLiteral("udev"),
-    QStringLiteral("vantorctl"), QStringLiteral("SHA-256"),       QStringLiteral("Ctrl"),
-    QStringLiteral("Shift"),     QStringLiteral("map"),           QStringLiteral("PDF"),
+    QStringLiteral("Vantor"),  QStringLiteral("VANTOR_STUDIO"),
+    QStringLiteral("Studio"),  QStringLiteral("Haltech"),
+    QStringLiteral("RPM"),     QStringLiteral("LED"),
+    QStringLiteral("LEDs"),    QStringLiteral("ms"),
+    QStringLiteral("ECU"),     QStringLiteral("PC"),
+    QStringLiteral("USB"),     QStringLiteral("README"),
+    QStringLiteral("udev"),    QStringLiteral("vantorctl"),
+    QStringLiteral("SHA-256"), QStringLiteral("Ctrl"),
+    QStringLiteral("Shift"),   QStringLiteral("map"),
+    QStringLiteral("PDF"),
 };
 
 // What is left of `text` once file names, paths, the `names` the user gave and the kept

@@ -176,7 +176,7 @@ TEST_F(LibraryDocumentTest, AnEntryOpenedWithNoHubIsShownAndAHubPluggedInIsReadO
     window->EditHub();
     ASSERT_TRUE(SpinEventsUntil([&] { return refreshes == 2; }));
     EXPECT_EQ(KeyReads(), 1);
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("VANTOR_STUDIO"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vantor Studio"));
     EXPECT_EQ(flash.rpm_interval[4], held);
     EXPECT_EQ(hub.Image().rpm_interval[4], held);
     EXPECT_EQ(Bar().switch_to.text->text(), QStringLiteral("Edit Spa wet"));

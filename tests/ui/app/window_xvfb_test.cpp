@@ -108,7 +108,7 @@ TEST_F(WindowOnX, IsABorderless1200By900WindowInTheMiddleOfTheScreen)
     EXPECT_EQ(window->geometry().size(), QSize(1200, 900));
     EXPECT_EQ(window->frameGeometry(), window->geometry());  // no frame
     EXPECT_EQ(window->geometry().center(), screen.center());
-    EXPECT_EQ(window->windowTitle(), "VANTOR_STUDIO");
+    EXPECT_EQ(window->windowTitle(), "Vantor Studio");
     EXPECT_EQ(window->objectName(), "VANTOR_STUDIO");
     EXPECT_FALSE(window->windowIcon().isNull());
     EXPECT_EQ(window->Base()->geometry(), QRect(0, 0, 1200, 700));

@@ -1,6 +1,11 @@
 // The colour wheel and the palette, each edit checked on the wire and against the hub's
 // own image.
 #include <QAction>
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "ui/colour/drawing.h"
 #include "ui/controls/picture.h"
@@ -283,7 +288,7 @@ TEST_F(PaletteTest, PickingGivesTheSlotsHueAndSaturationAtFullValue)
     }
 }
 
-TEST_F(PaletteTest, AnUnwritablePaletteFileKeepsThePaletteOnScreen)
+TEST_F(PaletteTest, AnUnwritablePaletteFileKeepsThePaletteOnScreenAndSaysSoOnce)
 {
     // The file's folder is a regular file: nothing can be written there.
     QFile blocker(dir.filePath(QStringLiteral("blocker")));
@@ -292,14 +297,26 @@ TEST_F(PaletteTest, AnUnwritablePaletteFileKeepsThePaletteOnScreen)
     handlers = std::make_unique<Cpalette_handlers>(flash, edits, selection, settings, keil.led_panel, slot_data,
                                                    palette_file.parent_path() / "blocker" / "color_slots");
     handlers->BindPalette(keil.led_panel);
+    QSignalSpy told(handlers.get(), &Cpalette_handlers::NotSaved);
     SelectElement(13, 1);
     testing::internal::CaptureStderr();
     Click(SlotFrame(9));
+    const bool ringed = Ringed(9);
+    Click(SlotFrame(10));
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("could not write the palette file"), std::string::npos);
+    EXPECT_EQ(
+        said.rfind(QCoreApplication::applicationName().toStdString() + ": could not write the palette file", 0),
+        0u)
+        << "under the running program's name: " << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << "each save: " << said;
+    ASSERT_EQ(told.count(), 1) << "the user hears it once a run";
+    const QString shown = told.first().at(0).toString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("blocker/color_slots"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))))
+        << "says why: " << shown.toStdString();
     EXPECT_FALSE(slot_data[9].empty);
     EXPECT_TRUE(Swatch(9)->isVisible());
-    EXPECT_TRUE(Ringed(9));
+    EXPECT_TRUE(ringed);
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ TEST_F(SetupSectionTest, BadFilesAndAMissingHubAreRefusedWithNothingSent)
          "Not loaded, nothing was sent: file: is " + std::to_string(huge.size()) +
              " bytes, larger than a setup file can be (1 MiB)"},
         {"hue", WriteFile("hue.json", hue),
-         "Not loaded, nothing was sent: buttons[0].led.light.hue: 400 is outside 0..359"},
+         "Not loaded, nothing was sent: Round button 1 (buttons[0].led.light.hue): 400 is outside 0..359"},
     };
     const SVantor_Flash before = flash;
     for (const Case& c : cases) {

@@ -4,6 +4,7 @@
 // offer after a firmware update, and a folder that cannot be written said on the screen.
 #include "ui/setup/setup_backup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -199,6 +200,8 @@ TEST_F(SetupBackupTest, FolderThatCannotBeWrittenSaysSoOnScreenAndBlocksNothing)
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << "once per setup: " << err;
     EXPECT_NE(err.find("cannot be made"), std::string::npos) << err;
+    EXPECT_EQ(err.rfind(QCoreApplication::applicationName().toStdString() + ": ", 0), 0u)
+        << "under the running program's name: " << err;
     ASSERT_EQ(problem.count(), 2);
     EXPECT_TRUE(problem.last().at(0).toString().contains(folder.filePath("plain/setups"))) << "names the folder";
     EXPECT_TRUE(backup->LastFile().isEmpty());
