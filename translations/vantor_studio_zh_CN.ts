@@ -377,7 +377,7 @@ to see the update fail, then plug it in and retry.</source>
 <context>
     <name>DocumentTarget</name>
     <message>
-        <source>An entry of the hub's history is kept as it was. Save as in the library keeps it.</source>
+        <source>An entry of the hub&apos;s history is kept as it was. Save as in the library keeps it.</source>
         <translation>方向盘历史中的条目保持原样。请在设置库中用“另存为”保存。</translation>
     </message>
     <message>
@@ -717,7 +717,7 @@ does not match its .sha256 file.</source>
     <message>
         <source>the .sha256 file says:
 %1
-the file's bytes give:
+the file&apos;s bytes give:
 %2</source>
         <translation>.sha256 文件中的校验和：
 %1
@@ -832,7 +832,7 @@ at block %2 of %3: %4.</source>
         <translation>方向盘现在是出厂设置。要恢复 %1 保存的设置吗？</translation>
     </message>
     <message>
-        <source>The hub's setup differs in %2 settings from the one kept on %1. Restore the kept setup?</source>
+        <source>The hub&apos;s setup differs in %2 settings from the one kept on %1. Restore the kept setup?</source>
         <translation>方向盘的设置与 %1 保存的设置有 %2 项不同。要恢复保存的设置吗？</translation>
     </message>
     <message>
@@ -873,7 +873,7 @@ leave the setup to a professional.</source>
         <translation>方向盘固件版本 %1</translation>
     </message>
     <message>
-        <source>The hub was found but could not be opened (permission denied). Install the udev rule from the README: "Access to the hub as a normal user".</source>
+        <source>The hub was found but could not be opened (permission denied). Install the udev rule from the README: &quot;Access to the hub as a normal user&quot;.</source>
         <translation>已找到设备，但无法打开：请按 README 安装 udev 规则</translation>
     </message>
     <message>
@@ -1478,7 +1478,7 @@ leave the setup to a professional.</source>
 <context>
     <name>LinkProgress</name>
     <message>
-        <source>• the RPM light map editor's edits, not saved yet</source>
+        <source>• the RPM light map editor&apos;s edits, not saved yet</source>
         <translation>• 转速灯图编辑器中尚未保存的修改</translation>
     </message>
     <message>
@@ -1571,7 +1571,7 @@ Send them now?</source>
         <translation>诊断信息已复制到剪贴板</translation>
     </message>
     <message>
-        <source>Copies the versions of the studio and the desktop, the hub and the log's last lines, to paste into a report</source>
+        <source>Copies the versions of the studio and the desktop, the hub and the log&apos;s last lines, to paste into a report</source>
         <translation>复制工作室和桌面的版本、方向盘和日志的最后几行，以便粘贴到问题报告中</translation>
     </message>
     <message>
@@ -1614,15 +1614,15 @@ Send them now?</source>
         <translation>没有数字：已改为高于下一行的 %1</translation>
     </message>
     <message>
-        <source>Digits only: "%1" was not taken</source>
+        <source>Digits only: &quot;%1&quot; was not taken</source>
         <translation>只能输入数字：“%1”未被接受</translation>
     </message>
     <message>
-        <source>Over 65535, the hub's most: kept below %1, the row above</source>
+        <source>Over 65535, the hub&apos;s most: kept below %1, the row above</source>
         <translation>超过方向盘的上限 65535：已改为低于上一行的 %1</translation>
     </message>
     <message>
-        <source>Over 65535, the hub's most: kept below %1, the highest allowed</source>
+        <source>Over 65535, the hub&apos;s most: kept below %1, the highest allowed</source>
         <translation>超过方向盘的上限 65535：已改为低于最高值 %1</translation>
     </message>
 </context>
@@ -1721,16 +1721,16 @@ The flashing at the top row is approximate.</source>
 最高一行的闪烁为近似效果。</translation>
     </message>
     <message>
-        <source>Haltech keypad mode, A or B: choose the one the Haltech ECU's keypad setting expects.
+        <source>Haltech keypad mode, A or B: choose the one the Haltech ECU&apos;s keypad setting expects.
 The hub is set to A after a firmware update; a choice is sent to the hub at once.</source>
         <translation>Haltech 键盘模式：A 或 B，须与 Haltech ECU 的键盘设置一致。固件更新后为 A。选择后立即发送到方向盘。</translation>
     </message>
     <message>
-        <source>%1's VANTOR</source>
+        <source>%1&apos;s VANTOR</source>
         <translation>%1的VANTOR</translation>
     </message>
     <message>
-        <source>Click to change the owner's name</source>
+        <source>Click to change the owner&apos;s name</source>
         <translation>点击修改车主名称</translation>
     </message>
     <message>
@@ -1764,7 +1764,7 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
 <context>
     <name>SetupBackup</name>
     <message>
-        <source>The setup history cannot be kept in %1: the hub's setup is not backed up.</source>
+        <source>The setup history cannot be kept in %1: the hub&apos;s setup is not backed up.</source>
         <translation>设置历史无法保存在 %1，方向盘的设置没有备份。</translation>
     </message>
 </context>
@@ -1819,7 +1819,7 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
         <translation>设置历史</translation>
     </message>
     <message>
-        <source>The hub's setup is kept here after every complete read and edit, the newest first</source>
+        <source>The hub&apos;s setup is kept here after every complete read and edit, the newest first</source>
         <translation>每次完整读取和编辑后，方向盘的设置都会保存在这里，最新的在最上面</translation>
     </message>
     <message>
@@ -1839,7 +1839,7 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
         <translation>未恢复，未发送任何设置：%1</translation>
     </message>
     <message>
-        <source>. %1; the file holds the studio's values for them</source>
+        <source>. %1; the file holds the studio&apos;s values for them</source>
         <translation>。%1，保存的是工作室中的值</translation>
     </message>
     <message>
@@ -2011,7 +2011,7 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
         <translation>载入已重做，但%1</translation>
     </message>
     <message>
-        <source>%1 The file's RPM thresholds ran upwards: its map rows were put in order with them, the highest at the top, so the shift lights show the same.</source>
+        <source>%1 The file&apos;s RPM thresholds ran upwards: its map rows were put in order with them, the highest at the top, so the shift lights show the same.</source>
         <translation>%1 文件中的转速阈值自上而下递增：转速灯图的各行已随其阈值重新排列，最高的在最上方，换挡灯在各转速下的显示不变。</translation>
     </message>
     <message>
@@ -2117,7 +2117,7 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
         <translation>文件在第 %1 行提前结束：内容不完整</translation>
     </message>
     <message>
-        <source>file: is damaged at line %1, column %2: it is not a setup file's text</source>
+        <source>file: is damaged at line %1, column %2: it is not a setup file&apos;s text</source>
         <translation>文件在第 %1 行第 %2 列处损坏：不是设置文件的内容</translation>
     </message>
     <message>
@@ -2161,12 +2161,12 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
         <translation>%1：%2 不是按键代码：0..14 发送按键 1..15，15 和 16 表示无按键</translation>
     </message>
     <message>
-        <source>%1: %2 is not "%3" or "%4"</source>
-        <translation>%1：%2 不是 "%3" 或 "%4"</translation>
+        <source>%1: %2 is not &quot;%3&quot; or &quot;%4&quot;</source>
+        <translation>%1：%2 不是 &quot;%3&quot; 或 &quot;%4&quot;</translation>
     </message>
     <message>
-        <source>%1: must be a colour {"hue": 0..359, "sat": 0..100, "val": 0..100}</source>
-        <translation>%1：必须是颜色 {"hue": 0..359, "sat": 0..100, "val": 0..100}</translation>
+        <source>%1: must be a colour {&quot;hue&quot;: 0..359, &quot;sat&quot;: 0..100, &quot;val&quot;: 0..100}</source>
+        <translation>%1：必须是颜色 {&quot;hue&quot;: 0..359, &quot;sat&quot;: 0..100, &quot;val&quot;: 0..100}</translation>
     </message>
     <message>
         <source>%1: must be true or false</source>
@@ -2177,8 +2177,8 @@ The hub is set to A after a firmware update; a choice is sent to the hub at once
         <translation>%1：必须是含 %2 个颜色的列表 [...]</translation>
     </message>
     <message>
-        <source>%1: %2 is not "%3"</source>
-        <translation>%1：%2 不是 "%3"</translation>
+        <source>%1: %2 is not &quot;%3&quot;</source>
+        <translation>%1：%2 不是 &quot;%3&quot;</translation>
     </message>
     <message>
         <source>%1: %2 is not supported; this studio reads version %3</source>
@@ -2251,7 +2251,7 @@ The flashing at the top row is approximate.</source>
 <context>
     <name>StudioStart</name>
     <message>
-        <source>Another VANTOR_STUDIO is updating the hub's firmware. Wait until the update has finished, then start the studio again.</source>
+        <source>Another VANTOR_STUDIO is updating the hub&apos;s firmware. Wait until the update has finished, then start the studio again.</source>
         <translation>另一个 VANTOR_STUDIO 正在更新方向盘固件。请等待更新完成，然后再次启动。</translation>
     </message>
     <message>
@@ -2272,7 +2272,7 @@ Reinstall the studio.</source>
         <translation>未读取</translation>
     </message>
     <message>
-        <source>The hub did not answer for this setting: what shows is not the hub's</source>
+        <source>The hub did not answer for this setting: what shows is not the hub&apos;s</source>
         <translation>方向盘未应答此设置：显示的不是方向盘上的值</translation>
     </message>
 </context>
