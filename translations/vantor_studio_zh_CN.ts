@@ -583,16 +583,16 @@ to see the update fail, then plug it in and retry.</source>
 <context>
     <name>EncoderPanel</name>
     <message>
-        <source>Rotary switch function setup</source>
-        <translation>旋钮键盘位设置</translation>
-    </message>
-    <message>
         <source>Left rotary switch</source>
         <translation>左侧旋钮</translation>
     </message>
     <message>
         <source>Right rotary switch</source>
         <translation>右侧旋钮</translation>
+    </message>
+    <message>
+        <source>Left and right rotary switches</source>
+        <translation>左右两侧旋钮</translation>
     </message>
 </context>
 <context>
@@ -1146,8 +1146,19 @@ leave the setup to a professional.</source>
         <translation>功能选择</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>保存</translation>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Select function · No key</source>
+        <translation>功能选择 · 无键位</translation>
+    </message>
+</context>
+<context>
+    <name>Key</name>
+    <message>
+        <source>No key: this control sends none until a key is clicked.</source>
+        <translation>无键位：点击一个键位之前，此控件不发送任何键位。</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1186,14 @@ leave the setup to a professional.</source>
     <message>
         <source>Blinking</source>
         <translation>闪烁</translation>
+    </message>
+    <message>
+        <source>Light on: click to turn it off</source>
+        <translation>灯光开启：点击关闭</translation>
+    </message>
+    <message>
+        <source>Light off: click to turn it on</source>
+        <translation>灯光关闭：点击开启</translation>
     </message>
 </context>
 <context>
@@ -1645,16 +1664,16 @@ Send them now?</source>
         <translation>映射表格灯光</translation>
     </message>
     <message>
-        <source>Clear settings</source>
-        <translation>清空配置</translation>
-    </message>
-    <message>
         <source>Undo</source>
         <translation>恢复到修改前</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>完成编辑</translation>
+        <source>Clear map</source>
+        <translation>清空映射</translation>
+    </message>
+    <message>
+        <source>Send to hub</source>
+        <translation>发送到方向盘</translation>
     </message>
 </context>
 <context>

@@ -63,15 +63,20 @@ bool OrderRowsByThreshold(SVantor_Flash& image)
     return true;
 }
 
+SLedData AtBrightness(SLedData led, std::uint8_t brightness)
+{
+    led.val = static_cast<std::uint8_t>((led.val * brightness + kFullBrightness / 2) / kFullBrightness);
+    return led;
+}
+
 ShiftBar ShiftBarAt(const SVantor_Flash& image, const ShiftThresholds& thresholds, int rpm)
 {
     ShiftBar bar{ShiftRow(thresholds, rpm), {}, 0};
     if (!bar.row)
         return bar;
     for (int c = 0; c < kShiftLeds; ++c) {
-        const SLedData cell = image.rpm_map[*bar.row * kRpmColumns + c];
-        const int val = (cell.val * image.led_brightness + kFullBrightness / 2) / kFullBrightness;
-        bar.leds[static_cast<std::size_t>(c)] = {cell.hue, cell.sat, static_cast<std::uint8_t>(val)};
+        const SLedData cell = AtBrightness(image.rpm_map[*bar.row * kRpmColumns + c], image.led_brightness);
+        bar.leds[static_cast<std::size_t>(c)] = {cell.hue, cell.sat, cell.val};
     }
     // The top row is the one the highest threshold selects.
     const std::uint16_t highest = *std::max_element(thresholds.begin(), thresholds.end());

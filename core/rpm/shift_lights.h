@@ -24,6 +24,11 @@
 
 inline constexpr int kShiftLeds = kRpmColumns;
 
+// An LED's colour as a brightness setting shows it: its value scaled by `brightness`
+// (255 = as stored). The shift lights follow the RPM LED brightness, the buttons the
+// button LED brightness.
+SLedData AtBrightness(SLedData led, std::uint8_t brightness);
+
 using ShiftThresholds = std::array<std::uint16_t, kRpmRows>;
 
 // One LED as the bar shows it; a value of 0 is dark.

@@ -29,7 +29,9 @@ PanelPoint RotaryNumberPlace(int n)
 {
     const int s = n / 8;
     const int p = n % 8;
-    return {220 + 563 * s + 142 * (p % 2), 115 + 128 * (p / 2)};
+    // Each number stands on the outer side of its own selector, so none sits between the
+    // two columns of a switch, where it would read as the neighbour's.
+    return {23 + 564 * s + 537 * (p % 2), 115 + 128 * (p / 2)};
 }
 
 std::array<int, 4> EffectSelectorLefts(int constant_caption_width)

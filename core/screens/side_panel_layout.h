@@ -19,7 +19,7 @@ PanelPoint PaletteSlotPlace(int slot);
 
 // Rotary position n (0..7 left switch, 8..15 right switch): its key selector and its
 // position number in the rotary switch panel. Each switch shows its positions in 4 rows
-// of 2, the numbers flanking the switch picture between the two columns.
+// of 2, each number on the outer side of its own selector.
 PanelPoint RotarySelectorPlace(int n);
 PanelPoint RotaryNumberPlace(int n);
 

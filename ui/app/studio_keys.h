@@ -8,10 +8,10 @@
 //   lock panel: back, Reset, Keep, Save setup, Load setup, setup sheet, the history,
 //     Restore, the library's list, buttons and difference, Copy diagnostics;
 //   RPM editor: back, the grid, the ten thresholds, the flash slider, the colour panel (switch, wheel,
-//     palette) while it is open, Clear, Undo, Sweep, Save;
+//     palette) while it is open, Clear map, Undo, Sweep, Send to hub;
 //   rotary switch panel: back, the 16 key selectors as one grid;
 //   side panel: back, the key selector, the LED mode tabs, the light switch, Constant and
-//     Blinking, the colour wheel, the palette, Save;
+//     Blinking, the colour wheel, the palette, Done;
 //   settings panel: minimise, close, undo, redo, the hub's elements in element order, the
 //     extra LEDs, the RPM strip, the two sliders, the keypad mode, the live monitor, the
 //     owner line and the steering wheel settings that hold the setup section.

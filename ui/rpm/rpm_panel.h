@@ -1,7 +1,7 @@
 #pragma once
 // The RPM light map editor: a full-size panel in which the user paints the shift-light
 // map cell by cell or by rectangle, edits the ten thresholds and the flash setting, and
-// sends it all to the hub when leaving (Save or the back arrow; there is no other way
+// sends it all to the hub when leaving (Send to hub or the back arrow; there is no other way
 // out). Every edit goes into the image at once; the hub only hears of them on leaving.
 //
 // A press on the grid starts a rectangle of cells and the release ends it; the colour
@@ -46,7 +46,7 @@ public:
     QWidget* parent = nullptr;
     // l[0] the editor panel, l[1] back arrow, l[2] title, l[3]..l[5] headings, l[6] the
     // colour panel's heading, l[7]..l[9] the texts of the buttons l[10] Clear, l[11] Undo
-    // and l[12] Save, l[13] Sweep and l[14] its text.
+    // and l[12] Send to hub, l[13] Sweep and l[14] its text.
     MyLabel* l[15] = {};
     Cmap map;
     Crpm_interval rpm_interval;
@@ -83,7 +83,7 @@ public:
     void OnToggleLight(QWidget* sender, QMouseEvent* event);
     void ClearMap(QWidget* sender, QMouseEvent* event);
     void OnReset(QWidget* sender, QMouseEvent* event);
-    // Save or back: leaves the editor and sends the map, the thresholds and the flash
+    // Send to hub or back: leaves the editor and sends the map, the thresholds and the flash
     // setting.
     void HideBase(QWidget* sender, QMouseEvent* event);
 

@@ -9,7 +9,6 @@
 #include "ui/controls/fixed_labels.h"
 #include "ui/controls/label_layout.h"
 #include "ui/controls/my_label.h"
-#include "ui/screens/element_names.h"
 #include "ui/screens/side_panel_access.h"
 
 namespace Nencoder_panel {
@@ -46,7 +45,7 @@ void Cencoder_panel::Set()
         {.entry = 4, .at = {574, 78}, .size = {4, 484}},
         {.entry = 5,
          .at = {15, 10},
-         .text = QT_TRANSLATE_NOOP("EncoderPanel", "Rotary switch function setup"),
+         .text = QT_TRANSLATE_NOOP("EncoderPanel", "Left and right rotary switches"),
          .face = StudioFace::Medium,
          .points = 10.5},
         {.entry = 22,
@@ -60,8 +59,8 @@ void Cencoder_panel::Set()
     };
     BuildLabels(l, l[0], fixed, "EncoderPanel");
     l[4]->SetBackColor(QColor(62, 62, 62));
-    // A caption wider than its switch's picture (the English ones) is centred under it,
-    // clear of the position numbers on either side; a narrower one keeps its place.
+    // A caption wider than its switch's picture (the English ones) is centred under it; a
+    // narrower one keeps its place.
     for (int side = 0; side < kRotarySwitches; ++side) {
         MyLabel* caption = l[22 + side];
         const MyLabel* picture = l[2 + side];
@@ -83,11 +82,6 @@ void Cencoder_panel::Set()
         l[6 + n] = label;
     }
     DescribeEncoderPanel(*this);
-}
-
-void Cencoder_panel::ShowSwitch(int index)
-{
-    l[5]->setText(ElementName(index));
 }
 
 void Cencoder_panel::UpdateSettings()

@@ -35,9 +35,6 @@ public:
     void UpdateSettings();
     // Selector `index` alone.
     void Update(int index);
-    // Titles the panel for rotary switch element `index` (23 left, 24 right), the one
-    // selected on the hub picture.
-    void ShowSwitch(int index);
 
     MyLabel* BackArrow() const { return l[1]; }
 

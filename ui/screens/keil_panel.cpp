@@ -2,6 +2,7 @@
 
 #include "core/device/image_access.h"
 #include "core/image/address.h"
+#include "core/image/counts.h"
 #include "core/image/element.h"
 #include "core/image/flash.h"
 #include "ui/colour/drawing.h"
@@ -90,7 +91,7 @@ void Ckeil_panel::Set()
     l[5] = MakeLabel(l[2], {});
     l[5]->SetAutoSize(true);
     l[5]->setFont(StudioFont(StudioFace::Medium, 10.5));
-    l[5]->setText(QCoreApplication::translate("KeilPanel", "Save"));
+    l[5]->setText(QCoreApplication::translate("KeilPanel", "Done"));
     l[5]->move(kSaveWidth / 2 - l[5]->width() / 2, kSaveHeight / 2 - l[5]->height() / 2);
     DescribeKeilPanel(*this);
 }
@@ -129,9 +130,14 @@ void Ckeil_panel::UpdateSettings(int index)
 {
     const int number = 13 + index;
     SVantor_Flash shown = ImageCopy(link_, image_);
-    if (const std::uint8_t* key = ButtonKey(shown, number))
+    if (const std::uint8_t* key = ButtonKey(shown, number)) {
         keyboard.Update(*key, OtherSenders(shown, {KeyInput::Kind::button, index}));
+        // With its key cleared the button's selector marks nothing: the heading says so.
+        l[4]->setText(*key < kKeypadKeys ? QCoreApplication::translate("KeilPanel", "Select function")
+                                         : QCoreApplication::translate("KeilPanel", "Select function · No key"));
+    }
     const std::uint8_t* effect = ButtonEffect(shown, number, selection_.led_mode);
+    led_panel.effect_offered = effect != nullptr;
     led_panel.is_blink = effect && *effect != 0;
     led_panel.Update();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The LED and function side panel, at the right of the window: the key selector of the
-// selected input above the LED colour panel, a back arrow and a Save button that close
+// selected input above the LED colour panel, a back arrow and a Done button that close
 // it (every change has been sent already).
 #include <QObject>
 
@@ -24,8 +24,8 @@ public:
 
     // Set before Set(): the main window's background area.
     QWidget* parent = nullptr;
-    // l[0] base, l[1] back arrow, l[2] Save button, l[3] title, l[4] caption of the key
-    // selector, l[5] Save caption.
+    // l[0] base, l[1] back arrow, l[2] Done button, l[3] title, l[4] caption of the key
+    // selector, l[5] Done caption.
     MyLabel* l[6] = {};
     // Beside the title: what of the element is not the hub's.
     MyLabel* note = nullptr;

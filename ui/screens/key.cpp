@@ -1,5 +1,6 @@
 #include "ui/screens/key.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <map>
@@ -79,11 +80,15 @@ void Ckey::Update()
     base->SetImage(Look(selected, false, index, others_));
 }
 
-void Ckey::ShowSenders(const std::vector<KeyInput>& senders)
+void Ckey::ShowSenders(const std::vector<KeyInput>& senders, bool control_sends_none)
 {
     others_ = static_cast<int>(senders.size());
-    const QString also = SendersText(senders);
-    base->setToolTip(also.isEmpty() ? KeyName(index) : KeyName(index) + QLatin1Char('\n') + also);
+    QStringList lines{KeyName(index)};
+    if (const QString also = SendersText(senders); !also.isEmpty())
+        lines << also;
+    if (control_sends_none)
+        lines << QCoreApplication::translate("Key", "No key: this control sends none until a key is clicked.");
+    base->setToolTip(lines.join(QLatin1Char('\n')));
 }
 
 void Ckey::OnEnter(QWidget*, QEvent*)

@@ -32,8 +32,9 @@ public:
     void Set();
     void Update();
     // The other inputs that send this key: their count in the corner, their names in the
-    // tooltip.
-    void ShowSenders(const std::vector<KeyInput>& senders);
+    // tooltip, which also says when the control edited sends no key at all (its key was
+    // clicked again), since then no key is marked.
+    void ShowSenders(const std::vector<KeyInput>& senders, bool control_sends_none);
     void OnEnter(QWidget* sender, QEvent* event);
     void OnLeave(QWidget* sender, QEvent* event);
 

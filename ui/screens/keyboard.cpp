@@ -37,11 +37,12 @@ void Ckeyboard::Update(int code, const KeySenders& others)
 {
     QAccessible::State selected;
     selected.selected = true;
+    const bool none = code < 0 || code >= kKeypadKeys;
     for (Nkey::Ckey& one : key) {
         if (one.selected != (one.index == code))
             TellStateChanged(one.base, selected);
         one.selected = one.index == code;
-        one.ShowSenders(others[one.index]);
+        one.ShowSenders(others[one.index], none);
         one.Update();
     }
 }

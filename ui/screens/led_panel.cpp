@@ -71,6 +71,7 @@ void Cled_panel::Set()
         {.entry = 13, .at = {0, kCaptionTop}, .text = QT_TRANSLATE_NOOP("LedPanel", "Blinking"), .points = 9},
     };
     BuildLabels(l, l[0], fixed, "LedPanel");
+    ShowLightTip();
     PaintCursor(Qt::blue);
     ShowDot(l[14], false);
     ShowDot(l[15], true);
@@ -106,7 +107,7 @@ void Cled_panel::Update()
         l[1 + m]->SetForeColor(kTabGrey);
         l[5 + m]->hide();
     }
-    const bool effect_shown = mode != 0;
+    const bool effect_shown = mode != 0 && effect_offered;
     for (int e = 12; e <= 15; ++e)
         l[e]->setVisible(effect_shown);
     ShowDot(l[14], !is_blink);
@@ -162,6 +163,14 @@ void Cled_panel::ShowLight(double V)
         return;
     light_on_ = on;
     LightSwitch()->SetImage(on ? QStringLiteral("switch_on.png") : QStringLiteral("switch_off.png"));
+    ShowLightTip();
+}
+
+void Cled_panel::ShowLightTip()
+{
+    LightSwitch()->setToolTip(light_on_
+                                  ? QCoreApplication::translate("LedPanel", "Light on: click to turn it off")
+                                  : QCoreApplication::translate("LedPanel", "Light off: click to turn it on"));
 }
 
 void Cled_panel::MoveCursor(WheelCursor at)

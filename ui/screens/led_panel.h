@@ -37,6 +37,9 @@ public:
     MyLabel* l[16] = {};
     Ccolor_slot color_slot[kSlotCount];
     bool is_blink = true;
+    // Whether the element shown has a blink effect in the mode shown: the small buttons
+    // have none, so they are offered no selector.
+    bool effect_offered = true;
     bool mouse_down = false;
     QPoint mouse_location_to_controller;
 
@@ -70,6 +73,8 @@ public:
 
 private:
     void ShowDot(MyLabel* dot, bool selected);
+    // The light switch has no caption: its tooltip says what it shows and does.
+    void ShowLightTip();
 
     Selection& selection_;
     const SlotArray* palette_ = nullptr;

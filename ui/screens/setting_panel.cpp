@@ -338,6 +338,8 @@ void Csetting_panel::BuildSliders()
     });
     connect(&button_brightness, &Ctrackbar::ValueChosen, this, [this](int value) {
         edits_.SetBrightness(Brightness::button_leds, static_cast<std::uint8_t>(value));
+        DrawButtons();
+        DrawSelected();
     });
 }
 
@@ -516,7 +518,9 @@ bool Csetting_panel::eventFilter(QObject* watched, QEvent* event)
 
 void Csetting_panel::DrawButton(int number, bool selected)
 {
-    const QColor light = ScreenColour(ReadField(edits_.Link(), *ButtonLed(image_, number, 0)));
+    // Unselected, a button shows its light as the hub does, at the button LED brightness.
+    const QColor light = ScreenColour(AtBrightness(ReadField(edits_.Link(), *ButtonLed(image_, number, 0)),
+                                                   ReadField(edits_.Link(), image_.button_brightness)));
     const QColor& working = selection_.color;
     if (KindOf(number) == ElementKind::round_button) {
         l[number]->SetImage(
@@ -525,6 +529,12 @@ void Csetting_panel::DrawButton(int number, bool selected)
         l[number]->SetImage(Picture(selected ? PaintDonut(24, 4, 2, working, Qt::white, Qt::transparent)
                                              : PaintCircle(24, 4, light, Qt::transparent)));
     }
+}
+
+void Csetting_panel::DrawButtons()
+{
+    for (int number = kFirstButton; number < kFirstButton + kLedButtons; ++number)
+        DrawButton(number, false);
 }
 
 void Csetting_panel::FillExtraLed(int number, bool selected)
@@ -619,8 +629,7 @@ void Csetting_panel::UpdateSettings()
 
 void Csetting_panel::ShowSettings()
 {
-    for (int number = kFirstButton; number < kFirstButton + kLedButtons; ++number)
-        DrawButton(number, false);
+    DrawButtons();
     // A selected extra LED keeps its overlay and shows the refreshed colour.
     for (int number = kFirstExtraLed; number < kFirstExtraLed + kExtraLeds; ++number)
         l[number - 4]->SetBackColor(ScreenColour(ReadField(edits_.Link(), *ExtraLed(image_, number))));

@@ -141,6 +141,8 @@ private:
     // The looks of the element `index` names.
     void DrawUnselected();
     void DrawButton(int number, bool selected);
+    // Every button unselected, at the button LED brightness.
+    void DrawButtons();
     void FillExtraLed(int number, bool selected);
     // The side panels' share of building and of selecting.
     void BindSidePanels();

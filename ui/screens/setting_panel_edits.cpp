@@ -106,7 +106,6 @@ void Csetting_panel::FillSidePanel()
     const int index = selection_.index;
     const ElementKind kind = KindOf(index);
     if (kind == ElementKind::rotary_switch) {
-        encoder_panel->ShowSwitch(index);
         encoder_panel->UpdateSettings();
         return;
     }
@@ -162,7 +161,7 @@ void Csetting_panel::SetInputMode(int mode)
 void Csetting_panel::SetEffect(int effect)
 {
     const int index = selection_.index;
-    // Only the round buttons blink; the small buttons show the selector and ignore it.
+    // Only the round buttons blink; the small buttons are offered no selector.
     if (!edits_.SetEffect(index, selection_.led_mode, static_cast<std::uint8_t>(effect)))
         return;
     keil_panel->UpdateSettings(index - kFirstButton);

@@ -30,11 +30,11 @@ TEST(SidePanelLayout, RowsOfLikeElementsLandOnTheirAnchors)
         {"right switch, position 1", RotarySelectorPlace, 8, {607, 78}},
         {"right switch, position 2", RotarySelectorPlace, 9, {952, 78}},
         {"right switch, position 7", RotarySelectorPlace, 14, {607, 462}},
-        {"number 1 of the left switch", RotaryNumberPlace, 0, {220, 115}},
-        {"number 2 of the left switch", RotaryNumberPlace, 1, {362, 115}},
-        {"number 5 of the left switch", RotaryNumberPlace, 4, {220, 371}},
-        {"number 1 of the right switch", RotaryNumberPlace, 8, {783, 115}},
-        {"number 8 of the right switch", RotaryNumberPlace, 15, {925, 499}},
+        {"number 1 of the left switch", RotaryNumberPlace, 0, {23, 115}},
+        {"number 2 of the left switch", RotaryNumberPlace, 1, {560, 115}},
+        {"number 5 of the left switch", RotaryNumberPlace, 4, {23, 371}},
+        {"number 1 of the right switch", RotaryNumberPlace, 8, {587, 115}},
+        {"number 8 of the right switch", RotaryNumberPlace, 15, {1124, 499}},
     };
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -79,7 +79,7 @@ TEST_F(SidePanelAccessTest, ColourPanelControlsHaveTheirRolesAndStates)
         {"blinking", led().EffectLabels()[1], QAccessible::RadioButton},
         {"first slot", led().color_slot[0].base, QAccessible::Button},
         {"back arrow", keil.BackArrow(), QAccessible::Button},
-        {"Save", keil.SaveButton(), QAccessible::Button},
+        {"Done", keil.SaveButton(), QAccessible::Button},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

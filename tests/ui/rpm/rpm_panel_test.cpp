@@ -183,9 +183,10 @@ TEST_F(RpmPanelTest, LaidOutAsAPanelOverTheWindowWithTheReducedColourPanel)
         QString caption;
     };
     const Button buttons[] = {
-        {10, 7, {43, 560, 105, 32}, "Clear settings"},
-        {11, 8, {168, 560, 135, 32}, "Undo"},
-        {12, 9, {1035, 560, 105, 32}, "Save"},
+        {10, 7, {43, 560, 135, 32}, "Clear map"},
+        {11, 8, {198, 560, 135, 32}, "Undo"},
+        {13, 14, {353, 560, 135, 32}, "Sweep"},
+        {12, 9, {1035, 560, 105, 32}, "Send to hub"},
     };
     for (const Button& b : buttons) {
         SCOPED_TRACE(b.caption.toStdString());
@@ -225,8 +226,8 @@ TEST_F(RpmPanelTest, InChineseTheEditorShowsTheChineseTextsCentredOnTheirButtons
         int entry;
         const char* text;
     } cases[] = {
-        {2, "转速灯映射设置"}, {3, "转速/RPM"},     {4, "灯光/LED"}, {5, "换挡提示"},  {6, "映射表格灯光"},
-        {7, "清空配置"},       {8, "恢复到修改前"}, {9, "完成编辑"}, {14, "扫描预览"},
+        {2, "转速灯映射设置"}, {3, "转速/RPM"},     {4, "灯光/LED"},     {5, "换挡提示"},  {6, "映射表格灯光"},
+        {7, "清空映射"},       {8, "恢复到修改前"}, {9, "发送到方向盘"}, {14, "扫描预览"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -6,7 +6,9 @@
 #include "core/edit/edit_history.h"
 #include "core/image/address.h"
 #include "core/image/key_code.h"
+#include "core/rpm/shift_lights.h"
 #include "core/screens/hub_elements.h"
+#include "core/screens/slider_position.h"
 #include "tests/ui/screens/screen_fixture.h"
 #include "ui/colour/drawing.h"
 #include "ui/controls/language.h"
@@ -32,9 +34,10 @@ bool SamePicture(const MyLabel* label, const char* file)
 {
     return SamePicture(label, LoadPicture(QString::fromLatin1(file)).toImage());
 }
+// A button's light as the picture shows it unselected: at the button LED brightness.
 QColor Light(int number)
 {
-    return ScreenColour(*ButtonLed(flash, number, 0));
+    return ScreenColour(AtBrightness(*ButtonLed(flash, number, 0), flash.button_brightness));
 }
 
 class SettingPanelTest : public ScreenTest {
@@ -281,6 +284,36 @@ TEST_F(SettingPanelTest, PointingAtAnElementOutlinesItAndNamesWhatItDoes)
     EXPECT_TRUE(Writes().empty());
 }
 
+TEST_F(SettingPanelTest, TheButtonsShowTheirLightsAtTheButtonLedBrightness)
+{
+    // Full red on the first round and the first small button.
+    hub.Change([](SimConfig& config) {
+        config.image.haltech.button[0].led[0] = {0, 100, 100};
+        config.image.haltech.button[6].led[0] = {0, 100, 100};
+    });
+    struct Case {
+        std::uint8_t brightness;
+        std::uint8_t shown_value;
+    };
+    const Case cases[] = {{255, 100}, {128, 50}, {50, 20}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int{c.brightness});
+        hub.Change([&](SimConfig& config) { config.image.button_brightness = c.brightness; });
+        FullRead(vantor, flash);
+        panel->UpdateSettings();
+        const QColor want = ScreenColour({0, 100, c.shown_value});
+        EXPECT_TRUE(SamePicture(panel->l[13], PaintCircle(36, 0, want, want)));
+        EXPECT_TRUE(SamePicture(panel->l[19], PaintCircle(24, 4, want, Qt::transparent)));
+    }
+    // A brightness chosen on the slider redraws them at once, the selected one kept marked.
+    ClickElement(14);
+    Click(panel->button_brightness.add);
+    EXPECT_EQ(flash.button_brightness, 50 + kBrightnessClickStep);
+    EXPECT_TRUE(SamePicture(panel->l[13], PaintCircle(36, 0, Light(13), Light(13))));
+    EXPECT_NE(Light(13), ScreenColour({0, 100, 20}));
+    EXPECT_TRUE(SamePicture(panel->l[14], PaintCircle(36, 2, Qt::white, selection.color)));
+}
+
 TEST_F(SettingPanelTest, SecondClickOnASelectedRotarySwitchLandsOnItsRing)
 {
     ClickElement(23);
@@ -323,7 +356,7 @@ TEST_F(SettingPanelTest, FullReadWithAButtonSelectedShowsTheHubAgain)
     EXPECT_EQ(selection.index, before.index);
     EXPECT_EQ(selection.color, before.color);
     EXPECT_TRUE(SamePicture(panel->l[14], PaintCircle(36, 0, Light(14), Light(14))));
-    EXPECT_EQ(Light(14), ScreenColour({200, 80, 90}));
+    EXPECT_EQ(ButtonLed(flash, 14, 0)->hue, 200);
     EXPECT_EQ(panel->l[28]->BackColor(), ScreenColour({30, 100, 100}));
     EXPECT_TRUE(SamePicture(panel->l[32], "selected_2.png"));
     EXPECT_EQ(panel->combobox1.item1.l[1]->text(), "B");

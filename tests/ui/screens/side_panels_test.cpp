@@ -3,6 +3,7 @@
 #include <QEnterEvent>
 
 #include "core/image/key_code.h"
+#include "core/rpm/shift_lights.h"
 #include "core/screens/side_panel_layout.h"
 #include "tests/ui/screens/side_panel_fixture.h"
 #include "ui/colour/drawing.h"
@@ -63,12 +64,19 @@ TEST_F(SidePanelsTest, TheKeyClickedTwiceClearsAndThenRestoresTheFunction)
     SelectElement(13);
     EXPECT_EQ(Marked(keil.keyboard), 4);
 
+    const QString no_key = "No key: this control sends none until a key is clicked.";
     ClickKey(keil.keyboard, 4);
     EXPECT_EQ(flash.haltech.button[0].key, kNoKey);
     EXPECT_EQ(Marked(keil.keyboard), std::nullopt);
+    // With nothing marked, the heading and every key's tooltip say the button sends no key.
+    EXPECT_EQ(keil.l[4]->text(), "Select function · No key");
+    EXPECT_TRUE(keil.keyboard.key[9].base->toolTip().startsWith("Key 10\n"));
+    EXPECT_TRUE(keil.keyboard.key[9].base->toolTip().endsWith("\n" + no_key));
     ClickKey(keil.keyboard, 4);
     EXPECT_EQ(flash.haltech.button[0].key, 4);
     EXPECT_EQ(Marked(keil.keyboard), 4);
+    EXPECT_EQ(keil.l[4]->text(), "Select function");
+    EXPECT_FALSE(keil.keyboard.key[9].base->toolTip().contains(no_key));
 
     const std::vector<HidData_t> writes = Writes();
     ASSERT_EQ(writes.size(), 2u);
@@ -105,8 +113,10 @@ TEST_F(SidePanelsTest, EachKeyCountsAndNamesTheOtherInputsThatSendIt)
 
     SelectElement(23);
     EXPECT_EQ(tip(*encoder.keyboard[2], 6), "Key 7\nAlso sent by: round button 2, round button 5");
+    // Right position 3 sends no key, so its selector says so on every key.
     EXPECT_EQ(tip(*encoder.keyboard[10], 6),
-              "Key 7\nAlso sent by: round button 2, round button 5, left rotary position 3");
+              "Key 7\nAlso sent by: round button 2, round button 5, left rotary position 3\n"
+              "No key: this control sends none until a key is clicked.");
     // A key given in one selector counts at once in the others.
     ClickKey(*encoder.keyboard[8], 6);
     EXPECT_EQ(tip(*encoder.keyboard[2], 6),
@@ -151,8 +161,13 @@ TEST_F(SidePanelsTest, TheTitleNamesTheElementAndThePanelClosesUpAroundWhatItSho
         }
         Click(keil.BackArrow());
     }
-    SelectElement(24);
-    EXPECT_EQ(encoder.l[5]->text(), "Rotary switch right");
+    // The rotary panel shows both switches, whichever was selected.
+    for (const int number : {23, 24}) {
+        SCOPED_TRACE(number);
+        SelectElement(number);
+        EXPECT_EQ(encoder.l[5]->text(), "Left and right rotary switches");
+        Click(encoder.BackArrow());
+    }
 }
 
 TEST_F(SidePanelsTest, ClosingAPanelLeavesNothingSelectedOnThePicture)
@@ -247,15 +262,23 @@ TEST_F(SidePanelsTest, BlinkingIsPerModeOfARoundButton)
     EXPECT_FALSE(led().l[13]->isVisible());
 }
 
-TEST_F(SidePanelsTest, SmallButtonsShowTheEffectSelectorAndIgnoreIt)
+TEST_F(SidePanelsTest, SmallButtonsAreOfferedNoEffectAndIgnoreOne)
 {
-    SelectElement(19, 3);
-    ASSERT_TRUE(led().l[15]->isVisible());
+    // The hub has no blink effect for the small buttons: in no mode is one offered.
+    for (int mode = 1; mode < kLedModes; ++mode) {
+        SCOPED_TRACE(mode);
+        SelectElement(19, mode);
+        for (int e = 12; e <= 15; ++e)
+            EXPECT_FALSE(led().l[e]->isVisible()) << e;
+    }
     const SVantor_Flash before = flash;
     Click(led().l[15]);
     Click(led().l[12]);
     EXPECT_TRUE(Writes().empty());
     EXPECT_EQ(std::memcmp(&before, &flash, sizeof flash), 0);
+    // A round button in the same mode still is.
+    SelectElement(13, 3);
+    EXPECT_TRUE(led().l[15]->isVisible());
 }
 
 TEST_F(SidePanelsTest, TheLightSwitchTurnsAnUnlitButtonOnInItsColourAndOffAgain)
@@ -263,9 +286,11 @@ TEST_F(SidePanelsTest, TheLightSwitchTurnsAnUnlitButtonOnInItsColourAndOffAgain)
     GiveBoth([](SVantor_Flash& image) { image.haltech.button[0].led[0] = {120, 100, 0}; });
     SelectElement(13);
     EXPECT_TRUE(SamePicture(led().LightSwitch(), "switch_off.png"));
+    EXPECT_EQ(led().LightSwitch()->toolTip(), "Light off: click to turn it on");
 
     Click(led().LightSwitch());
     EXPECT_TRUE(SamePicture(led().LightSwitch(), "switch_on.png"));
+    EXPECT_EQ(led().LightSwitch()->toolTip(), "Light on: click to turn it off");
     EXPECT_EQ(flash.haltech.button[0].led[0].val, 100);
     EXPECT_EQ(ShownAt(settings.l[13], {18, 18}), QColor(0, 255, 0));
     EXPECT_EQ(CursorFill(), QColor(0, 255, 0));
@@ -319,13 +344,14 @@ TEST_F(SidePanelsTest, SelectingShowsTheElementsColourInTheModeShown)
     SelectElement(14);
     EXPECT_EQ(selection.led_mode, 2);
     EXPECT_EQ(ShownAt(settings.l[14], {18, 18}), ScreenColour({30, 100, 100}));
-    EXPECT_EQ(ShownAt(settings.l[13], {18, 18}), ScreenColour({0, 0, 100}));
+    // Unselected, at the button LED brightness.
+    EXPECT_EQ(ShownAt(settings.l[13], {18, 18}), ScreenColour(AtBrightness({0, 0, 100}, flash.button_brightness)));
     EXPECT_TRUE(Writes().empty());
 }
 
 TEST_F(SidePanelsTest, BackArrowAndSaveCloseTheSidePanelAndEndTheSelection)
 {
-    const QColor light = ScreenColour(flash.haltech.button[3].led[0]);
+    const QColor light = ScreenColour(AtBrightness(flash.haltech.button[3].led[0], flash.button_brightness));
     for (MyLabel* closer : {keil.BackArrow(), keil.SaveButton(), keil.SaveCaption()}) {
         SelectElement(16);
         ASSERT_TRUE(keil.l[0]->isVisible());
@@ -386,8 +412,8 @@ TEST_F(SidePanelsTest, InChineseThePanelsShowAndPlaceTheChineseTexts)
     chinese_encoder.parent = base.get();
     chinese_encoder.Set();
 
-    EXPECT_EQ(chinese_keil.l[5]->text(), QStringLiteral("保存"));
-    EXPECT_EQ(keil.l[5]->text(), QStringLiteral("Save"));
+    EXPECT_EQ(chinese_keil.l[5]->text(), QStringLiteral("完成"));
+    EXPECT_EQ(keil.l[5]->text(), QStringLiteral("Done"));
     EXPECT_NEAR(chinese_keil.l[5]->geometry().center().x(), keil.l[5]->geometry().center().x(), 1);
     EXPECT_NE(chinese_keil.l[5]->width(), keil.l[5]->width());
 
