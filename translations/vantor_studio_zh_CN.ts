@@ -888,6 +888,26 @@ leave the setup to a professional.</source>
         <source>The hub is in use by %1; the studio connects to it once that program is done.</source>
         <translation>方向盘正被 %1 使用；该程序结束后，工作室即会连接方向盘。</translation>
     </message>
+    <message>
+        <source>button hub to your PC
+The hub was unplugged.</source>
+        <translation>方向盘已拔出。</translation>
+    </message>
+    <message>
+        <source>button hub to your PC
+No hub found.</source>
+        <translation>未找到方向盘。</translation>
+    </message>
+    <message>
+        <source>Check that the cable is plugged in at the hub and at the PC.
+The studio opens the hub through the udev rule its package installs (/usr/lib/udev/rules.d/60-vantor-hub.rules);
+after installing, unplug the hub and plug it in again.
+To see the studio with a simulated hub, start vantor_studio_demo (bash scripts/studio.sh demo in the source folder).</source>
+        <translation>请检查线缆是否已插好方向盘和电脑两端。
+工作室通过安装包装入的 udev 规则（/usr/lib/udev/rules.d/60-vantor-hub.rules）打开方向盘；
+安装后请拔下方向盘再重新插上。
+如需用模拟方向盘试用工作室，请启动 vantor_studio_demo（在源码目录中运行 bash scripts/studio.sh demo）。</translation>
+    </message>
 </context>
 <context>
     <name>HubNotes</name>
