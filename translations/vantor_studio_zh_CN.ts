@@ -598,10 +598,6 @@ to see the update fail, then plug it in and retry.</source>
 <context>
     <name>FirmwareForm</name>
     <message>
-        <source>Button hub firmware Update required</source>
-        <translation>方向盘固件更新</translation>
-    </message>
-    <message>
         <source>We need to update your button hub firmware</source>
         <translation>需要更新方向盘固件</translation>
     </message>
@@ -661,6 +657,10 @@ Closing ends the studio; start it again with the hub plugged in to update it.</s
 Closing ends the studio; start it again with the hub plugged in to finish the update.</source>
         <translation>固件更新完成前，方向盘可能无法工作。
 关闭将退出程序；插好方向盘后再次启动即可完成更新。</translation>
+    </message>
+    <message>
+        <source>Button hub firmware update required</source>
+        <translation>方向盘固件需要更新</translation>
     </message>
 </context>
 <context>

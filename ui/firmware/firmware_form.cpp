@@ -72,7 +72,7 @@ void Cfirmware_form::Build()
 
     l[1]->SetAutoSize(true);
     l[1]->setFont(StudioFont(StudioFace::Normal, 9));
-    l[1]->setText(QCoreApplication::translate("FirmwareForm", "Button hub firmware Update required"));
+    l[1]->setText(QCoreApplication::translate("FirmwareForm", "Button hub firmware update required"));
     l[1]->move(15, 10);
 
     l[2]->setGeometry(275, 10, 45, 28);
@@ -156,6 +156,7 @@ void Cfirmware_form::FollowFlow()
 
 void Cfirmware_form::Draw()
 {
+    close_->SetAvailable(flow_.CloseButtonWorks());
     switch (flow_.Shown()) {
     case Shown::updating:
         ShowUpdating();

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QEnterEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "tests/support/eventually.h"
 #include "tests/ui/support/qt_test_app.h"
 #include "ui/controls/my_label.h"
+#include "ui/controls/picture.h"
 #include "ui/firmware/firmware_form.h"
 
 namespace {
@@ -128,7 +130,7 @@ TEST_F(FirmwareFormTest, OfferLayout)
         EXPECT_EQ(form.l[c.label]->geometry(), c.geometry);
     }
     EXPECT_EQ(form.l[1]->pos(), QPoint(15, 10));
-    EXPECT_EQ(form.l[1]->text(), "Button hub firmware Update required");
+    EXPECT_EQ(form.l[1]->text(), "Button hub firmware update required");
     EXPECT_EQ(form.l[4]->text(), "We need to update your button hub firmware");
     EXPECT_EQ(form.l[4]->y(), 125);
     EXPECT_EQ(form.l[4]->x(), 165 - form.l[4]->width() / 2);
@@ -156,7 +158,7 @@ TEST_F(FirmwareFormTest, UpdateThroughToComplete)
     EXPECT_EQ(form.l[4]->y(), 100);
     EXPECT_EQ(form.l[4]->x(), 165 - form.l[4]->width() / 2);
     EXPECT_TRUE(form.l[5]->isHidden());
-    EXPECT_EQ(form.l[1]->text(), "Button hub firmware Update required");
+    EXPECT_EQ(form.l[1]->text(), "Button hub firmware update required");
     EXPECT_TRUE(form.firmware_worker.isActive());
 
     RunTransfer();
@@ -222,9 +224,18 @@ TEST_F(FirmwareFormTest, CloseButtonWorksOnlyOnceTheUpdateCompleted)
     Press(form.l[5]);
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_TRUE(form.isVisible()) << "while updating";
+    // Shown unavailable meanwhile: dimmed, and the pointer does not light it up.
+    EXPECT_FALSE(form.l[2]->isEnabled());
+    EXPECT_NE(form.l[2]->graphicsEffect(), nullptr);
+    const QPointF inside(5, 5);
+    QEnterEvent enter(inside, form.l[2]->mapToGlobal(inside), form.l[2]->mapToGlobal(inside));
+    QApplication::sendEvent(form.l[2], &enter);
+    EXPECT_EQ(form.l[2]->Image().toImage(), LoadPicture(QStringLiteral("close_normal.png")).toImage());
 
     RunTransfer();
     form.FirmwareDoWork();
+    EXPECT_TRUE(form.l[2]->isEnabled());
+    EXPECT_EQ(form.l[2]->graphicsEffect(), nullptr);
     click_close();
     ASSERT_TRUE(SpinEventsUntil([&] { return !form.isVisible(); }));
     EXPECT_TRUE(vantor.replied);
