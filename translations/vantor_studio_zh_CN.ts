@@ -598,10 +598,6 @@ to see the update fail, then plug it in and retry.</source>
 <context>
     <name>FirmwareForm</name>
     <message>
-        <source>We need to update your button hub firmware</source>
-        <translation>需要更新方向盘固件</translation>
-    </message>
-    <message>
         <source>Update now</source>
         <translation>更新</translation>
     </message>
@@ -661,6 +657,16 @@ Closing ends the studio; start it again with the hub plugged in to finish the up
     <message>
         <source>Button hub firmware update required</source>
         <translation>方向盘固件需要更新</translation>
+    </message>
+    <message>
+        <source>Firmware %1 to %2 takes up to a minute:
+keep the hub plugged in until it is done.
+Keys and colours return to the defaults;
+a backup of your setup is kept to restore.</source>
+        <translation>固件由 %1 更新到 %2，最多约需一分钟：
+完成前请勿拔下方向盘。
+按键和颜色将恢复为默认值；
+您的设置会保留备份以便恢复。</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <cmath>
 
+#include "core/app/link_worker.h"
+#include "core/device/discovery.h"
 #include "ui/access/access_events.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/label_layout.h"
@@ -31,7 +33,9 @@ constexpr int kProgressTickMs = 10;
 constexpr int kUpdatingTop = 100;
 // Small enough for a SHA-256's 64 digits on one line of the 330-pixel dialog.
 constexpr int kFilesPoints = 6;
-constexpr int kFilesTop = 40;
+constexpr int kFilesTop = 34;
+// The offer's message ends just above the action button.
+constexpr int kOfferMessageBottom = 158;
 
 std::filesystem::path FilesBesideExecutable()
 {
@@ -46,7 +50,8 @@ Cfirmware_form::Cfirmware_form(CHubSetUp& set_up, QWidget* parent)
 Cfirmware_form::Cfirmware_form(CVantor& link, const std::filesystem::path& files, CHubSetUp& set_up,
                                QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      flow_(link, files, set_up)
+      flow_(link, files, set_up),
+      release_(link.rev)
 {
     // The main window waits; other windows of the program (the demo's hub control) do not.
     setWindowModality(Qt::WindowModal);
@@ -86,9 +91,6 @@ void Cfirmware_form::Build()
 
     l[4]->SetAutoSize(true);
     l[4]->setFont(StudioFont(StudioFace::Medium, 9));
-    l[4]->setText(QCoreApplication::translate("FirmwareForm", "We need to update your button hub firmware"));
-    l[4]->move(0, 125);
-    CentreHorizontally(l[4]);
 
     l[5]->setGeometry(15, 165, 300, 32);
     l[5]->SetBackColor(kOffered);
@@ -268,7 +270,21 @@ void Cfirmware_form::ShowOffer()
     CentreHorizontally(files_);
     files_->show();
     l[3]->hide();
+    ShowOfferMessage(QCoreApplication::translate("FirmwareForm",
+                                                 "Firmware %1 to %2 takes up to a minute:\n"
+                                                 "keep the hub plugged in until it is done.\n"
+                                                 "Keys and colours return to the defaults;\n"
+                                                 "a backup of your setup is kept to restore.")
+                         .arg(QString::fromStdString(VersionText(release_)),
+                              QString::fromStdString(VersionText(kVantorRelease))));
     listed_ = true;
+}
+
+void Cfirmware_form::ShowOfferMessage(const QString& text)
+{
+    l[4]->setText(text);
+    l[4]->move(l[4]->x(), kOfferMessageBottom - l[4]->height() + 1);
+    CentreHorizontally(l[4]);
 }
 
 void Cfirmware_form::ShowRefusal(const FirmwareFileError& error)
@@ -282,8 +298,7 @@ void Cfirmware_form::ShowRefusal(const FirmwareFileError& error)
         files_->setText(sums);
         CentreHorizontally(files_);
     }
-    l[4]->setText(RefusalText(error));
-    CentreHorizontally(l[4]);
+    ShowOfferMessage(RefusalText(error));
     TellStatus(l[4]);
 }
 

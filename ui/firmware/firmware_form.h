@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 
 #include "core/device/vantor.h"
@@ -75,6 +76,8 @@ private:
     // alert picture, or why one of them cannot be sent.
     void ShowOffer();
     void ShowRefusal(const FirmwareFileError& error);
+    // The message of the offer or of a refusal, its last line just above the action button.
+    void ShowOfferMessage(const QString& text);
     void ShowUpdating();
     void ShowFailed();
     void ShowComplete();
@@ -93,6 +96,8 @@ private:
     MyLabel* files_ = nullptr;
     // The offer lists the files as they are now: a press may send them.
     bool listed_ = false;
+    // The hub's release when the dialog opened: what the offer updates from.
+    std::int32_t release_ = 0;
 };
 
 }  // namespace Nfirmware_form

@@ -131,8 +131,13 @@ TEST_F(FirmwareFormTest, OfferLayout)
     }
     EXPECT_EQ(form.l[1]->pos(), QPoint(15, 10));
     EXPECT_EQ(form.l[1]->text(), "Button hub firmware update required");
-    EXPECT_EQ(form.l[4]->text(), "We need to update your button hub firmware");
-    EXPECT_EQ(form.l[4]->y(), 125);
+    // From which release to which, how long, what to do meanwhile and what it resets.
+    EXPECT_EQ(form.l[4]->text(),
+              "Firmware V3 to V4 takes up to a minute:\nkeep the hub plugged in until it is done.\n"
+              "Keys and colours return to the defaults;\na backup of your setup is kept to restore.");
+    EXPECT_EQ(form.l[4]->geometry().bottom(), 158);
+    EXPECT_GT(form.l[4]->y(), form.FilesShown()->geometry().bottom());
+    EXPECT_LE(form.l[4]->width(), 330);
     EXPECT_EQ(form.l[4]->x(), 165 - form.l[4]->width() / 2);
     EXPECT_EQ(form.l[6]->parentWidget(), form.l[5]);
     EXPECT_EQ(form.l[6]->x(), 150 - form.l[6]->width() / 2);
