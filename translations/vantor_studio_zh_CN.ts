@@ -668,6 +668,10 @@ a backup of your setup is kept to restore.</source>
 按键和颜色将恢复为默认值；
 您的设置会保留备份以便恢复。</translation>
     </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareFormAccess</name>

@@ -110,6 +110,15 @@ std::uint32_t ProgressFillWidth(std::uint32_t block, std::int32_t packetnum)
     return std::min(kFillWidth, kFillWidth * block / static_cast<std::uint32_t>(packetnum));
 }
 
+std::uint32_t ProgressPercent(std::uint32_t block, std::int32_t packetnum)
+{
+    if (packetnum <= 0)
+        return 0;
+    // In 64 bits: a block number near the top of 32 bits times 100 would wrap.
+    const std::uint64_t percent = std::uint64_t{100} * block / static_cast<std::uint64_t>(packetnum);
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(100, percent));
+}
+
 CFirmwareUpdate::CFirmwareUpdate(CVantor& link, const std::filesystem::path& files)
     : CFirmwareUpdate(link, files / kBootLoaderFile, files / kApplicationFile)
 {}

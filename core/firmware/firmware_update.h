@@ -85,6 +85,8 @@ enum class FirmwarePhase {
 // Width of the progress fill, 305 pixels when full: 305 x block / n in unsigned 32-bit
 // arithmetic, never wider than the bar.
 std::uint32_t ProgressFillWidth(std::uint32_t block, std::int32_t packetnum);
+// The same progress in whole percent, rounded down, at most 100.
+std::uint32_t ProgressPercent(std::uint32_t block, std::int32_t packetnum);
 
 class CFirmwareUpdate {
 public:

@@ -88,6 +88,8 @@ public:
     FirmwareFailure Failure() const { return transfer_.Failure(); }
     // Width of the progress fill, in pixels of the 305-pixel bar.
     std::uint32_t FillWidth() const { return ProgressFillWidth(transfer_.progress, transfer_.packetnum); }
+    // How far the running stage is, in percent.
+    std::uint32_t Percent() const { return ProgressPercent(transfer_.progress, transfer_.packetnum); }
 
     // The dialog's own close button does nothing while the hub is being written or set up,
     // or the set-up waits for it.

@@ -36,6 +36,8 @@ constexpr int kFilesPoints = 6;
 constexpr int kFilesTop = 34;
 // The offer's message ends just above the action button.
 constexpr int kOfferMessageBottom = 158;
+// Beneath the progress bar, where the hidden action button leaves room.
+constexpr int kPercentTop = 142;
 
 std::filesystem::path FilesBesideExecutable()
 {
@@ -117,6 +119,10 @@ void Cfirmware_form::Build()
     files_->setFont(StudioFont(StudioFace::Normal, kFilesPoints));
     files_->move(0, kFilesTop);
     files_->hide();
+    percent_ = new MyLabel(l[0]);
+    percent_->SetAutoSize(true);
+    percent_->setFont(StudioFont(StudioFace::Normal, 9));
+    percent_->hide();
     ShowOffer();
 
     firmware_worker.setInterval(kProgressTickMs);
@@ -212,6 +218,7 @@ void Cfirmware_form::ShowUpdating()
     l[3]->hide();
     files_->hide();
     l[7]->show();
+    percent_->show();
     l[5]->hide();
     const FirmwareStage stage = flow_.Stage();
     ShowMessage(StageText(stage));
@@ -317,12 +324,21 @@ void Cfirmware_form::FirmwareDoWork()
     l[7]->update();
     if (flow_.Tick())
         Draw();
+    ShowPercent();
     if (flow_.Done()) {
         accept();
         return;
     }
     if (!flow_.Ticking())
         firmware_worker.stop();
+}
+
+void Cfirmware_form::ShowPercent()
+{
+    percent_->setVisible(flow_.Shown() == Shown::updating);
+    percent_->setText(QCoreApplication::translate("FirmwareForm", "%1 %").arg(flow_.Percent()));
+    percent_->move(0, kPercentTop);
+    CentreHorizontally(percent_);
 }
 
 void Cfirmware_form::OnClose()

@@ -165,12 +165,19 @@ TEST_F(FirmwareFormTest, UpdateThroughToComplete)
     EXPECT_TRUE(form.l[5]->isHidden());
     EXPECT_EQ(form.l[1]->text(), "Button hub firmware update required");
     EXPECT_TRUE(form.firmware_worker.isActive());
+    // The stage's percentage beneath the bar, centred in the room of the hidden button.
+    form.FirmwareDoWork();
+    EXPECT_TRUE(form.PercentShown()->isVisible());
+    EXPECT_TRUE(form.PercentShown()->text().endsWith(QStringLiteral(" %")));
+    EXPECT_GT(form.PercentShown()->y(), form.l[7]->geometry().bottom());
+    EXPECT_EQ(form.PercentShown()->x(), 165 - form.PercentShown()->width() / 2);
 
     RunTransfer();
     ASSERT_FALSE(form.Flow().Transfer().running);
     form.FirmwareDoWork();
     EXPECT_FALSE(form.firmware_worker.isActive());
     EXPECT_EQ(form.l[8]->width(), 305);
+    EXPECT_TRUE(form.PercentShown()->isHidden());
     EXPECT_EQ(form.l[4]->text(), "Update complete");
     EXPECT_EQ(form.l[1]->text(), "Button hub firmware updated");
     EXPECT_FALSE(form.l[5]->isHidden());
