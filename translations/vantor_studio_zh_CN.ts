@@ -672,6 +672,12 @@ a backup of your setup is kept to restore.</source>
         <source>%1 %</source>
         <translation>%1 %</translation>
     </message>
+    <message>
+        <source>%1
+The hub restarts; keep it plugged in.</source>
+        <translation>%1
+方向盘正在重启，请勿拔下。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareFormAccess</name>

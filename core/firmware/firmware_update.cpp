@@ -182,7 +182,7 @@ bool CFirmwareUpdate::FirmwareUpdate()
             if (!DownLoadCheckBootToApp() && !link_.opened)
                 return Failed(FirmwareCause::disconnected);
             // The hub starts the new boot loader.
-            if (!Pause(kSwitchPauseMs))
+            if (!RestartPause())
                 return false;
         }
         return DownloadAppToApp();
@@ -294,7 +294,7 @@ bool CFirmwareUpdate::DownLoadCheckBootToApp()
     const FirmwareImage& image = *boot_loader_;
     packetnum = static_cast<std::int32_t>(image.blocks);
     // A hub running its application restarts into its boot loader on an end report.
-    if (link_.rev != kBootLoaderRelease && (!SendSwitch(kFirmwareEnd) || !Pause(kSwitchPauseMs)))
+    if (link_.rev != kBootLoaderRelease && (!SendSwitch(kFirmwareEnd) || !RestartPause()))
         return false;
     link_.GetVantorHandle();
     At(FirmwareStep::boot_loader_start, 0, image.blocks);
@@ -324,8 +324,7 @@ bool CFirmwareUpdate::DownloadAppToApp()
     // The hub may be back from the boot loader stage under another handle.
     link_.GetVantorHandle();
     At(FirmwareStep::application_switch);
-    if (link_.rev != kApplicationLoaderRelease &&
-        (!SendSwitch(kFirmwarePrepareApplication) || !Pause(kSwitchPauseMs)))
+    if (link_.rev != kApplicationLoaderRelease && (!SendSwitch(kFirmwarePrepareApplication) || !RestartPause()))
         return fail();
 
     for (int restarts = 0;; ++restarts) {
@@ -405,6 +404,14 @@ bool CFirmwareUpdate::ReadNext()
         }
     }
     return false;
+}
+
+bool CFirmwareUpdate::RestartPause()
+{
+    restarting = true;
+    const bool went_on = Pause(kSwitchPauseMs);
+    restarting = false;
+    return went_on;
 }
 
 bool CFirmwareUpdate::Pause(std::uint32_t ms)

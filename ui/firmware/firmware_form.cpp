@@ -220,8 +220,11 @@ void Cfirmware_form::ShowUpdating()
     l[7]->show();
     percent_->show();
     l[5]->hide();
-    const FirmwareStage stage = flow_.Stage();
-    ShowMessage(StageText(stage));
+    const QString stage = StageText(flow_.Stage());
+    ShowMessage(
+        flow_.Restarting()
+            ? QCoreApplication::translate("FirmwareForm", "%1\nThe hub restarts; keep it plugged in.").arg(stage)
+            : stage);
 }
 
 void Cfirmware_form::ShowFailed()
