@@ -9,6 +9,7 @@
 #include "ui/window/window_button.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QWidget>
 #include <iterator>
 
@@ -90,6 +91,8 @@ void Chome_panel::Set()
         {.entry = 14, .parent = 9, .at = {905, 675}, .points = 10, .colour = kNoticeAmber},
     };
     BuildLabels(l, parent, rest, "HomePanel");
+    // The status follows the title a line below, as its own second line follows its first.
+    l[11]->move(l[11]->x(), l[10]->y() + QFontMetrics(l[11]->font()).lineSpacing());
     l[6]->setToolTip(
         QCoreApplication::translate("HomePanel",
                                     "Take care: this software changes engine and transmission controls;\n"

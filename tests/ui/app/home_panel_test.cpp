@@ -7,6 +7,7 @@
 #include "ui/controls/picture.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -74,7 +75,6 @@ TEST_F(HomePanelTest, ControlsSitWhereTheyBelong)
         {8, base, {disclaimer_left, 45, 0, 0}},
         {9, base, {1, 1, 1210, 700}},
         {10, panel.l[9], {905, 565, 0, 0}},
-        {11, panel.l[9], {905, 605, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -89,6 +89,12 @@ TEST_F(HomePanelTest, ControlsSitWhereTheyBelong)
         }
     }
     EXPECT_TRUE(panel.l[9]->isHidden());
+    // The connecting screen's three lines are evenly spaced: the status's two lines follow
+    // the title line as closely as each other.
+    EXPECT_EQ(panel.l[11]->parentWidget(), panel.l[9]);
+    EXPECT_EQ(panel.l[11]->x(), 905);
+    EXPECT_EQ(panel.l[11]->y() - panel.l[10]->y(), QFontMetrics(panel.l[11]->font()).lineSpacing());
+    EXPECT_EQ(panel.l[10]->font(), panel.l[11]->font());
 
     // The version text changes later; the disclaimer stays where "V1" put it.
     panel.l[5]->setText(QStringLiteral("V18"));
