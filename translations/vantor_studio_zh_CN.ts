@@ -598,14 +598,6 @@ to see the update fail, then plug it in and retry.</source>
 <context>
     <name>FirmwareForm</name>
     <message>
-        <source>Button hub firmware Update required</source>
-        <translation>方向盘固件更新</translation>
-    </message>
-    <message>
-        <source>We need to update your button hub firmware</source>
-        <translation>需要更新方向盘固件</translation>
-    </message>
-    <message>
         <source>Update now</source>
         <translation>更新</translation>
     </message>
@@ -661,6 +653,30 @@ Closing ends the studio; start it again with the hub plugged in to update it.</s
 Closing ends the studio; start it again with the hub plugged in to finish the update.</source>
         <translation>固件更新完成前，方向盘可能无法工作。
 关闭将退出程序；插好方向盘后再次启动即可完成更新。</translation>
+    </message>
+    <message>
+        <source>Button hub firmware update required</source>
+        <translation>方向盘固件需要更新</translation>
+    </message>
+    <message>
+        <source>Firmware %1 to %2 takes up to a minute:
+keep the hub plugged in until it is done.
+Keys and colours return to the defaults;
+a backup of your setup is kept to restore.</source>
+        <translation>固件由 %1 更新到 %2，最多约需一分钟：
+完成前请勿拔下方向盘。
+按键和颜色将恢复为默认值；
+您的设置会保留备份以便恢复。</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1
+The hub restarts; keep it plugged in.</source>
+        <translation>%1
+方向盘正在重启，请勿拔下。</translation>
     </message>
 </context>
 <context>
@@ -887,6 +903,26 @@ leave the setup to a professional.</source>
     <message>
         <source>The hub is in use by %1; the studio connects to it once that program is done.</source>
         <translation>方向盘正被 %1 使用；该程序结束后，工作室即会连接方向盘。</translation>
+    </message>
+    <message>
+        <source>button hub to your PC
+The hub was unplugged.</source>
+        <translation>方向盘已拔出。</translation>
+    </message>
+    <message>
+        <source>button hub to your PC
+No hub found.</source>
+        <translation>未找到方向盘。</translation>
+    </message>
+    <message>
+        <source>Check that the cable is plugged in at the hub and at the PC.
+The studio opens the hub through the udev rule its package installs (/usr/lib/udev/rules.d/60-vantor-hub.rules);
+after installing, unplug the hub and plug it in again.
+To see the studio with a simulated hub, start vantor_studio_demo (bash scripts/studio.sh demo in the source folder).</source>
+        <translation>请检查线缆是否已插好方向盘和电脑两端。
+工作室通过安装包装入的 udev 规则（/usr/lib/udev/rules.d/60-vantor-hub.rules）打开方向盘；
+安装后请拔下方向盘再重新插上。
+如需用模拟方向盘试用工作室，请启动 vantor_studio_demo（在源码目录中运行 bash scripts/studio.sh demo）。</translation>
     </message>
 </context>
 <context>

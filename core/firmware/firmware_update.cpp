@@ -110,6 +110,15 @@ std::uint32_t ProgressFillWidth(std::uint32_t block, std::int32_t packetnum)
     return std::min(kFillWidth, kFillWidth * block / static_cast<std::uint32_t>(packetnum));
 }
 
+std::uint32_t ProgressPercent(std::uint32_t block, std::int32_t packetnum)
+{
+    if (packetnum <= 0)
+        return 0;
+    // In 64 bits: a block number near the top of 32 bits times 100 would wrap.
+    const std::uint64_t percent = std::uint64_t{100} * block / static_cast<std::uint64_t>(packetnum);
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(100, percent));
+}
+
 CFirmwareUpdate::CFirmwareUpdate(CVantor& link, const std::filesystem::path& files)
     : CFirmwareUpdate(link, files / kBootLoaderFile, files / kApplicationFile)
 {}
@@ -173,7 +182,7 @@ bool CFirmwareUpdate::FirmwareUpdate()
             if (!DownLoadCheckBootToApp() && !link_.opened)
                 return Failed(FirmwareCause::disconnected);
             // The hub starts the new boot loader.
-            if (!Pause(kSwitchPauseMs))
+            if (!RestartPause())
                 return false;
         }
         return DownloadAppToApp();
@@ -285,7 +294,7 @@ bool CFirmwareUpdate::DownLoadCheckBootToApp()
     const FirmwareImage& image = *boot_loader_;
     packetnum = static_cast<std::int32_t>(image.blocks);
     // A hub running its application restarts into its boot loader on an end report.
-    if (link_.rev != kBootLoaderRelease && (!SendSwitch(kFirmwareEnd) || !Pause(kSwitchPauseMs)))
+    if (link_.rev != kBootLoaderRelease && (!SendSwitch(kFirmwareEnd) || !RestartPause()))
         return false;
     link_.GetVantorHandle();
     At(FirmwareStep::boot_loader_start, 0, image.blocks);
@@ -315,8 +324,7 @@ bool CFirmwareUpdate::DownloadAppToApp()
     // The hub may be back from the boot loader stage under another handle.
     link_.GetVantorHandle();
     At(FirmwareStep::application_switch);
-    if (link_.rev != kApplicationLoaderRelease &&
-        (!SendSwitch(kFirmwarePrepareApplication) || !Pause(kSwitchPauseMs)))
+    if (link_.rev != kApplicationLoaderRelease && (!SendSwitch(kFirmwarePrepareApplication) || !RestartPause()))
         return fail();
 
     for (int restarts = 0;; ++restarts) {
@@ -396,6 +404,14 @@ bool CFirmwareUpdate::ReadNext()
         }
     }
     return false;
+}
+
+bool CFirmwareUpdate::RestartPause()
+{
+    restarting = true;
+    const bool went_on = Pause(kSwitchPauseMs);
+    restarting = false;
+    return went_on;
 }
 
 bool CFirmwareUpdate::Pause(std::uint32_t ms)

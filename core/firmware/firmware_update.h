@@ -85,6 +85,8 @@ enum class FirmwarePhase {
 // Width of the progress fill, 305 pixels when full: 305 x block / n in unsigned 32-bit
 // arithmetic, never wider than the bar.
 std::uint32_t ProgressFillWidth(std::uint32_t block, std::int32_t packetnum);
+// The same progress in whole percent, rounded down, at most 100.
+std::uint32_t ProgressPercent(std::uint32_t block, std::int32_t packetnum);
 
 class CFirmwareUpdate {
 public:
@@ -152,6 +154,9 @@ public:
     std::atomic<std::int32_t> packetnum{1024};
     // Block number of the hub's last firmware report: where the progress bar stands.
     std::atomic<std::uint32_t> progress{0};
+    // While the hub restarts after a switch report or between the stages: the bar stands
+    // still then.
+    std::atomic<bool> restarting{false};
     // The stage the attempt has reached, for the dialog to name.
     std::atomic<FirmwareStage> stage{FirmwareStage::boot_loader};
 
@@ -166,6 +171,8 @@ private:
     // Reads the hub's next report into in_report; false when the link failed or Stop.
     bool ReadNext();
     bool Pause(std::uint32_t ms);
+    // The pause of a restart, told through `restarting`.
+    bool RestartPause();
     bool Acknowledged() const;
     // Steps 5 to 8 of a stage: start report, acknowledgement, data blocks. Leaves the
     // stage at the end report.

@@ -105,9 +105,11 @@ bool CUpdateFlow::Tick()
         const FirmwarePhase phase = transfer_.phase;
         if (phase == FirmwarePhase::transferring) {
             const FirmwareStage reached = transfer_.stage;
-            if (reached == stage_)
+            const bool restarting = transfer_.restarting;
+            if (reached == stage_ && restarting == restarting_)
                 return false;
             stage_ = reached;
+            restarting_ = restarting;
             return true;
         }
         state_ = State::failed;

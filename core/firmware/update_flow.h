@@ -78,6 +78,8 @@ public:
     bool Tick();
     // The stage the running update has reached.
     FirmwareStage Stage() const { return stage_; }
+    // Whether the hub restarts meanwhile, as the last tick saw it.
+    bool Restarting() const { return restarting_; }
     // Whether ticks are needed: while something runs or a failed update waits for the hub.
     bool Ticking() const;
     // The hub is set up after the update: the dialog closes, the update accepted.
@@ -88,6 +90,8 @@ public:
     FirmwareFailure Failure() const { return transfer_.Failure(); }
     // Width of the progress fill, in pixels of the 305-pixel bar.
     std::uint32_t FillWidth() const { return ProgressFillWidth(transfer_.progress, transfer_.packetnum); }
+    // How far the running stage is, in percent.
+    std::uint32_t Percent() const { return ProgressPercent(transfer_.progress, transfer_.packetnum); }
 
     // The dialog's own close button does nothing while the hub is being written or set up,
     // or the set-up waits for it.
@@ -112,6 +116,7 @@ private:
     std::thread transfer_thread_;
     State state_ = State::offer;
     FirmwareStage stage_ = FirmwareStage::boot_loader;
+    bool restarting_ = false;
     bool hub_there_ = false;
     bool done_ = false;
     std::uint64_t looked_ms_ = 0;

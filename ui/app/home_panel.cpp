@@ -9,6 +9,7 @@
 #include "ui/window/window_button.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QWidget>
 #include <iterator>
 
@@ -79,6 +80,9 @@ void Chome_panel::Set()
          .text = QT_TRANSLATE_NOOP("HomePanel", "button hub to your PC\nLoading..."),
          .face = StudioFace::Medium,
          .points = 16},
+        // Beneath the cable. Shown only while no hub is listed, so never with the refused
+        // or busy line, which share its place.
+        {.entry = 15, .parent = 9, .at = {60, 612}, .points = 10},
         // Left of the cable, clear of the picture's drawing. Its text is set when first
         // shown: until then neither line needs its font, which would cost a start its
         // loading.
@@ -87,6 +91,8 @@ void Chome_panel::Set()
         {.entry = 14, .parent = 9, .at = {905, 675}, .points = 10, .colour = kNoticeAmber},
     };
     BuildLabels(l, parent, rest, "HomePanel");
+    // The status follows the title a line below, as its own second line follows its first.
+    l[11]->move(l[11]->x(), l[10]->y() + QFontMetrics(l[11]->font()).lineSpacing());
     l[6]->setToolTip(
         QCoreApplication::translate("HomePanel",
                                     "Take care: this software changes engine and transmission controls;\n"
@@ -94,6 +100,7 @@ void Chome_panel::Set()
     l[12]->hide();
     l[13]->hide();
     l[14]->hide();
+    l[15]->hide();
 
     auto* base = qobject_cast<MyLabel*>(parent);
     if (base)
@@ -174,6 +181,32 @@ void Chome_panel::ShowReading(const QString& text)
     l[14]->setText(text);
     l[14]->adjustSize();
     l[14]->setVisible(!text.isEmpty());
+}
+
+void Chome_panel::ShowAbsence(Absence absence)
+{
+    const char* status = absence == Absence::unplugged
+        ? QT_TRANSLATE_NOOP("HomePanel", "button hub to your PC\nThe hub was unplugged.")
+        : absence == Absence::none_found ? QT_TRANSLATE_NOOP("HomePanel", "button hub to your PC\nNo hub found.")
+                                         : QT_TRANSLATE_NOOP("HomePanel", "button hub to your PC\nLoading...");
+    const QString text = QCoreApplication::translate("HomePanel", status);
+    const bool missing = absence != Absence::listed;
+    if (l[11]->text() == text && l[15]->isHidden() != missing)
+        return;
+    l[11]->setText(text);
+    if (missing && l[15]->text().isEmpty()) {
+        l[15]->setText(
+            QCoreApplication::translate("HomePanel",
+                                        "Check that the cable is plugged in at the hub and at the PC.\n"
+                                        "The studio opens the hub through the udev rule its package installs "
+                                        "(/usr/lib/udev/rules.d/60-vantor-hub.rules);\n"
+                                        "after installing, unplug the hub and plug it in again.\n"
+                                        "To see the studio with a simulated hub, start vantor_studio_demo "
+                                        "(bash scripts/studio.sh demo in the source folder)."));
+        l[15]->adjustSize();
+    }
+    l[15]->setVisible(missing);
+    TellStatus(l[9]);
 }
 
 void Chome_panel::OnMin()

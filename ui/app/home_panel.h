@@ -23,7 +23,7 @@ public:
     // l[6] disclaimer icon, l[7] and l[8] disclaimer lines, l[9] connecting overlay,
     // l[10] and l[11] its text lines, l[12] its line for a hub that refused access,
     // l[13] its line for a hub another program holds, l[14] its line for what the read
-    // of a hub just connected waits for.
+    // of a hub just connected waits for, l[15] what to check while no hub is found.
     MyLabel* l[16] = {};
     // The window moves by its base, the overlay, and the name, version and disclaimer.
     CWindowDrag drag;
@@ -37,6 +37,11 @@ public:
     void ShowBusy(const std::string& holder);
     // The line telling what the read of the hub waits for; none when empty.
     void ShowReading(const QString& text);
+    // Why the overlay is shown: the hub is listed (being read, refused, or held by another
+    // program, each with its own line), none is found, or the open one was unplugged. A
+    // missing hub shows what to check beneath.
+    enum class Absence { listed, none_found, unplugged };
+    void ShowAbsence(Absence absence);
 
     // What other panels use: the hub picture hosts the settings panel's hub elements;
     // the version label shows the release of the hub last connected.

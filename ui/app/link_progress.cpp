@@ -236,6 +236,7 @@ void VANTOR_STUDIO::ShowConnection()
     // A connection the worker made and the handler has not taken yet is still being read,
     // and so is one whose read waited for the screens to show the hub again.
     const bool unread = reading || (vantor.connected && vantor.lost) || vantor_worker.ReadWaiting();
+    hub_was_open_ = hub_was_open_ || vantor.opened;
     if (vantor.opened && !unread) {
         read_clock_.stop();
         panel_home.ShowReading({});
@@ -249,11 +250,18 @@ void VANTOR_STUDIO::ShowConnection()
             panel_home.ShowReading(ReadingText(reading->setting, TheClock().NowMs() - reading->since_ms));
         if (!read_clock_.isActive())
             read_clock_.start(kReadClockMs);
+        panel_home.ShowAbsence(Chome_panel::Absence::listed);
     } else {
         read_clock_.stop();
         panel_home.ShowReading({});
-        panel_home.ShowRefused(vantor_worker.HubRefused());
-        panel_home.ShowBusy(vantor_worker.HubBusyWith());
+        const bool refused = vantor_worker.HubRefused();
+        const std::string busy = vantor_worker.HubBusyWith();
+        panel_home.ShowRefused(refused);
+        panel_home.ShowBusy(busy);
+        using Absence = Chome_panel::Absence;
+        panel_home.ShowAbsence(refused || !busy.empty() ? Absence::listed
+                                   : hub_was_open_      ? Absence::unplugged
+                                                        : Absence::none_found);
     }
     // The lock panel, opened from the document bar or open as the hub went, stays in front
     // of the connecting screen until it is closed.

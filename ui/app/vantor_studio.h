@@ -212,4 +212,7 @@ private:
     // A read of the hub ended just before the screens went to the document: it is handled
     // when they show the hub again.
     bool hub_read_unhandled_ = false;
+    // A hub was open since the studio started: the connecting screen that comes back says
+    // it was unplugged rather than that none is found.
+    bool hub_was_open_ = false;
 };

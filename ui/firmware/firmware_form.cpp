@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <cmath>
 
+#include "core/app/link_worker.h"
+#include "core/device/discovery.h"
 #include "ui/access/access_events.h"
 #include "ui/controls/fonts.h"
 #include "ui/controls/label_layout.h"
@@ -32,7 +34,11 @@ constexpr int kProgressTickMs = 10;
 constexpr int kUpdatingTop = 100;
 // Small enough for a SHA-256's 64 digits on one line of the 330-pixel dialog.
 constexpr int kFilesPoints = 6;
-constexpr int kFilesTop = 40;
+constexpr int kFilesTop = 34;
+// The offer's message ends just above the action button.
+constexpr int kOfferMessageBottom = 158;
+// Beneath the progress bar, where the hidden action button leaves room.
+constexpr int kPercentTop = 142;
 
 std::filesystem::path FilesBesideExecutable()
 {
@@ -47,7 +53,8 @@ Cfirmware_form::Cfirmware_form(CHubSetUp& set_up, QWidget* parent)
 Cfirmware_form::Cfirmware_form(CVantor& link, const std::filesystem::path& files, CHubSetUp& set_up,
                                QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      flow_(link, files, set_up)
+      flow_(link, files, set_up),
+      release_(link.rev)
 {
     // The main window waits; other windows of the program (the demo's hub control) do not.
     setWindowModality(Qt::WindowModal);
@@ -73,7 +80,7 @@ void Cfirmware_form::Build()
 
     l[1]->SetAutoSize(true);
     l[1]->setFont(StudioFont(StudioFace::Normal, 9));
-    l[1]->setText(QCoreApplication::translate("FirmwareForm", "Button hub firmware Update required"));
+    l[1]->setText(QCoreApplication::translate("FirmwareForm", "Button hub firmware update required"));
     l[1]->move(15, 10);
 
     l[2]->setGeometry(275, 10, 45, 28);
@@ -87,9 +94,6 @@ void Cfirmware_form::Build()
 
     l[4]->SetAutoSize(true);
     l[4]->setFont(StudioFont(StudioFace::Medium, 9));
-    l[4]->setText(QCoreApplication::translate("FirmwareForm", "We need to update your button hub firmware"));
-    l[4]->move(0, 125);
-    CentreHorizontally(l[4]);
 
     l[5]->setGeometry(15, 165, 300, 32);
     l[5]->SetBackColor(kOffered);
@@ -116,6 +120,10 @@ void Cfirmware_form::Build()
     files_->setFont(StudioFont(StudioFace::Normal, kFilesPoints));
     files_->move(0, kFilesTop);
     files_->hide();
+    percent_ = new MyLabel(l[0]);
+    percent_->SetAutoSize(true);
+    percent_->setFont(StudioFont(StudioFace::Normal, 9));
+    percent_->hide();
     ShowOffer();
 
     firmware_worker.setInterval(kProgressTickMs);
@@ -157,6 +165,7 @@ void Cfirmware_form::FollowFlow()
 
 void Cfirmware_form::Draw()
 {
+    close_->SetAvailable(flow_.CloseButtonWorks());
     switch (flow_.Shown()) {
     case Shown::updating:
         ShowUpdating();
@@ -210,9 +219,13 @@ void Cfirmware_form::ShowUpdating()
     l[3]->hide();
     files_->hide();
     l[7]->show();
+    percent_->show();
     l[5]->hide();
-    const FirmwareStage stage = flow_.Stage();
-    ShowMessage(StageText(stage));
+    const QString stage = StageText(flow_.Stage());
+    ShowMessage(
+        flow_.Restarting()
+            ? QCoreApplication::translate("FirmwareForm", "%1\nThe hub restarts; keep it plugged in.").arg(stage)
+            : stage);
 }
 
 void Cfirmware_form::ShowFailed()
@@ -268,7 +281,21 @@ void Cfirmware_form::ShowOffer()
     CentreHorizontally(files_);
     files_->show();
     l[3]->hide();
+    ShowOfferMessage(QCoreApplication::translate("FirmwareForm",
+                                                 "Firmware %1 to %2 takes up to a minute:\n"
+                                                 "keep the hub plugged in until it is done.\n"
+                                                 "Keys and colours return to the defaults;\n"
+                                                 "a backup of your setup is kept to restore.")
+                         .arg(QString::fromStdString(VersionText(release_)),
+                              QString::fromStdString(VersionText(kVantorRelease))));
     listed_ = true;
+}
+
+void Cfirmware_form::ShowOfferMessage(const QString& text)
+{
+    l[4]->setText(text);
+    l[4]->move(l[4]->x(), kOfferMessageBottom - l[4]->height() + 1);
+    CentreHorizontally(l[4]);
 }
 
 void Cfirmware_form::ShowRefusal(const FirmwareFileError& error)
@@ -282,8 +309,7 @@ void Cfirmware_form::ShowRefusal(const FirmwareFileError& error)
         files_->setText(sums);
         CentreHorizontally(files_);
     }
-    l[4]->setText(RefusalText(error));
-    CentreHorizontally(l[4]);
+    ShowOfferMessage(RefusalText(error));
     TellStatus(l[4]);
 }
 
@@ -302,12 +328,21 @@ void Cfirmware_form::FirmwareDoWork()
     l[7]->update();
     if (flow_.Tick())
         Draw();
+    ShowPercent();
     if (flow_.Done()) {
         accept();
         return;
     }
     if (!flow_.Ticking())
         firmware_worker.stop();
+}
+
+void Cfirmware_form::ShowPercent()
+{
+    percent_->setVisible(flow_.Shown() == Shown::updating);
+    percent_->setText(QCoreApplication::translate("FirmwareForm", "%1 %").arg(flow_.Percent()));
+    percent_->move(0, kPercentTop);
+    CentreHorizontally(percent_);
 }
 
 void Cfirmware_form::OnClose()

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 
 #include "core/device/vantor.h"
@@ -56,6 +57,8 @@ public:
     // The files the offer lists, or the two sums of a file that does not match its
     // .sha256; hidden once the update runs, or when another refusal shows.
     const MyLabel* FilesShown() const { return files_; }
+    // The running stage's percentage, beneath the progress bar while updating.
+    const MyLabel* PercentShown() const { return percent_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -75,7 +78,10 @@ private:
     // alert picture, or why one of them cannot be sent.
     void ShowOffer();
     void ShowRefusal(const FirmwareFileError& error);
+    // The message of the offer or of a refusal, its last line just above the action button.
+    void ShowOfferMessage(const QString& text);
     void ShowUpdating();
+    void ShowPercent();
     void ShowFailed();
     void ShowComplete();
     void ShowSettingUp();
@@ -91,8 +97,11 @@ private:
     CUpdateFlow flow_;
     CWindowButton* close_ = nullptr;
     MyLabel* files_ = nullptr;
+    MyLabel* percent_ = nullptr;
     // The offer lists the files as they are now: a press may send them.
     bool listed_ = false;
+    // The hub's release when the dialog opened: what the offer updates from.
+    std::int32_t release_ = 0;
 };
 
 }  // namespace Nfirmware_form

@@ -16,6 +16,8 @@ public:
     CWindowButton(MyLabel* label, const QString& name, QObject* parent);
 
     void ShowNormal();
+    // An unavailable button is drawn dimmed and neither lights up nor takes a press.
+    void SetAvailable(bool available);
 
 signals:
     void Clicked();

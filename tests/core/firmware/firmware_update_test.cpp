@@ -391,4 +391,29 @@ TEST(ProgressFill, WidthIs305TimesBlockOverBlockCount)
     }
 }
 
+TEST(FirmwareProgressTest, PercentFollowsTheBlocksAndNeverPassesAHundred)
+{
+    struct Case {
+        std::uint32_t block;
+        std::int32_t packetnum;
+        std::uint32_t want;
+    };
+    const Case cases[] = {
+        {0, 160, 0},
+        {80, 160, 50},
+        {159, 160, 99},
+        {160, 160, 100},
+        {200, 160, 100},
+        {5, 0, 0},
+        {5, -1, 0},
+        // 100 x block past 32 bits.
+        {0xFFFFFFFF, 0x7FFFFFFF, 100},
+        {50000000, 100000000, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.block << " of " << c.packetnum);
+        EXPECT_EQ(ProgressPercent(c.block, c.packetnum), c.want);
+    }
+}
+
 }  // namespace

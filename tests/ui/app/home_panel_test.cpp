@@ -7,6 +7,7 @@
 #include "ui/controls/picture.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -74,7 +75,6 @@ TEST_F(HomePanelTest, ControlsSitWhereTheyBelong)
         {8, base, {disclaimer_left, 45, 0, 0}},
         {9, base, {1, 1, 1210, 700}},
         {10, panel.l[9], {905, 565, 0, 0}},
-        {11, panel.l[9], {905, 605, 0, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
@@ -89,6 +89,12 @@ TEST_F(HomePanelTest, ControlsSitWhereTheyBelong)
         }
     }
     EXPECT_TRUE(panel.l[9]->isHidden());
+    // The connecting screen's three lines are evenly spaced: the status's two lines follow
+    // the title line as closely as each other.
+    EXPECT_EQ(panel.l[11]->parentWidget(), panel.l[9]);
+    EXPECT_EQ(panel.l[11]->x(), 905);
+    EXPECT_EQ(panel.l[11]->y() - panel.l[10]->y(), QFontMetrics(panel.l[11]->font()).lineSpacing());
+    EXPECT_EQ(panel.l[10]->font(), panel.l[11]->font());
 
     // The version text changes later; the disclaimer stays where "V1" put it.
     panel.l[5]->setText(QStringLiteral("V18"));
@@ -291,3 +297,37 @@ TEST_F(HomePanelTest, OverlayCoversEverythingButTheButtons)
 }
 
 }  // namespace
+
+TEST_F(HomePanelTest, TheOverlaySaysWhyNoHubIsOpenAndWhatToCheck)
+{
+    panel.ShowIntroduction();
+    using Absence = Chome_panel::Absence;
+    struct Case {
+        const char* name;
+        Absence absence;
+        const char* status;
+        bool checklist;
+    };
+    const Case cases[] = {
+        {"none found at the start", Absence::none_found, "button hub to your PC\nNo hub found.", true},
+        {"found, being read", Absence::listed, "button hub to your PC\nLoading...", false},
+        {"unplugged after that", Absence::unplugged, "button hub to your PC\nThe hub was unplugged.", true},
+        {"plugged in again", Absence::listed, "button hub to your PC\nLoading...", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel.ShowAbsence(c.absence);
+        EXPECT_EQ(panel.l[11]->text(), QString::fromLatin1(c.status));
+        EXPECT_EQ(panel.l[15]->isVisible(), c.checklist);
+    }
+    panel.ShowAbsence(Absence::none_found);
+    const QString checklist = panel.l[15]->text();
+    for (const char* named : {"cable", "/usr/lib/udev/rules.d/60-vantor-hub.rules", "plug it in again",
+                              "vantor_studio_demo", "scripts/studio.sh demo"}) {
+        EXPECT_TRUE(checklist.contains(QString::fromLatin1(named))) << named;
+    }
+    // Beneath the cable, inside the overlay and left of the status line.
+    const QRect list = panel.l[15]->geometry();
+    EXPECT_LE(list.bottom(), panel.parent->height() - 1);
+    EXPECT_LT(list.right(), panel.l[11]->x());
+}

@@ -38,7 +38,8 @@ using Nfirmware_form::Cfirmware_form;
 using Shown = Cfirmware_form::Shown;
 
 // Words that read the same in every language, in any case: names, abbreviations and
-// units. "map" is the RPM map, as the studio's Chinese has always named it.
+// units. "map" is the RPM map, as the studio's Chinese has always named it; "bash",
+// "demo" and "vantor_studio_demo" are the commands that start the demo.
 const QStringList kKeptWords = {
     QStringLiteral("Vantor"),  QStringLiteral("VANTOR_STUDIO"),
     QStringLiteral("Studio"),  QStringLiteral("Haltech"),
@@ -49,7 +50,8 @@ const QStringList kKeptWords = {
     QStringLiteral("udev"),    QStringLiteral("vantorctl"),
     QStringLiteral("SHA-256"), QStringLiteral("Ctrl"),
     QStringLiteral("Shift"),   QStringLiteral("map"),
-    QStringLiteral("PDF"),
+    QStringLiteral("PDF"),     QStringLiteral("bash"),
+    QStringLiteral("demo"),    QStringLiteral("vantor_studio_demo"),
 };
 
 // What is left of `text` once file names, paths, the `names` the user gave and the kept

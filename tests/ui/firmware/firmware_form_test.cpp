@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QEnterEvent>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include "tests/support/eventually.h"
 #include "tests/ui/support/qt_test_app.h"
 #include "ui/controls/my_label.h"
+#include "ui/controls/picture.h"
 #include "ui/firmware/firmware_form.h"
 
 namespace {
@@ -128,9 +130,14 @@ TEST_F(FirmwareFormTest, OfferLayout)
         EXPECT_EQ(form.l[c.label]->geometry(), c.geometry);
     }
     EXPECT_EQ(form.l[1]->pos(), QPoint(15, 10));
-    EXPECT_EQ(form.l[1]->text(), "Button hub firmware Update required");
-    EXPECT_EQ(form.l[4]->text(), "We need to update your button hub firmware");
-    EXPECT_EQ(form.l[4]->y(), 125);
+    EXPECT_EQ(form.l[1]->text(), "Button hub firmware update required");
+    // From which release to which, how long, what to do meanwhile and what it resets.
+    EXPECT_EQ(form.l[4]->text(),
+              "Firmware V3 to V4 takes up to a minute:\nkeep the hub plugged in until it is done.\n"
+              "Keys and colours return to the defaults;\na backup of your setup is kept to restore.");
+    EXPECT_EQ(form.l[4]->geometry().bottom(), 158);
+    EXPECT_GT(form.l[4]->y(), form.FilesShown()->geometry().bottom());
+    EXPECT_LE(form.l[4]->width(), 330);
     EXPECT_EQ(form.l[4]->x(), 165 - form.l[4]->width() / 2);
     EXPECT_EQ(form.l[6]->parentWidget(), form.l[5]);
     EXPECT_EQ(form.l[6]->x(), 150 - form.l[6]->width() / 2);
@@ -156,14 +163,21 @@ TEST_F(FirmwareFormTest, UpdateThroughToComplete)
     EXPECT_EQ(form.l[4]->y(), 100);
     EXPECT_EQ(form.l[4]->x(), 165 - form.l[4]->width() / 2);
     EXPECT_TRUE(form.l[5]->isHidden());
-    EXPECT_EQ(form.l[1]->text(), "Button hub firmware Update required");
+    EXPECT_EQ(form.l[1]->text(), "Button hub firmware update required");
     EXPECT_TRUE(form.firmware_worker.isActive());
+    // The stage's percentage beneath the bar, centred in the room of the hidden button.
+    form.FirmwareDoWork();
+    EXPECT_TRUE(form.PercentShown()->isVisible());
+    EXPECT_TRUE(form.PercentShown()->text().endsWith(QStringLiteral(" %")));
+    EXPECT_GT(form.PercentShown()->y(), form.l[7]->geometry().bottom());
+    EXPECT_EQ(form.PercentShown()->x(), 165 - form.PercentShown()->width() / 2);
 
     RunTransfer();
     ASSERT_FALSE(form.Flow().Transfer().running);
     form.FirmwareDoWork();
     EXPECT_FALSE(form.firmware_worker.isActive());
     EXPECT_EQ(form.l[8]->width(), 305);
+    EXPECT_TRUE(form.PercentShown()->isHidden());
     EXPECT_EQ(form.l[4]->text(), "Update complete");
     EXPECT_EQ(form.l[1]->text(), "Button hub firmware updated");
     EXPECT_FALSE(form.l[5]->isHidden());
@@ -222,9 +236,18 @@ TEST_F(FirmwareFormTest, CloseButtonWorksOnlyOnceTheUpdateCompleted)
     Press(form.l[5]);
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_TRUE(form.isVisible()) << "while updating";
+    // Shown unavailable meanwhile: dimmed, and the pointer does not light it up.
+    EXPECT_FALSE(form.l[2]->isEnabled());
+    EXPECT_NE(form.l[2]->graphicsEffect(), nullptr);
+    const QPointF inside(5, 5);
+    QEnterEvent enter(inside, form.l[2]->mapToGlobal(inside), form.l[2]->mapToGlobal(inside));
+    QApplication::sendEvent(form.l[2], &enter);
+    EXPECT_EQ(form.l[2]->Image().toImage(), LoadPicture(QStringLiteral("close_normal.png")).toImage());
 
     RunTransfer();
     form.FirmwareDoWork();
+    EXPECT_TRUE(form.l[2]->isEnabled());
+    EXPECT_EQ(form.l[2]->graphicsEffect(), nullptr);
     click_close();
     ASSERT_TRUE(SpinEventsUntil([&] { return !form.isVisible(); }));
     EXPECT_TRUE(vantor.replied);
