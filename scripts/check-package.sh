@@ -95,7 +95,7 @@ $sudo runuser -u "$user" -- env -i -C "$home" HOME="$home" PATH=/usr/bin:/bin LA
 ctl_run=$(cat <<'EOF'
 set -euo pipefail
 grep -q 'Exit codes: 0 done' <<<"$(vantorctl --help)"
-grep -q '^firmware        0x0400$' <<<"$(vantorctl --simulated info)"
+grep -q '^firmware        V4 (0x0400)$' <<<"$(vantorctl --simulated info)"
 status=0
 vantorctl list >/dev/null 2>&1 || status=$?
 [ "$status" -eq 3 ] || { echo "vantorctl list without a hub exited $status, not 3"; exit 1; }
